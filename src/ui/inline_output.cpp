@@ -1,0 +1,6 @@
+#include "ui/inline_output.h"
+
+InlineInputOutput::InlineInputOutput(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+}

@@ -1,0 +1,332 @@
+#include "ui/main_window.h"
+
+#include "core/runner.h"
+#include "ui/editor.h"
+#include "ui/explorer.h"
+#include "ui/inline_output.h"
+#include "ui/panel_icons.h"
+#include "ui/terminal.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+const char *const DARK_STYLESHEET = R"(QWidget {
+    background-color: #1e1e1e;
+    color: #d4d4d4;
+    font-size: 13px;
+}
+QPlainTextEdit, QLineEdit, QTreeView {
+    background-color: #1e1e1e;
+    color: #d4d4d4;
+    border: 1px solid #3c3c3c;
+}
+QMenuBar {
+    background-color: #2d2d2d;
+}
+QMenuBar::item:selected {
+    background-color: #3c3c3c;
+}
+QMenu {
+    background-color: #2d2d2d;
+    border: 1px solid #3c3c3c;
+}
+QMenu::item:selected {
+    background-color: #3c3c3c;
+}
+QTabWidget::pane {
+    border: 1px solid #3c3c3c;
+}
+QTabBar::tab {
+    background-color: #2d2d2d;
+    padding: 6px 12px;
+}
+QTabBar::tab:selected {
+    background-color: #1e1e1e;
+}
+QStatusBar {
+    background-color: #2d2d2d;
+}
+QSplitter::handle {
+    background-color: #3c3c3c;
+}
+QScrollBar:vertical, QScrollBar:horizontal {
+    background: transparent;
+    border: none;
+    margin: 0;
+}
+QScrollBar:vertical {
+    width: 12px;
+}
+QScrollBar:horizontal {
+    height: 12px;
+}
+QScrollBar::handle:vertical, QScrollBar::handle:horizontal {
+    background: #3a3d4a;
+    border: 1px solid #4b4f5d;
+    border-radius: 6px;
+    min-height: 18px;
+    min-width: 18px;
+}
+QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover {
+    background: #4e5568;
+}
+QScrollBar::handle:vertical:pressed, QScrollBar::handle:horizontal:pressed {
+    background: #5c637c;
+}
+QScrollBar::add-line, QScrollBar::sub-line,
+QScrollBar::up-arrow, QScrollBar::down-arrow,
+QScrollBar::left-arrow, QScrollBar::right-arrow {
+    background: none;
+    border: none;
+    width: 0px;
+    height: 0px;
+}
+QScrollBar::add-page, QScrollBar::sub-page {
+    background: transparent;
+}
+)";
+
+QString RECENT_PROJECT_FILE()
+{
+    return QDir(QDir::homePath()).filePath(QStringLiteral(".ostrel_recent.json"));
+}
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    resize(1200, 800);
+    _build_widgets();
+    _build_layout();
+    _build_menu_and_shortcuts();
+
+    _autosave_timer = new QTimer(this);
+    _autosave_timer->setInterval(10000);
+    connect(_autosave_timer, &QTimer::timeout, this, &MainWindow::_maybe_autosave);
+    _autosave_timer->start();
+
+    statusBar()->showMessage(QStringLiteral("Ready"));
+    _update_title();
+}
+
+MainWindow::~MainWindow() = default;
+
+namespace {
+
+QLabel *centred_label(const QString &text, const QString &style, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(style);
+    return label;
+}
+
+QPushButton *find_bar_button(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setFixedWidth(28);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("border: none;"));
+    return button;
+}
+
+} // namespace
+
+void MainWindow::_build_widgets()
+{
+    editor = new CodeEditor;
+    editor->setObjectName(QStringLiteral("editor"));
+    connect(editor->document(), &QTextDocument::modificationChanged, this, &MainWindow::_on_modification_changed);
+    connect(editor, &CodeEditor::diagnostics_changed, this, &MainWindow::_on_diagnostics_changed);
+
+    auto *header = new QWidget;
+    auto *header_layout = new QHBoxLayout(header);
+    header_layout->setContentsMargins(10, 6, 10, 6);
+    _file_label = new QLabel(QStringLiteral("Untitled"), header);
+    _file_label->setObjectName(QStringLiteral("file_label"));
+    _file_label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: bold; color: #d4d4d4;"));
+    _error_badge = new QLabel(QString(), header);
+    _error_badge->setObjectName(QStringLiteral("error_badge"));
+    _error_badge->setStyleSheet(QStringLiteral("font-size: 11px; font-weight: bold; color: #ff6b6b;"));
+    header_layout->addWidget(_file_label);
+    header_layout->addStretch();
+    header_layout->addWidget(_error_badge);
+
+    _search_bar = new QWidget;
+    _search_bar->setObjectName(QStringLiteral("search_bar"));
+    auto *search_layout = new QHBoxLayout(_search_bar);
+    search_layout->setContentsMargins(6, 4, 6, 4);
+    _search_input = new QLineEdit(_search_bar);
+    _search_input->setObjectName(QStringLiteral("search_input"));
+    _search_input->setPlaceholderText(QStringLiteral("Find in file (Ctrl+F)"));
+    _search_prev = find_bar_button(QStringLiteral("▲"), _search_bar);
+    _search_next = find_bar_button(QStringLiteral("▼"), _search_bar);
+    _search_count = new QLabel(QString(), _search_bar);
+    _search_close = find_bar_button(QStringLiteral("✕"), _search_bar);
+    search_layout->addWidget(_search_input);
+    search_layout->addWidget(_search_prev);
+    search_layout->addWidget(_search_next);
+    search_layout->addWidget(_search_count);
+    search_layout->addWidget(_search_close);
+    _search_bar->hide();
+
+    _editor_container = new QWidget;
+    auto *page_layout = new QVBoxLayout(_editor_container);
+    page_layout->setContentsMargins(0, 0, 0, 0);
+    page_layout->setSpacing(0);
+    page_layout->addWidget(header);
+    page_layout->addWidget(_search_bar);
+    page_layout->addWidget(editor);
+
+    _editor_stack = new QStackedWidget;
+    _welcome_widget = new QWidget;
+    _welcome_widget->setObjectName(QStringLiteral("welcome_widget"));
+    auto *welcome = new QVBoxLayout(_welcome_widget);
+    welcome->setAlignment(Qt::AlignCenter);
+    welcome->setSpacing(8);
+    welcome->addWidget(centred_label(QStringLiteral("Welcome to Ostrel"),
+                                     QStringLiteral("font-size: 24px;font-weight: bold;"), _welcome_widget));
+    welcome->addWidget(centred_label(QStringLiteral("A simple and lightweight Python Development Environment"),
+                                     QStringLiteral("font-size: 12px;"), _welcome_widget));
+    welcome->addSpacing(24);
+    welcome->addWidget(centred_label(QStringLiteral("Get Started with these commands"),
+                                     QStringLiteral("font-size: 14px;font-weight: bold;"), _welcome_widget));
+    for (const char *line : {"Ctrl+N    |    New File", "Ctrl+O    |    Open File", "Ctrl+L    |    Open Folder"})
+        welcome->addWidget(centred_label(QString::fromUtf8(line), QStringLiteral("font-size: 13px;"), _welcome_widget));
+    welcome->addSpacing(24);
+    welcome->addWidget(centred_label(QStringLiteral("Enjoy using Ostrel. Happy coding!"),
+                                     QStringLiteral("font-size: 13px;"), _welcome_widget));
+    _editor_stack->addWidget(_welcome_widget);
+    _editor_stack->addWidget(_editor_container);
+    _editor_stack->setCurrentWidget(_welcome_widget);
+
+    explorer = new FileExplorer;
+    explorer->setObjectName(QStringLiteral("explorer"));
+    explorer->set_root_folder(QString());
+
+    connect(_search_input, &QLineEdit::textChanged, this, &MainWindow::_on_search_text_changed);
+    connect(_search_prev, &QPushButton::clicked, this, [this] { _search_move(-1); });
+    connect(_search_next, &QPushButton::clicked, this, [this] { _search_move(+1); });
+    connect(_search_close, &QPushButton::clicked, this, &MainWindow::_close_search);
+    auto *find_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this);
+    connect(find_shortcut, &QShortcut::activated, this, &MainWindow::_open_search);
+    _search_matches.clear();
+    _search_index = -1;
+
+    connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::open_file);
+
+    output_panel = new InlineInputOutput;
+    output_panel->setObjectName(QStringLiteral("output_panel"));
+    connect(output_panel, &InlineInputOutput::input_submitted, this, &MainWindow::send_input);
+    _active_prompt.clear();
+    _output_line_tail.clear();
+
+    terminal_panel = new TerminalPanel;
+    terminal_panel->setObjectName(QStringLiteral("terminal_panel"));
+    connect(terminal_panel, &TerminalPanel::minimize_requested, this, &MainWindow::_minimize_bottom_panel);
+    connect(terminal_panel, &TerminalPanel::maximize_requested, this, [this] { _maximize_pane(QStringLiteral("terminal")); });
+
+    load_recent_project();
+
+    connect(explorer, &FileExplorer::minimize_requested, this, &MainWindow::_minimize_explorer);
+    connect(explorer, &FileExplorer::maximize_requested, this, [this] { _maximize_pane(QStringLiteral("explorer")); });
+
+    _runner = new PythonRunner(this);
+    connect(_runner, &PythonRunner::output_ready, this, &MainWindow::_append_output);
+    connect(_runner, &PythonRunner::finished, this, &MainWindow::_on_run_finished);
+}
+
+void MainWindow::_build_layout()
+{
+    _output_container = new QWidget;
+    _output_container->setObjectName(QStringLiteral("output_container"));
+    auto *output_layout = new QVBoxLayout(_output_container);
+    output_layout->setContentsMargins(4, 4, 4, 4);
+    QWidget *title_bar = make_panel_title_bar(QStringLiteral("Output"), 0, _output_container);
+    _stop_running_button = add_panel_button(title_bar, QStringLiteral("play"), QStringLiteral("Run the current Python file"));
+    _stop_running_button->setObjectName(QStringLiteral("run_stop_button"));
+    QPushButton *minimize = add_panel_button(title_bar, QStringLiteral("minimize"), QStringLiteral("Minimize output and terminal"));
+    QPushButton *maximize = add_panel_button(title_bar, QStringLiteral("maximize"), QStringLiteral("Maximize or restore output"));
+    _output_orientation_button = add_panel_button(title_bar, QStringLiteral("orient-right"), QStringLiteral("Move output to the right"));
+    _output_orientation_button->setObjectName(QStringLiteral("orientation_button"));
+    connect(_stop_running_button, &QPushButton::clicked, this, &MainWindow::_run_or_stop);
+    connect(minimize, &QPushButton::clicked, this, &MainWindow::_minimize_bottom_panel);
+    connect(maximize, &QPushButton::clicked, this, [this] { _maximize_pane(QStringLiteral("output")); });
+    connect(_output_orientation_button, &QPushButton::clicked, this, &MainWindow::_toggle_output_orientation);
+    output_layout->addWidget(title_bar);
+    output_layout->addWidget(output_panel);
+
+    _output_orientation = QStringLiteral("horizontal");
+
+    _bottom_tabs = new QTabWidget;
+    _bottom_tabs->setObjectName(QStringLiteral("bottom_tabs"));
+    _bottom_tabs->addTab(_output_container, QStringLiteral("Output"));
+    _bottom_tabs->addTab(terminal_panel, QStringLiteral("Terminal"));
+    _bottom_tabs->setCurrentIndex(0);
+
+    _editor_and_output = new QSplitter(Qt::Vertical);
+    _editor_and_output->addWidget(_editor_stack);
+    _editor_and_output->addWidget(_bottom_tabs);
+    _editor_and_output->setStretchFactor(0, 3);
+    _editor_and_output->setStretchFactor(1, 1);
+
+    _main_splitter = new QSplitter(Qt::Horizontal);
+    _main_splitter->addWidget(explorer);
+    _main_splitter->addWidget(_editor_and_output);
+    _main_splitter->setStretchFactor(0, 0);
+    _main_splitter->setStretchFactor(1, 1);
+    _main_splitter->setSizes({220, 980});
+    setCentralWidget(_main_splitter);
+
+    _restore_layout();
+}
+
+void MainWindow::_update_title()
+{
+    const bool titled = _current_file_path && !_current_file_path->isEmpty();
+    const QString name = titled ? QFileInfo(*_current_file_path).fileName() : QStringLiteral("Untitled");
+    const QString star = editor->document()->isModified() ? QStringLiteral("*") : QString();
+    int count = 0;
+    if (titled) {
+        editor->_check_errors();
+        count = int(editor->get_error_messages().size());
+    }
+    QString title = star + name;
+    if (count > 0)
+        title += QStringLiteral("    ") + QString::number(count);
+    _file_label->setText(name);
+    _error_badge->setText(count > 0 ? QString::number(count) : QString());
+    setWindowTitle(title + QStringLiteral(" \u2014 ") + QString::fromLatin1(APP_NAME));
+}
+
+void MainWindow::_on_modification_changed(bool)
+{
+    _update_title();
+}
+
+void MainWindow::_on_diagnostics_changed(int count)
+{
+    if (!_current_file_path || _current_file_path->isEmpty())
+        return;
+    explorer->set_error_count(*_current_file_path, count);
+    _update_title();
+}
+
+void MainWindow::_show_welcome()
+{
+    _editor_stack->setCurrentWidget(_welcome_widget);
+}
+
+void MainWindow::_show_editor()
+{
+    _editor_stack->setCurrentWidget(_editor_container);
+}

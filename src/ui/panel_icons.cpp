@@ -1,0 +1,60 @@
+#include "ui/panel_icons.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const char *const TITLE_BUTTON_STYLE =
+    "QPushButton { border: none; padding: 0px; margin: 0px; "
+    "font-family: DejaVu Sans, Segoe UI, sans-serif; font-size: 12px; font-weight: normal; }";
+}
+
+QString resource_dir()
+{
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (!beside.isEmpty() && QFileInfo(QDir(beside).filePath("assets")).isDir())
+        return beside;
+    return QStringLiteral(OSTREL_DATA_DIR);
+}
+
+QString get_icon_path()
+{
+    return QDir(resource_dir()).absoluteFilePath(QString::fromLatin1(ICON_RELATIVE_PATH));
+}
+
+QIcon panel_icon(const QString &name)
+{
+    return QIcon(QDir(resource_dir()).filePath(QStringLiteral("assets/icons/") + name + QStringLiteral(".svg")));
+}
+
+QWidget *make_panel_title_bar(const QString &caption, int spacing, QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setFixedHeight(32);
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(4, 0, 4, 0);
+    if (spacing >= 0)
+        layout->setSpacing(spacing);
+    layout->addWidget(new QLabel(caption, bar));
+    layout->addStretch();
+    return bar;
+}
+
+QPushButton *add_panel_button(QWidget *title_bar, const QString &icon_name, const QString &tooltip)
+{
+    auto *button = new QPushButton(title_bar);
+    button->setFixedSize(32, 24);
+    button->setIcon(panel_icon(icon_name));
+    button->setIconSize(ICON_SIZE);
+    button->setContentsMargins(0, 0, 0, 0);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QString::fromLatin1(TITLE_BUTTON_STYLE));
+    button->setToolTip(tooltip);
+    if (auto *layout = qobject_cast<QHBoxLayout *>(title_bar->layout()))
+        layout->addWidget(button);
+    return button;
+}

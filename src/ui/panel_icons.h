@@ -1,0 +1,27 @@
+#pragma once
+// The resource folder, the application icon path and the named SVG icons of the panel title bars,
+// plus the shared look of those title bars.
+#include <QIcon>
+#include <QSize>
+#include <QString>
+
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+inline const QSize ICON_SIZE(14, 14);
+inline constexpr const char *ICON_RELATIVE_PATH = "assets/ostrel_logo.ico";
+
+// The folder that holds assets/: beside the executable when it has one there (the build tree),
+// else the installed data folder.
+QString resource_dir();
+// Absolute path of the application icon.
+QString get_icon_path();
+// A new QIcon for assets/icons/<name>.svg; no caching or checking (Qt reads the file when drawing).
+QIcon panel_icon(const QString &name);
+
+// A 32-pixel-high title bar: caption at the left, then a stretch; add buttons with
+// add_panel_button. spacing < 0 keeps the style's default spacing.
+QWidget *make_panel_title_bar(const QString &caption, int spacing, QWidget *parent = nullptr);
+// A bare icon button in the title-bar style, appended at the bar's right end.
+QPushButton *add_panel_button(QWidget *title_bar, const QString &icon_name, const QString &tooltip);

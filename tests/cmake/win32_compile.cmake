@@ -1,0 +1,9 @@
+# The Windows shell calls cannot run here: compile-check them with the mingw-w64 cross compiler.
+find_program(MINGW_CXX x86_64-w64-mingw32-g++)
+if(MINGW_CXX)
+    add_test(NAME win32_compile
+        COMMAND ${MINGW_CXX} -std=c++17 -Wall -Wextra -Werror -fsyntax-only -DNOMINMAX
+                ${CMAKE_SOURCE_DIR}/src/platform/windows_shell.cpp)
+else()
+    message(WARNING "x86_64-w64-mingw32-g++ not found: the Windows compile check is not registered")
+endif()

@@ -1,0 +1,94 @@
+#pragma once
+// A Dialogs implementation for tests: answers come from a queue, every question is recorded.
+// An unexpected dialog (empty queue) fails loudly through the recorded call and a default answer.
+#include "ui/dialogs.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+struct DialogCall
+{
+    QString kind;   // "question", "information", "warning", "critical", "text", "open", "save", "folder"
+    QString title;
+    QString text;   // message text, label or caption
+    QString extra;  // initial text, start folder or filter
+};
+
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    QList<DialogCall> calls;
+    QList<QVariant> answers; // QMessageBox::StandardButton (as int) for questions; QString otherwise
+
+    // Installs a fresh instance and returns it; Dialogs owns it.
+    static ScriptedDialogs *install()
+    {
+        auto *d = new ScriptedDialogs;
+        Dialogs::install(d);
+        return d;
+    }
+
+    ScriptedDialogs &answer(QMessageBox::StandardButton b) { answers.append(int(b)); return *this; }
+    ScriptedDialogs &answer(const QString &s) { answers.append(s); return *this; }
+    // A cancelled text or file dialog.
+    ScriptedDialogs &cancel() { answers.append(QVariant(QString())); return *this; }
+
+    QStringList kinds() const
+    {
+        QStringList out;
+        for (const auto &c : calls)
+            out << c.kind;
+        return out;
+    }
+
+    QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons, QMessageBox::StandardButton def) override
+    {
+        calls.append({"question", title, text, QString()});
+        const QVariant a = next();
+        return a.isValid() ? QMessageBox::StandardButton(a.toInt()) : def;
+    }
+    void information(QWidget *, const QString &title, const QString &text) override
+    {
+        calls.append({"information", title, text, QString()});
+    }
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        calls.append({"warning", title, text, QString()});
+    }
+    void critical(QWidget *, const QString &title, const QString &text) override
+    {
+        calls.append({"critical", title, text, QString()});
+    }
+    QString get_text(QWidget *, const QString &title, const QString &label, const QString &text) override
+    {
+        calls.append({"text", title, label, text});
+        return next_string();
+    }
+    QString get_open_file_name(QWidget *, const QString &caption, const QString &dir, const QString &) override
+    {
+        calls.append({"open", caption, caption, dir});
+        return next_string();
+    }
+    QString get_save_file_name(QWidget *, const QString &caption, const QString &dir, const QString &) override
+    {
+        calls.append({"save", caption, caption, dir});
+        return next_string();
+    }
+    QString get_existing_directory(QWidget *, const QString &caption, const QString &dir) override
+    {
+        calls.append({"folder", caption, caption, dir});
+        return next_string();
+    }
+
+private:
+    QVariant next() { return answers.isEmpty() ? QVariant() : answers.takeFirst(); }
+    QString next_string()
+    {
+        const QVariant a = next();
+        if (!a.isValid() || a.toString().isEmpty())
+            return QString();
+        return a.toString();
+    }
+};

@@ -55,6 +55,10 @@ public:
     int _multi_cursor_original_length = 0;
     void syntax_highlight_change();
 
+    // --- editing keys and context menu (editor_keys.cpp)
+
+    // --- completion popup (editor_completion.cpp)
+
 public slots:
     void _highlight_current_line();
 
@@ -63,6 +67,13 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // editing keys (editor_keys.cpp)
+
+    // completion popup (editor_completion.cpp)
+
+    // diagnostics (editor_diagnostics.cpp)
+
+    // multi-occurrence editing (editor_multicursor.cpp)
 
 private:
     void _update_line_number_area_width(int new_block_count);

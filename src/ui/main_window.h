@@ -117,6 +117,18 @@ private:
     void _on_diagnostics_changed(int count);
     void _maybe_autosave();
 
+    // private: documents and menus
+
+    // private: project
+
+    // private: layout
+
+    // private: find bar
+
+    // private: run
+
+    // private: updates
+
 public:
     // State (see each concern's file for its meaning).
     std::optional<QString> _current_file_path;

@@ -15,9 +15,15 @@ const char *const TITLE_BUTTON_STYLE =
 
 QString resource_dir()
 {
-    const QString beside = QCoreApplication::applicationDirPath();
-    if (!beside.isEmpty() && QFileInfo(QDir(beside).filePath("assets")).isDir())
-        return beside;
+    const QString app_dir = QCoreApplication::applicationDirPath();
+    if (!app_dir.isEmpty()) {
+        // The build tree keeps assets/ beside the executable; an installed program finds its data
+        // folder relative to bin/, so an install under any prefix works.
+        for (const QString &candidate : {app_dir, QDir(app_dir).filePath(QStringLiteral("../share/ostrel"))}) {
+            if (QFileInfo(QDir(candidate).filePath(QStringLiteral("assets"))).isDir())
+                return QDir::cleanPath(candidate);
+        }
+    }
     return QStringLiteral(OSTREL_DATA_DIR);
 }
 

@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     const QString icon_path = get_icon_path();
-    const QIcon icon(icon_path);
+    const QIcon icon = load_app_icon(icon_path);
     std::printf("Icon path: %s\n", qPrintable(QDir::toNativeSeparators(icon_path)));
     std::printf("Icon exists: %s\n", QFileInfo::exists(icon_path) ? "True" : "False");
     std::printf("Icon loaded: %s\n", icon.isNull() ? "False" : "True");

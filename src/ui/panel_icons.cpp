@@ -32,6 +32,15 @@ QString get_icon_path()
     return QDir(resource_dir()).absoluteFilePath(QString::fromLatin1(ICON_RELATIVE_PATH));
 }
 
+QIcon load_app_icon(const QString &path)
+{
+    QIcon icon(path);
+    // The pixmap engine lists one size per image it could decode; none means nothing was read.
+    if (icon.availableSizes().isEmpty())
+        return QIcon();
+    return icon;
+}
+
 QIcon panel_icon(const QString &name)
 {
     return QIcon(QDir(resource_dir()).filePath(QStringLiteral("assets/icons/") + name + QStringLiteral(".svg")));

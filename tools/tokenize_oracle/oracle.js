@@ -6,7 +6,7 @@
 //   node oracle.js --out-dir DIR --root ROOT FILE...   write DIR/<path below ROOT>.jsonl for each file
 //   node oracle.js --golden DIR                 write DIR/<name>.tokens for every DIR/<name>.py
 // Files are read as UTF-8 without newline translation; a leading U+FEFF is dropped first, as
-// tokenize does for a file with a byte-order mark. Files that are not valid UTF-8 are skipped.
+// tokenize does for a file with a byte-order mark. Files that cannot be read or are not valid UTF-8 are skipped.
 const path = require("path");
 const { loadPyodide } = require("pyodide");
 
@@ -38,7 +38,7 @@ def read(path):
 def dump_file(src):
     try:
         text = read(src)
-    except UnicodeDecodeError:
+    except (OSError, UnicodeDecodeError):
         return None
     return dump(text)
 
@@ -72,7 +72,7 @@ def dump_to(src, dst):
                 ++written;
             else {
                 ++skipped;
-                console.error("skipped (not UTF-8): " + file);
+                console.error("skipped (unreadable or not UTF-8): " + file);
             }
         }
         console.error(`oracle: ${written} written, ${skipped} skipped`);

@@ -164,7 +164,11 @@ void InlineInputOutput::keyPressEvent(QKeyEvent *event)
         setTextCursor(home);
         return;
     }
-    if (selection_start < start)
+    // A modifier pressed on its own (the Ctrl of Ctrl+C, the Shift of Shift+Right) arrives as a key
+    // of its own; moving the caret for it would drop the selection the next key is meant for.
+    const bool modifier_only = key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt
+        || key == Qt::Key_Meta || key == Qt::Key_AltGr;
+    if (selection_start < start && !modifier_only)
         _move_to_input_end();
     QPlainTextEdit::keyPressEvent(event);
 }

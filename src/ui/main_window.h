@@ -106,6 +106,8 @@ public:
     void _append_output(const QString &text);
     void _on_run_finished(int exit_code);
     void _git_push();
+    void _set_running_controls(bool running);
+    void _append_error_output(const QString &text);
 
     // --- updates (main_window_updates.cpp)
     void _update_ostrel();
@@ -134,6 +136,9 @@ private:
     // private: find bar
 
     // private: run
+    void _on_run_start_failed(const QString &program, const QString &reason);
+    void _on_terminal_start_failed(const QString &command, const QString &reason);
+    bool _git_push_pending = false;
 
     // private: updates
 

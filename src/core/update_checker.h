@@ -23,8 +23,8 @@ inline constexpr const char *APP_VERSION = "1.1.0";
 inline constexpr const char *REPOSITORY = "ostrel-ide/ostrel";
 inline constexpr const char *RELEASES_URL = "https://api.github.com/repos/ostrel-ide/ostrel/releases?per_page=100";
 inline constexpr const char *DOWNLOADS_PAGE = "https://github.com/ostrel-ide/ostrel/releases/latest";
-// Matched against the whole stripped text, ignoring case.
-inline constexpr const char *VERSION_PATTERN = R"(^(?:Ostrel_)?v?(\d+)(?:\.(\d+))?(?:\.(\d+))?(?:[-+].*)?$)";
+// Matched against the whole stripped text, ignoring case. (A plain literal: moc misreads raw ones.)
+inline constexpr const char *VERSION_PATTERN = "^(?:Ostrel_)?v?(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?(?:[-+].*)?$";
 
 inline constexpr double DEFAULT_TIMEOUT_SECONDS = 8.0;
 // Limits of the HTTPS client on top of the per-wait time-out: a listing of 100 releases with long

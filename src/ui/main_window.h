@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTextCursor>
 
+#include <functional>
 #include <optional>
 
 class CodeEditor;
@@ -34,6 +35,8 @@ class QThread;
 class QTimer;
 class QWidget;
 class UpdateWorker;
+class QUrl;
+struct ReleaseInfo;
 
 inline constexpr const char *APP_NAME = "Ostrel";
 inline constexpr const char *SETTINGS_ORGANIZATION = "Ostrel";
@@ -111,6 +114,13 @@ public:
 
     // --- updates (main_window_updates.cpp)
     void _update_ostrel();
+    void _on_update_check_finished(const ReleaseInfo &release);
+    void _on_update_check_failed(const QString &message);
+    void _on_update_check_thread_finished();
+    // Seams for tests, set before a check starts. An empty factory makes a worker with the HTTPS
+    // client; an empty open_url uses QDesktopServices::openUrl.
+    static std::function<UpdateWorker *()> update_worker_factory;
+    static std::function<bool(const QUrl &)> open_url;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -141,6 +151,9 @@ private:
     bool _git_push_pending = false;
 
     // private: updates
+    void _abandon_update_check();
+    // Set when the application is closing: a result that still arrives is dropped.
+    bool _update_check_abandoned = false;
 
 public:
     // State (see each concern's file for its meaning).

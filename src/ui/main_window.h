@@ -89,7 +89,8 @@ public:
     void _focus_terminal();
 
     // --- find bar (main_window_find.cpp)
-    void _open_search();
+    // Invokable by name: the editor's context menu reaches it without knowing this class.
+    Q_INVOKABLE void _open_search();
     void _close_search();
     void _on_search_text_changed(const QString &text);
     void _search_move(int step);
@@ -124,6 +125,10 @@ private:
     // private: layout
 
     // private: find bar
+    void _find_all_in_editor(const QString &pattern);
+    void _highlight_range(int start, int end);
+    void _clear_search_highlights();
+    void _select_search_index(int idx);
 
     // private: run
 

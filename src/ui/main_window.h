@@ -96,7 +96,8 @@ public:
     void _focus_terminal();
 
     // --- find bar (main_window_find.cpp)
-    void _open_search();
+    // Invokable by name: the editor's context menu reaches it without knowing this class.
+    Q_INVOKABLE void _open_search();
     void _close_search();
     void _on_search_text_changed(const QString &text);
     void _search_move(int step);
@@ -144,6 +145,10 @@ private:
     // private: layout
 
     // private: find bar
+    void _find_all_in_editor(const QString &pattern);
+    void _highlight_range(int start, int end);
+    void _clear_search_highlights();
+    void _select_search_index(int idx);
 
     // private: run
     void _on_run_start_failed(const QString &program, const QString &reason);

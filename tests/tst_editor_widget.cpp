@@ -16,7 +16,7 @@ QString numbered_lines(int count)
 {
     QStringList lines;
     for (int i = 1; i <= count; ++i)
-        lines << QStringLiteral("line %1").arg(i);
+        lines << QStringLiteral("line_%1 = %1").arg(i);  // valid Python: the live pass adds no underlines
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -169,7 +169,7 @@ private slots:
         _editor->setPlainText(numbered_lines(9));
         QCOMPARE(text_margin(*_editor), 12 + digit);
 
-        _editor->appendPlainText(QStringLiteral("line 10"));
+        _editor->appendPlainText(QStringLiteral("line_10 = 10"));
         QCOMPARE(_editor->blockCount(), 10);
         QCOMPARE(text_margin(*_editor), 12 + 2 * digit);
         // The gutter widget widens with the margin, so "10" is not clipped until the next resize.

@@ -178,7 +178,7 @@ void TstFindBar::edits_after_the_search_move_the_matches()
 
 void TstFindBar::closing_clears_field_and_selections()
 {
-    set_text("one two one");
+    set_text("one = two = one");
     _editor->_syntax_errors = {IssueSpan{1, 1, 3}};
     _window->_open_search();
     QTest::keyClicks(_window->_search_input, "one");

@@ -281,7 +281,6 @@ OpenerResult HttpsOpener::operator()(const QNetworkRequest &original, double tim
         loop.exec();
     deadline.stop();
     if (!reply->isFinished()) {
-        QObject::disconnect(reply, nullptr, nullptr, nullptr);
         reply->abort();
         return opener_failure(QStringLiteral("the check was abandoned"));
     }

@@ -7,8 +7,10 @@
 
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class LineNumberArea;
@@ -49,6 +51,10 @@ public:
     IssueSpans _keyword_errors;
     IssueSpans _name_errors;
     std::optional<QString> _parse_error_message;
+    // The last pass with its text and cursor line: a re-ask for the same text and line (the title
+    // update, a run) is answered from it instead of analysing the whole text again.
+    struct DiagnosticsCache;
+    std::shared_ptr<const DiagnosticsCache> _diagnostics_cache;
 
     // --- multi-occurrence editing (editor_multicursor.cpp)
     QShortcut *highlight_shortcut = nullptr;
@@ -159,3 +165,13 @@ private:
 
     friend class LineNumberArea;
 };
+
+// --- diagnostics helpers (editor_diagnostics.cpp)
+namespace python {
+struct ParseTree;
+}
+// The keyword the token text most likely misspells, or none.
+std::optional<QString> _keyword_suggestion(const QString &token);
+QSet<QString> _collect_defined_names(const python::ParseTree &tree);
+// cursor_line is 1-based.
+QSet<QString> _get_enclosing_scope_names(const python::ParseTree &tree, int cursor_line);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -66,6 +67,15 @@ void BM_TypeWithPopupOpen(benchmark::State &state)
         return;
     }
     CodeEditor &editor = fixture.editor;
+    // The diagnostics pass runs inside textChanged, connected before these: the time from the
+    // document's change to the end of textChanged is the pass's share of a key.
+    QElapsedTimer pass_timer;
+    qint64 pass_total = 0;
+    const auto started = QObject::connect(editor.document(), &QTextDocument::contentsChange, [&] { pass_timer.start(); });
+    const auto finished = QObject::connect(&editor, &QPlainTextEdit::textChanged, [&] {
+        if (pass_timer.isValid())
+            pass_total += pass_timer.nsecsElapsed();
+    });
     QElapsedTimer slowest_timer;
     qint64 slowest = 0;
     QElapsedTimer total_timer;
@@ -85,7 +95,12 @@ void BM_TypeWithPopupOpen(benchmark::State &state)
     }
     const double keys = 2.0 * double(state.iterations());
     state.SetItemsProcessed(int64_t(keys));
-    state.counters["ms_per_key"] = double(total_timer.nsecsElapsed()) / 1e6 / keys;
+    const double total = double(total_timer.nsecsElapsed());
+    state.counters["ms_per_key"] = total / 1e6 / keys;
+    state.counters["pass_ms_per_key"] = double(pass_total) / 1e6 / keys;
+    state.counters["rest_ms_per_key"] = (total - double(pass_total)) / 1e6 / keys;
+    QObject::disconnect(started);
+    QObject::disconnect(finished);
     state.counters["slowest_key_ms"] = double(slowest) / 1e6;
     state.counters["lines"] = editor.document()->blockCount();
 }

@@ -212,7 +212,9 @@ public:
     {
         for (;;) {
             const Step st = get();
-            if (st.type == TokenType::ERRORTOKEN) {
+            // A step that failed while still returning a token (a NUL read at the start of a line,
+            // before the dedents it ends) fails as a whole: the failure is the result.
+            if (st.type == TokenType::ERRORTOKEN || _error_set) {
                 tokenizer_error();
                 return;
             }
@@ -979,9 +981,7 @@ Step Lexer<CharT>::get_fstring_mode()
 
         if (c == EOF_C || (m.quote_size == 1 && c == '\n')) {
             if (in_format_spec && c == '\n') {
-                if (m.quote_size == 1)
-                    return syntax_error(QStringLiteral(
-                        "f-string: newlines are not allowed in format specifiers for single quoted f-strings"));
+                // The format spec ends at the line end; the code after it reports what is wrong.
                 backup(c);
                 m.fstring_mode = false;
                 m.in_format_spec = false;

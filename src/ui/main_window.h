@@ -64,8 +64,12 @@ public:
     void new_file();
     void open_file_dialog();
     void open_file(const QString &path);
-    void save_file();
-    void save_file_as();
+    bool save_file();
+    bool save_file_as();
+    // The explorer's double-click: asks about unsaved changes before another file replaces them.
+    void _open_file_from_explorer(const QString &path);
+    // The New File entry made a file name: blank gives "untitled.py", ".py" is appended when missing.
+    static QString _clean_new_file_name(const QString &entry);
 
     // --- project (main_window_project.cpp)
     void new_folder();
@@ -118,6 +122,10 @@ private:
     void _maybe_autosave();
 
     // private: documents and menus
+    bool _confirm_discard_changes();
+    QString _document_dialog_folder() const;
+    // Source path and text of the last snapshot this window wrote; autosave skips an unchanged text.
+    std::optional<std::pair<std::optional<QString>, QString>> _last_snapshot;
 
     // private: project
 

@@ -15,15 +15,30 @@ const char *const TITLE_BUTTON_STYLE =
 
 QString resource_dir()
 {
-    const QString beside = QCoreApplication::applicationDirPath();
-    if (!beside.isEmpty() && QFileInfo(QDir(beside).filePath("assets")).isDir())
-        return beside;
+    const QString app_dir = QCoreApplication::applicationDirPath();
+    if (!app_dir.isEmpty()) {
+        // The build tree keeps assets/ beside the executable; an installed program finds its data
+        // folder relative to bin/, so an install under any prefix works.
+        for (const QString &candidate : {app_dir, QDir(app_dir).filePath(QStringLiteral("../share/ostrel"))}) {
+            if (QFileInfo(QDir(candidate).filePath(QStringLiteral("assets"))).isDir())
+                return QDir::cleanPath(candidate);
+        }
+    }
     return QStringLiteral(OSTREL_DATA_DIR);
 }
 
 QString get_icon_path()
 {
     return QDir(resource_dir()).absoluteFilePath(QString::fromLatin1(ICON_RELATIVE_PATH));
+}
+
+QIcon load_app_icon(const QString &path)
+{
+    QIcon icon(path);
+    // The pixmap engine lists one size per image it could decode; none means nothing was read.
+    if (icon.availableSizes().isEmpty())
+        return QIcon();
+    return icon;
 }
 
 QIcon panel_icon(const QString &name)

@@ -17,6 +17,9 @@ inline constexpr const char *ICON_RELATIVE_PATH = "assets/ostrel_logo.ico";
 QString resource_dir();
 // Absolute path of the application icon.
 QString get_icon_path();
+// The application icon read from an image file (.ico, .png): null when the file is missing or holds
+// no image that Qt can read. QIcon(path) alone is not null even for a missing file.
+QIcon load_app_icon(const QString &path);
 // A new QIcon for assets/icons/<name>.svg; no caching or checking (Qt reads the file when drawing).
 QIcon panel_icon(const QString &name);
 

@@ -223,7 +223,7 @@ void MainWindow::_build_widgets()
     _search_matches.clear();
     _search_index = -1;
 
-    connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::open_file);
+    connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::_open_file_from_explorer);
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));

@@ -2,6 +2,7 @@
 // siblings hidden (also those the model lists late), file-system roots, closing, the name
 // filters, hidden entries, double-clicks, issue counts and reveal_path.
 #include "test_support.h"
+#include "explorer_fixture.h"
 
 #include "ui/error_count_delegate.h"
 #include "ui/explorer.h"
@@ -18,44 +19,9 @@
 
 #include <memory>
 
+using namespace explorer_fixture;
+
 namespace {
-
-void make_file(const QString &path, const QByteArray &content = QByteArray())
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(content);
-}
-
-// Waits until the model has reported every folder loaded (the spy must exist before the load).
-bool wait_loaded(QSignalSpy &spy, const QStringList &folders)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        QSet<QString> loaded;
-        for (const QList<QVariant> &args : std::as_const(spy))
-            loaded.insert(args.at(0).toString());
-        bool all = true;
-        for (const QString &folder : folders)
-            all = all && loaded.contains(folder);
-        if (all)
-            return true;
-        if (clock.elapsed() > 20000)
-            return false;
-        spy.wait(500);
-    }
-}
-
-QStringList child_names(const QFileSystemModel *model, const QModelIndex &parent)
-{
-    QStringList names;
-    for (int row = 0; row < model->rowCount(parent); ++row)
-        names << model->fileName(model->index(row, 0, parent));
-    names.sort();
-    return names;
-}
 
 QStringList visible_child_names(const FileExplorer &explorer, const QModelIndex &parent)
 {
@@ -100,7 +66,7 @@ private slots:
                                  "work/app/README.md", "work/app/build/out.o", "work/app/.hidden/secret.py",
                                  "work/app/.env", "work/app/pkg/sub/mod.py", "work/other/x.py", "work/readme.md",
                                  "elsewhere/tool.py"})
-            make_file(at(QString::fromLatin1(name)));
+            QVERIFY(make_file(at(QString::fromLatin1(name))));
         _explorer = std::make_unique<FileExplorer>();
         _explorer->resize(300, 600);
         _explorer->show();
@@ -146,7 +112,7 @@ private slots:
 
         // An entry that appears in the parent after it was listed is hidden as well.
         QSignalSpy inserted(_explorer->_model, &QAbstractItemModel::rowsInserted);
-        make_file(parent_path + QStringLiteral("/late.py"));
+        QVERIFY(make_file(parent_path + QStringLiteral("/late.py")));
         QTRY_VERIFY_WITH_TIMEOUT(child_names(_explorer->_model, parent_index).contains(QStringLiteral("late.py")), 20000);
         QCOMPARE(visible_child_names(*_explorer, parent_index), QStringList{row});
     }

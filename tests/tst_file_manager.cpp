@@ -1,6 +1,7 @@
 // read_file / write_file: strict UTF-8, line ends, atomic saves, links and permissions, and
 // refusing anything that is not a regular file.
 #include "core/file_manager.h"
+#include "core/recent_project.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -63,6 +64,9 @@ private slots:
     void full_disk_leaves_old_file_intact_data();
     void full_disk_leaves_old_file_intact();
     void create_empty_file_never_empties_an_existing_one();
+    void recent_project_file_round_trip();
+    void recent_project_content_that_is_ignored_data();
+    void recent_project_content_that_is_ignored();
     void json_ascii_escapes_data();
     void json_ascii_escapes();
 
@@ -289,6 +293,53 @@ void TestFileManager::create_empty_file_never_empties_an_existing_one()
     QVERIFY(!create_empty_file(nested, &error));
     QVERIFY(!error.message.isEmpty());
     QCOMPARE(bytes_of(nested), QByteArray("keep me"));
+}
+
+void TestFileManager::recent_project_file_round_trip()
+{
+    const QString recent = _dir.filePath(QStringLiteral("recent.json"));
+    const RecentProject both{QStringLiteral("/home/ana/caf\u00e9"), QStringLiteral("/home/ana/caf\u00e9/main.py")};
+    QVERIFY(write_recent_project(recent, both));
+    QCOMPARE(bytes_of(recent),
+             QByteArray("{\"project\": \"/home/ana/caf\\u00e9\", \"file\": \"/home/ana/caf\\u00e9/main.py\"}"));
+    std::optional<RecentProject> read = read_recent_project(recent);
+    QVERIFY(read);
+    QCOMPARE(read->project, both.project);
+    QCOMPARE(read->file, both.file);
+
+    QVERIFY(write_recent_project(recent, RecentProject{QStringLiteral("/p"), std::nullopt}));
+    QCOMPARE(bytes_of(recent), QByteArray("{\"project\": \"/p\"}"));
+    read = read_recent_project(recent);
+    QVERIFY(read && read->project == QStringLiteral("/p") && !read->file);
+
+    QVERIFY(!read_recent_project(_dir.filePath(QStringLiteral("no_such_recent.json"))));
+}
+
+void TestFileManager::recent_project_content_that_is_ignored_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("parsed");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<bool>("has_file");
+    QTest::newRow("truncated") << QByteArray("{") << false << QString() << false;
+    QTest::newRow("not an object") << QByteArray("[\"/p\"]") << false << QString() << false;
+    QTest::newRow("project not a string") << QByteArray("{\"project\": 5, \"file\": \"/p/a.py\"}") << true << QString() << true;
+    QTest::newRow("project null") << QByteArray("{\"project\": null}") << true << QString() << false;
+    QTest::newRow("file not a string") << QByteArray("{\"project\": \"/p\", \"file\": []}") << true << "/p" << false;
+}
+
+void TestFileManager::recent_project_content_that_is_ignored()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, parsed);
+    QFETCH(QString, project);
+    QFETCH(bool, has_file);
+    const std::optional<RecentProject> recent = parse_recent_project(bytes);
+    QCOMPARE(bool(recent), parsed);
+    if (recent) {
+        QCOMPARE(recent->project, project);
+        QCOMPARE(bool(recent->file), has_file);
+    }
 }
 
 void TestFileManager::json_ascii_escapes_data()

@@ -48,13 +48,14 @@ class TstMainWindowFrame : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindow> _window;
+    ScriptedDialogs *_dialogs = nullptr;
 
 private slots:
     void initTestCase() { qApp->setStyleSheet(QString::fromLatin1(DARK_STYLESHEET)); }
 
     void init()
     {
-        ScriptedDialogs::install();
+        _dialogs = ScriptedDialogs::install();
         _window = std::make_unique<MainWindow>();
     }
 
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(w._autosave_timer->parent(), &w);
         QCOMPARE(w._autosave_timer->interval(), 10000);
         QVERIFY(w._autosave_timer->isActive());
-        QVERIFY(ScriptedDialogs::install() && true); // no dialog was needed to start
+        QVERIFY(_dialogs->calls.isEmpty()); // starting asks nothing
     }
 
     void splitters_and_pages()

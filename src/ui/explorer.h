@@ -49,9 +49,6 @@ public:
     // --- tree
     // An empty folder means no project.
     void set_root_folder(const QString &folder);
-    // Selects the file in the tree, expanding its folders. A file outside the project re-roots the
-    // view at the file's folder until the next set_root_folder.
-    void reveal_path(const QString &path);
     // A count of 0 or less removes the path's count.
     void set_error_count(const QString &path, int count);
     // The count drawn for path, 0 when none; the key is the path text exactly.
@@ -80,6 +77,10 @@ public:
     void restore_commands_section();
 
 public slots:
+    // Selects the file in the tree, expanding its folders. A file outside the project re-roots the
+    // view at the file's folder until the next set_root_folder. (A slot: the window may reach it
+    // by name.)
+    void reveal_path(const QString &path);
     void _toggle_commands_section();
 
 signals:

@@ -141,8 +141,19 @@ private:
     std::optional<std::pair<std::optional<QString>, QString>> _last_snapshot;
 
     // private: project
+    // The projects folder "Ostrel_Projects" in the home folder; not created here.
+    QString _project_root() const;
+    // True when New Folder may go on: the projects folder exists or was created, or the user
+    // picked another folder in its place (kept in _chosen_project_parent).
+    bool _ensure_project_root();
+    // Makes folder the project: window, explorer and terminal.
+    void _enter_project(const QString &folder);
+    // The folder picked in place of the declined projects folder; New Folder creates the project there.
+    std::optional<QString> _chosen_project_parent;
 
     // private: layout
+    // Requests the splitter sizes of the size rule for the window's current width and height.
+    void _apply_layout_sizes();
 
     // private: find bar
     void _find_all_in_editor(const QString &pattern);

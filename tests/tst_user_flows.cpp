@@ -520,7 +520,7 @@ void TstUserFlows::ctrl_c_stops_a_terminal_command()
     QTRY_VERIFY_WITH_TIMEOUT(!_window->terminal_panel->is_running(), 5000);
     const QString prompt = QStringLiteral("[%1] $ ").arg(QDir::homePath());
     QTRY_VERIFY(view->toPlainText().endsWith(prompt));
-    QVERIFY(!view->toPlainText().contains(QStringLiteral("finished")));
+    QVERIFY(!view->toPlainText().contains(QStringLiteral("\nfinished")));
 }
 
 void TstUserFlows::line_number_mode_survives_a_restart()

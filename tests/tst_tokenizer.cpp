@@ -153,6 +153,14 @@ void TstTokenizer::failure_fields()
     QCOMPARE(bad_dedent.error->kind, TokenizeError::Kind::IndentationError);
     QCOMPARE(bad_dedent.error->message, QStringLiteral("unindent does not match any outer indentation level"));
 
+    // Python itself stumbles here (a SystemError); the NUL's own failure is the sound result, and
+    // no DEDENT follows the line that could not be read.
+    const TokenizeResult nul_after_block = tokenize_python(QStringLiteral("if x:\n    y\nz\0\n"));
+    QCOMPARE(nul_after_block.error->message, QStringLiteral("source code cannot contain null bytes"));
+    QCOMPARE(nul_after_block.error->line, 3);
+    QCOMPARE(nul_after_block.error->column, 0);
+    QCOMPARE(nul_after_block.tokens.last().type, TokenType::NEWLINE);
+
     const TokenizeResult good = tokenize_python(QStringLiteral("x = 1"));
     QVERIFY(good.ok());
     QCOMPARE(good.tokens.last().type, TokenType::ENDMARKER);

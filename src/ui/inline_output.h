@@ -1,7 +1,13 @@
 #pragma once
-// InlineInputOutput: the read-only console view with an inline editable answer area,
-// used by the Output tab and by the terminal.
+// InlineInputOutput: the read-only console view with an inline editable answer area, used by the
+// Output tab and by the terminal. The answer area always runs from `_input_start` to the end of
+// the document; output the owner appends while it is open goes in before the answer, never into
+// it. The view never talks to a process: answers leave through `input_submitted`.
 #include <QPlainTextEdit>
+
+#include <optional>
+
+class QColor;
 
 class InlineInputOutput : public QPlainTextEdit
 {
@@ -9,6 +15,38 @@ class InlineInputOutput : public QPlainTextEdit
 public:
     explicit InlineInputOutput(QWidget *parent = nullptr);
 
+    // Opens the answer area at the end of the document (or moves its start there, fixing what was
+    // typed). Takes the keyboard focus when `take_focus` is true.
+    void start_input(bool take_focus = true);
+    // Opens an answer area at the end when none is open, leaving an open one and the focus alone.
+    void ensure_input_open();
+    // Closes the area after an answer: a non-empty answer gets a line break after it.
+    void stop_input();
+    // Closes the area without adding anything.
+    void suspend_input();
+    // Replaces the answer with `text` when an area is open.
+    void replace_input(const QString &text);
+    void set_interrupt_enabled(bool enabled) { _interrupt_enabled = enabled; }
+    bool interrupt_enabled() const { return _interrupt_enabled; }
+
+    // Inserts output in `color`: before the answer when an area is open (the answer and the caret
+    // within it move along), else at the end with the caret after it.
+    void append_output(const QString &text, const QColor &color);
+
+    bool input_open() const { return _input_start.has_value(); }
+    std::optional<int> _input_start;
+    QString _input_text() const;
+    int _input_end() const;
+    void _move_to_input_end();
+
 signals:
     void input_submitted(const QString &text);
+    void interrupt_requested();
+    void history_requested(int direction);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool _interrupt_enabled = false;
 };

@@ -149,6 +149,7 @@ void MainWindow::_build_widgets()
     connect(editor, &CodeEditor::diagnostics_changed, this, &MainWindow::_on_diagnostics_changed);
 
     auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("editor_header"));
     auto *header_layout = new QHBoxLayout(header);
     header_layout->setContentsMargins(10, 6, 10, 6);
     _file_label = new QLabel(QStringLiteral("Untitled"), header);
@@ -222,7 +223,7 @@ void MainWindow::_build_widgets()
     _search_matches.clear();
     _search_index = -1;
 
-    connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::open_file);
+    connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::_open_file_from_explorer);
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));
@@ -252,10 +253,13 @@ void MainWindow::_build_layout()
     auto *output_layout = new QVBoxLayout(_output_container);
     output_layout->setContentsMargins(4, 4, 4, 4);
     QWidget *title_bar = make_panel_title_bar(QStringLiteral("Output"), 0, _output_container);
+    title_bar->setObjectName(QStringLiteral("output_title_bar"));
     _stop_running_button = add_panel_button(title_bar, QStringLiteral("play"), QStringLiteral("Run the current Python file"));
     _stop_running_button->setObjectName(QStringLiteral("run_stop_button"));
     QPushButton *minimize = add_panel_button(title_bar, QStringLiteral("minimize"), QStringLiteral("Minimize output and terminal"));
+    minimize->setObjectName(QStringLiteral("output_minimize_button"));
     QPushButton *maximize = add_panel_button(title_bar, QStringLiteral("maximize"), QStringLiteral("Maximize or restore output"));
+    maximize->setObjectName(QStringLiteral("output_maximize_button"));
     _output_orientation_button = add_panel_button(title_bar, QStringLiteral("orient-right"), QStringLiteral("Move output to the right"));
     _output_orientation_button->setObjectName(QStringLiteral("orientation_button"));
     connect(_stop_running_button, &QPushButton::clicked, this, &MainWindow::_run_or_stop);

@@ -1,5 +1,53 @@
 #include "ui/python_highlighter.h"
 
-PythonHighlighter::PythonHighlighter(QTextDocument *document) : QSyntaxHighlighter(document) {}
+#include "core/python/python_words.h"
 
-void PythonHighlighter::highlightBlock(const QString &) {}
+namespace {
+
+QTextCharFormat colour(const char *hex, bool bold = false)
+{
+    QTextCharFormat format;
+    format.setForeground(QColor(QLatin1String(hex)));
+    if (bold)
+        format.setFontWeight(QFont::Bold);
+    return format;
+}
+
+} // namespace
+
+PythonHighlighter::PythonHighlighter(QTextDocument *document) : QSyntaxHighlighter(document)
+{
+    // Default pattern options throughout: case-sensitive, and \b, \w, \s in their ASCII sense.
+    const QTextCharFormat keyword = colour("#c586c0", true);
+    for (const QString &word : PYTHON_KEYWORDS)
+        _rules.append({QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), keyword, 0});
+
+    const QTextCharFormat builtin = colour("#4ec9b0");
+    for (const QString &word : PYTHON_BUILTINS)
+        _rules.append({QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), builtin, 0});
+
+    _rules.append({QRegularExpression(QStringLiteral("\\bdef\\s+(\\w+)")), colour("#dcdcaa"), 1});
+    _rules.append({QRegularExpression(QStringLiteral("\\bclass\\s+(\\w+)")), colour("#4ec9b0", true), 1});
+    _rules.append({QRegularExpression(QStringLiteral("\\b[0-9]+\\.?[0-9]*\\b")), colour("#b5cea8"), 0});
+    const QTextCharFormat string = colour("#ce9178");
+    _rules.append({QRegularExpression(QStringLiteral("'[^'\\\\]*(\\\\.[^'\\\\]*)*'")), string, 0});
+    _rules.append({QRegularExpression(QStringLiteral("\"[^\"\\\\]*(\\\\.[^\"\\\\]*)*\"")), string, 0});
+    _rules.append({QRegularExpression(QStringLiteral("\\{([a-zA-Z_][a-zA-Z0-9_]*)\\}")), colour("#9CDCFE"), 1});
+
+    _comment_pattern = QRegularExpression(QStringLiteral("#[^\\n]*"));
+    _comment_format = colour("#6a9955");
+}
+
+void PythonHighlighter::highlightBlock(const QString &text)
+{
+    for (const Rule &rule : std::as_const(_rules)) {
+        for (auto it = rule.pattern.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            setFormat(int(m.capturedStart(rule.group)), int(m.capturedLength(rule.group)), rule.format);
+        }
+    }
+    for (auto it = _comment_pattern.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        setFormat(int(m.capturedStart()), int(m.capturedLength()), _comment_format);
+    }
+}

@@ -1,7 +1,295 @@
 #include "ui/terminal.h"
 
-TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent) {}
+#include "core/output_rules.h"
+#include "core/shell_words.h"
+#include "ui/inline_output.h"
+#include "ui/panel_icons.h"
 
-void TerminalPanel::set_working_directory(const QString &) {}
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
 
-void TerminalPanel::focus_input() {}
+namespace {
+
+const QColor PROMPT_COLOR(QStringLiteral("#00ff00"));
+
+// Absolute, with symbolic links followed and "." and ".." removed; a path that does not exist is
+// only made absolute and cleaned, so that it can be named in a message.
+QString resolve_path(const QString &base, const QString &path)
+{
+    const QString absolute = QDir::cleanPath(QDir(base).absoluteFilePath(path));
+    const QString canonical = QFileInfo(absolute).canonicalFilePath();
+    return canonical.isEmpty() ? absolute : canonical;
+}
+
+} // namespace
+
+TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
+{
+    _working_dir = QDir::homePath();
+
+    _output = new InlineInputOutput(this);
+    _output->setObjectName(QStringLiteral("terminal_output"));
+    QFont font(QStringLiteral("Consolas"));
+    font.setStyleHint(QFont::Monospace);
+    _output->setFont(font);
+    connect(_output, &InlineInputOutput::input_submitted, this, &TerminalPanel::_on_input_submitted);
+    connect(_output, &InlineInputOutput::history_requested, this, &TerminalPanel::history_move);
+    connect(_output, &InlineInputOutput::interrupt_requested, this, &TerminalPanel::stop);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    QWidget *title_bar = make_panel_title_bar(QStringLiteral("Terminal"), 0, this);
+    QPushButton *minimize = add_panel_button(title_bar, QStringLiteral("minimize"), QStringLiteral("Minimize terminal"));
+    QPushButton *maximize =
+        add_panel_button(title_bar, QStringLiteral("maximize"), QStringLiteral("Maximize or restore terminal"));
+    connect(minimize, &QPushButton::clicked, this, &TerminalPanel::minimize_requested);
+    connect(maximize, &QPushButton::clicked, this, &TerminalPanel::maximize_requested);
+    layout->addWidget(title_bar);
+    layout->addWidget(_output);
+
+    // No command started here outlives Ostrel.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (_process)
+            kill_console_process(*_process);
+    });
+
+    _show_prompt();
+}
+
+TerminalPanel::~TerminalPanel()
+{
+    if (_process) {
+        kill_console_process(*_process);
+        _process->disconnect(this);
+        delete _process;
+    }
+}
+
+bool TerminalPanel::is_running() const
+{
+    return _process && _process->state() != QProcess::NotRunning;
+}
+
+void TerminalPanel::_show_prompt()
+{
+    QTextCursor cursor(_output->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!_output->document()->isEmpty() && cursor.positionInBlock() > 0)
+        cursor.insertBlock();
+    QTextCharFormat format;
+    format.setForeground(PROMPT_COLOR);
+    cursor.insertText(QStringLiteral("[%1] $ ").arg(_working_dir), format);
+    _output->setTextCursor(cursor);
+    // The prompt never pulls the keyboard focus away from the editor: only focus_input, a click
+    // or the view already having the focus puts the typing here.
+    _output->start_input(_output->hasFocus());
+}
+
+void TerminalPanel::_ensure_line_break()
+{
+    if (!_output->toPlainText().endsWith(u'\n') && !_output->document()->isEmpty()) {
+        QTextCursor cursor(_output->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        _output->setTextCursor(cursor);
+    }
+}
+
+void TerminalPanel::_on_input_submitted(const QString &text)
+{
+    if (is_running()) {
+        _output->stop_input();
+        _process->write((text + u'\n').toUtf8());
+        _process->waitForBytesWritten(100);
+        _output->start_input(_output->hasFocus());
+        return;
+    }
+    _run_command(text);
+}
+
+void TerminalPanel::_run_command(const QString &raw_command)
+{
+    const QString command = raw_command.trimmed();
+    _output->stop_input();
+    _output->_move_to_input_end();
+    _ensure_line_break();
+    if (command.isEmpty()) {
+        _show_prompt();
+        return;
+    }
+    _history << command;
+    _history_index = int(_history.size());
+    if (is_running()) {
+        _output->appendPlainText(QStringLiteral("(A command is already running, please wait.)"));
+        _show_prompt();
+        return;
+    }
+    if (command == QLatin1String("ost c") || command == QLatin1String("clear")) {
+        _output->clear();
+        _show_prompt();
+        return;
+    }
+    if (_change_directory(command)) {
+        _show_prompt();
+        return;
+    }
+
+    if (_process)
+        _forget_process();
+    _process = new QProcess;
+    _running_command = command;
+    _decoder.resetState();
+    _output->set_interrupt_enabled(true);
+    _process->setWorkingDirectory(_working_dir);
+    prepare_console_process(*_process);
+    connect(_process, &QProcess::readyReadStandardOutput, this, &TerminalPanel::_handle_output);
+    connect(_process, &QProcess::finished, this, &TerminalPanel::_handle_finished);
+    connect(_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            _handle_error();
+    });
+    const ShellCommand shell = _shell_command(command);
+#ifdef Q_OS_WIN
+    _process->setProgram(shell.program);
+    _process->setNativeArguments(shell.native_arguments);
+    _process->start();
+#else
+    _process->start(shell.program, shell.arguments);
+#endif
+    // A failed start may already have been reported inside start().
+    if (_process)
+        _output->start_input(_output->hasFocus());
+}
+
+bool TerminalPanel::_change_directory(const QString &raw_command)
+{
+    const QString command = raw_command.trimmed();
+    QString target;
+    if (command == QLatin1String("cd")) {
+        target = QDir::homePath();
+    } else if (command.startsWith(QLatin1String("cd "))) {
+        const std::optional<QStringList> words = split_shell_words(command.mid(3).trimmed());
+        if (!words || words->size() != 1)
+            return false;
+        target = expand_tilde(words->first());
+    } else {
+        return false;
+    }
+    const QString resolved = resolve_path(_working_dir, target);
+    if (!QFileInfo(resolved).isDir()) {
+        _output->appendPlainText(QStringLiteral("cd: no such directory: %1").arg(resolved));
+        return true;
+    }
+    _working_dir = resolved;
+    return true;
+}
+
+ShellCommand TerminalPanel::_shell_command(const QString &raw_command)
+{
+    QString command = raw_command;
+    const QString trimmed = command.trimmed();
+    if (trimmed == QLatin1String("py") || trimmed == QLatin1String("python") || trimmed == QLatin1String("python3"))
+        command = trimmed + QStringLiteral(" -i");
+    ShellCommand shell;
+#ifdef Q_OS_WIN
+    shell.program = qEnvironmentVariable("COMSPEC", QStringLiteral("cmd.exe"));
+    shell.arguments = {QStringLiteral("/d"), QStringLiteral("/s"), QStringLiteral("/c"), command};
+    // With /s, cmd.exe strips the outer quotes and reads the rest exactly as typed.
+    shell.native_arguments = QStringLiteral("/d /s /c \"%1\"").arg(command);
+#else
+    shell.program = qEnvironmentVariable("SHELL");
+    if (shell.program.isEmpty())
+        shell.program = QStringLiteral("/bin/sh");
+    shell.arguments = {QStringLiteral("-c"), command};
+#endif
+    return shell;
+}
+
+void TerminalPanel::_handle_output()
+{
+    if (!_process)
+        return;
+    const QString text = _decoder.decode(_process->readAllStandardOutput());
+    if (text.isEmpty())
+        return;
+    // Output goes in before whatever the user has typed ahead, which stays the open answer.
+    _output->append_output(text, QColor(output_color(text)));
+    _output->ensure_input_open();
+}
+
+void TerminalPanel::_handle_finished()
+{
+    _handle_output();
+    const QString rest = _decoder.finish();
+    if (!rest.isEmpty())
+        _output->append_output(rest, QColor(output_color(rest)));
+    const QString command = _running_command;
+    _output->stop_input();
+    _output->set_interrupt_enabled(false);
+    _forget_process();
+    _show_prompt();
+    emit command_finished(command);
+}
+
+void TerminalPanel::_handle_error()
+{
+    const QString reason = _process->errorString();
+    const QString program = _process->program();
+    const QString command = _running_command;
+    _output->stop_input();
+    _output->set_interrupt_enabled(false);
+    _forget_process();
+    _ensure_line_break();
+    const QString message = QStringLiteral("Could not start %1: %2\n").arg(program, reason);
+    _output->append_output(message, QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
+    _show_prompt();
+    emit command_failed_to_start(command, reason);
+}
+
+void TerminalPanel::_forget_process()
+{
+    QProcess *process = _process;
+    _process = nullptr;
+    _running_command.clear();
+    process->disconnect(this);
+    process->deleteLater();
+}
+
+void TerminalPanel::history_move(int direction)
+{
+    if (_history.isEmpty())
+        return;
+    _history_index = qBound(0, _history_index + direction, int(_history.size()));
+    _output->replace_input(_history_index < _history.size() ? _history.at(_history_index) : QString());
+}
+
+void TerminalPanel::stop()
+{
+    if (is_running())
+        kill_console_process(*_process);
+}
+
+void TerminalPanel::set_working_directory(const QString &folder)
+{
+    const QString resolved = resolve_path(_working_dir, expand_tilde(folder));
+    if (!QFileInfo(resolved).isDir())
+        return;
+    if (resolved != _working_dir) {
+        stop();
+        _output->suspend_input();
+        _output->clear();
+    }
+    _working_dir = resolved;
+    _show_prompt();
+}
+
+void TerminalPanel::focus_input()
+{
+    _output->setFocus(Qt::OtherFocusReason);
+    _output->_move_to_input_end();
+}

@@ -1,17 +1,67 @@
 #pragma once
-// TerminalPanel: the Terminal tab, running shell commands in the project folder.
+// TerminalPanel: the Terminal tab, running shell commands in the project folder, one at a time.
+// It shows a green prompt with its folder, runs each typed line through the user's shell (with
+// its own `cd`, "ost c"/"clear" and a history), passes lines typed while a command runs to that
+// command's standard input and kills the command, with everything it started, on Ctrl+C.
+#include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include "core/runner.h"
+
+class InlineInputOutput;
+class QProcess;
+
+// The program to start for a terminal command and its arguments. On Windows the command line for
+// cmd.exe is passed as native arguments, because QProcess's own quoting is not what cmd.exe reads.
+struct ShellCommand
+{
+    QString program;
+    QStringList arguments;
+    QString native_arguments;
+};
 
 class TerminalPanel : public QWidget
 {
     Q_OBJECT
 public:
     explicit TerminalPanel(QWidget *parent = nullptr);
+    ~TerminalPanel() override;
 
     void set_working_directory(const QString &folder);
     void focus_input();
+    void stop();
+    void history_move(int direction);
+    void _run_command(const QString &command);
+    bool _change_directory(const QString &command);
+    static ShellCommand _shell_command(const QString &command);
+
+    bool is_running() const;
+    QString working_directory() const { return _working_dir; }
+
+    InlineInputOutput *_output = nullptr;
+    QStringList _history;
+    int _history_index = 0;
 
 signals:
     void minimize_requested();
     void maximize_requested();
+    // The shell could not be started for `command`; the panel has shown `reason` and a new prompt.
+    void command_failed_to_start(const QString &command, const QString &reason);
+    // A started command has ended.
+    void command_finished(const QString &command);
+
+private:
+    void _on_input_submitted(const QString &text);
+    void _handle_output();
+    void _handle_finished();
+    void _handle_error();
+    void _show_prompt();
+    void _ensure_line_break();
+    void _forget_process();
+
+    QString _working_dir;
+    QProcess *_process = nullptr;
+    QString _running_command;
+    Utf8StreamDecoder _decoder;
 };

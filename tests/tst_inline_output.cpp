@@ -1,0 +1,255 @@
+// The console view: its key rules, the answer area and output arriving while an answer is typed.
+#include "ui/inline_output.h"
+#include "test_support.h"
+
+#include <QClipboard>
+#include <QSignalSpy>
+
+namespace {
+
+// State notation: '[' is the start of the answer area (none: closed), '^' the selection anchor
+// (only when something is selected) and '|' the caret.
+void set_state(InlineInputOutput &view, const QString &state)
+{
+    QString plain = state;
+    plain.remove(u'[').remove(u'^').remove(u'|');
+    const qsizetype open = state.indexOf(u'[');
+    view.suspend_input();
+    view.clear();
+    auto marker_position = [&](QChar marker) {
+        const qsizetype at = state.indexOf(marker);
+        if (at < 0)
+            return -1;
+        int position = 0;
+        for (qsizetype i = 0; i < at; ++i)
+            if (state.at(i) != u'[' && state.at(i) != u'^' && state.at(i) != u'|')
+                ++position;
+        return position;
+    };
+    if (open >= 0) {
+        const int start = marker_position(u'[');
+        view.setPlainText(plain.left(start));
+        view.start_input(false);
+        QTextCursor cursor(view.document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(plain.mid(start));
+    } else {
+        view.setPlainText(plain);
+    }
+    QTextCursor cursor(view.document());
+    const int caret = marker_position(u'|');
+    const int anchor = marker_position(u'^');
+    cursor.setPosition(anchor >= 0 ? anchor : caret);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
+    view.setTextCursor(cursor);
+}
+
+QString state_of(const InlineInputOutput &view)
+{
+    QString text = view.toPlainText();
+    const QTextCursor cursor = view.textCursor();
+    QList<QPair<int, QChar>> marks;
+    if (view._input_start)
+        marks.append({*view._input_start, u'['});
+    if (cursor.hasSelection())
+        marks.append({cursor.anchor(), u'^'});
+    marks.append({cursor.position(), u'|'});
+    // Insert from the back so earlier positions stay valid; at one position the order is [ ^ |.
+    std::stable_sort(marks.begin(), marks.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (qsizetype i = 0; i < marks.size();) {
+        qsizetype j = i;
+        QString group;
+        while (j < marks.size() && marks[j].first == marks[i].first)
+            group += marks[j++].second;
+        std::sort(group.begin(), group.end(), [](QChar a, QChar b) {
+            return QStringLiteral("[^|").indexOf(a) < QStringLiteral("[^|").indexOf(b);
+        });
+        text.insert(marks[i].first, group);
+        i = j;
+    }
+    return text;
+}
+
+} // namespace
+
+class TstInlineOutput : public QObject
+{
+    Q_OBJECT
+private slots:
+    void key_rules_data();
+    void key_rules();
+    void ctrl_c_data();
+    void ctrl_c();
+    void stop_input_adds_a_break_only_after_an_answer_data();
+    void stop_input_adds_a_break_only_after_an_answer();
+    void replace_input_only_while_open();
+    void output_goes_before_the_answer_being_typed();
+    void paste_with_line_breaks_reaches_the_owner_as_newlines();
+    void undo_is_off();
+};
+
+void TstInlineOutput::key_rules_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("signal"); // "submit:<text>", "history:<dir>" or empty
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    const int ctrl = Qt::ControlModifier;
+
+    QTest::newRow("enter submits the answer") << "Name: [abc|" << int(Qt::Key_Return) << none << "Name: [abc|" << "submit:abc";
+    QTest::newRow("enter with the caret inside") << "Name: [a|bc" << int(Qt::Key_Return) << shift << "Name: [a|bc" << "submit:abc";
+    QTest::newRow("keypad enter on an empty answer") << "Name: [|" << int(Qt::Key_Enter) << none << "Name: [|" << "submit:";
+    QTest::newRow("ctrl+a selects only the answer") << "Name: [a|bc" << int(Qt::Key_A) << ctrl << "Name: [^abc|" << "";
+    QTest::newRow("ctrl+a while closed selects all") << "Name: a|bc" << int(Qt::Key_A) << ctrl << "^Name: abc|" << "";
+    QTest::newRow("up asks for an older entry") << "$ [ab|" << int(Qt::Key_Up) << none << "$ [ab|" << "history:-1";
+    QTest::newRow("down asks for a newer entry") << "$ [ab|" << int(Qt::Key_Down) << ctrl << "$ [ab|" << "history:1";
+    QTest::newRow("shift+up selects instead") << "a\n$ [ab|" << int(Qt::Key_Up) << shift << "a|\n$ [ab^" << "";
+    QTest::newRow("backspace at the start keeps the prompt") << "Name: [|" << int(Qt::Key_Backspace) << none << "Name: [|" << "";
+    QTest::newRow("backspace inside the answer") << "Name: [ab|c" << int(Qt::Key_Backspace) << none << "Name: [a|c" << "";
+    QTest::newRow("delete with the caret in the output") << "Na|me: [abc" << int(Qt::Key_Delete) << none << "Na|me: [abc" << "";
+    QTest::newRow("delete of a selection reaching into the output") << "Na^me: [ab|c" << int(Qt::Key_Delete) << none << "Na^me: [ab|c" << "";
+    QTest::newRow("delete inside the answer") << "Name: [a|bc" << int(Qt::Key_Delete) << none << "Name: [a|c" << "";
+    QTest::newRow("left at the start stays") << "Name: [|abc" << int(Qt::Key_Left) << none << "Name: [|abc" << "";
+    QTest::newRow("shift+ctrl+left at the start stays") << "Name: [|abc" << int(Qt::Key_Left) << (shift | ctrl) << "Name: [|abc" << "";
+    QTest::newRow("left inside the answer") << "Name: [ab|c" << int(Qt::Key_Left) << none << "Name: [a|bc" << "";
+    QTest::newRow("home goes to the answer start") << "Name: [ab|c" << int(Qt::Key_Home) << shift << "Name: [|abc" << "";
+    QTest::newRow("typing with the caret in the output lands at the end") << "Na|me: [abc" << int(Qt::Key_X) << none << "Name: [abcx|" << "";
+    QTest::newRow("typing inside the answer inserts at the caret") << "Name: [a|bc" << int(Qt::Key_X) << none << "Name: [ax|bc" << "";
+    QTest::newRow("typing over a selection reaching into the output") << "Na^me: [ab|c" << int(Qt::Key_X) << none << "Name: [abcx|" << "";
+    QTest::newRow("backspace after a click in the output") << "Na|me: [abc" << int(Qt::Key_Backspace) << none << "Na|me: [abc" << "";
+    QTest::newRow("closed view is read-only") << "Name: abc|" << int(Qt::Key_X) << none << "Name: abc|" << "";
+    QTest::newRow("a lone modifier keeps a selection in the output") << "^Na|me: [abc" << int(Qt::Key_Control) << ctrl << "^Na|me: [abc" << "";
+    QTest::newRow("closed view asks for no history") << "Name: abc|" << int(Qt::Key_Up) << none << "Name: abc|" << "";
+}
+
+void TstInlineOutput::key_rules()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    QFETCH(QString, signal);
+    InlineInputOutput view;
+    set_state(view, before);
+    QCOMPARE(state_of(view), before);
+    QSignalSpy submitted(&view, &InlineInputOutput::input_submitted);
+    QSignalSpy history(&view, &InlineInputOutput::history_requested);
+    QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(state_of(view), after);
+    QString emitted;
+    if (!submitted.isEmpty())
+        emitted = "submit:" + submitted.at(0).at(0).toString();
+    if (!history.isEmpty())
+        emitted = "history:" + QString::number(history.at(0).at(0).toInt());
+    QCOMPARE(emitted, signal);
+    QCOMPARE(submitted.size() + history.size(), signal.isEmpty() ? 0 : 1);
+}
+
+void TstInlineOutput::ctrl_c_data()
+{
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<bool>("interrupts");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("interrupted");
+    QTest::newRow("selection copies even with interrupts on") << true << true << true << false;
+    QTest::newRow("selection copies") << true << false << true << false;
+    QTest::newRow("no selection interrupts") << false << true << false << true;
+    QTest::newRow("no selection and no interrupts does nothing") << false << false << false << false;
+}
+
+void TstInlineOutput::ctrl_c()
+{
+    QFETCH(bool, selection);
+    QFETCH(bool, interrupts);
+    QFETCH(bool, copied);
+    QFETCH(bool, interrupted);
+    InlineInputOutput view;
+    set_state(view, selection ? "^out|put\n$ [" : "output\n$ [|");
+    view.set_interrupt_enabled(interrupts);
+    QGuiApplication::clipboard()->setText("before");
+    QSignalSpy spy(&view, &InlineInputOutput::interrupt_requested);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied ? QStringLiteral("out") : QStringLiteral("before"));
+    QCOMPARE(spy.size(), interrupted ? 1 : 0);
+    QCOMPARE(view.textCursor().hasSelection(), selection);
+}
+
+void TstInlineOutput::stop_input_adds_a_break_only_after_an_answer_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("answer gets a line break") << "Name: [Bob|" << "Name: Bob\n|";
+    QTest::newRow("empty answer stays on the prompt's line") << "Name: [|" << "Name: |";
+    QTest::newRow("caret inside the answer ends at the end") << "Name: [B|ob" << "Name: Bob\n|";
+}
+
+void TstInlineOutput::stop_input_adds_a_break_only_after_an_answer()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    InlineInputOutput view;
+    set_state(view, before);
+    view.stop_input();
+    QCOMPARE(state_of(view), after);
+    QVERIFY(view.isReadOnly());
+}
+
+void TstInlineOutput::replace_input_only_while_open()
+{
+    InlineInputOutput view;
+    set_state(view, "$ [a|b");
+    view.replace_input("echo hi");
+    QCOMPARE(state_of(view), QStringLiteral("$ [echo hi|"));
+    view.suspend_input();
+    view.replace_input("other");
+    QCOMPARE(view.toPlainText(), QStringLiteral("$ echo hi"));
+    QVERIFY(view.isReadOnly());
+}
+
+void TstInlineOutput::output_goes_before_the_answer_being_typed()
+{
+    InlineInputOutput view;
+    set_state(view, "Q: [|");
+    QTest::keyClicks(&view, "ab");
+    QTest::keyClick(&view, Qt::Key_Left);
+    view.append_output("late line\n", QColor("#00ff00"));
+    view.append_output("Q: ", QColor("#ff0000"));
+    QCOMPARE(state_of(view), QStringLiteral("Q: late line\nQ: [a|b"));
+    QTest::keyClicks(&view, "x");
+    QCOMPARE(view._input_text(), QStringLiteral("axb"));
+    // The output keeps its own colour; the typed answer does not take it on.
+    QTextCursor probe(view.document());
+    probe.setPosition(int(QStringLiteral("Q: late line\nQ").size()));
+    QCOMPARE(probe.charFormat().foreground().color(), QColor("#ff0000"));
+
+    view.suspend_input();
+    view.append_output("end", QColor("#00ff00"));
+    QCOMPARE(state_of(view), QStringLiteral("Q: late line\nQ: axbend|"));
+}
+
+void TstInlineOutput::paste_with_line_breaks_reaches_the_owner_as_newlines()
+{
+    InlineInputOutput view;
+    set_state(view, "> [|");
+    QGuiApplication::clipboard()->setText("one\ntwo");
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    QSignalSpy submitted(&view, &InlineInputOutput::input_submitted);
+    QTest::keyClick(&view, Qt::Key_Return);
+    QCOMPARE(submitted.value(0).value(0).toString(), QStringLiteral("one\ntwo"));
+}
+
+void TstInlineOutput::undo_is_off()
+{
+    InlineInputOutput view;
+    set_state(view, "out [|");
+    QTest::keyClicks(&view, "abc");
+    QVERIFY(!view.document()->isUndoAvailable());
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(view.toPlainText(), QStringLiteral("out abc"));
+}
+
+OSTREL_TEST_MAIN(TstInlineOutput)
+#include "tst_inline_output.moc"

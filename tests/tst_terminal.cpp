@@ -1,0 +1,422 @@
+// The terminal panel with a real shell: prompt, built-in commands, history, running commands,
+// input to them, Ctrl+C with the command's children, failed starts and the keyboard focus.
+#include "ui/inline_output.h"
+#include "ui/terminal.h"
+#include "test_support.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+namespace {
+
+bool process_alive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.mid(close + 2, 1) != "Z";
+}
+
+QString prompt(const QString &folder)
+{
+    return QStringLiteral("[%1] $ ").arg(folder);
+}
+
+} // namespace
+
+class TstTerminal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void first_prompt_is_green_and_open();
+    void empty_line_gives_a_new_prompt();
+    void cd_data();
+    void cd();
+    void typed_cd_moves_the_prompt();
+    void clear_commands_data();
+    void clear_commands();
+    void history_walk();
+    void second_command_is_refused();
+    void ctrl_c_data();
+    void ctrl_c();
+    void lines_typed_while_running_go_to_the_command();
+    void type_ahead_survives_output();
+    void output_never_steals_the_focus();
+    void shell_command_data();
+    void shell_command();
+    void python_runs_interactive();
+    void split_character_arrives_whole();
+    void missing_shell_is_reported();
+    void set_working_directory();
+    void no_command_outlives_the_panel();
+
+private:
+    QString text() const { return _terminal->_output->toPlainText(); }
+    void type_line(const QString &line)
+    {
+        QTest::keyClicks(_terminal->_output, line);
+        QTest::keyClick(_terminal->_output, Qt::Key_Return);
+    }
+    bool idle_with_prompt() const
+    {
+        return !_terminal->is_running() && text().endsWith(prompt(_terminal->working_directory()))
+            && _terminal->_output->input_open();
+    }
+    qint64 start_sleep_with_grandchild();
+
+    QTemporaryDir *_dir = nullptr;
+    QString _root;
+    TerminalPanel *_terminal = nullptr;
+};
+
+void TstTerminal::initTestCase()
+{
+    qunsetenv("PYTHONUNBUFFERED");
+    qputenv("SHELL", "/bin/sh");
+    // Debian's interpreter first: python3 on PATH may be a slow wrapper script here.
+    qputenv("PATH", "/usr/bin:" + qgetenv("PATH"));
+    QVERIFY(QFileInfo::exists("/bin/sh"));
+}
+
+void TstTerminal::init()
+{
+    _dir = new QTemporaryDir;
+    _root = QFileInfo(_dir->path()).canonicalFilePath();
+    QDir(_root).mkpath("sub");
+    QDir(_root).mkpath("my dir");
+    QFile::link(_root + "/my dir", _root + "/link");
+    QDir(QDir::homePath()).mkpath("x");
+    _terminal = new TerminalPanel;
+}
+
+void TstTerminal::cleanup()
+{
+    delete _terminal;
+    _terminal = nullptr;
+    delete _dir;
+    _dir = nullptr;
+}
+
+qint64 TstTerminal::start_sleep_with_grandchild()
+{
+    _terminal->_run_command("sleep 100 & echo pid:$!; wait");
+    if (!QTest::qWaitFor([this] { return text().contains(QRegularExpression("pid:\\d+\\n")); }, 10000))
+        return -1;
+    return QRegularExpression("pid:(\\d+)").match(text()).captured(1).toLongLong();
+}
+
+void TstTerminal::first_prompt_is_green_and_open()
+{
+    QCOMPARE(text(), prompt(QDir::homePath()));
+    QTextCursor probe(_terminal->_output->document());
+    probe.setPosition(1);
+    QCOMPARE(probe.charFormat().foreground().color(), QColor("#00ff00"));
+    QVERIFY(_terminal->_output->input_open());
+    QCOMPARE(*_terminal->_output->_input_start, int(text().size()));
+    QVERIFY(!_terminal->_output->interrupt_enabled());
+}
+
+void TstTerminal::empty_line_gives_a_new_prompt()
+{
+    type_line("   ");
+    const QString home = prompt(QDir::homePath());
+    QCOMPARE(text(), home + "   \n" + home);
+    type_line("");
+    QCOMPARE(text(), home + "   \n" + home + "\n" + home);
+    QVERIFY(_terminal->_history.isEmpty());
+}
+
+void TstTerminal::cd_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<QString>("folder"); // "<root>" and "<home>" are replaced
+    QTest::addColumn<QString>("message");
+    QTest::newRow("parent folder") << "cd .." << true << "<root>" << "";
+    QTest::newRow("cd alone goes home") << "  cd  " << true << "<home>" << "";
+    QTest::newRow("tilde path") << "cd ~/x" << true << "<home>/x" << "";
+    QTest::newRow("quoted name with a space") << "cd '../my dir'" << true << "<root>/my dir" << "";
+    QTest::newRow("escaped space") << "cd ../my\\ dir" << true << "<root>/my dir" << "";
+    QTest::newRow("absolute path") << "cd <root>" << true << "<root>" << "";
+    QTest::newRow("symbolic link is followed") << "cd ../link" << true << "<root>/my dir" << "";
+    QTest::newRow("missing folder is named") << "cd missing" << true << "<root>/sub"
+                                             << "cd: no such directory: <root>/sub/missing";
+    QTest::newRow("a file is not a folder") << "cd ../sub/../f.txt" << true << "<root>/sub"
+                                            << "cd: no such directory: <root>/f.txt";
+    QTest::newRow("two words go to the shell") << "cd a b" << false << "<root>/sub" << "";
+    QTest::newRow("unclosed quote goes to the shell") << "cd \"my dir" << false << "<root>/sub" << "";
+    QTest::newRow("cd with a tab goes to the shell") << "cd\t.." << false << "<root>/sub" << "";
+    QTest::newRow("a longer word is no cd") << "cdx .." << false << "<root>/sub" << "";
+}
+
+void TstTerminal::cd()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, handled);
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    const auto fill = [this](QString s) {
+        return s.replace("<root>", _root).replace("<home>", QFileInfo(QDir::homePath()).canonicalFilePath());
+    };
+    QFile(_root + "/f.txt").open(QIODevice::WriteOnly);
+    _terminal->set_working_directory(_root + "/sub");
+    _terminal->_output->clear();
+    QCOMPARE(_terminal->_change_directory(fill(command)), handled);
+    QCOMPARE(_terminal->working_directory(), fill(folder));
+    QCOMPARE(text(), fill(message));
+}
+
+void TstTerminal::typed_cd_moves_the_prompt()
+{
+    _terminal->set_working_directory(_root + "/sub");
+    type_line("cd ..");
+    QVERIFY(text().endsWith(prompt(_root + "/sub") + "cd ..\n" + prompt(_root)));
+    QVERIFY(!_terminal->is_running());
+    QCOMPARE(_terminal->_history, QStringList{"cd .."});
+}
+
+void TstTerminal::clear_commands_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("clear") << "clear";
+    QTest::newRow("ost c") << "ost c";
+}
+
+void TstTerminal::clear_commands()
+{
+    QFETCH(QString, command);
+    type_line("");
+    type_line(command);
+    QCOMPARE(text(), prompt(QDir::homePath()));
+    QVERIFY(!_terminal->is_running());
+
+    // Case matters: "Clear" is left to the shell, which knows no such command.
+    type_line("Clear");
+    QVERIFY(_terminal->is_running());
+    QTRY_VERIFY(idle_with_prompt());
+    QVERIFY(text().contains("not found"));
+}
+
+void TstTerminal::history_walk()
+{
+    InlineInputOutput *view = _terminal->_output;
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(view->_input_text(), QString());
+    type_line("ost c");
+    type_line("clear");
+    const QStringList walk = {"clear", "ost c", "ost c", "clear", ""};
+    const QList<Qt::Key> keys = {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down};
+    for (int i = 0; i < keys.size(); ++i) {
+        QTest::keyClick(view, keys[i]);
+        QCOMPARE(view->_input_text(), walk[i]);
+    }
+    QTest::keyClick(view, Qt::Key_Up);
+    type_line(""); // runs "clear" again, so the history gets it twice
+    QCOMPARE(_terminal->_history, (QStringList{"ost c", "clear", "clear"}));
+    QCOMPARE(_terminal->_history_index, 3);
+}
+
+void TstTerminal::second_command_is_refused()
+{
+    type_line("sleep 100");
+    QVERIFY(_terminal->is_running());
+    _terminal->_run_command("echo second");
+    const QString home = prompt(QDir::homePath());
+    QVERIFY2(text().endsWith("\n(A command is already running, please wait.)\n" + home), qPrintable(text()));
+    QCOMPARE(_terminal->_history, (QStringList{"sleep 100", "echo second"}));
+    QVERIFY(_terminal->is_running());
+    QVERIFY(!text().contains("second\n"));
+    _terminal->stop();
+    QTRY_VERIFY(!_terminal->is_running());
+}
+
+void TstTerminal::ctrl_c_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("selection");
+    QTest::newRow("running, text selected: copies and keeps running") << true << true;
+    QTest::newRow("running, nothing selected: stops the command and its children") << true << false;
+    QTest::newRow("idle, nothing selected: nothing happens") << false << false;
+}
+
+void TstTerminal::ctrl_c()
+{
+    QFETCH(bool, running);
+    QFETCH(bool, selection);
+    InlineInputOutput *view = _terminal->_output;
+    qint64 grandchild = -1;
+    if (running) {
+        grandchild = start_sleep_with_grandchild();
+        QVERIFY(grandchild > 0);
+        QVERIFY(process_alive(grandchild));
+    }
+    if (selection) {
+        QTextCursor cursor(view->document());
+        cursor.setPosition(1);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        view->setTextCursor(cursor);
+    }
+    QGuiApplication::clipboard()->setText("before");
+    const QString before = text();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), selection ? before.mid(1, 4) : QStringLiteral("before"));
+    if (running && selection) {
+        QVERIFY(_terminal->is_running());
+        _terminal->stop();
+    }
+    if (running) {
+        QTRY_VERIFY(idle_with_prompt());
+        QTRY_VERIFY(!process_alive(grandchild));
+        QVERIFY(!view->interrupt_enabled());
+    } else {
+        QCOMPARE(text(), before);
+    }
+}
+
+void TstTerminal::lines_typed_while_running_go_to_the_command()
+{
+    // A command that reads its standard input forever gets each typed line and ends on Ctrl+C.
+    type_line("cat");
+    QVERIFY(_terminal->is_running());
+    QTest::keyClicks(_terminal->_output, "hello ");
+    _terminal->_output->insertPlainText("\u00e9"); // QTest types ASCII only
+    QTest::keyClick(_terminal->_output, Qt::Key_Return);
+    QTRY_VERIFY(text().endsWith("cat\nhello \u00e9\nhello \u00e9\n"));
+    QVERIFY(_terminal->_output->input_open());
+    QCOMPARE(_terminal->_history, QStringList{"cat"});
+    QTest::keyClick(_terminal->_output, Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(idle_with_prompt());
+}
+
+void TstTerminal::type_ahead_survives_output()
+{
+    type_line("for i in 1 2 3; do echo line$i; sleep 0.2; done; read answer; echo got:$answer");
+    QTRY_VERIFY(text().contains("line1\n"));
+    QTest::keyClicks(_terminal->_output, "abc");
+    QTRY_VERIFY(text().contains("line3\n"));
+    QVERIFY2(text().endsWith("line3\nabc"), qPrintable(text()));
+    QCOMPARE(_terminal->_output->_input_text(), QStringLiteral("abc"));
+    QTest::keyClick(_terminal->_output, Qt::Key_Return);
+    QTRY_VERIFY(idle_with_prompt());
+    QVERIFY(text().contains("line3\nabc\ngot:abc\n"));
+}
+
+void TstTerminal::output_never_steals_the_focus()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *editor = new QLineEdit(&window);
+    layout->addWidget(editor);
+    _terminal->setParent(&window);
+    layout->addWidget(_terminal);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+
+    _terminal->_run_command("echo one; sleep 0.1; echo two");
+    QTRY_VERIFY(idle_with_prompt());
+    QVERIFY(text().contains("one\ntwo\n"));
+    QVERIFY(editor->hasFocus());
+    _terminal->set_working_directory(_root);
+    QVERIFY(editor->hasFocus());
+
+    _terminal->focus_input();
+    QVERIFY(_terminal->_output->hasFocus());
+    // With the focus in the terminal, the prompt after a command keeps it there.
+    type_line("true");
+    QTRY_VERIFY(idle_with_prompt());
+    QVERIFY(_terminal->_output->hasFocus());
+    _terminal->setParent(nullptr);
+}
+
+void TstTerminal::shell_command_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("python becomes interactive") << "python" << "python -i";
+    QTest::newRow("python3 with blanks") << " python3 " << "python3 -i";
+    QTest::newRow("py") << "py" << "py -i";
+    QTest::newRow("a script is left alone") << "python my.py" << "python my.py";
+    QTest::newRow("other commands are left alone") << "ls -l" << "ls -l";
+}
+
+void TstTerminal::shell_command()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, line);
+    const ShellCommand shell = TerminalPanel::_shell_command(command);
+    QCOMPARE(shell.program, QStringLiteral("/bin/sh"));
+    QCOMPARE(shell.arguments, (QStringList{"-c", line}));
+}
+
+void TstTerminal::python_runs_interactive()
+{
+    type_line("python3");
+    QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(">>> "), 10000);
+    type_line("print(6 * 7)");
+    QTRY_VERIFY(text().contains("print(6 * 7)\n42\n>>> "));
+    type_line("exit()");
+    QTRY_VERIFY(idle_with_prompt());
+}
+
+void TstTerminal::split_character_arrives_whole()
+{
+    type_line("printf 'caf\\303'; sleep 0.3; printf '\\251\\n'");
+    QTRY_VERIFY(idle_with_prompt());
+    QVERIFY2(text().contains("\ncaf\u00e9\n"), qPrintable(text()));
+    QVERIFY(!text().contains(QChar::ReplacementCharacter));
+}
+
+void TstTerminal::missing_shell_is_reported()
+{
+    qputenv("SHELL", "/no/such/shell");
+    QSignalSpy failed(_terminal, &TerminalPanel::command_failed_to_start);
+    type_line("echo hi");
+    qputenv("SHELL", "/bin/sh");
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("echo hi"));
+    QVERIFY(idle_with_prompt());
+    QVERIFY(text().contains("Could not start /no/such/shell: "));
+    QVERIFY(!_terminal->_output->interrupt_enabled());
+    type_line("echo again");
+    QTRY_VERIFY(text().contains("\nagain\n"));
+}
+
+void TstTerminal::set_working_directory()
+{
+    const QString home = prompt(QDir::homePath());
+    _terminal->set_working_directory(_root + "/no such folder");
+    QCOMPARE(text(), home);
+    _terminal->set_working_directory(QDir::homePath());
+    QCOMPARE(text(), home + "\n" + home);
+
+    // Another folder while a command runs: the command is killed and the view cleared at once;
+    // the command's end adds one more prompt later.
+    const qint64 grandchild = start_sleep_with_grandchild();
+    QVERIFY(grandchild > 0);
+    _terminal->set_working_directory(_root + "/sub/..");
+    QCOMPARE(text(), prompt(_root));
+    QTRY_VERIFY(!_terminal->is_running());
+    QTRY_COMPARE(text(), prompt(_root) + "\n" + prompt(_root));
+    QTRY_VERIFY(!process_alive(grandchild));
+}
+
+void TstTerminal::no_command_outlives_the_panel()
+{
+    const qint64 grandchild = start_sleep_with_grandchild();
+    QVERIFY(grandchild > 0);
+    delete _terminal;
+    _terminal = nullptr;
+    QTRY_VERIFY(!process_alive(grandchild));
+}
+
+OSTREL_TEST_MAIN(TstTerminal)
+#include "tst_terminal.moc"

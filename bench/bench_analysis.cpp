@@ -4,6 +4,9 @@
 // typed character in an editor holding the file (bar: under 25 ms median on typing.py); and the
 // resident memory after 10,000 passes (bar: less than 5 MB of growth).
 //
+// The whole pass is measured cold (no piece reused) against the compile; a typed character
+// re-parses only the piece it changed.
+//
 // Texts: the standard library's typing.py, and whole standard-library modules in name order until
 // 20,000 lines are reached (the text must parse, so no module is cut).
 #include "core/python/diagnostics.h"
@@ -137,6 +140,7 @@ void BM_bare_compile(benchmark::State &state)
     state.counters["parsed"] = ok;
 }
 
+// Cold: nothing is reused from the pass before, every piece is parsed.
 void BM_whole_pass(benchmark::State &state)
 {
     const QString &text = text_for(int(state.range(0)));
@@ -144,11 +148,24 @@ void BM_whole_pass(benchmark::State &state)
         return;
     int issues = 0;
     for (auto _ : state) {
+        clear_parse_cache();
         DiagnosticsResult r = run_diagnostics(text, 1000);
         issues = r.issue_count();
         benchmark::DoNotOptimize(r.name_errors.data());
     }
     state.counters["issues"] = issues;
+}
+
+// Warm: the same text again, every piece's tree reused (a re-ask that bypassed the editor's cache).
+void BM_whole_pass_unchanged_text(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    for (auto _ : state) {
+        DiagnosticsResult r = run_diagnostics(text, 1000);
+        benchmark::DoNotOptimize(r.name_errors.data());
+    }
 }
 
 // The bar as one figure: the whole pass over the bare compile, both timed here, interleaved, so
@@ -166,6 +183,7 @@ void BM_pass_over_compile_ratio(benchmark::State &state)
         timer.start();
         compile.run();
         compile_ms.push_back(timer.nsecsElapsed() / 1e6);
+        clear_parse_cache();
         timer.start();
         DiagnosticsResult r = run_diagnostics(text, 1000);
         benchmark::DoNotOptimize(r.name_errors.data());
@@ -280,6 +298,7 @@ BENCHMARK(BM_tokenizer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_parser_bridge)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_bare_compile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_whole_pass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_whole_pass_unchanged_text)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_pass_over_compile_ratio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_highlight_document)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,8 @@
 #include "core/python/parser_bridge.h"
 #include "test_support.h"
 
-#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -15,6 +16,27 @@ QString spans_text(const IssueSpans &spans)
     for (const IssueSpan &s : spans)
         out << QStringLiteral("%1:%2-%3").arg(s.line).arg(s.start).arg(s.end ? QString::number(*s.end) : QString());
     return out.join(QLatin1Char(' '));
+}
+
+// Every fact of a tree, one per line, for comparing two trees as text.
+QString tree_text(const python::ParseTree &tree)
+{
+    QString out;
+    for (const python::Definition &d : tree.definitions)
+        out += QStringLiteral("def %1 %2 %3-%4 parent %5\n").arg(d.name).arg(int(d.kind)).arg(d.first_line).arg(d.last_line).arg(d.parent);
+    for (const python::NameRef &r : tree.names)
+        out += QStringLiteral("name %1 %2 %3:%4-%5 scope %6\n").arg(r.id).arg(int(r.context)).arg(r.line).arg(r.start).arg(r.end).arg(r.scope);
+    for (const python::Binding &b : tree.bindings)
+        out += QStringLiteral("bind %1 %2 scope %3\n").arg(b.name).arg(int(b.kind)).arg(b.scope);
+    for (const python::ImportedName &i : tree.imports)
+        out += QStringLiteral("import %1 as %2 line %3 scope %4\n").arg(i.dotted_name, i.alias.value_or(QStringLiteral("-"))).arg(i.line).arg(i.scope);
+    return out;
+}
+
+QString read_utf8(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 } // namespace
@@ -30,6 +52,9 @@ private slots:
     void suggestion();
     void defined_and_scope_names();
     void messages_read_the_current_text();
+    void pieces_give_the_whole_tree_data();
+    void pieces_give_the_whole_tree();
+    void edits_reuse_pieces_without_changing_results();
     void bad_input_ends_in_spans_data();
     void bad_input_ends_in_spans();
 };
@@ -250,6 +275,64 @@ void TstDiagnostics::messages_read_the_current_text()
     // Without the parser's message the first syntax span reads like the others.
     QCOMPARE(diagnostic_messages(syntax, none, none, std::nullopt, text).first(),
              QStringLiteral("Line 1: Syntax error near 'abc = 1'."));
+}
+
+void TstDiagnostics::pieces_give_the_whole_tree_data()
+{
+    QTest::addColumn<QString>("text");
+    // Real modules of every shape: decorators, else/except clauses at the top level, classes and
+    // functions of any length, non-ASCII text. Each parses as a whole.
+    const QDir stdlib(QStringLiteral("/usr/lib/python3.11"));
+    const QStringList files = stdlib.entryList({QStringLiteral("*.py")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() > 100);
+    for (const QString &name : files) {
+        const QString text = read_utf8(stdlib.filePath(name));
+        if (!text.isEmpty())
+            QTest::newRow(qPrintable(name)) << text;
+    }
+    QTest::newRow("byte-order mark") << QStringLiteral("\ufeff") + read_utf8(stdlib.filePath(QStringLiteral("bisect.py")));
+    QString clauses;
+    for (int i = 0; i < 60; ++i)
+        clauses += QStringLiteral("try:\n    x%1 = 1\n").arg(i) + QStringLiteral("    pass\n").repeated(40)
+                   + QStringLiteral("except OSError as e%1:\n    pass\nelse:\n    pass\n@dec\n\n# c\ndef f%1(): pass\n").arg(i);
+    QTest::newRow("top-level clauses and decorators") << clauses;
+}
+
+void TstDiagnostics::pieces_give_the_whole_tree()
+{
+    QFETCH(QString, text);
+    const QString analysed = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    const python::ParseResult whole = python::parse_python(analysed);
+    clear_parse_cache();
+    const python::ParseResult pieces = parse_text_in_pieces(text);
+    QCOMPARE(pieces.status, whole.status);
+    if (whole.parsed())
+        QCOMPARE(tree_text(pieces.tree), tree_text(whole.tree));
+    else
+        QCOMPARE(pieces.error->message, whole.error->message);
+}
+
+void TstDiagnostics::edits_reuse_pieces_without_changing_results()
+{
+    // Edit one function in the middle of a large module, keystroke by keystroke, through states
+    // that do not parse: every pass must equal a pass with nothing cached.
+    QString text = read_utf8(QStringLiteral("/usr/lib/python3.11/typing.py"));
+    QVERIFY(!text.isEmpty());
+    const qsizetype at = text.indexOf(QStringLiteral("def _type_check("));
+    QVERIFY(at > 0);
+    const QString typed = QStringLiteral("prnt(lenn(x), file=y)\n");
+    for (int n = 0; n <= typed.size(); ++n) {
+        QString edited = text;
+        edited.insert(at, typed.left(n));
+        const DiagnosticsResult warm = run_diagnostics(edited, 1000);
+        clear_parse_cache();
+        const DiagnosticsResult cold = run_diagnostics(edited, 1000);
+        QCOMPARE(spans_text(warm.syntax_errors), spans_text(cold.syntax_errors));
+        QCOMPARE(spans_text(warm.keyword_errors), spans_text(cold.keyword_errors));
+        QCOMPARE(spans_text(warm.name_errors), spans_text(cold.name_errors));
+        QCOMPARE(warm.parse_error_message, cold.parse_error_message);
+        QCOMPARE(warm.completions, cold.completions);
+    }
 }
 
 void TstDiagnostics::bad_input_ends_in_spans_data()

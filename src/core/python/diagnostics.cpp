@@ -7,8 +7,10 @@
 #include "core/python/tokenizer.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 #include <deque>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -204,7 +206,136 @@ bool is_provided_by_python(QStringView word)
     return names.find(word) != names.end();
 }
 
+// --- parsing in pieces ----------------------------------------------------------------------
+
+// A piece ends at a top-level statement once it holds this many lines: small enough that a
+// keystroke re-parses little, large enough that a cold pass pays little per-piece overhead.
+constexpr int PIECE_LINES = 48;
+
+// Lines where a new piece may start: a logical line at indentation level 0 and column 0 that
+// does not continue the statement before it (else, elif, except, finally, or a def or class
+// under a decorator). Line 1 always starts the first piece.
+std::vector<int> piece_starts(const TokenizeResult &tokens)
+{
+    std::vector<int> starts{1};
+    int level = 0;
+    bool line_start = true;
+    bool after_decorator = false;
+    for (const Token &t : tokens.tokens) {
+        switch (t.type) {
+        case TokenType::INDENT: ++level; continue;
+        case TokenType::DEDENT: --level; continue;
+        case TokenType::NL:
+        case TokenType::COMMENT: continue;
+        case TokenType::NEWLINE: line_start = true; continue;
+        case TokenType::ENDMARKER: return starts;
+        default: break;
+        }
+        if (!line_start)
+            continue;
+        line_start = false;
+        if (level != 0)
+            continue;
+        const QStringView word = t.type == TokenType::NAME ? tokens.text(t) : QStringView();
+        const bool continues = after_decorator || word == QLatin1String("else") || word == QLatin1String("elif")
+                               || word == QLatin1String("except") || word == QLatin1String("finally");
+        if (!continues && t.start_col == 0 && t.start_line - starts.back() >= PIECE_LINES)
+            starts.push_back(t.start_line);
+        after_decorator = is_op(tokens, t, '@');
+    }
+    return starts;
+}
+
+// The trees of the pieces of the last pass, by their text. A keystroke changes one piece; the
+// others come back from here. Only the pieces of the last pass are kept.
+class PieceCache
+{
+public:
+    using Entry = std::shared_ptr<const python::ParseResult>;
+
+    Entry parse(const QString &piece)
+    {
+        auto it = _current.find(piece);
+        if (it != _current.end())
+            return it->second;
+        auto old = _previous.find(piece);
+        Entry entry = old != _previous.end() ? old->second
+                                             : std::make_shared<const python::ParseResult>(python::parse_python(piece));
+        _current.emplace(piece, entry);
+        return entry;
+    }
+    // Ends a pass: what it did not use is dropped.
+    void finish()
+    {
+        _previous.swap(_current);
+        _current.clear();
+    }
+    void clear()
+    {
+        _previous.clear();
+        _current.clear();
+    }
+
+private:
+    std::unordered_map<QString, Entry, ViewHash, ViewEqual> _previous;
+    std::unordered_map<QString, Entry, ViewHash, ViewEqual> _current;
+};
+
+PieceCache &piece_cache()
+{
+    thread_local PieceCache cache;
+    return cache;
+}
+
+// The parse of text (the analysed text: after any byte-order mark) through its pieces. When any
+// piece fails, the whole text is parsed at once, so that a syntax error is exactly the one
+// CPython reports for the whole text.
+python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &tokens, bool bom)
+{
+    PieceCache &cache = piece_cache();
+    const auto finish = qScopeGuard([&cache] { cache.finish(); });
+    if (!tokens.ok())
+        return python::parse_python(text);
+
+    const std::vector<int> starts = piece_starts(tokens);
+    const auto offset = [&](int line) {
+        return line > tokens.line_count() ? int(text.size()) : std::max(0, tokens.line_start(line) - (bom ? 1 : 0));
+    };
+    std::vector<PieceCache::Entry> parsed;
+    parsed.reserve(starts.size());
+    QList<python::TreePiece> pieces;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const int from = offset(starts[i]);
+        const int to = i + 1 < starts.size() ? offset(starts[i + 1]) : int(text.size());
+        PieceCache::Entry entry = cache.parse(text.mid(from, to - from));
+        if (entry->status == python::ParseResult::Unavailable)
+            return *entry;
+        if (!entry->parsed())
+            return python::parse_python(text);
+        pieces.append({&entry->tree, starts[i]});
+        parsed.push_back(std::move(entry));
+    }
+    if (parsed.size() == 1)
+        return *parsed.front();
+    python::ParseResult result;
+    result.status = python::ParseResult::Parsed;
+    result.tree = python::join_trees(pieces);
+    return result;
+}
+
 } // namespace
+
+python::ParseResult parse_text_in_pieces(const QString &text)
+{
+    const TokenizeResult tokens = tokenize_python(text);
+    const bool bom = text.startsWith(QChar(0xFEFF));
+    return parse_in_pieces(bom ? text.mid(1) : text, tokens, bom);
+}
+
+void clear_parse_cache()
+{
+    piece_cache().clear();
+}
 
 std::optional<QString> keyword_suggestion(QStringView token)
 {
@@ -336,7 +467,7 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     // A byte-order mark is a character of the editor's first line, yet CPython rejects it in a
     // string: the parser reads the text after it, and line 1's columns shift back by one.
     const bool bom = text.startsWith(QChar(0xFEFF));
-    const python::ParseResult parse = python::parse_python(bom ? text.mid(1) : text);
+    const python::ParseResult parse = parse_in_pieces(bom ? text.mid(1) : text, tokens, bom);
     const auto shift = [bom](int line, int column) { return bom && line == 1 ? column + 1 : column; };
 
     if (parse.status == python::ParseResult::Unavailable) {

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -55,6 +58,7 @@ private slots:
     void pieces_give_the_whole_tree_data();
     void pieces_give_the_whole_tree();
     void edits_reuse_pieces_without_changing_results();
+    void inspect_tool_prints_the_agreed_format();
     void bad_input_ends_in_spans_data();
     void bad_input_ends_in_spans();
 };
@@ -333,6 +337,57 @@ void TstDiagnostics::edits_reuse_pieces_without_changing_results()
         QCOMPARE(warm.parse_error_message, cold.parse_error_message);
         QCOMPARE(warm.completions, cold.completions);
     }
+}
+
+void TstDiagnostics::inspect_tool_prints_the_agreed_format()
+{
+    // Scripts outside the project parse this output: the format is fixed, byte for byte.
+    const QString tool = QStringLiteral(OSTREL_BUILD_DIR "/ostrel-inspect");
+    QVERIFY2(QFileInfo::exists(tool), "build the default target first: ostrel-inspect is missing");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.py"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xef\xbb\xbf" "caf\xc3\xa9 = prnt\r\ndef f(x):\r\n    return x\r\n");
+    file.close();
+    const auto run = [&](const QStringList &args) {
+        QProcess process;
+        process.start(tool, args);
+        process.waitForFinished(30000);
+        return std::make_pair(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()));
+    };
+
+    const auto [diag_code, diag] = run({QStringLiteral("--diagnostics"), QStringLiteral("--cursor-line"), QStringLiteral("3"), path});
+    QCOMPARE(diag_code, 0);
+    QVERIFY2(diag.startsWith(QStringLiteral(
+                 "{\"syntax\": [], \"keyword\": [], \"name\": [[1, 8, 12]], \"parse_error_message\": null, \"count\": 1, "
+                 "\"messages\": [\"Line 1: 'prnt' is not recognized. Check the spelling or name.\"], "
+                 "\"completions\": [\"x\", \"f\", \"caf\\u00e9\", \"print\", ")),
+             qPrintable(diag));
+    QVERIFY(diag.endsWith(QStringLiteral("\"raise\", \"return\"]}\n"))); // cut at 60
+
+    const auto [tokens_code, tokens] = run({QStringLiteral("--tokens"), path});
+    QCOMPARE(tokens_code, 0);
+    QVERIFY2(tokens.startsWith(QStringLiteral("[\"NAME\", \"caf\\u00e9\", [1, 0], [1, 4]]\n"
+                                              "[\"OP\", \"=\", [1, 5], [1, 6]]\n")),
+             qPrintable(tokens));
+
+    QFile broken(path);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("x = (\n");
+    broken.close();
+    const auto [broken_code, broken_diag] = run({QStringLiteral("--diagnostics"), path});
+    QCOMPARE(broken_code, 0);
+    QVERIFY2(broken_diag.contains(QStringLiteral("\"parse_error_message\": null, \"count\": null, ")), qPrintable(broken_diag));
+    QVERIFY(broken_diag.endsWith(QStringLiteral("\"completions\": []}\n")));
+    const auto [broken_tokens_code, broken_tokens] = run({QStringLiteral("--tokens"), path});
+    QCOMPARE(broken_tokens_code, 0);
+    static const QRegularExpression last_line(
+        QStringLiteral("\\n\\{\"error\": \"[^\"]+\", \"kind\": \"TokenError\", \"location\": \\[\\d+, \\d+\\]\\}\\n$"));
+    QVERIFY2(last_line.match(broken_tokens).hasMatch(), qPrintable(broken_tokens));
+
+    QCOMPARE(run({QStringLiteral("--diagnostics"), dir.filePath(QStringLiteral("missing.py"))}).first, 1);
+    QCOMPARE(run({QStringLiteral("--bogus"), path}).first, 2);
 }
 
 void TstDiagnostics::bad_input_ends_in_spans_data()

@@ -271,6 +271,39 @@ void BM_typed_character_changing_count_in_window(benchmark::State &state)
     type_in(state, window.editor, QStringLiteral("t"), Qt::Key_T);
 }
 
+// Keys that alternately break the text (":" after a name, an annotation without its type) and
+// mend it again (Backspace): a broken text is parsed whole, so CPython reports its own error; the
+// pieces survive the broken state, so the mending key is fast again.
+void BM_typed_character_through_syntax_error(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    CodeEditor editor;
+    editor.resize(1000, 700);
+    editor.show();
+    editor.setPlainText(text + QStringLiteral("\nx"));
+    QApplication::processEvents();
+    QTextCursor cursor = editor.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    editor.setTextCursor(cursor);
+    std::vector<double> breaking;
+    std::vector<double> mending;
+    QElapsedTimer timer;
+    bool add = true;
+    for (auto _ : state) {
+        timer.start();
+        if (add)
+            send_key(&editor, Qt::Key_Colon, QStringLiteral(":"));
+        else
+            send_key(&editor, Qt::Key_Backspace, QStringLiteral("\b"));
+        (add ? breaking : mending).push_back(timer.nsecsElapsed() / 1e6);
+        add = !add;
+    }
+    state.counters["breaking_median_ms"] = median_ms(breaking);
+    state.counters["mending_median_ms"] = median_ms(mending);
+}
+
 // 10,000 passes over a mid-sized text that changes every time (a new name on the last line), so
 // the word caches and CPython's interned strings see a stream of new identifiers.
 void BM_memory_10000_passes(benchmark::State &state)
@@ -303,6 +336,7 @@ BENCHMARK(BM_pass_over_compile_ratio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 BENCHMARK(BM_highlight_document)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character_changing_count_in_window)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_typed_character_through_syntax_error)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_memory_10000_passes)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)

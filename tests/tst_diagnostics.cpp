@@ -57,6 +57,7 @@ private slots:
     void messages_read_the_current_text();
     void pieces_give_the_whole_tree_data();
     void pieces_give_the_whole_tree();
+    void error_at_the_end_of_a_piece_is_the_whole_texts();
     void edits_reuse_pieces_without_changing_results();
     void inspect_tool_prints_the_agreed_format();
     void bad_input_ends_in_spans_data();
@@ -300,6 +301,23 @@ void TstDiagnostics::pieces_give_the_whole_tree_data()
         clauses += QStringLiteral("try:\n    x%1 = 1\n").arg(i) + QStringLiteral("    pass\n").repeated(40)
                    + QStringLiteral("except OSError as e%1:\n    pass\nelse:\n    pass\n@dec\n\n# c\ndef f%1(): pass\n").arg(i);
     QTest::newRow("top-level clauses and decorators") << clauses;
+
+    // Broken texts: an "if" without its block before a top-level definition fails on the next
+    // line, which may begin the next piece; an error late in the text follows many good pieces.
+    const QString typing = read_utf8(stdlib.filePath(QStringLiteral("typing.py")));
+    QStringList lines = typing.split(QLatin1Char('\n'));
+    int defs = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(QLatin1String("def ")) || ++defs % 15 != 0)
+            continue;
+        QStringList broken = lines;
+        broken.insert(i, QStringLiteral("if x:"));
+        QTest::newRow(qPrintable(QStringLiteral("typing.py, if without block at line %1").arg(i + 1)))
+            << broken.join(QLatin1Char('\n'));
+    }
+    QTest::newRow("typing.py, bad dedent at the end") << typing + QStringLiteral("if x:\n        a\n    b\n");
+    QTest::newRow("typing.py, invalid syntax in the middle")
+        << QString(typing).replace(QStringLiteral("def _type_check("), QStringLiteral("def _type_check(:"));
 }
 
 void TstDiagnostics::pieces_give_the_whole_tree()
@@ -310,10 +328,34 @@ void TstDiagnostics::pieces_give_the_whole_tree()
     clear_parse_cache();
     const python::ParseResult pieces = parse_text_in_pieces(text);
     QCOMPARE(pieces.status, whole.status);
-    if (whole.parsed())
+    if (whole.parsed()) {
         QCOMPARE(tree_text(pieces.tree), tree_text(whole.tree));
-    else
+    } else {
         QCOMPARE(pieces.error->message, whole.error->message);
+        QCOMPARE(pieces.error->kind, whole.error->kind);
+        QCOMPARE(pieces.error->line, whole.error->line);
+        QCOMPARE(pieces.error->offset, whole.error->offset);
+        QCOMPARE(pieces.error->end_offset, whole.error->end_offset);
+    }
+}
+
+void TstDiagnostics::error_at_the_end_of_a_piece_is_the_whole_texts()
+{
+    // A compound statement that lacks its block fails on the line after it: parsed up to there
+    // only, it would fail on its own line instead. Wherever the pieces end, the error must be the
+    // whole text's.
+    for (const QString &tail : {QStringLiteral("if x:\n"), QStringLiteral("try:\n    pass\n"), QStringLiteral("x = 1 +\\\n")}) {
+        for (int head = 1; head <= 150; ++head) {
+            const QString text = QStringLiteral("a = 1\n").repeated(head) + tail + QStringLiteral("bcd = 1\n");
+            const python::ParseResult whole = python::parse_python(text);
+            const python::ParseResult pieces = parse_text_in_pieces(text);
+            QVERIFY(whole.error && pieces.error);
+            QCOMPARE(pieces.error->message, whole.error->message);
+            QCOMPARE(pieces.error->line, whole.error->line);
+            QCOMPARE(pieces.error->offset, whole.error->offset);
+            QCOMPARE(pieces.error->end_offset, whole.error->end_offset);
+        }
+    }
 }
 
 void TstDiagnostics::edits_reuse_pieces_without_changing_results()

@@ -247,7 +247,9 @@ std::vector<int> piece_starts(const TokenizeResult &tokens)
 }
 
 // The trees of the pieces of the last pass, by their text. A keystroke changes one piece; the
-// others come back from here. Only the pieces of the last pass are kept.
+// others come back from here. Only pieces that parsed are kept, and only those of the last pass
+// that parsed completely, plus (after a pass that fell back to a whole parse, as while the user
+// types through a syntax error) those of the passes before it, up to a bound.
 class PieceCache
 {
 public:
@@ -261,12 +263,15 @@ public:
         auto old = _previous.find(piece);
         Entry entry = old != _previous.end() ? old->second
                                              : std::make_shared<const python::ParseResult>(python::parse_python(piece));
-        _current.emplace(piece, entry);
+        if (entry->parsed())
+            _current.emplace(piece, entry);
         return entry;
     }
-    // Ends a pass: what it did not use is dropped.
-    void finish()
+    // Ends a pass: what it did not use is dropped, unless it could not use every piece.
+    void finish(bool complete)
     {
+        if (!complete && _previous.size() + _current.size() <= PIECE_CACHE_LIMIT)
+            _current.merge(_previous);
         _previous.swap(_current);
         _current.clear();
     }
@@ -277,6 +282,7 @@ public:
     }
 
 private:
+    static constexpr size_t PIECE_CACHE_LIMIT = 4096;
     std::unordered_map<QString, Entry, ViewHash, ViewEqual> _previous;
     std::unordered_map<QString, Entry, ViewHash, ViewEqual> _current;
 };
@@ -287,13 +293,15 @@ PieceCache &piece_cache()
     return cache;
 }
 
-// The parse of text (the analysed text: after any byte-order mark) through its pieces. When any
-// piece fails, the whole text is parsed at once, so that a syntax error is exactly the one
-// CPython reports for the whole text.
+// The parse of text (the analysed text: after any byte-order mark) through its pieces. When a
+// piece fails, the text from that piece on is parsed at once, so that a syntax error is exactly
+// the one CPython reports for the whole text: a failing piece alone may report another (an "if"
+// at its end would miss the block that the next piece's first line fails to give).
 python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &tokens, bool bom)
 {
     PieceCache &cache = piece_cache();
-    const auto finish = qScopeGuard([&cache] { cache.finish(); });
+    bool complete = false;
+    const auto finish = qScopeGuard([&] { cache.finish(complete); });
     if (!tokens.ok())
         return python::parse_python(text);
 
@@ -310,11 +318,16 @@ python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &t
         PieceCache::Entry entry = cache.parse(text.mid(from, to - from));
         if (entry->status == python::ParseResult::Unavailable)
             return *entry;
-        if (!entry->parsed())
-            return python::parse_python(text);
+        if (!entry->parsed()) {
+            // The statements before this piece parse on their own and cannot change what follows
+            // them, so the whole text's error is that of the rest of it; blank lines in place of
+            // the statements before keep every line number (the messages name lines too).
+            return python::parse_python(QString(starts[i] - 1, QLatin1Char('\n')) + text.mid(from));
+        }
         pieces.append({&entry->tree, starts[i]});
         parsed.push_back(std::move(entry));
     }
+    complete = true;
     if (parsed.size() == 1)
         return *parsed.front();
     python::ParseResult result;

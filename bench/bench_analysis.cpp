@@ -10,6 +10,7 @@
 // Texts: the standard library's typing.py, and whole standard-library modules in name order until
 // 20,000 lines are reached (the text must parse, so no module is cut).
 #include "core/python/diagnostics.h"
+#include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "core/python/tokenizer.h"
 #include "ui/editor.h"

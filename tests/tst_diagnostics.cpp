@@ -1,5 +1,6 @@
 // The diagnostics pass without a widget: text in, spans and messages out.
 #include "core/python/diagnostics.h"
+#include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "test_support.h"
 

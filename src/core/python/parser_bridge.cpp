@@ -697,69 +697,6 @@ ParseResult parse_python(const QString &text)
     return result;
 }
 
-namespace {
-
-// Appends the facts of every piece to out in whole-tree breadth-first order: by depth, and at
-// equal depth by piece, each piece's own order kept. remap(piece, index, fact) adjusts a copy
-// just before it is appended.
-template <typename Fact, typename Remap>
-void join_by_depth(const QList<TreePiece> &pieces, QList<Fact> ParseTree::*list, QList<Fact> &out, Remap remap)
-{
-    int max_depth = -1;
-    qsizetype total = 0;
-    for (const TreePiece &piece : pieces) {
-        for (const Fact &fact : piece.tree->*list)
-            max_depth = std::max(max_depth, fact.depth);
-        total += (piece.tree->*list).size();
-    }
-    out.reserve(out.size() + total);
-    std::vector<std::vector<std::pair<int, qsizetype>>> by_depth(size_t(max_depth + 1));
-    for (int p = 0; p < pieces.size(); ++p) {
-        const QList<Fact> &facts = pieces[p].tree->*list;
-        for (qsizetype i = 0; i < facts.size(); ++i)
-            by_depth[size_t(facts[i].depth)].emplace_back(p, i);
-    }
-    for (const auto &level : by_depth) {
-        for (const auto &[p, i] : level) {
-            Fact fact = (pieces[p].tree->*list)[i];
-            remap(p, i, fact);
-            out.append(std::move(fact));
-        }
-    }
-}
-
-} // namespace
-
-ParseTree join_trees(const QList<TreePiece> &pieces)
-{
-    ParseTree out;
-    // Where each piece's definitions land: scopes and parents are indexes into that list.
-    std::vector<std::vector<int>> new_index(size_t(pieces.size()));
-    for (int p = 0; p < pieces.size(); ++p)
-        new_index[size_t(p)].assign(size_t(pieces[p].tree->definitions.size()), -1);
-    const auto scope_of = [&](int piece, int scope) { return scope < 0 ? -1 : new_index[size_t(piece)][size_t(scope)]; };
-    const auto shift = [&](int piece) { return pieces[piece].first_line - 1; };
-
-    // A parent lies one level up, so it has its new index before any child is placed.
-    join_by_depth(pieces, &ParseTree::definitions, out.definitions, [&](int p, qsizetype i, Definition &d) {
-        new_index[size_t(p)][size_t(i)] = int(out.definitions.size());
-        d.first_line += shift(p);
-        d.last_line += shift(p);
-        d.parent = scope_of(p, d.parent);
-    });
-    join_by_depth(pieces, &ParseTree::names, out.names, [&](int p, qsizetype, NameRef &ref) {
-        ref.line += shift(p);
-        ref.scope = scope_of(p, ref.scope);
-    });
-    join_by_depth(pieces, &ParseTree::bindings, out.bindings,
-                  [&](int p, qsizetype, Binding &binding) { binding.scope = scope_of(p, binding.scope); });
-    join_by_depth(pieces, &ParseTree::imports, out.imports, [&](int p, qsizetype, ImportedName &imported) {
-        imported.line += shift(p);
-        imported.scope = scope_of(p, imported.scope);
-    });
-    return out;
-}
-
 BareCompile::BareCompile(const QString &text)
 {
     const Interpreter &in = interpreter();

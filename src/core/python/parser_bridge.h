@@ -104,20 +104,6 @@ struct ParseResult
 
 ParseResult parse_python(const QString &text);
 
-// One piece of a text: a run of whole top-level statements that starts on line first_line of the
-// text, parsed on its own (its tree's lines count from 1).
-struct TreePiece
-{
-    const ParseTree *tree = nullptr;
-    int first_line = 1;
-};
-
-// The tree of the whole text from the trees of its consecutive pieces: lines shifted to the
-// text's, facts in the breadth-first order of the whole tree (level by level, and within a level
-// piece by piece), scopes and parents renumbered. Top-level statements do not depend on each
-// other, so this equals the tree of parsing the whole text at once.
-ParseTree join_trees(const QList<TreePiece> &pieces);
-
 // True once the embedded interpreter runs; starts it on first call.
 bool python_available(QString *reason = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QSignalSpy>
+#include <QTextBlock>
 
 namespace {
 
@@ -86,6 +87,7 @@ private slots:
     void output_goes_before_the_answer_being_typed();
     void paste_with_line_breaks_reaches_the_owner_as_newlines();
     void undo_is_off();
+    void output_lines_share_blocks_but_read_back_exactly();
 };
 
 void TstInlineOutput::key_rules_data()
@@ -249,6 +251,34 @@ void TstInlineOutput::undo_is_off()
     QVERIFY(!view.document()->isUndoAvailable());
     QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(view.toPlainText(), QStringLiteral("out abc"));
+}
+
+void TstInlineOutput::output_lines_share_blocks_but_read_back_exactly()
+{
+    InlineInputOutput view;
+    QString lines;
+    for (int i = 0; i < 120; ++i)
+        lines += QStringLiteral("line %1\n").arg(i);
+    view.append_output(lines.left(100), QColor("#00ff00"));
+    view.append_output(lines.mid(100), QColor("#00ff00"));
+    // An endless line, with a character outside the BMP exactly where a block would end.
+    const QString endless = QString(MAX_OUTPUT_BLOCK - 1, u'a') + QStringLiteral("\U0001F600") + QString(25000, u'b');
+    view.append_output(endless, QColor("#ff0000"));
+    QCOMPARE(view.toPlainText().size(), lines.size() + endless.size() + 3);
+    QCOMPARE(view.toPlainText().left(lines.size()), lines);
+    QCOMPARE(view.toPlainText().mid(lines.size()).remove(u'\n'), endless);
+    QVERIFY(view.document()->blockCount() < 12);
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+        QVERIFY(block.length() <= MAX_OUTPUT_BLOCK + 2);
+        QVERIFY(block.text().isEmpty() || !block.text().front().isLowSurrogate());
+    }
+    // Copying gives ordinary line breaks.
+    QTextCursor cursor(view.document());
+    cursor.setPosition(int(QStringLiteral("line 0\n").size()));
+    cursor.setPosition(int(QStringLiteral("line 0\nline 1\nline 2").size()), QTextCursor::KeepAnchor);
+    view.setTextCursor(cursor);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("line 1\nline 2"));
 }
 
 OSTREL_TEST_MAIN(TstInlineOutput)

@@ -38,6 +38,15 @@ void InlineInputOutput::_move_to_input_end()
     setTextCursor(cursor);
 }
 
+bool InlineInputOutput::ends_with_line_break() const
+{
+    const int count = document()->characterCount();
+    if (count <= 1)
+        return true;
+    const QChar last = document()->characterAt(count - 2);
+    return last == QChar::ParagraphSeparator || last == QChar::LineSeparator || last == u'\n';
+}
+
 void InlineInputOutput::start_input(bool take_focus)
 {
     _move_to_input_end();
@@ -82,15 +91,56 @@ void InlineInputOutput::replace_input(const QString &text)
     setTextCursor(cursor);
 }
 
-void InlineInputOutput::append_output(const QString &text, const QColor &color)
+namespace {
+
+// `text` laid out for the document (see MAX_OUTPUT_BLOCK): a line break becomes a line separator
+// while the block it ends stays small, and a new block starts where the block would grow too
+// long. `column` and `lines` describe the block the text goes into: its characters before the
+// insertion point and its line separators. A surrogate pair is never split.
+QString with_block_breaks(const QString &text, qsizetype column, qsizetype lines)
 {
-    if (text.isEmpty())
+    QString out(text);
+    qsizetype inserted = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n') {
+            if (lines + 1 < MAX_OUTPUT_BLOCK_LINES && column < MAX_OUTPUT_BLOCK / 2) {
+                out[i + inserted] = QChar::LineSeparator;
+                ++lines;
+                ++column;
+            } else {
+                lines = 0;
+                column = 0;
+            }
+            continue;
+        }
+        if (column >= MAX_OUTPUT_BLOCK && !c.isLowSurrogate()) {
+            out.insert(i + inserted, u'\n');
+            ++inserted;
+            lines = 0;
+            column = 0;
+        }
+        ++column;
+    }
+    return out;
+}
+
+} // namespace
+
+void InlineInputOutput::append_output(const QString &raw_text, const QColor &color)
+{
+    if (raw_text.isEmpty())
         return;
     QTextCharFormat format;
     format.setForeground(color);
     QTextCursor cursor(document());
-    if (!_input_start) {
+    if (_input_start)
+        cursor.setPosition(*_input_start);
+    else
         cursor.movePosition(QTextCursor::End);
+    const QTextBlock block = cursor.block();
+    const QString text = with_block_breaks(raw_text, block.length() - 1, block.text().count(QChar::LineSeparator));
+    if (!_input_start) {
         cursor.insertText(text, format);
         setTextCursor(cursor);
         return;
@@ -102,7 +152,6 @@ void InlineInputOutput::append_output(const QString &text, const QColor &color)
     const int position = view_cursor.position();
     const int start = *_input_start;
     const int before = document()->characterCount();
-    cursor.setPosition(start);
     cursor.insertText(text, format);
     const int shift = document()->characterCount() - before;
     _input_start = start + shift;

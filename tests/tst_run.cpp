@@ -10,6 +10,7 @@
 #include "scripted_dialogs.h"
 #include "test_support.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -55,6 +56,7 @@ private slots:
     void output_while_typing_stays_out_of_the_answer();
     void input_without_a_prompt_can_be_answered();
     void stop_kills_the_program_and_its_children();
+    void closing_the_window_ends_the_program_and_its_children();
     void failed_start_returns_to_idle();
     void untitled_text_that_is_not_saved_does_not_run();
     void bad_input_ends_cleanly_data();
@@ -191,6 +193,9 @@ void TstRun::prompt_rule()
 
 void TstRun::a_run_shows_output_colours_and_the_finish_line()
 {
+    auto *stop_action = new QAction(_window);
+    stop_action->setEnabled(false);
+    _window->_stop_running_action = stop_action;
     start("import sys, time\n"
           "print('hello')\n"
           "time.sleep(0.1)\n"
@@ -199,7 +204,9 @@ void TstRun::a_run_shows_output_colours_and_the_finish_line()
     QVERIFY(_window->_runner->is_running());
     QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Stop the running Python program"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: running"));
+    QVERIFY(stop_action->isEnabled());
     QTRY_VERIFY(finished());
+    QVERIFY(!stop_action->isEnabled());
     QCOMPARE(text(), "Running at " + _path + "\nhello\nValueError: bad\n\nProcess finished with exit code 2" + FINISH);
     QCOMPARE(color_of("Running at"), QColor("#00ff00"));
     QCOMPARE(color_of("hello"), QColor("#00ff00"));
@@ -322,6 +329,27 @@ void TstRun::stop_kills_the_program_and_its_children()
     QTRY_VERIFY(!process_alive(child));
     _window->stop_running(); // idle: nothing happens
     QVERIFY(text().endsWith(FINISH));
+}
+
+void TstRun::closing_the_window_ends_the_program_and_its_children()
+{
+    start("import subprocess, time\n"
+          "child = subprocess.Popen(['sleep', '100'])\n"
+          "print('child', child.pid, flush=True)\n"
+          "time.sleep(100)\n");
+    _window->terminal_panel->_run_command("sleep 100 & echo pid:$!; wait");
+    QTRY_VERIFY(text().contains(QRegularExpression("child \\d+\\n")));
+    QTRY_VERIFY(_window->terminal_panel->_output->toPlainText().contains(QRegularExpression("pid:\\d+\\n")));
+    const qint64 run_child = QRegularExpression("child (\\d+)").match(text()).captured(1).toLongLong();
+    const qint64 terminal_child = QRegularExpression("pid:(\\d+)")
+                                      .match(_window->terminal_panel->_output->toPlainText())
+                                      .captured(1)
+                                      .toLongLong();
+    QVERIFY(process_alive(run_child) && process_alive(terminal_child));
+    delete _window;
+    _window = nullptr;
+    QTRY_VERIFY(!process_alive(run_child));
+    QTRY_VERIFY(!process_alive(terminal_child));
 }
 
 void TstRun::failed_start_returns_to_idle()

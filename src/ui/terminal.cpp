@@ -108,6 +108,8 @@ void TerminalPanel::_ensure_line_break()
 
 void TerminalPanel::_on_input_submitted(const QString &text)
 {
+    // Output that arrived before the Enter belongs above the line it sends.
+    _flush_output();
     if (is_running()) {
         _output->stop_input();
         _process->write((text + u'\n').toUtf8());

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -28,7 +27,7 @@ QString InlineInputOutput::_input_text() const
     QTextCursor cursor(document());
     cursor.setPosition(*_input_start);
     cursor.setPosition(_input_end(), QTextCursor::KeepAnchor);
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
 void InlineInputOutput::_move_to_input_end()
@@ -99,27 +98,27 @@ namespace {
 // insertion point and its line separators. A surrogate pair is never split.
 QString with_block_breaks(const QString &text, qsizetype column, qsizetype lines)
 {
-    QString out(text);
-    qsizetype inserted = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    QString out;
+    out.reserve(text.size() + text.size() / MAX_OUTPUT_BLOCK + 1);
+    for (const QChar c : text) {
         if (c == u'\n') {
             if (lines + 1 < MAX_OUTPUT_BLOCK_LINES && column < MAX_OUTPUT_BLOCK / 2) {
-                out[i + inserted] = QChar::LineSeparator;
+                out += QChar::LineSeparator;
                 ++lines;
                 ++column;
             } else {
+                out += u'\n';
                 lines = 0;
                 column = 0;
             }
             continue;
         }
         if (column >= MAX_OUTPUT_BLOCK && !c.isLowSurrogate()) {
-            out.insert(i + inserted, u'\n');
-            ++inserted;
+            out += u'\n';
             lines = 0;
             column = 0;
         }
+        out += c;
         ++column;
     }
     return out;

@@ -407,11 +407,16 @@ void FileExplorer::_rename(const QString &path)
         return;
 #endif
     const QString folder = info.path();
-    const FileOpResult result = rename_no_replace(path, join_relative(folder, name));
+    const QString target = join_relative(folder, name);
+    // Renaming the project folder's own row: the row under its new name is the one to keep shown.
+    const bool project_row = !_kept_row_path.isEmpty() && _norm_path(path) == _kept_row_path;
+    const FileOpResult result = rename_no_replace(path, target);
     if (!result) {
         dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not rename:\n") + result.error);
         return;
     }
+    if (project_row)
+        _kept_row_path = _norm_path(target);
     _refresh(folder);
 }
 

@@ -108,6 +108,19 @@ void TstDiagnostics::pass_data()
     row("comparison inside a call is no keyword argument", QStringLiteral("print(lenn == 1)"), "", "", "1:6-10", true,
         {QStringLiteral("Line 1: 'lenn' is not recognized. Check the spelling or name.")});
 
+    // Names Python itself provides, names of import statements and what a star import may bind
+    // are never misspellings: `iter` is close to "filter", `globals` to "global", `types` to "type".
+    row("Python's own built-in names", QStringLiteral("it = iter([1])\nglobals()['x'] = 1\n"), "", "", "", true, {});
+    row("module and remote names of import statements",
+        QStringLiteral("from types import GenericAlias\nfrom nt import lenn as length\nimport types as t; prnt(1)"), "",
+        "", "3:19-23", true, {QStringLiteral("Line 3: 'prnt' is not recognized. Check the spelling or name.")});
+    row("a star import may bind any name", QStringLiteral("from turtle import *\nlisten()\nreset()\nsetx(10)\ncbreak()"),
+        "", "", "", true, {});
+    row("a star import does not hide syntax errors", QStringLiteral("from turtle import *\nwhle x:\n    pass"), "2:6-7",
+        "2:0-4", "", false,
+        {QStringLiteral("Line 2: Syntax error near 'whle x:'."),
+         QStringLiteral("Line 2: 'whle' is not valid Python. Did you mean 'while'?")});
+
     // Syntax errors.
     row("indentation error has the full description", QStringLiteral("if True:\nx = 1"), "2:1-2", "", "", false,
         {QStringLiteral("Line 2: IndentationError: expected an indented block after 'if' statement on line 1 "

@@ -46,12 +46,20 @@ void set_windows_app_id()
 // The native icon handle applied to the window's taskbar entry, or none (always none off Windows).
 std::optional<std::uintptr_t> set_windows_taskbar_icon(QWidget &window, const QString &icon_path)
 {
+#ifdef Q_OS_WIN
     const std::wstring native_path = QDir::toNativeSeparators(icon_path).toStdWString();
     const std::uintptr_t handle =
         ostrel::platform::apply_taskbar_icon(std::uintptr_t(window.winId()), native_path.c_str());
     if (handle == 0)
         return std::nullopt;
     return handle;
+#else
+    // Elsewhere the window manager takes the icon from the window itself; asking for a native
+    // handle here would only force one into existence.
+    Q_UNUSED(window);
+    Q_UNUSED(icon_path);
+    return std::nullopt;
+#endif
 }
 
 } // namespace

@@ -199,16 +199,16 @@ void TestDocuments::save_writes_the_raw_text()
 {
     const QString path = home(QStringLiteral("code.py"));
     // A no-break space pasted from a web page must reach the file as it is.
-    give_unsaved_text(QString::fromUtf8("x = 1\xC2\xA0# note\nprint(x)"), path);
+    give_unsaved_text(QString::fromUtf8("x = '1\xC2\xA0'  # note\nprint(x)"), path);
     QVERIFY(_window->windowTitle().startsWith(QLatin1Char('*')));
 
     QVERIFY(_window->save_file());
 
     QVERIFY(_dialogs->calls.isEmpty());
 #ifdef Q_OS_WIN
-    QCOMPARE(bytes_of(path), QByteArray("x = 1\xC2\xA0# note\r\nprint(x)"));
+    QCOMPARE(bytes_of(path), QByteArray("x = '1\xC2\xA0'  # note\r\nprint(x)"));
 #else
-    QCOMPARE(bytes_of(path), QByteArray("x = 1\xC2\xA0# note\nprint(x)"));
+    QCOMPARE(bytes_of(path), QByteArray("x = '1\xC2\xA0'  # note\nprint(x)"));
 #endif
     QVERIFY(!_window->editor->document()->isModified());
     QCOMPARE(_window->windowTitle(), QStringLiteral("code.py \u2014 Ostrel"));

@@ -7,16 +7,18 @@
 
 #include <QTextBlock>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 namespace {
 
+// Valid Python without look-alikes of built-in names, so a diagnostics pass adds no spans.
 QString numbered_lines(int count)
 {
     QStringList lines;
     for (int i = 1; i <= count; ++i)
-        lines << QStringLiteral("line %1").arg(i);
+        lines << QStringLiteral("value_%1 = %1").arg(i);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -45,7 +47,7 @@ int first_line_ink_right(CodeEditor &editor)
     int right = -1;
     for (int y = 0; y <= rows && y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qRed(image.pixel(x, y)) > 100)
+            if (std::max({qRed(image.pixel(x, y)), qGreen(image.pixel(x, y)), qBlue(image.pixel(x, y))}) > 100)
                 right = std::max(right, x);
     return right;
 }
@@ -169,7 +171,7 @@ private slots:
         _editor->setPlainText(numbered_lines(9));
         QCOMPARE(text_margin(*_editor), 12 + digit);
 
-        _editor->appendPlainText(QStringLiteral("line 10"));
+        _editor->appendPlainText(QStringLiteral("value_10 = 10"));
         QCOMPARE(_editor->blockCount(), 10);
         QCOMPARE(text_margin(*_editor), 12 + 2 * digit);
         // The gutter widget widens with the margin, so "10" is not clipped until the next resize.
@@ -235,6 +237,9 @@ private slots:
         IssueSpans *target = list == QLatin1String("syntax")    ? &_editor->_syntax_errors
                              : list == QLatin1String("keyword") ? &_editor->_keyword_errors
                                                                 : &_editor->_name_errors;
+        _editor->_syntax_errors.clear();
+        _editor->_keyword_errors.clear();
+        _editor->_name_errors.clear();
         target->append(span);
         _editor->_highlight_current_line();
 
@@ -282,6 +287,8 @@ private slots:
         show_editor();
         QVERIFY(_editor->set_line_number_mode(QStringLiteral("relative")));
         _editor->_syntax_errors = {{3, 1, std::nullopt}};
+        _editor->_keyword_errors.clear();
+        _editor->_name_errors.clear();
         move_cursor_to_line(*_editor, 10);
 
         const QImage image = gutter()->grab().toImage();

@@ -178,8 +178,7 @@ void TstFindBar::edits_after_the_search_move_the_matches()
 
 void TstFindBar::closing_clears_field_and_selections()
 {
-    set_text("one two one");
-    _editor->_syntax_errors = {IssueSpan{1, 1, 3}};
+    set_text("one = 1\nprnt(one)");
     _window->_open_search();
     QTest::keyClicks(_window->_search_input, "one");
     QCOMPARE(_window->_search_count->text(), "2");
@@ -190,9 +189,12 @@ void TstFindBar::closing_clears_field_and_selections()
     QCOMPARE(_window->_search_count->text(), QString());
     QVERIFY(_editor->extraSelections().isEmpty());
 
-    // The line shading and the underline come back at the next caret movement.
+    // The line shading and the underlines come back at the next caret movement.
     _editor->moveCursor(QTextCursor::End);
-    QCOMPARE(_editor->extraSelections().size(), 2);
+    const auto selections = _editor->extraSelections();
+    QCOMPARE(selections.size(),
+             1 + _editor->_syntax_errors.size() + _editor->_keyword_errors.size() + _editor->_name_errors.size());
+    QVERIFY(selections.first().format.property(QTextFormat::FullWidthSelection).toBool());
 
     _window->_open_search();
     QVERIFY(_window->_search_bar->isVisible());

@@ -156,6 +156,11 @@ void TstMulticursor::retyping_data()
                                           << "no = no + 1" << true;
     QTest::newRow("delete deletes as usual, which ends the mode")
         << "count| = count + 1" << QStringList{"<Ctrl+Shift+D>", "<Delete>", "n"} << "countn= count + 1" << false;
+    QTest::newRow("word before a bracket, not the bracket") << "print(count|)\ncount = 1"
+                                                          << QStringList{"<Ctrl+Shift+D>", "n"} << "print(n)\nn = 1"
+                                                          << true;
+    QTest::newRow("punctuation alone is no word") << "x = |(1)" << QStringList{"<Ctrl+Shift+D>", "y"} << "x = y(1)"
+                                                 << false;
     QTest::newRow("occurrences on several lines") << "x| = 1\nprint(x)\n  x += x" << QStringList{"<Ctrl+Shift+D>", "yy"}
                                                   << "yy = 1\nprint(yy)\n  yy += yy" << true;
 }

@@ -108,14 +108,16 @@ private slots:
         QVERIFY(window_built > first + 2);
     }
 
+    // Sizes up to 64 px cover window icons and the taskbar up to 200 % scaling; larger ones would
+    // only cost decoding time at every start.
     void application_icon_has_several_sizes()
     {
         const QIcon icon(QStringLiteral(OSTREL_SOURCE_DIR "/assets/ostrel_logo.ico"));
         QVERIFY(!icon.isNull());
         const QList<QSize> sizes = icon.availableSizes();
-        for (const QSize &size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)})
+        for (const QSize &size : {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)})
             QVERIFY2(sizes.contains(size), qPrintable(QStringLiteral("%1 px").arg(size.width())));
-        for (const QSize &size : {QSize(16, 16), QSize(256, 256)}) {
+        for (const QSize &size : {QSize(16, 16), QSize(64, 64)}) {
             const QPixmap pixmap = icon.pixmap(size);
             QCOMPARE(pixmap.size(), size);
             QVERIFY(painted_pixels(pixmap) > size.width() * size.height() / 2);

@@ -13,6 +13,17 @@
 #include <QTimer>
 
 #include <limits>
+#include <string_view>
+
+// RELEASES_URL is spelled out to stay a plain constant; this keeps it in step with REPOSITORY.
+namespace {
+constexpr std::string_view releases_url(RELEASES_URL);
+constexpr std::string_view api_prefix = "https://api.github.com/repos/";
+constexpr std::string_view api_suffix = "/releases?per_page=100";
+static_assert(releases_url.starts_with(api_prefix) && releases_url.ends_with(api_suffix)
+              && releases_url.substr(api_prefix.size(), releases_url.size() - api_prefix.size() - api_suffix.size())
+                     == std::string_view(REPOSITORY));
+} // namespace
 
 QString VersionTriple::to_string() const
 {
@@ -270,7 +281,6 @@ OpenerResult HttpsOpener::operator()(const QNetworkRequest &original, double tim
         loop.exec();
     deadline.stop();
     if (!reply->isFinished()) {
-        QObject::disconnect(reply, nullptr, nullptr, nullptr);
         reply->abort();
         return opener_failure(QStringLiteral("the check was abandoned"));
     }

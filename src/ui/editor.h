@@ -137,6 +137,8 @@ private:
     // --- completion (editor_completion.cpp)
     void _reposition_completion_popup();
     void _position_completion_popup();
+    // A cursor selecting the word under the text cursor, or without a selection when there is none.
+    QTextCursor _word_cursor() const;
     // The identifier-character trigger, run after the default handling of a key with this text.
     void _complete_after_typing(const QString &text);
     void _trigger_module_attributes();

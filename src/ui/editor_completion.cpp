@@ -56,11 +56,39 @@ void CodeEditor::_setup_completion()
     });
 }
 
-QString CodeEditor::_word_under_cursor() const
+namespace {
+
+bool is_word_char(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+} // namespace
+
+QTextCursor CodeEditor::_word_cursor() const
 {
     QTextCursor cursor = textCursor();
     cursor.select(QTextCursor::WordUnderCursor);
-    return cursor.selectedText();
+    const QString selected = cursor.selectedText();
+    if (selected.isEmpty() || is_word_char(selected.front()))
+        return cursor;
+    // Right after a word and before punctuation, Qt selects the punctuation: "print(le|)" gives
+    // ")". The word is the one that ends at the cursor; without one there is no word at all.
+    const int position = textCursor().position();
+    cursor.setPosition(position);
+    if (position > 0 && is_word_char(document()->characterAt(position - 1))) {
+        QTextCursor before = cursor;
+        before.setPosition(position - 1);
+        before.select(QTextCursor::WordUnderCursor);
+        if (before.selectionEnd() == position && is_word_char(before.selectedText().front()))
+            return before;
+    }
+    return cursor;
+}
+
+QString CodeEditor::_word_under_cursor() const
+{
+    return _word_cursor().selectedText();
 }
 
 void CodeEditor::_show_completion()
@@ -148,8 +176,7 @@ bool CodeEditor::_accept_completion()
     const QString value = popup->currentIndex().data().toString();
     if (value.isEmpty())
         return false;
-    QTextCursor cursor = textCursor();
-    cursor.select(QTextCursor::WordUnderCursor);
+    QTextCursor cursor = _word_cursor();
     cursor.insertText(value);
     setTextCursor(cursor);
     popup->hide();
@@ -181,8 +208,7 @@ bool CodeEditor::eventFilter(QObject *watched, QEvent *event)
 
 QString CodeEditor::_module_before_word() const
 {
-    QTextCursor word = textCursor();
-    word.select(QTextCursor::WordUnderCursor);
+    const QTextCursor word = _word_cursor();
     const int start = word.selectionStart();
     if (word.selectedText().isEmpty() || start < 2 || document()->characterAt(start - 1) != QLatin1Char('.'))
         return {};

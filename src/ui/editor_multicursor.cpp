@@ -37,12 +37,10 @@ bool types_nothing(const QString &text)
 
 void CodeEditor::syntax_highlight_change()
 {
-    QTextCursor cursor = textCursor();
-    QString word = cursor.selectedText();
-    if (!cursor.hasSelection()) {
-        cursor.select(QTextCursor::WordUnderCursor);
-        word = cursor.selectedText();
-    }
+    // Without a selection, the word is the completion's word under the cursor: right before a
+    // ")" or ":" that is the word ending at the cursor, never the punctuation itself.
+    const QTextCursor cursor = textCursor();
+    const QString word = cursor.hasSelection() ? cursor.selectedText() : _word_under_cursor();
     if (word.isEmpty())
         return;
 

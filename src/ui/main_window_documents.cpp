@@ -117,9 +117,7 @@ void MainWindow::open_file(const QString &path)
     editor->setPlainText(*text);
     editor->document()->setModified(false);
 
-    // Revealing the file in the tree is a courtesy: an explorer without it opens the file all the same.
-    if (explorer->metaObject()->indexOfMethod("reveal_path(QString)") >= 0)
-        QMetaObject::invokeMethod(explorer, "reveal_path", Q_ARG(QString, path));
+    explorer->reveal_path(path);
 
     // Remembering the file for the next start must not stop the open itself.
     if (_current_folder)

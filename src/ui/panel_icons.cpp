@@ -43,7 +43,8 @@ QIcon load_app_icon(const QString &path)
 
 QIcon panel_icon(const QString &name)
 {
-    return QIcon(QDir(resource_dir()).filePath(QStringLiteral("assets/icons/") + name + QStringLiteral(".svg")));
+    const QDir icon_dir(QDir(resource_dir()).filePath(QString::fromLatin1(ICON_DIR_RELATIVE_PATH)));
+    return QIcon(icon_dir.filePath(name + QStringLiteral(".svg")));
 }
 
 QWidget *make_panel_title_bar(const QString &caption, int spacing, QWidget *parent)

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -75,7 +76,7 @@ size_t qHash(const SpanKey &k, size_t seed = 0) noexcept
 struct Word
 {
     bool keyword = false;
-    bool builtin = false;
+    bool builtin = false; // in PYTHON_BUILTINS or provided by Python
     bool defined = false;
     int count = 0; // identifier tokens with this text
 };
@@ -191,6 +192,17 @@ private:
 
     std::vector<bool> _open;
 };
+
+// A name Python provides to every module (iter, globals, next, ...): never a misspelling,
+// whether or not it is one of PYTHON_BUILTINS.
+bool is_provided_by_python(QStringView word)
+{
+    static const std::unordered_set<QString, ViewHash, ViewEqual> names = [] {
+        const QStringList &list = python::python_builtin_names();
+        return std::unordered_set<QString, ViewHash, ViewEqual>(list.cbegin(), list.cend());
+    }();
+    return names.find(word) != names.end();
+}
 
 } // namespace
 
@@ -312,7 +324,7 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
                 continue;
             const QStringView word = tokens.text(t);
             statement_start = false;
-            if (is_python_builtin(word) || is_python_keyword(word))
+            if (is_python_builtin(word) || is_python_keyword(word) || is_provided_by_python(word))
                 continue;
             if (keyword_suggestion(word)) {
                 result.keyword_errors.append(token_span(tokens, t));
@@ -357,14 +369,21 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
         words[keyword].keyword = true;
     for (const QString &builtin : PYTHON_BUILTINS)
         words[builtin].builtin = true;
+    for (const QString &builtin : python::python_builtin_names())
+        words[builtin].builtin = true;
     for (const QString &name : result.defined_names)
         words[name].defined = true;
 
+    // A star import may bind any name at all: no undefined name can be told from a misspelling.
+    const bool star_import = std::any_of(tree.imports.cbegin(), tree.imports.cend(), [](const python::ImportedName &i) {
+        return i.dotted_name == QLatin1String("*");
+    });
+
     // Once the text parses, a "typo" that the file defines is a name of its own: `form = 1`,
-    // `width = 10`.
+    // `width = 10`; after a star import any name may be defined.
     if (!result.keyword_errors.isEmpty()) {
         IssueSpans kept;
-        for (qsizetype i = 0; i < result.keyword_errors.size(); ++i) {
+        for (qsizetype i = 0; i < result.keyword_errors.size() && !star_import; ++i) {
             const Word *info = words.find(words.normal_form(keyword_words[i]));
             if (!info || !info->defined)
                 kept.append(result.keyword_errors[i]);
@@ -376,17 +395,33 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     QSet<SpanKey> seen;
     BracketTracker brackets;
     const Token *previous_code = nullptr; // the last token that is not a comment or a line break
+    bool at_statement_start = true;
+    bool in_import = false; // names of an import statement are modules or bindings, not references
     for (qsizetype i = 0; i < token_list.size(); ++i) {
         const Token &t = token_list[i];
         brackets.advance(tokens, t, previous_code);
         const Token *before = previous_code;
         if (!is_layout(t))
             previous_code = &t;
-        if (t.type != TokenType::NAME)
+        if (t.type == TokenType::NEWLINE || is_op(tokens, t, ';')) {
+            at_statement_start = true;
+            in_import = false;
             continue;
+        }
+        if (t.type != TokenType::NAME) {
+            if (!is_layout(t) && t.type != TokenType::INDENT && t.type != TokenType::DEDENT)
+                at_statement_start = false;
+            continue;
+        }
         const QStringView word = words.normal_form(tokens.text(t));
         Word &info = words[word];
         ++info.count;
+        if (at_statement_start) {
+            at_statement_start = false;
+            in_import = word == QLatin1String("import") || word == QLatin1String("from");
+        }
+        if (in_import || star_import)
+            continue;
         // Attribute names never take part; a line break inside brackets may stand between the
         // "." and the name.
         if (before && is_op(tokens, *before, '.'))
@@ -412,7 +447,7 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
 
     // Name stage from the tree: loads the tokens did not show (for text the tokenizer rejects).
     for (const python::NameRef &ref : tree.names) {
-        if (ref.context != python::NameRef::Load)
+        if (ref.context != python::NameRef::Load || star_import)
             continue;
         if (const Word *info = words.find(ref.id); info && (info->keyword || info->builtin || info->defined))
             continue;

@@ -58,7 +58,10 @@ struct Interpreter
     PyObject *k_end_col_offset = nullptr;
 
     PyObject *builtin_compile = nullptr;
+    QStringList builtin_names;
 };
+
+QString to_qstring(PyObject *s);
 
 PyTypeObject *ast_type(PyObject *module, const char *name, bool required, bool *ok)
 {
@@ -162,6 +165,15 @@ void start_interpreter(Interpreter &in)
         PyErr_Clear();
         ok = false;
     }
+    if (PyObject *names = PyObject_Dir(builtins)) {
+        for (Py_ssize_t i = 0; PyList_Check(names) && i < PyList_GET_SIZE(names); ++i)
+            in.builtin_names << to_qstring(PyList_GET_ITEM(names, i));
+        Py_DECREF(names);
+    } else {
+        PyErr_Clear();
+    }
+    for (const char *name : {"__file__", "__builtins__", "__cached__", "__annotations__", "__path__"})
+        in.builtin_names << QString::fromLatin1(name);
     Py_DECREF(module);
     Py_DECREF(builtins);
 
@@ -629,6 +641,11 @@ private:
 };
 
 } // namespace
+
+const QStringList &python_builtin_names()
+{
+    return interpreter().builtin_names;
+}
 
 bool python_available(QString *reason)
 {

@@ -11,6 +11,7 @@
 // Lines end at "\n", "\r\n" or a lone "\r", as Python counts them.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -101,6 +102,11 @@ ParseResult parse_python(const QString &text);
 
 // True once the embedded interpreter runs; starts it on first call.
 bool python_available(QString *reason = nullptr);
+
+// The names Python itself provides to every module without an import: the built-in functions,
+// types, exceptions and constants of the embedded interpreter (dir(builtins)), plus the module
+// attributes every file has (__file__ and the like). Empty when the interpreter is unavailable.
+const QStringList &python_builtin_names();
 
 // The benchmarks' floor: CPython's bare compile(text, "<unknown>", "exec", ast.PyCF_ONLY_AST) of
 // a text prepared once as a Python string, the result dropped.

@@ -61,12 +61,37 @@ int TokenizeResult::editor_column(int line, int column) const
     return units + (column - points);
 }
 
-static void append_json_string(QString &out, QStringView s)
+namespace {
+
+void append_number(QString &out, int value)
+{
+    char digits[16];
+    int n = 0;
+    unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (value < 0)
+        out += QLatin1Char('-');
+    while (n)
+        out += QLatin1Char(digits[--n]);
+}
+
+// JSON string as Python's json.dumps(..., ensure_ascii=True) writes it: every UTF-16 unit outside
+// printable ASCII becomes \uXXXX (lower-case hex), so a pair stays a pair and a lone surrogate is
+// written as it is.
+void append_json_string(QString &out, QStringView s)
 {
     static const char HEX[] = "0123456789abcdef";
     out += QLatin1Char('"');
-    for (QChar ch : s) {
-        const char16_t c = ch.unicode();
+    qsizetype plain_from = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x20 && c <= 0x7e && c != u'"' && c != u'\\')
+            continue;
+        out += s.mid(plain_from, i - plain_from);
+        plain_from = i + 1;
         switch (c) {
         case u'"': out += QLatin1String("\\\""); break;
         case u'\\': out += QLatin1String("\\\\"); break;
@@ -75,33 +100,41 @@ static void append_json_string(QString &out, QStringView s)
         case u'\t': out += QLatin1String("\\t"); break;
         case u'\b': out += QLatin1String("\\b"); break;
         case u'\f': out += QLatin1String("\\f"); break;
-        default:
-            if (c < 0x20 || c > 0x7e) {
-                out += QLatin1String("\\u");
-                out += QLatin1Char(HEX[(c >> 12) & 0xf]);
-                out += QLatin1Char(HEX[(c >> 8) & 0xf]);
-                out += QLatin1Char(HEX[(c >> 4) & 0xf]);
-                out += QLatin1Char(HEX[c & 0xf]);
-            } else {
-                out += QChar(c);
-            }
+        default: {
+            const char esc[] = {'\\', 'u', HEX[(c >> 12) & 0xf], HEX[(c >> 8) & 0xf], HEX[(c >> 4) & 0xf], HEX[c & 0xf]};
+            out += QLatin1String(esc, 6);
+        }
         }
     }
+    out += s.mid(plain_from);
     out += QLatin1Char('"');
 }
+
+void append_position(QString &out, int line, int column)
+{
+    out += QLatin1Char('[');
+    append_number(out, line);
+    out += QLatin1String(", ");
+    append_number(out, column);
+    out += QLatin1Char(']');
+}
+
+} // namespace
 
 QString tokens_to_json_lines(const TokenizeResult &result)
 {
     QString out;
-    out.reserve(result.tokens.size() * 32 + 64);
+    out.reserve(result.tokens.size() * 40 + 64);
     for (const Token &t : result.tokens) {
-        out += QLatin1Char('[');
-        out += QLatin1Char('"');
+        out += QLatin1String("[\"");
         out += QLatin1String(token_type_name(t.type));
-        out += QLatin1Char('"');
-        out += QLatin1String(", ");
+        out += QLatin1String("\", ");
         append_json_string(out, result.text(t));
-        out += QStringLiteral(", [%1, %2], [%3, %4]]\n").arg(t.start_line).arg(t.start_col).arg(t.end_line).arg(t.end_col);
+        out += QLatin1String(", ");
+        append_position(out, t.start_line, t.start_col);
+        out += QLatin1String(", ");
+        append_position(out, t.end_line, t.end_col);
+        out += QLatin1String("]\n");
     }
     if (result.error) {
         const TokenizeError &e = *result.error;
@@ -112,7 +145,7 @@ QString tokens_to_json_lines(const TokenizeResult &result)
                                                                 : QLatin1String("\"TokenError\"");
         out += QLatin1String(", \"location\": ");
         if (e.has_location)
-            out += QStringLiteral("[%1, %2]").arg(e.line).arg(e.column);
+            append_position(out, e.line, e.column);
         else
             out += QLatin1String("null");
         out += QLatin1String("}\n");
@@ -153,7 +186,6 @@ struct Mode
     int curly_bracket_depth = 0;
     int curly_bracket_expr_start_depth = -1;
     bool in_format_spec = false;
-    bool debug = false;
 };
 
 inline bool is_ident_start(int c)
@@ -212,7 +244,9 @@ public:
     {
         for (;;) {
             const Step st = get();
-            if (st.type == TokenType::ERRORTOKEN) {
+            // A step that failed while still returning a token (a NUL read at the start of a line,
+            // before the dedents it ends) fails as a whole: the failure is the result.
+            if (st.type == TokenType::ERRORTOKEN || _error_set) {
                 tokenizer_error();
                 return;
             }
@@ -680,7 +714,6 @@ again:
                 --m.curly_bracket_expr_start_depth;
                 m.fstring_mode = true;
                 m.in_format_spec = false;
-                m.debug = false;
             }
         }
         break;
@@ -691,9 +724,6 @@ again:
     if (c < 0x20 || c == 0x7f)
         return syntax_error(QStringLiteral("invalid non-printable character U+%1")
                                 .arg(QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0'))));
-
-    if (c == '=' && inside_fstring_expr(m))
-        m.debug = true;
 
     return {TokenType::OP, _start, _cur};
 }
@@ -979,9 +1009,7 @@ Step Lexer<CharT>::get_fstring_mode()
 
         if (c == EOF_C || (m.quote_size == 1 && c == '\n')) {
             if (in_format_spec && c == '\n') {
-                if (m.quote_size == 1)
-                    return syntax_error(QStringLiteral(
-                        "f-string: newlines are not allowed in format specifiers for single quoted f-strings"));
+                // The format spec ends at the line end; the code after it reports what is wrong.
                 backup(c);
                 m.fstring_mode = false;
                 m.in_format_spec = false;

@@ -86,7 +86,14 @@ int CodeEditor::line_number_area_width() const
 
 void CodeEditor::_update_line_number_area_width(int)
 {
-    setViewportMargins(line_number_area_width(), 0, 0, 0);
+    const int width = line_number_area_width();
+    setViewportMargins(width, 0, 0, 0);
+    // The gutter must follow a change of width at once (a tenth line, a zoom step); waiting for
+    // the next resize would leave the new digits clipped and the widened margin unpainted.
+    if (_line_number_area->width() != width) {
+        const QRect cr = contentsRect();
+        _line_number_area->setGeometry(QRect(cr.left(), cr.top(), width, cr.height()));
+    }
 }
 
 void CodeEditor::_update_line_number_area(const QRect &rect, int dy)
@@ -193,6 +200,9 @@ void CodeEditor::zoom_out()
 
 void CodeEditor::_zoom_by(int delta)
 {
+    // Polish first: before that the font still holds the construction size that the theme will
+    // replace, and a style sheet set on an unpolished widget is only applied at its first polish.
+    ensurePolished();
     QFont f = font();
     const int current = f.pointSize() > 0 ? f.pointSize() : DEFAULT_POINT_SIZE;
     const int size = std::clamp(current + delta, MIN_POINT_SIZE, MAX_POINT_SIZE);

@@ -1,14 +1,60 @@
 // The analysis pass of CodeEditor: runs on every text change, fills the issue lists,
-// rebuilds the completion list and signals the issue count.
+// rebuilds the completion list and signals the issue count. The work itself is the
+// non-visual run_diagnostics(); this file moves its results into the widget.
 #include "ui/editor.h"
 
-#include <QSet>
+#include "core/python/diagnostics.h"
 
-void CodeEditor::_check_errors() {}
+#include <QSet>
+#include <QStringListModel>
+#include <QTextBlock>
+
+struct CodeEditor::DiagnosticsCache
+{
+    QString text;
+    int cursor_line = 0;
+    DiagnosticsResult result;
+};
+
+void CodeEditor::_check_errors()
+{
+    const QString text = raw_text();
+    const int cursor_line = textCursor().blockNumber() + 1;
+    // Held locally: a handler of diagnostics_changed re-enters this pass (the title update).
+    std::shared_ptr<const DiagnosticsCache> pass = _diagnostics_cache;
+    if (!pass || pass->cursor_line != cursor_line || pass->text != text) {
+        pass = std::make_shared<const DiagnosticsCache>(
+            DiagnosticsCache{text, cursor_line, run_diagnostics(text, cursor_line)});
+        _diagnostics_cache = pass;
+    }
+    const DiagnosticsResult &result = pass->result;
+
+    _syntax_errors = result.syntax_errors;
+    _keyword_errors = result.keyword_errors;
+    _name_errors = result.name_errors;
+    _parse_error_message = result.parse_error_message;
+
+    // Only a pass over text that parses rebuilds the list; an equal list is left in place, so an
+    // open popup keeps its filter and current row.
+    if (result.completions && _completion_model && _completion_model->stringList() != *result.completions)
+        _completion_model->setStringList(*result.completions);
+
+    _highlight_current_line();
+
+    if (!result.parsed)
+        return;
+    const int count = result.issue_count();
+    if (count != _last_diag_count) {
+        _last_diag_count = count;
+        emit diagnostics_changed(count);
+    }
+}
 
 QStringList CodeEditor::get_error_messages()
 {
-    return {};
+    _check_errors();
+    return diagnostic_messages(_syntax_errors, _keyword_errors, _name_errors, _parse_error_message,
+                               _diagnostics_cache ? _diagnostics_cache->text : raw_text());
 }
 
 QList<int> CodeEditor::_error_line_numbers() const
@@ -24,4 +70,19 @@ QList<int> CodeEditor::_error_line_numbers() const
         }
     }
     return lines;
+}
+
+std::optional<QString> _keyword_suggestion(const QString &token)
+{
+    return keyword_suggestion(token);
+}
+
+QSet<QString> _collect_defined_names(const python::ParseTree &tree)
+{
+    return collect_defined_names(tree);
+}
+
+QSet<QString> _get_enclosing_scope_names(const python::ParseTree &tree, int cursor_line)
+{
+    return enclosing_scope_names(tree, cursor_line);
 }

@@ -149,6 +149,7 @@ void MainWindow::_build_widgets()
     connect(editor, &CodeEditor::diagnostics_changed, this, &MainWindow::_on_diagnostics_changed);
 
     auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("editor_header"));
     auto *header_layout = new QHBoxLayout(header);
     header_layout->setContentsMargins(10, 6, 10, 6);
     _file_label = new QLabel(QStringLiteral("Untitled"), header);
@@ -222,7 +223,7 @@ void MainWindow::_build_widgets()
     _search_matches.clear();
     _search_index = -1;
 
-    connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::open_file);
+    connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::_open_file_from_explorer);
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));
@@ -247,15 +248,32 @@ void MainWindow::_build_widgets()
 
 void MainWindow::_build_layout()
 {
+    // Assembled from the outside in, so that each panel is moved under its final parent once:
+    // moving a built subtree re-resolves the theme for every widget in it, a few ms per move.
+    _main_splitter = new QSplitter(Qt::Horizontal);
+    _editor_and_output = new QSplitter(Qt::Vertical);
+    setCentralWidget(_main_splitter);
+    _main_splitter->addWidget(explorer);
+    _main_splitter->addWidget(_editor_and_output);
+    _editor_and_output->addWidget(_editor_stack);
+
+    _bottom_tabs = new QTabWidget;
+    _bottom_tabs->setObjectName(QStringLiteral("bottom_tabs"));
+    _editor_and_output->addWidget(_bottom_tabs);
+
     _output_container = new QWidget;
     _output_container->setObjectName(QStringLiteral("output_container"));
+    _bottom_tabs->addTab(_output_container, QStringLiteral("Output"));
     auto *output_layout = new QVBoxLayout(_output_container);
     output_layout->setContentsMargins(4, 4, 4, 4);
     QWidget *title_bar = make_panel_title_bar(QStringLiteral("Output"), 0, _output_container);
+    title_bar->setObjectName(QStringLiteral("output_title_bar"));
     _stop_running_button = add_panel_button(title_bar, QStringLiteral("play"), QStringLiteral("Run the current Python file"));
     _stop_running_button->setObjectName(QStringLiteral("run_stop_button"));
     QPushButton *minimize = add_panel_button(title_bar, QStringLiteral("minimize"), QStringLiteral("Minimize output and terminal"));
+    minimize->setObjectName(QStringLiteral("output_minimize_button"));
     QPushButton *maximize = add_panel_button(title_bar, QStringLiteral("maximize"), QStringLiteral("Maximize or restore output"));
+    maximize->setObjectName(QStringLiteral("output_maximize_button"));
     _output_orientation_button = add_panel_button(title_bar, QStringLiteral("orient-right"), QStringLiteral("Move output to the right"));
     _output_orientation_button->setObjectName(QStringLiteral("orientation_button"));
     connect(_stop_running_button, &QPushButton::clicked, this, &MainWindow::_run_or_stop);
@@ -267,25 +285,14 @@ void MainWindow::_build_layout()
 
     _output_orientation = QStringLiteral("horizontal");
 
-    _bottom_tabs = new QTabWidget;
-    _bottom_tabs->setObjectName(QStringLiteral("bottom_tabs"));
-    _bottom_tabs->addTab(_output_container, QStringLiteral("Output"));
     _bottom_tabs->addTab(terminal_panel, QStringLiteral("Terminal"));
     _bottom_tabs->setCurrentIndex(0);
 
-    _editor_and_output = new QSplitter(Qt::Vertical);
-    _editor_and_output->addWidget(_editor_stack);
-    _editor_and_output->addWidget(_bottom_tabs);
     _editor_and_output->setStretchFactor(0, 3);
     _editor_and_output->setStretchFactor(1, 1);
-
-    _main_splitter = new QSplitter(Qt::Horizontal);
-    _main_splitter->addWidget(explorer);
-    _main_splitter->addWidget(_editor_and_output);
     _main_splitter->setStretchFactor(0, 0);
     _main_splitter->setStretchFactor(1, 1);
     _main_splitter->setSizes({220, 980});
-    setCentralWidget(_main_splitter);
 
     _restore_layout();
 }

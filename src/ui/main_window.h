@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTextCursor>
 
+#include <functional>
 #include <optional>
 
 class CodeEditor;
@@ -34,6 +35,8 @@ class QThread;
 class QTimer;
 class QWidget;
 class UpdateWorker;
+class QUrl;
+struct ReleaseInfo;
 
 inline constexpr const char *APP_NAME = "Ostrel";
 inline constexpr const char *SETTINGS_ORGANIZATION = "Ostrel";
@@ -64,8 +67,12 @@ public:
     void new_file();
     void open_file_dialog();
     void open_file(const QString &path);
-    void save_file();
-    void save_file_as();
+    bool save_file();
+    bool save_file_as();
+    // The explorer's double-click: asks about unsaved changes before another file replaces them.
+    void _open_file_from_explorer(const QString &path);
+    // The New File entry made a file name: blank gives "untitled.py", ".py" is appended when missing.
+    static QString _clean_new_file_name(const QString &entry);
 
     // --- project (main_window_project.cpp)
     void new_folder();
@@ -89,7 +96,8 @@ public:
     void _focus_terminal();
 
     // --- find bar (main_window_find.cpp)
-    void _open_search();
+    // Invokable by name: the editor's context menu reaches it without knowing this class.
+    Q_INVOKABLE void _open_search();
     void _close_search();
     void _on_search_text_changed(const QString &text);
     void _search_move(int step);
@@ -107,6 +115,13 @@ public:
 
     // --- updates (main_window_updates.cpp)
     void _update_ostrel();
+    void _on_update_check_finished(const ReleaseInfo &release);
+    void _on_update_check_failed(const QString &message);
+    void _on_update_check_thread_finished();
+    // Seams for tests, set before a check starts. An empty factory makes a worker with the HTTPS
+    // client; an empty open_url uses QDesktopServices::openUrl.
+    static std::function<UpdateWorker *()> update_worker_factory;
+    static std::function<bool(const QUrl &)> open_url;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -120,12 +135,31 @@ private:
     void _maybe_autosave();
 
     // private: documents and menus
+    bool _confirm_discard_changes();
+    QString _document_dialog_folder() const;
+    // Source path and text of the last snapshot this window wrote; autosave skips an unchanged text.
+    std::optional<std::pair<std::optional<QString>, QString>> _last_snapshot;
 
     // private: project
+    // The projects folder "Ostrel_Projects" in the home folder; not created here.
+    QString _project_root() const;
+    // True when New Folder may go on: the projects folder exists or was created, or the user
+    // picked another folder in its place (kept in _chosen_project_parent).
+    bool _ensure_project_root();
+    // Makes folder the project: window, explorer and terminal.
+    void _enter_project(const QString &folder);
+    // The folder picked in place of the declined projects folder; New Folder creates the project there.
+    std::optional<QString> _chosen_project_parent;
 
     // private: layout
+    // Requests the splitter sizes of the size rule for the window's current width and height.
+    void _apply_layout_sizes();
 
     // private: find bar
+    void _find_all_in_editor(const QString &pattern);
+    void _highlight_range(int start, int end);
+    void _clear_search_highlights();
+    void _select_search_index(int idx);
 
     // private: run
     void _on_run_start_failed(const QString &program, const QString &reason);
@@ -133,6 +167,9 @@ private:
     bool _git_push_pending = false;
 
     // private: updates
+    void _abandon_update_check();
+    // Set when the application is closing: a result that still arrives is dropped.
+    bool _update_check_abandoned = false;
 
 public:
     // State (see each concern's file for its meaning).

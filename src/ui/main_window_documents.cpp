@@ -2,21 +2,202 @@
 // closing the window and the autosave snapshots.
 #include "ui/main_window.h"
 
+#include "core/file_manager.h"
+#include "core/recent_project.h"
+#include "core/recovery_store.h"
+#include "core/runner.h"
+#include "ui/dialogs.h"
+#include "ui/editor.h"
+#include "ui/explorer.h"
+
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QStatusBar>
 
-void MainWindow::new_file() {}
+namespace {
 
-void MainWindow::open_file_dialog() {}
+const QString FILE_FILTER = QStringLiteral("Python Files (*.py);;All Files (*)");
 
-void MainWindow::open_file(const QString &) {}
+QString app_name()
+{
+    return QString::fromLatin1(APP_NAME);
+}
 
-void MainWindow::save_file() {}
+} // namespace
 
-void MainWindow::save_file_as() {}
+QString MainWindow::_document_dialog_folder() const
+{
+    return _current_folder ? *_current_folder : QDir::homePath();
+}
 
-void MainWindow::_maybe_autosave() {}
+bool MainWindow::_confirm_discard_changes()
+{
+    if (!editor->document()->isModified())
+        return true;
+    const QMessageBox::StandardButton answer =
+        dialogs().question(this, app_name(), QStringLiteral("This file has unsaved changes. Save before continuing?"),
+                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
+    if (answer == QMessageBox::Save)
+        return save_file();
+    return answer == QMessageBox::Discard;
+}
+
+QString MainWindow::_clean_new_file_name(const QString &entry)
+{
+    QString name = entry.trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("untitled.py");
+    if (!name.endsWith(QLatin1String(".py")))
+        name += QLatin1String(".py");
+    return name;
+}
+
+void MainWindow::new_file()
+{
+    if (!_confirm_discard_changes())
+        return;
+
+    QString folder = _current_folder ? *_current_folder : QDir::homePath();
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+
+    const QString entry = dialogs().get_text(this, QStringLiteral("New File"), QStringLiteral("File name (.py):"),
+                                             QStringLiteral("untitled.py"));
+    if (entry.isNull())
+        return;
+    const QString name = _clean_new_file_name(entry);
+    // An absolute name is taken as it is; separators in a relative one make subfolders.
+    const QString target = QDir(folder).filePath(name);
+
+    const QFileInfo existing(target);
+    if (existing.exists() || existing.isSymLink()) {
+        dialogs().warning(this, app_name(),
+                          QStringLiteral("A file named '%1' already exists at:\n%2").arg(name, target));
+        return;
+    }
+    FileError error;
+    if (!create_empty_file(target, &error)) {
+        dialogs().critical(this, app_name(),
+                           QStringLiteral("Could not create file:\n%1\n\n%2").arg(target, error.message));
+        return;
+    }
+
+    // The path first: the issue count of the replaced text then belongs to the new file.
+    _current_file_path = target;
+    editor->clear();
+    _show_editor();
+    editor->document()->setModified(false);
+    _update_title();
+    statusBar()->showMessage(QStringLiteral("New file: ") + target);
+}
+
+void MainWindow::open_file_dialog()
+{
+    if (!_confirm_discard_changes())
+        return;
+    const QString path =
+        dialogs().get_open_file_name(this, QStringLiteral("Open File"), _document_dialog_folder(), FILE_FILTER);
+    if (!path.isEmpty())
+        open_file(path);
+}
+
+void MainWindow::open_file(const QString &path)
+{
+    FileError error;
+    const std::optional<QString> text = read_file(path, &error);
+    if (!text) {
+        dialogs().critical(this, app_name(),
+                           QStringLiteral("Could not open file:\n%1\n\n%2").arg(path, error.message));
+        return;
+    }
+
+    _show_editor();
+    _current_file_path = path;
+    editor->setPlainText(*text);
+    editor->document()->setModified(false);
+
+    explorer->reveal_path(path);
+
+    // Remembering the file for the next start must not stop the open itself.
+    if (_current_folder)
+        write_recent_project(RECENT_PROJECT_FILE(), RecentProject{*_current_folder, path});
+
+    _update_title();
+    statusBar()->showMessage(QStringLiteral("Opened ") + path);
+}
+
+void MainWindow::_open_file_from_explorer(const QString &path)
+{
+    const bool same_file = _current_file_path && *_current_file_path == path;
+    if (editor->document()->isModified()) {
+        // Reloading the open file would throw the unsaved edits away; another file asks first.
+        if (same_file || !_confirm_discard_changes())
+            return;
+    }
+    open_file(path);
+}
+
+bool MainWindow::save_file()
+{
+    if (!_current_file_path || _current_file_path->isEmpty())
+        return save_file_as();
+
+    const QString path = *_current_file_path;
+    FileError error;
+    // raw_text keeps every character the document holds, no-break spaces included.
+    if (!write_file(path, editor->raw_text(), &error)) {
+        dialogs().critical(this, app_name(),
+                           QStringLiteral("Could not save file:\n%1\n\n%2").arg(path, error.message));
+        return false;
+    }
+    editor->document()->setModified(false);
+    _update_title();
+    statusBar()->showMessage(QStringLiteral("Saved ") + path);
+    return true;
+}
+
+bool MainWindow::save_file_as()
+{
+    const QString path =
+        dialogs().get_save_file_name(this, QStringLiteral("Save As"), _document_dialog_folder(), FILE_FILTER);
+    if (path.isEmpty())
+        return false;
+    // The text belongs to the chosen path from now on, even if this write fails.
+    _current_file_path = path;
+    return save_file();
+}
+
+void MainWindow::_maybe_autosave()
+{
+    if (!editor->document()->isModified())
+        return;
+    auto snapshot = std::make_pair(_current_file_path, editor->raw_text());
+    // An unchanged text is already in the store; writing it again every tick only fills the disk.
+    if (_last_snapshot && *_last_snapshot == snapshot)
+        return;
+    if (write_recovery(snapshot.first, snapshot.second))
+        _last_snapshot = std::move(snapshot);
+}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!_confirm_discard_changes()) {
+        event->ignore();
+        return;
+    }
+    if (_runner && _runner->is_running()) {
+        const QMessageBox::StandardButton answer =
+            dialogs().question(this, app_name(), QStringLiteral("A program is still running. Stop it and quit?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        stop_running();
+    }
+    // The next start reopens the folder but no file.
+    if (_current_folder)
+        write_recent_project(RECENT_PROJECT_FILE(), RecentProject{*_current_folder, std::nullopt});
     event->accept();
 }

@@ -15,9 +15,15 @@ const char *const TITLE_BUTTON_STYLE =
 
 QString resource_dir()
 {
-    const QString beside = QCoreApplication::applicationDirPath();
-    if (!beside.isEmpty() && QFileInfo(QDir(beside).filePath("assets")).isDir())
-        return beside;
+    const QString app_dir = QCoreApplication::applicationDirPath();
+    if (!app_dir.isEmpty()) {
+        // The build tree keeps assets/ beside the executable; an installed program finds its data
+        // folder relative to bin/, so an install under any prefix works.
+        for (const QString &candidate : {app_dir, QDir(app_dir).filePath(QStringLiteral("../share/ostrel"))}) {
+            if (QFileInfo(QDir(candidate).filePath(QStringLiteral("assets"))).isDir())
+                return QDir::cleanPath(candidate);
+        }
+    }
     return QStringLiteral(OSTREL_DATA_DIR);
 }
 
@@ -26,9 +32,19 @@ QString get_icon_path()
     return QDir(resource_dir()).absoluteFilePath(QString::fromLatin1(ICON_RELATIVE_PATH));
 }
 
+QIcon load_app_icon(const QString &path)
+{
+    QIcon icon(path);
+    // The pixmap engine lists one size per image it could decode; none means nothing was read.
+    if (icon.availableSizes().isEmpty())
+        return QIcon();
+    return icon;
+}
+
 QIcon panel_icon(const QString &name)
 {
-    return QIcon(QDir(resource_dir()).filePath(QStringLiteral("assets/icons/") + name + QStringLiteral(".svg")));
+    const QDir icon_dir(QDir(resource_dir()).filePath(QString::fromLatin1(ICON_DIR_RELATIVE_PATH)));
+    return QIcon(icon_dir.filePath(name + QStringLiteral(".svg")));
 }
 
 QWidget *make_panel_title_bar(const QString &caption, int spacing, QWidget *parent)

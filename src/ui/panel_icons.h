@@ -11,12 +11,18 @@ class QWidget;
 
 inline const QSize ICON_SIZE(14, 14);
 inline constexpr const char *ICON_RELATIVE_PATH = "assets/ostrel_logo.ico";
+// The folder of the panel icons inside the resource folder. (A leading underscore before a capital
+// letter is reserved in C++, hence no underscore in this name.)
+inline constexpr const char *ICON_DIR_RELATIVE_PATH = "assets/icons";
 
 // The folder that holds assets/: beside the executable when it has one there (the build tree),
-// else the installed data folder.
+// else <executable>/../share/ostrel (an install under any prefix), else the configured data folder.
 QString resource_dir();
 // Absolute path of the application icon.
 QString get_icon_path();
+// The application icon read from an image file (.ico, .png): null when the file is missing or holds
+// no image that Qt can read. QIcon(path) alone is not null even for a missing file.
+QIcon load_app_icon(const QString &path);
 // A new QIcon for assets/icons/<name>.svg; no caching or checking (Qt reads the file when drawing).
 QIcon panel_icon(const QString &name);
 

@@ -1,0 +1,207 @@
+#include "core/file_manager.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+bool fail(FileError *error, FileErrorKind kind, const QString &message)
+{
+    if (error)
+        *error = FileError{kind, message};
+    return false;
+}
+
+QString not_regular_file_text()
+{
+    return QStringLiteral("Not a regular file");
+}
+
+// Opens `path` for reading only when it is a regular file. On Unix the check runs on the opened
+// descriptor (opened non-blocking, so a named pipe without a writer cannot hang the open), which
+// leaves no gap for the path to be swapped between the check and the read.
+bool open_regular_file(const QString &path, QFile &file, FileError *error)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, FileErrorKind::Io, qt_error_string(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        return fail(error, FileErrorKind::Io, qt_error_string(saved));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(error, FileErrorKind::Io, S_ISDIR(st.st_mode) ? qt_error_string(EISDIR) : not_regular_file_text());
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(error, FileErrorKind::Io, file.errorString());
+    }
+    return true;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(error, FileErrorKind::Io, QStringLiteral("No such file or directory"));
+    if (info.isDir())
+        return fail(error, FileErrorKind::Io, QStringLiteral("Is a directory"));
+    if (!info.isFile())
+        return fail(error, FileErrorKind::Io, not_regular_file_text());
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, FileErrorKind::Io, file.errorString());
+    return true;
+#endif
+}
+
+// Where a write to `path` has to go: the target of a symbolic link (so the link stays a link),
+// else the path itself.
+QString write_target(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymbolicLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+} // namespace
+
+std::optional<QString> read_file(const QString &path, FileError *error)
+{
+    QFile file;
+    if (!open_regular_file(path, file, error))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        fail(error, FileErrorKind::Io, file.errorString());
+        return std::nullopt;
+    }
+
+    // Stateless: a truncated last sequence is an error rather than silently dropped.
+    // ConvertInitialBom: a leading byte-order mark stays in the text instead of being eaten.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        fail(error, FileErrorKind::Decoding, QStringLiteral("The file is not valid UTF-8 text."));
+        return std::nullopt;
+    }
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+bool write_file(const QString &path, const QString &content, FileError *error,
+                std::optional<QFileDevice::Permissions> permissions)
+{
+    const QString target = write_target(path);
+    const QFileInfo info(target);
+    if (!make_folders(info.absolutePath(), error))
+        return false;
+    // The temporary file would replace a read-only file without complaint; refuse as the OS would.
+    if (info.exists() && !info.isWritable())
+        return fail(error, FileErrorKind::Io, qt_error_string(EACCES));
+    if (info.isDir())
+        return fail(error, FileErrorKind::Io, qt_error_string(EISDIR));
+
+    QString text = content;
+#ifdef Q_OS_WIN
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+#endif
+    const QByteArray bytes = text.toUtf8();
+
+    if (!permissions && info.exists())
+        permissions = info.permissions();
+
+    QSaveFile file(target);
+    // Unbuffered: every write reaches the file system at once and reports a full disk. Buffered,
+    // Qt 6.4 loses the error of the final flush and commits an empty file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(error, FileErrorKind::Io, file.errorString());
+    if (permissions && !file.setPermissions(*permissions)) {
+        const QString message = file.errorString();
+        file.cancelWriting();
+        return fail(error, FileErrorKind::Io, message);
+    }
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+        const QString message = file.errorString();
+        file.cancelWriting();
+        return fail(error, FileErrorKind::Io, message);
+    }
+    if (!file.commit())
+        return fail(error, FileErrorKind::Io, file.errorString());
+    return true;
+}
+
+bool create_empty_file(const QString &path, FileError *error)
+{
+    if (!make_folders(QFileInfo(path).absolutePath(), error))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return fail(error, FileErrorKind::Io, file.errorString());
+    file.close();
+    return true;
+}
+
+bool make_folders(const QString &path, FileError *error)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    std::error_code ec;
+    std::filesystem::create_directories(info.filesystemAbsoluteFilePath(), ec);
+    if (ec)
+        return fail(error, FileErrorKind::Io, QString::fromStdString(ec.message()));
+    if (!QFileInfo(path).isDir())
+        return fail(error, FileErrorKind::Io, qt_error_string(ENOTDIR));
+    return true;
+}
+
+QString json_ascii_string(const QString &text)
+{
+    static const char HEX[] = "0123456789abcdef";
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        switch (u) {
+        case u'"': out += QLatin1String("\\\""); break;
+        case u'\\': out += QLatin1String("\\\\"); break;
+        case u'\b': out += QLatin1String("\\b"); break;
+        case u'\f': out += QLatin1String("\\f"); break;
+        case u'\n': out += QLatin1String("\\n"); break;
+        case u'\r': out += QLatin1String("\\r"); break;
+        case u'\t': out += QLatin1String("\\t"); break;
+        default:
+            if (u < 0x20 || u > 0x7e) {
+                out += QLatin1String("\\u");
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    out += QLatin1Char(HEX[(u >> shift) & 0xf]);
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}

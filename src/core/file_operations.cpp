@@ -1,0 +1,139 @@
+#include "core/file_operations.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+
+#if defined(Q_OS_WIN)
+#  include <windows.h>
+#else
+#  include <cerrno>
+#  include <cstdio>
+#  include <cstring>
+#  include <fcntl.h>
+#  include <sys/stat.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path to_fs_path(const QString &path)
+{
+#if defined(Q_OS_WIN)
+    return fs::path(path.toStdWString());
+#else
+    return fs::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString describe(const std::error_code &ec)
+{
+    return QString::fromLocal8Bit(ec.message().c_str());
+}
+
+#if !defined(Q_OS_WIN)
+QString describe_errno(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// Two names for one entry: what a case-insensitive file system reports for "a.py" and "A.py".
+bool same_entry(const QByteArray &a, const QByteArray &b)
+{
+    struct stat sa {}, sb {};
+    return ::lstat(a.constData(), &sa) == 0 && ::lstat(b.constData(), &sb) == 0 && sa.st_dev == sb.st_dev
+        && sa.st_ino == sb.st_ino;
+}
+
+// The portable fallback: refuse an existing target, then rename. Another process could slip an
+// entry in between the check and the rename; where the kernel offers it, the atomic form is used.
+int rename_after_check(const QByteArray &from, const QByteArray &to)
+{
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0 && !same_entry(from, to))
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+#endif
+
+} // namespace
+
+FileOpResult create_new_file(const QString &path)
+{
+    QFile file(path);
+    // NewOnly is O_CREAT|O_EXCL: an existing file (or link, or folder) fails the open untouched.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return FileOpResult::failure(file.errorString());
+    file.close();
+    return FileOpResult::success();
+}
+
+FileOpResult create_new_folder(const QString &path)
+{
+    // cleanPath drops a trailing separator, which would otherwise make the folder its own parent.
+    const fs::path target = to_fs_path(QDir::cleanPath(path));
+    std::error_code ec;
+    const fs::path parent = target.parent_path();
+    if (!parent.empty()) {
+        fs::create_directories(parent, ec);
+        if (ec)
+            return FileOpResult::failure(describe(ec));
+    }
+    if (!fs::create_directory(target, ec)) {
+        if (!ec)
+            ec = std::make_error_code(std::errc::file_exists);
+        return FileOpResult::failure(describe(ec));
+    }
+    return FileOpResult::success();
+}
+
+FileOpResult rename_no_replace(const QString &from, const QString &to)
+{
+#if defined(Q_OS_WIN)
+    // Without MOVEFILE_REPLACE_EXISTING an existing target fails the move; a case-only change
+    // names the same file and succeeds.
+    const std::wstring f = QDir::toNativeSeparators(from).toStdWString();
+    const std::wstring t = QDir::toNativeSeparators(to).toStdWString();
+    if (MoveFileExW(f.c_str(), t.c_str(), 0))
+        return FileOpResult::success();
+    return FileOpResult::failure(describe(std::error_code(int(GetLastError()), std::system_category())));
+#else
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    int err = 0;
+#  if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return FileOpResult::success();
+    err = errno;
+    if (err == EEXIST && same_entry(f, t))
+        err = ::rename(f.constData(), t.constData()) == 0 ? 0 : errno;
+    else if (err == EINVAL || err == ENOSYS || err == ENOTSUP)
+        err = rename_after_check(f, t); // a file system without RENAME_NOREPLACE
+#  else
+    err = rename_after_check(f, t);
+#  endif
+    if (err == 0)
+        return FileOpResult::success();
+    return FileOpResult::failure(describe_errno(err));
+#endif
+}
+
+FileOpResult remove_entry(const QString &path)
+{
+    const fs::path target = to_fs_path(path);
+    std::error_code ec;
+    // symlink_status looks at the entry itself: a link to a folder is removed as a link.
+    const fs::file_status status = fs::symlink_status(target, ec);
+    if (ec)
+        return FileOpResult::failure(describe(ec));
+    if (fs::is_directory(status))
+        fs::remove_all(target, ec); // removes links inside as links, never their targets
+    else
+        fs::remove(target, ec);
+    if (ec)
+        return FileOpResult::failure(describe(ec));
+    return FileOpResult::success();
+}

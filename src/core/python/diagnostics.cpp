@@ -1,0 +1,565 @@
+#include "core/python/diagnostics.h"
+
+#include "core/python/completion_list.h"
+#include "core/python/parser_bridge.h"
+#include "core/python/python_words.h"
+#include "core/python/similarity.h"
+#include "core/python/tokenizer.h"
+
+#include <QHash>
+
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+constexpr double KEYWORD_CUTOFF = 0.85;
+constexpr double BUILTIN_CUTOFF = 0.75;
+// The word caches below only remember; past this size they start again.
+constexpr size_t WORD_CACHE_LIMIT = 8192;
+
+struct ViewHash
+{
+    using is_transparent = void;
+    size_t operator()(QStringView s) const noexcept { return qHash(s); }
+};
+
+struct ViewEqual
+{
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+};
+
+// Both answers depend on the word alone, and the same identifiers come back on every keystroke.
+template <typename Value>
+class WordCache
+{
+public:
+    template <typename Compute>
+    const Value &get(QStringView word, Compute compute)
+    {
+        auto it = _map.find(word);
+        if (it != _map.end())
+            return it->second;
+        if (_map.size() >= WORD_CACHE_LIMIT)
+            _map.clear();
+        return _map.emplace(word.toString(), compute(word)).first->second;
+    }
+
+private:
+    std::unordered_map<QString, Value, ViewHash, ViewEqual> _map;
+};
+
+bool is_ascii(QStringView s)
+{
+    for (QChar c : s) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+struct SpanKey
+{
+    int line, start, end;
+    friend bool operator==(const SpanKey &, const SpanKey &) = default;
+};
+
+size_t qHash(const SpanKey &k, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, k.line, k.start, k.end);
+}
+
+// What the pass knows of one identifier text.
+struct Word
+{
+    bool keyword = false;
+    bool builtin = false; // in PYTHON_BUILTINS or provided by Python
+    bool defined = false;
+    int count = 0; // identifier tokens with this text
+};
+
+// The pass's vocabulary, keyed by views into strings that outlive it (the token source, the
+// tree's names, or the pass's own copies of normalised names).
+class Vocabulary
+{
+public:
+    Word &operator[](QStringView word) { return _words[word]; }
+    Word *find(QStringView word)
+    {
+        auto it = _words.find(word);
+        return it == _words.end() ? nullptr : &it->second;
+    }
+    // Python reads identifiers in NFKC form ("ﬁle" is "file"); the tokens keep the characters as
+    // typed. Non-ASCII token texts are looked up by their normal form, kept alive here.
+    QStringView normal_form(QStringView word)
+    {
+        if (is_ascii(word))
+            return word;
+        const QString normal = word.toString().normalized(QString::NormalizationForm_KC);
+        if (normal == word)
+            return word;
+        _normal_forms.push_back(normal);
+        return _normal_forms.back();
+    }
+
+private:
+    std::unordered_map<QStringView, Word, ViewHash, ViewEqual> _words;
+    std::deque<QString> _normal_forms;
+};
+
+// The token's text, whose end column is on the same line for identifiers.
+IssueSpan token_span(const TokenizeResult &tokens, const Token &t)
+{
+    return {t.start_line, tokens.editor_column(t.start_line, t.start_col),
+            tokens.editor_column(t.end_line, t.end_col)};
+}
+
+bool is_op(const TokenizeResult &tokens, const Token &t, char op)
+{
+    return t.type == TokenType::OP && t.length == 1 && tokens.source.at(t.offset) == QLatin1Char(op);
+}
+
+bool is_layout(const Token &t)
+{
+    return t.type == TokenType::NL || t.type == TokenType::COMMENT;
+}
+
+// The tokenizer's failure as a syntax span covering the reported character.
+void record_tokenizer_error(const TokenizeResult &tokens, IssueSpans &spans)
+{
+    if (!tokens.error || tokens.error->kind != TokenizeError::Kind::TokenError || !tokens.error->has_location)
+        return;
+    const int line = tokens.error->line;
+    const int column = tokens.editor_column(line, tokens.error->column);
+    const QStringView text = tokens.line_text(line);
+    // A character outside the BMP takes two units of the editor's line.
+    const int width = column >= 0 && column + 1 < text.size() && text[column].isHighSurrogate()
+                              && text[column + 1].isLowSurrogate()
+                          ? 2
+                          : 1;
+    spans.append({line, column + 1, column + 1 + width});
+}
+
+// The full description of a syntax error as Python's str() of it gives it.
+QString describe(const python::SyntaxErrorInfo &error)
+{
+    if (error.line > 0)
+        return QStringLiteral("%1 (<unknown>, line %2)").arg(error.message, QString::number(error.line));
+    return QStringLiteral("%1 (<unknown>)").arg(error.message);
+}
+
+// Track the brackets open at each token, to know when a name is a keyword argument's: an
+// identifier followed by "=" whose innermost open bracket is a call's "(". A replacement field
+// of an f-string is a "{", so `f"{name=}"` keeps its name.
+class BracketTracker
+{
+public:
+    void advance(const TokenizeResult &tokens, const Token &t, const Token *previous)
+    {
+        if (t.type != TokenType::OP || t.length != 1)
+            return;
+        const QChar c = tokens.source.at(t.offset);
+        if (c == QLatin1Char('(')) {
+            _open.push_back(previous && opens_call(tokens, *previous));
+        } else if (c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            _open.push_back(false);
+        } else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) && !_open.empty()) {
+            _open.pop_back();
+        }
+    }
+    bool inside_call() const { return !_open.empty() && _open.back(); }
+
+private:
+    // A "(" right after a name that is not a keyword, or after a closing bracket or a string,
+    // opens an argument list (of a call, a class's bases or a definition's parameters).
+    static bool opens_call(const TokenizeResult &tokens, const Token &previous)
+    {
+        switch (previous.type) {
+        case TokenType::NAME:
+            return !is_python_keyword(tokens.text(previous));
+        case TokenType::STRING:
+        case TokenType::FSTRING_END:
+            return true;
+        case TokenType::OP:
+            return is_op(tokens, previous, ')') || is_op(tokens, previous, ']');
+        default:
+            return false;
+        }
+    }
+
+    std::vector<bool> _open;
+};
+
+// A name Python provides to every module (iter, globals, next, ...): never a misspelling,
+// whether or not it is one of PYTHON_BUILTINS.
+bool is_provided_by_python(QStringView word)
+{
+    static const std::unordered_set<QString, ViewHash, ViewEqual> names = [] {
+        const QStringList &list = python::python_builtin_names();
+        return std::unordered_set<QString, ViewHash, ViewEqual>(list.cbegin(), list.cend());
+    }();
+    return names.find(word) != names.end();
+}
+
+} // namespace
+
+std::optional<QString> keyword_suggestion(QStringView token)
+{
+    if (token.isEmpty())
+        return std::nullopt;
+    thread_local WordCache<std::optional<QString>> cache;
+    return cache.get(token, [](QStringView t) -> std::optional<QString> {
+        const QString *best = nullptr;
+        double best_ratio = 0.0;
+        for (const QString &keyword : PYTHON_KEYWORDS) {
+            if (keyword == t || std::abs(keyword.size() - t.size()) > 1)
+                continue;
+            const double ratio = similarity_ratio(t, keyword);
+            if (ratio >= KEYWORD_CUTOFF && ratio > best_ratio) {
+                best = &keyword;
+                best_ratio = ratio;
+            }
+        }
+        return best ? std::optional<QString>(*best) : std::nullopt;
+    });
+}
+
+bool close_to_builtin(QStringView word)
+{
+    thread_local WordCache<bool> cache;
+    return cache.get(word, [](QStringView w) { return has_close_match(w, PYTHON_BUILTINS, BUILTIN_CUTOFF); });
+}
+
+namespace {
+
+// Calls add(name) for every name the facts bind whose scope passes in_subtree(scope).
+template <typename InSubtree, typename Add>
+void for_each_defined_name(const python::ParseTree &tree, InSubtree in_subtree, Add add)
+{
+    for (int i = 0; i < tree.definitions.size(); ++i) {
+        if (in_subtree(i))
+            add(tree.definitions[i].name);
+    }
+    for (const python::NameRef &ref : tree.names) {
+        if (ref.context == python::NameRef::Store && in_subtree(ref.scope))
+            add(ref.id);
+    }
+    for (const python::Binding &binding : tree.bindings) {
+        if (in_subtree(binding.scope))
+            add(binding.name);
+    }
+}
+
+} // namespace
+
+QSet<QString> collect_defined_names(const python::ParseTree &tree)
+{
+    QSet<QString> names;
+    for_each_defined_name(tree, [](int) { return true; }, [&](const QString &name) { names.insert(name); });
+    return names;
+}
+
+QSet<QString> enclosing_scope_names(const python::ParseTree &tree, int cursor_line)
+{
+    int best = -1;
+    for (int i = 0; i < tree.definitions.size(); ++i) {
+        const python::Definition &d = tree.definitions[i];
+        if (d.first_line <= 0 || d.first_line > cursor_line || cursor_line > d.last_line)
+            continue;
+        if (best < 0)
+            best = i;
+        const python::Definition &b = tree.definitions[best];
+        const int span = d.last_line - d.first_line;
+        const int best_span = b.last_line - b.first_line;
+        if (span < best_span || (span == best_span && d.first_line < b.first_line))
+            best = i;
+    }
+    if (best < 0)
+        return {};
+    // Definitions come in walk order, every one after its parent: one sweep marks the subtree.
+    std::vector<bool> inside(size_t(tree.definitions.size()), false);
+    for (int i = best; i < tree.definitions.size(); ++i) {
+        const int parent = tree.definitions[i].parent;
+        inside[size_t(i)] = i == best || (parent >= 0 && inside[size_t(parent)]);
+    }
+    QSet<QString> names;
+    for_each_defined_name(
+        tree, [&](int scope) { return scope >= 0 && inside[size_t(scope)]; },
+        [&](const QString &name) { names.insert(name); });
+    return names;
+}
+
+DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
+{
+    DiagnosticsResult result;
+    // The editor holds "\n" only; other callers may bring "\r\n" or a lone "\r", which Python
+    // reads as a line end as well.
+    QString text = input;
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+
+    // Tokenize once: the tokenizer stage, the token list and the completion counts all come
+    // from this one run.
+    const TokenizeResult tokens = tokenize_python(text);
+    record_tokenizer_error(tokens, result.syntax_errors);
+    const QList<Token> token_list = tokens.ok() ? tokens.tokens : QList<Token>();
+
+    // Keyword stage: a likely typo of a keyword at the start of a statement.
+    QList<QStringView> keyword_words; // the token text of each keyword span
+    {
+        bool statement_start = true;
+        for (const Token &t : token_list) {
+            if (t.type == TokenType::NEWLINE) {
+                statement_start = true;
+                continue;
+            }
+            if (t.type == TokenType::INDENT || t.type == TokenType::DEDENT || !statement_start)
+                continue;
+            if (t.type != TokenType::NAME)
+                continue;
+            const QStringView word = tokens.text(t);
+            statement_start = false;
+            if (is_python_builtin(word) || is_python_keyword(word) || is_provided_by_python(word))
+                continue;
+            if (keyword_suggestion(word)) {
+                result.keyword_errors.append(token_span(tokens, t));
+                keyword_words.append(word);
+            }
+        }
+    }
+
+    // A byte-order mark is a character of the editor's first line, yet CPython rejects it in a
+    // string: the parser reads the text after it, and line 1's columns shift back by one.
+    const bool bom = text.startsWith(QChar(0xFEFF));
+    const python::ParseResult parse = python::parse_python(bom ? text.mid(1) : text);
+    const auto shift = [bom](int line, int column) { return bom && line == 1 ? column + 1 : column; };
+
+    if (parse.status == python::ParseResult::Unavailable) {
+        // Without the parser nothing is known to be defined: the name stages would only guess.
+        return result;
+    }
+    if (parse.status == python::ParseResult::Failed) {
+        const python::SyntaxErrorInfo &error = *parse.error;
+        if (error.is_indentation_error()) {
+            const QString detail = describe(error).trimmed();
+            result.parse_error_message = QStringLiteral("IndentationError: ")
+                                         + (detail.isEmpty() ? QStringLiteral("unexpected indentation") : detail);
+        }
+        if (error.line > 0 && error.offset > 0) {
+            std::optional<int> end;
+            if (error.end_offset)
+                end = shift(error.line, *error.end_offset);
+            result.syntax_errors.append({error.line, shift(error.line, error.offset), end});
+        }
+        return result;
+    }
+
+    result.parsed = true;
+    const python::ParseTree &tree = parse.tree;
+    result.defined_names = collect_defined_names(tree);
+    result.scope_names = enclosing_scope_names(tree, cursor_line);
+
+    Vocabulary words;
+    for (const QString &keyword : PYTHON_KEYWORDS)
+        words[keyword].keyword = true;
+    for (const QString &builtin : PYTHON_BUILTINS)
+        words[builtin].builtin = true;
+    for (const QString &builtin : python::python_builtin_names())
+        words[builtin].builtin = true;
+    for (const QString &name : result.defined_names)
+        words[name].defined = true;
+
+    // A star import may bind any name at all: no undefined name can be told from a misspelling.
+    const bool star_import = std::any_of(tree.imports.cbegin(), tree.imports.cend(), [](const python::ImportedName &i) {
+        return i.dotted_name == QLatin1String("*");
+    });
+
+    // Once the text parses, a "typo" that the file defines is a name of its own: `form = 1`,
+    // `width = 10`; after a star import any name may be defined.
+    if (!result.keyword_errors.isEmpty()) {
+        IssueSpans kept;
+        for (qsizetype i = 0; i < result.keyword_errors.size() && !star_import; ++i) {
+            const Word *info = words.find(words.normal_form(keyword_words[i]));
+            if (!info || !info->defined)
+                kept.append(result.keyword_errors[i]);
+        }
+        result.keyword_errors = kept;
+    }
+
+    // Name stage from the tokens; it also counts every identifier text for the completion list.
+    QSet<SpanKey> seen;
+    BracketTracker brackets;
+    const Token *previous_code = nullptr; // the last token that is not a comment or a line break
+    bool at_statement_start = true;
+    bool in_import = false; // names of an import statement are modules or bindings, not references
+    for (qsizetype i = 0; i < token_list.size(); ++i) {
+        const Token &t = token_list[i];
+        brackets.advance(tokens, t, previous_code);
+        const Token *before = previous_code;
+        if (!is_layout(t))
+            previous_code = &t;
+        if (t.type == TokenType::NEWLINE || is_op(tokens, t, ';')) {
+            at_statement_start = true;
+            in_import = false;
+            continue;
+        }
+        if (t.type != TokenType::NAME) {
+            if (!is_layout(t) && t.type != TokenType::INDENT && t.type != TokenType::DEDENT)
+                at_statement_start = false;
+            continue;
+        }
+        const QStringView word = words.normal_form(tokens.text(t));
+        Word &info = words[word];
+        ++info.count;
+        if (at_statement_start) {
+            at_statement_start = false;
+            in_import = word == QLatin1String("import") || word == QLatin1String("from");
+        }
+        if (in_import || star_import)
+            continue;
+        // Attribute names never take part; a line break inside brackets may stand between the
+        // "." and the name.
+        if (before && is_op(tokens, *before, '.'))
+            continue;
+        if (info.keyword || info.builtin || info.defined)
+            continue;
+        if (brackets.inside_call()) {
+            qsizetype next = i + 1;
+            while (next < token_list.size() && is_layout(token_list[next]))
+                ++next;
+            if (next < token_list.size() && is_op(tokens, token_list[next], '='))
+                continue; // a keyword argument's name: `enumerate(names, start=1)`
+        }
+        if (!close_to_builtin(tokens.text(t)))
+            continue;
+        const IssueSpan span = token_span(tokens, t);
+        const SpanKey key{span.line, span.start, *span.end};
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            result.name_errors.append(span);
+        }
+    }
+
+    // Name stage from the tree: loads the tokens did not show (for text the tokenizer rejects).
+    for (const python::NameRef &ref : tree.names) {
+        if (ref.context != python::NameRef::Load || star_import)
+            continue;
+        if (const Word *info = words.find(ref.id); info && (info->keyword || info->builtin || info->defined))
+            continue;
+        if (!close_to_builtin(ref.id))
+            continue;
+        const SpanKey key{ref.line, shift(ref.line, ref.start), shift(ref.line, ref.end)};
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            result.name_errors.append({key.line, key.start, key.end});
+        }
+    }
+
+    try {
+        QHash<QString, int> counts;
+        counts.reserve(result.defined_names.size() + PYTHON_BUILTINS.size());
+        for (const QString &name : result.defined_names) {
+            if (const Word *info = words.find(name))
+                counts.insert(name, info->count);
+        }
+        for (const QString &name : PYTHON_BUILTINS)
+            counts.insert(name, words[name].count);
+        result.completions = ranked_completion_list(result.defined_names, result.scope_names, counts);
+    } catch (...) {
+        try {
+            result.completions = fallback_completion_list(result.defined_names);
+        } catch (...) {
+            result.completions.reset(); // the model keeps its list
+        }
+    }
+    return result;
+}
+
+namespace {
+
+// The lines of a text as the editor holds them.
+class Lines
+{
+public:
+    explicit Lines(const QString &text) : _text(text)
+    {
+        _starts.push_back(0);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('\n'))
+                _starts.push_back(i + 1);
+        }
+    }
+    bool has(int line) const { return line >= 1 && line <= int(_starts.size()); }
+    QStringView text(int line) const
+    {
+        const qsizetype start = _starts[size_t(line - 1)];
+        const qsizetype end = line < int(_starts.size()) ? _starts[size_t(line)] - 1 : _text.size();
+        return QStringView(_text).mid(start, end - start);
+    }
+    // The characters from start up to end, trimmed; columns outside the line are clipped.
+    QString token(const IssueSpan &span) const
+    {
+        const QStringView line = text(span.line);
+        const qsizetype start = std::clamp<qsizetype>(span.start, 0, line.size());
+        const qsizetype end = std::clamp<qsizetype>(span.end.value_or(span.start), start, line.size());
+        return line.mid(start, end - start).trimmed().toString();
+    }
+
+private:
+    const QString &_text;
+    std::vector<qsizetype> _starts;
+};
+
+} // namespace
+
+QStringList diagnostic_messages(const IssueSpans &syntax_errors, const IssueSpans &keyword_errors,
+                                const IssueSpans &name_errors, const std::optional<QString> &parse_error_message,
+                                const QString &text)
+{
+    const Lines lines(text);
+    QStringList messages;
+    messages.reserve(syntax_errors.size() + keyword_errors.size() + name_errors.size());
+    const auto prefix = [](const IssueSpan &span) { return QStringLiteral("Line %1: ").arg(span.line); };
+
+    for (qsizetype i = 0; i < syntax_errors.size(); ++i) {
+        const IssueSpan &span = syntax_errors[i];
+        if (!lines.has(span.line)) {
+            messages << prefix(span) + QStringLiteral("Syntax error.");
+        } else if (parse_error_message && i == 0) {
+            messages << prefix(span) + *parse_error_message;
+        } else {
+            const QString line = lines.text(span.line).trimmed().toString();
+            messages << prefix(span)
+                            + (line.isEmpty() ? QStringLiteral("Syntax error.")
+                                              : QStringLiteral("Syntax error near '%1'.").arg(line));
+        }
+    }
+    for (const IssueSpan &span : keyword_errors) {
+        const QString token = lines.has(span.line) ? lines.token(span) : QString();
+        if (token.isEmpty()) {
+            messages << prefix(span) + QStringLiteral("Possible keyword typo.");
+        } else if (const std::optional<QString> suggestion = keyword_suggestion(token)) {
+            messages << prefix(span) + QStringLiteral("'%1' is not valid Python. Did you mean '%2'?").arg(token, *suggestion);
+        } else {
+            messages << prefix(span) + QStringLiteral("'%1' is not valid Python.").arg(token);
+        }
+    }
+    for (const IssueSpan &span : name_errors) {
+        const QString token = lines.has(span.line) ? lines.token(span) : QString();
+        messages << prefix(span)
+                        + (token.isEmpty() ? QStringLiteral("name error.")
+                                           : QStringLiteral("'%1' is not recognized. Check the spelling or name.").arg(token));
+    }
+    return messages;
+}
+
+QStringList diagnostic_messages(const DiagnosticsResult &result, const QString &text)
+{
+    return diagnostic_messages(result.syntax_errors, result.keyword_errors, result.name_errors,
+                               result.parse_error_message, text);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The diagnostics pass over a Python text, without any widget: syntax errors, likely keyword
+// typos at the start of a statement and likely misspellings of a built-in name, each as issue
+// spans, plus the facts the completion list is built from. CodeEditor runs it on every change
+// and draws the spans; the inspection tool prints them.
+//
+// Spans: 1-based lines; syntax spans carry 1-based columns and may lack an end, keyword and name
+// spans 0-based columns with an exclusive end. Columns are UTF-16 units of the editor's line,
+// the byte-order mark of line 1 included.
+#include "core/python/issue_span.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace python {
+struct ParseTree;
+}
+
+struct DiagnosticsResult
+{
+    IssueSpans syntax_errors;  // the tokenizer's span first, then the parser's
+    IssueSpans keyword_errors; // in token order
+    IssueSpans name_errors;    // those found from the tokens, then those found only in the tree
+    // "IndentationError: " and the parser's full description, for an indentation failure.
+    std::optional<QString> parse_error_message;
+    // The parse succeeded: only such a pass signals its count and rebuilds the completion list.
+    bool parsed = false;
+    QSet<QString> defined_names;
+    QSet<QString> scope_names;
+    // Set when parsed: the ranked completion list (or its fallback when building it failed).
+    std::optional<QStringList> completions;
+
+    int issue_count() const { return int(syntax_errors.size() + keyword_errors.size() + name_errors.size()); }
+};
+
+// One pass over text with the text cursor on the 1-based cursor_line (it picks the scope names).
+DiagnosticsResult run_diagnostics(const QString &text, int cursor_line);
+
+// One message per span, syntax spans first, then keyword spans, then name spans; the tokens of
+// the messages are read from text at the spans' columns.
+QStringList diagnostic_messages(const IssueSpans &syntax_errors, const IssueSpans &keyword_errors,
+                                const IssueSpans &name_errors, const std::optional<QString> &parse_error_message,
+                                const QString &text);
+QStringList diagnostic_messages(const DiagnosticsResult &result, const QString &text);
+
+// The keyword that the token text most likely misspells: the first keyword of the highest ratio
+// of at least 0.85 among those whose length differs by at most one; none for an empty text or a
+// keyword itself.
+std::optional<QString> keyword_suggestion(QStringView token);
+
+// Close to a name of PYTHON_BUILTINS: some ratio (built-in as a, word as b) reaches 0.75.
+bool close_to_builtin(QStringView word);
+
+// The names a tree defines: definitions, parameters, names stored to, imported names (alias, or
+// the first part of a dotted name, "*" for a star import), except-handler "as" names, global and
+// nonlocal declarations, match captures and type parameters.
+QSet<QString> collect_defined_names(const python::ParseTree &tree);
+
+// The names defined inside the smallest function or class definition around the 1-based line
+// (of equal spans the one starting first, then the first in walk order); empty outside any.
+QSet<QString> enclosing_scope_names(const python::ParseTree &tree, int cursor_line);

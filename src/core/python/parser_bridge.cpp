@@ -1,0 +1,739 @@
+// Python.h first: Qt's "slots" macro breaks Python's object.h when a Qt header comes before it.
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include "core/python/parser_bridge.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QStringView>
+
+#include <mutex>
+#include <vector>
+
+namespace python {
+
+namespace {
+
+// --- the embedded interpreter -------------------------------------------------------------
+
+// Everything the walk needs from CPython, looked up once. The objects stay alive for the life of
+// the process (the interpreter is never finalised: other code may still parse at exit).
+struct Interpreter
+{
+    bool ok = false;
+    QString failure;
+
+    PyObject *ast_base = nullptr;
+    PyTypeObject *name_type = nullptr;
+    PyTypeObject *function_type = nullptr;
+    PyTypeObject *async_function_type = nullptr;
+    PyTypeObject *class_type = nullptr;
+    PyTypeObject *arg_type = nullptr;
+    PyTypeObject *alias_type = nullptr;
+    PyTypeObject *except_handler_type = nullptr;
+    PyTypeObject *global_type = nullptr;
+    PyTypeObject *nonlocal_type = nullptr;
+    PyTypeObject *match_as_type = nullptr;
+    PyTypeObject *match_star_type = nullptr;
+    PyTypeObject *match_mapping_type = nullptr;
+    // Type parameters exist from Python 3.12 on; null with an older library.
+    PyTypeObject *type_var_type = nullptr;
+    PyTypeObject *param_spec_type = nullptr;
+    PyTypeObject *type_var_tuple_type = nullptr;
+    PyTypeObject *load_type = nullptr;
+    PyTypeObject *store_type = nullptr;
+    PyTypeObject *del_type = nullptr;
+
+    PyObject *k_id = nullptr;
+    PyObject *k_ctx = nullptr;
+    PyObject *k_name = nullptr;
+    PyObject *k_asname = nullptr;
+    PyObject *k_names = nullptr;
+    PyObject *k_arg = nullptr;
+    PyObject *k_rest = nullptr;
+    PyObject *k_lineno = nullptr;
+    PyObject *k_end_lineno = nullptr;
+    PyObject *k_col_offset = nullptr;
+    PyObject *k_end_col_offset = nullptr;
+
+    PyObject *builtin_compile = nullptr;
+    QStringList builtin_names;
+};
+
+QString to_qstring(PyObject *s);
+
+PyTypeObject *ast_type(PyObject *module, const char *name, bool required, bool *ok)
+{
+    PyObject *type = PyObject_GetAttrString(module, name);
+    if (!type || !PyType_Check(type)) {
+        Py_XDECREF(type);
+        PyErr_Clear();
+        if (required)
+            *ok = false;
+        return nullptr;
+    }
+    return reinterpret_cast<PyTypeObject *>(type); // kept for the life of the process
+}
+
+QString status_text(const PyStatus &status)
+{
+    QString text = QString::fromUtf8(status.err_msg ? status.err_msg : "cannot start the Python interpreter");
+    if (status.func)
+        text = QString::fromUtf8(status.func) + QStringLiteral(": ") + text;
+    return text;
+}
+
+void start_interpreter(Interpreter &in)
+{
+    const bool borrowed = Py_IsInitialized();
+    PyGILState_STATE borrowed_gil = PyGILState_UNLOCKED;
+    if (!borrowed) {
+        PyPreConfig pre;
+        PyPreConfig_InitIsolatedConfig(&pre);
+        // The isolated configuration leaves LC_CTYPE alone; UTF-8 mode keeps every text UTF-8.
+        pre.utf8_mode = 1;
+        PyStatus status = Py_PreInitialize(&pre);
+        if (PyStatus_Exception(status)) {
+            in.failure = status_text(status);
+            return;
+        }
+        PyConfig config;
+        PyConfig_InitIsolatedConfig(&config);
+        config.install_signal_handlers = 0;
+        config.site_import = 0;
+        config.write_bytecode = 0;
+        config.pathconfig_warnings = 0;
+        config.parse_argv = 0;
+        // Nothing a parse does may print to the program's standard error.
+        status = PyWideStringList_Append(&config.warnoptions, L"ignore");
+        if (!PyStatus_Exception(status))
+            status = Py_InitializeFromConfig(&config);
+        PyConfig_Clear(&config);
+        if (PyStatus_Exception(status)) {
+            in.failure = status_text(status);
+            return;
+        }
+    } else {
+        // Someone else started the interpreter in this process: borrow it.
+        borrowed_gil = PyGILState_Ensure();
+    }
+    // Hand the GIL back when done: every parse takes it with PyGILState_Ensure, from any thread.
+    const auto release = [&] {
+        if (borrowed)
+            PyGILState_Release(borrowed_gil);
+        else
+            PyEval_SaveThread();
+    };
+
+    bool ok = true;
+    PyObject *module = PyImport_ImportModule("_ast");
+    PyObject *builtins = PyImport_ImportModule("builtins");
+    if (!module || !builtins) {
+        PyErr_Clear();
+        Py_XDECREF(module);
+        Py_XDECREF(builtins);
+        in.failure = QStringLiteral("the _ast module is missing");
+        release();
+        return;
+    }
+    in.ast_base = PyObject_GetAttrString(module, "AST");
+    if (!in.ast_base) {
+        PyErr_Clear();
+        ok = false;
+    }
+    in.name_type = ast_type(module, "Name", true, &ok);
+    in.function_type = ast_type(module, "FunctionDef", true, &ok);
+    in.async_function_type = ast_type(module, "AsyncFunctionDef", true, &ok);
+    in.class_type = ast_type(module, "ClassDef", true, &ok);
+    in.arg_type = ast_type(module, "arg", true, &ok);
+    in.alias_type = ast_type(module, "alias", true, &ok);
+    in.except_handler_type = ast_type(module, "ExceptHandler", true, &ok);
+    in.global_type = ast_type(module, "Global", true, &ok);
+    in.nonlocal_type = ast_type(module, "Nonlocal", true, &ok);
+    in.match_as_type = ast_type(module, "MatchAs", true, &ok);
+    in.match_star_type = ast_type(module, "MatchStar", true, &ok);
+    in.match_mapping_type = ast_type(module, "MatchMapping", true, &ok);
+    in.type_var_type = ast_type(module, "TypeVar", false, &ok);
+    in.param_spec_type = ast_type(module, "ParamSpec", false, &ok);
+    in.type_var_tuple_type = ast_type(module, "TypeVarTuple", false, &ok);
+    in.load_type = ast_type(module, "Load", true, &ok);
+    in.store_type = ast_type(module, "Store", true, &ok);
+    in.del_type = ast_type(module, "Del", true, &ok);
+    in.builtin_compile = PyObject_GetAttrString(builtins, "compile");
+    if (!in.builtin_compile) {
+        PyErr_Clear();
+        ok = false;
+    }
+    if (PyObject *names = PyObject_Dir(builtins)) {
+        for (Py_ssize_t i = 0; PyList_Check(names) && i < PyList_GET_SIZE(names); ++i)
+            in.builtin_names << to_qstring(PyList_GET_ITEM(names, i));
+        Py_DECREF(names);
+    } else {
+        PyErr_Clear();
+    }
+    for (const char *name : {"__file__", "__builtins__", "__cached__", "__annotations__", "__path__"})
+        in.builtin_names << QString::fromLatin1(name);
+    Py_DECREF(module);
+    Py_DECREF(builtins);
+
+    in.k_id = PyUnicode_InternFromString("id");
+    in.k_ctx = PyUnicode_InternFromString("ctx");
+    in.k_name = PyUnicode_InternFromString("name");
+    in.k_asname = PyUnicode_InternFromString("asname");
+    in.k_names = PyUnicode_InternFromString("names");
+    in.k_arg = PyUnicode_InternFromString("arg");
+    in.k_rest = PyUnicode_InternFromString("rest");
+    in.k_lineno = PyUnicode_InternFromString("lineno");
+    in.k_end_lineno = PyUnicode_InternFromString("end_lineno");
+    in.k_col_offset = PyUnicode_InternFromString("col_offset");
+    in.k_end_col_offset = PyUnicode_InternFromString("end_col_offset");
+
+    in.ok = ok;
+    if (!ok)
+        in.failure = QStringLiteral("the _ast module lacks a node type the analysis needs");
+    release();
+}
+
+Interpreter &interpreter()
+{
+    static Interpreter in;
+    static std::once_flag once;
+    std::call_once(once, [] { start_interpreter(in); });
+    return in;
+}
+
+// Holds the GIL for one parse and keeps the cyclic garbage collector out of it: the tree is
+// acyclic and freed by reference counting, so a collection during the parse is pure cost.
+class ParseScope
+{
+public:
+    ParseScope() : _gil(PyGILState_Ensure()), _gc_was_enabled(PyGC_Disable()) {}
+    ~ParseScope()
+    {
+        if (_gc_was_enabled)
+            PyGC_Enable();
+        PyGILState_Release(_gil);
+    }
+    ParseScope(const ParseScope &) = delete;
+    ParseScope &operator=(const ParseScope &) = delete;
+
+private:
+    PyGILState_STATE _gil;
+    int _gc_was_enabled;
+};
+
+// --- columns --------------------------------------------------------------------------------
+
+// Where each line starts in the QString and in its UTF-8 form, so that the parser's columns
+// (UTF-8 bytes in the tree, code points in errors) become UTF-16 units of the line.
+class LineTable
+{
+public:
+    LineTable(const QString &text, const QByteArray &utf8) : _text(text), _utf8(utf8)
+    {
+        _starts16.push_back(0);
+        _starts8.push_back(0);
+        const char16_t *u = reinterpret_cast<const char16_t *>(text.constData());
+        const qsizetype n16 = text.size();
+        bool plain = true;
+        for (qsizetype i = 0; i < n16; ++i) {
+            const char16_t c = u[i];
+            if (c >= 0x80) {
+                plain = false;
+            } else if (c == '\n' || c == '\r') {
+                if (c == '\r' && i + 1 < n16 && u[i + 1] == '\n')
+                    ++i;
+                _plain.push_back(plain);
+                plain = true;
+                _starts16.push_back(i + 1);
+            }
+        }
+        _plain.push_back(plain);
+        // The UTF-8 line starts follow from the same breaks: a line's byte length equals its
+        // unit count on ASCII lines; only the other lines need a scan.
+        const char *b = utf8.constData();
+        const qsizetype n8 = utf8.size();
+        qsizetype pos = 0;
+        for (size_t line = 1; line < _starts16.size(); ++line) {
+            if (_plain[line - 1]) {
+                pos += _starts16[line] - _starts16[line - 1];
+            } else {
+                while (pos < n8 && b[pos] != '\n' && b[pos] != '\r')
+                    ++pos;
+                if (pos < n8 && b[pos] == '\r' && pos + 1 < n8 && b[pos + 1] == '\n')
+                    ++pos;
+                ++pos;
+            }
+            _starts8.push_back(pos);
+        }
+    }
+
+    int line_count() const { return int(_starts16.size()); }
+
+    // The UTF-16 column of the byte offset `bytes` on 1-based line `line`.
+    int column_from_bytes(int line, int bytes) const
+    {
+        if (line < 1 || line > line_count() || bytes <= 0 || _plain[line - 1])
+            return bytes;
+        const unsigned char *b = reinterpret_cast<const unsigned char *>(_utf8.constData()) + _starts8[line - 1];
+        const qsizetype limit = _utf8.size() - _starts8[line - 1];
+        int units = 0;
+        int i = 0;
+        for (; i < bytes && i < limit; ++i) {
+            const unsigned char c = b[i];
+            if ((c & 0xC0) != 0x80)
+                units += c >= 0xF0 ? 2 : 1; // a four-byte sequence is a surrogate pair in UTF-16
+        }
+        return units + (bytes - i);
+    }
+
+    // The UTF-16 column of the code-point column `points` on 1-based line `line`.
+    int column_from_code_points(int line, int points) const
+    {
+        if (line < 1 || line > line_count() || points <= 0 || _plain[line - 1])
+            return points;
+        const qsizetype start = _starts16[line - 1];
+        const qsizetype end = line < line_count() ? _starts16[line] : _text.size();
+        qsizetype i = start;
+        int seen = 0;
+        while (seen < points && i < end) {
+            if (_text[i].isHighSurrogate() && i + 1 < end && _text[i + 1].isLowSurrogate())
+                ++i;
+            ++i;
+            ++seen;
+        }
+        return int(i - start) + (points - seen);
+    }
+
+private:
+    const QString &_text;
+    const QByteArray &_utf8;
+    std::vector<qsizetype> _starts16;
+    std::vector<qsizetype> _starts8;
+    std::vector<bool> _plain; // the line is ASCII only
+};
+
+// --- text CPython rejects before parsing --------------------------------------------------
+
+// A NUL character or an unpaired surrogate: CPython's string parser stops at a NUL (the rest of
+// the text would silently vanish), and a lone surrogate cannot become UTF-8 at all.
+std::optional<SyntaxErrorInfo> rejected_character(const QString &text)
+{
+    int line = 1;
+    qsizetype line_start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (u == '\n' || u == '\r') {
+            if (u == '\r' && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            ++line;
+            line_start = i + 1;
+            continue;
+        }
+        if (u != 0 && !c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        SyntaxErrorInfo error;
+        error.line = line;
+        error.offset = int(i - line_start) + 1;
+        error.end_offset = error.offset + 1;
+        error.message = u == 0 ? QStringLiteral("source code string cannot contain null bytes")
+                               : QStringLiteral("invalid character (unpaired surrogate U+%1)")
+                                     .arg(QString::number(uint(u), 16).toUpper());
+        return error;
+    }
+    return std::nullopt;
+}
+
+// --- converting Python values ---------------------------------------------------------------
+
+QString to_qstring(PyObject *s)
+{
+    if (!s || !PyUnicode_Check(s) || PyUnicode_READY(s) < 0)
+        return {};
+    const Py_ssize_t n = PyUnicode_GET_LENGTH(s);
+    switch (PyUnicode_KIND(s)) {
+    case PyUnicode_1BYTE_KIND:
+        return QString::fromLatin1(reinterpret_cast<const char *>(PyUnicode_1BYTE_DATA(s)), n);
+    case PyUnicode_2BYTE_KIND:
+        return QString(reinterpret_cast<const QChar *>(PyUnicode_2BYTE_DATA(s)), n);
+    default:
+        return QString::fromUcs4(reinterpret_cast<const char32_t *>(PyUnicode_4BYTE_DATA(s)), n);
+    }
+}
+
+int to_int(PyObject *v, int fallback = 0)
+{
+    if (!v || !PyLong_Check(v))
+        return fallback;
+    const long value = PyLong_AsLong(v);
+    if (value == -1 && PyErr_Occurred()) {
+        PyErr_Clear();
+        return fallback;
+    }
+    return int(value);
+}
+
+// The message of a Python exception as str() gives it; the type's name when that is empty.
+QString exception_text(PyObject *type, PyObject *value)
+{
+    QString text;
+    if (value) {
+        if (PyObject *s = PyObject_Str(value)) {
+            text = to_qstring(s);
+            Py_DECREF(s);
+        } else {
+            PyErr_Clear();
+        }
+    }
+    if (text.trimmed().isEmpty() && type && PyType_Check(type))
+        text = QString::fromUtf8(reinterpret_cast<PyTypeObject *>(type)->tp_name);
+    return text;
+}
+
+// Turns the pending exception of a failed compile into the syntax error it stands for.
+SyntaxErrorInfo take_syntax_error(const LineTable &lines)
+{
+    PyObject *type = nullptr;
+    PyObject *value = nullptr;
+    PyObject *traceback = nullptr;
+    PyErr_Fetch(&type, &value, &traceback);
+    PyErr_NormalizeException(&type, &value, &traceback);
+
+    SyntaxErrorInfo error;
+    if (type && PyErr_GivenExceptionMatches(type, PyExc_SyntaxError) && value) {
+        if (PyErr_GivenExceptionMatches(type, PyExc_TabError))
+            error.kind = SyntaxErrorInfo::Tab;
+        else if (PyErr_GivenExceptionMatches(type, PyExc_IndentationError))
+            error.kind = SyntaxErrorInfo::Indentation;
+        auto *e = reinterpret_cast<PySyntaxErrorObject *>(value);
+        error.line = std::max(0, to_int(e->lineno));
+        const int offset = to_int(e->offset);
+        const int end_line = e->end_lineno && e->end_lineno != Py_None ? to_int(e->end_lineno) : error.line;
+        const int end_offset = to_int(e->end_offset);
+        if (offset > 0)
+            error.offset = lines.column_from_code_points(error.line, offset - 1) + 1;
+        if (end_offset > 0)
+            error.end_offset = lines.column_from_code_points(end_line, end_offset - 1) + 1;
+        if (e->msg && PyUnicode_Check(e->msg))
+            error.message = to_qstring(e->msg);
+        else
+            error.message = exception_text(nullptr, e->msg);
+    } else {
+        // RecursionError or MemoryError on absurdly deep input, or anything else the parser
+        // raises: still a syntax error of the text, reported on line 1.
+        error.line = 1;
+        error.offset = 1;
+        error.message = exception_text(type, value);
+    }
+    Py_XDECREF(type);
+    Py_XDECREF(value);
+    Py_XDECREF(traceback);
+    return error;
+}
+
+// --- walking the tree -----------------------------------------------------------------------
+
+// One breadth-first walk over the tree, the root first (the order of Python's ast.walk), with
+// an explicit queue: no recursion, so no nesting depth can exhaust the C stack.
+class TreeWalker
+{
+public:
+    TreeWalker(const Interpreter &in, const LineTable &lines, ParseTree &tree) : _in(in), _lines(lines), _tree(tree) {}
+
+    void walk(PyObject *root)
+    {
+        _queue.clear();
+        _queue.push_back({root, -1});
+        for (size_t head = 0; head < _queue.size(); ++head) {
+            const Item item = _queue[head];
+            visit(item.node, item.scope);
+        }
+        _queue.clear();
+    }
+
+private:
+    struct Item
+    {
+        PyObject *node; // borrowed: the tree holds every node while the walk runs
+        int scope;
+    };
+
+    // Identifiers are interned by the parser, so one object stands for every use of a name;
+    // converting each object once keeps the QStrings shared.
+    const QString &identifier(PyObject *s)
+    {
+        auto it = _identifiers.constFind(s);
+        if (it == _identifiers.constEnd())
+            it = _identifiers.insert(s, to_qstring(s));
+        return it.value();
+    }
+
+    void bind(Binding::Kind kind, PyObject *name, int scope)
+    {
+        if (name && PyUnicode_Check(name))
+            _tree.bindings.append({kind, identifier(name), scope});
+    }
+
+    void visit(PyObject *node, int scope)
+    {
+        PyObject *dict = PyObject_GenericGetDict(node, nullptr);
+        if (!dict) {
+            PyErr_Clear();
+            return;
+        }
+        PyTypeObject *type = Py_TYPE(node);
+        int child_scope = scope;
+        if (type == _in.name_type) {
+            record_name(dict, scope);
+        } else if (type == _in.function_type || type == _in.async_function_type || type == _in.class_type) {
+            child_scope = record_definition(node, dict, type, scope);
+        } else if (type == _in.arg_type) {
+            bind(Binding::Parameter, PyDict_GetItem(dict, _in.k_arg), scope);
+        } else if (type == _in.alias_type) {
+            record_alias(dict, scope);
+        } else if (type == _in.except_handler_type) {
+            bind(Binding::ExceptAs, PyDict_GetItem(dict, _in.k_name), scope);
+        } else if (type == _in.global_type || type == _in.nonlocal_type) {
+            const Binding::Kind kind = type == _in.global_type ? Binding::Global : Binding::Nonlocal;
+            PyObject *names = PyDict_GetItem(dict, _in.k_names);
+            if (names && PyList_Check(names)) {
+                for (Py_ssize_t i = 0; i < PyList_GET_SIZE(names); ++i)
+                    bind(kind, PyList_GET_ITEM(names, i), scope);
+            }
+        } else if (type == _in.match_as_type || type == _in.match_star_type) {
+            bind(Binding::MatchCapture, PyDict_GetItem(dict, _in.k_name), scope);
+        } else if (type == _in.match_mapping_type) {
+            bind(Binding::MatchCapture, PyDict_GetItem(dict, _in.k_rest), scope);
+        } else if (type && (type == _in.type_var_type || type == _in.param_spec_type || type == _in.type_var_tuple_type)) {
+            bind(Binding::TypeParameter, PyDict_GetItem(dict, _in.k_name), scope);
+        }
+
+        // The children, in field order: the parser fills each node's dict field by field.
+        Py_ssize_t pos = 0;
+        PyObject *key = nullptr;
+        PyObject *value = nullptr;
+        while (PyDict_Next(dict, &pos, &key, &value)) {
+            if (PyList_CheckExact(value)) {
+                for (Py_ssize_t i = 0; i < PyList_GET_SIZE(value); ++i)
+                    push_child(PyList_GET_ITEM(value, i), child_scope);
+            } else {
+                push_child(value, child_scope);
+            }
+        }
+        Py_DECREF(dict);
+    }
+
+    void push_child(PyObject *value, int scope)
+    {
+        if (value == Py_None || PyLong_CheckExact(value) || PyUnicode_CheckExact(value))
+            return;
+        PyTypeObject *type = Py_TYPE(value);
+        // The context singletons have no children and nothing to record.
+        if (type == _in.load_type || type == _in.store_type || type == _in.del_type)
+            return;
+        if (!PyObject_TypeCheck(value, reinterpret_cast<PyTypeObject *>(_in.ast_base)))
+            return;
+        _queue.push_back({value, scope});
+    }
+
+    void record_name(PyObject *dict, int scope)
+    {
+        PyObject *id = PyDict_GetItem(dict, _in.k_id);
+        PyObject *ctx = PyDict_GetItem(dict, _in.k_ctx);
+        if (!id || !PyUnicode_Check(id))
+            return;
+        NameRef ref;
+        ref.id = identifier(id);
+        ref.context = !ctx                           ? NameRef::Load
+                      : Py_TYPE(ctx) == _in.store_type ? NameRef::Store
+                      : Py_TYPE(ctx) == _in.del_type   ? NameRef::Del
+                                                       : NameRef::Load;
+        ref.line = to_int(PyDict_GetItem(dict, _in.k_lineno));
+        const int end_line = to_int(PyDict_GetItem(dict, _in.k_end_lineno), ref.line);
+        ref.start = _lines.column_from_bytes(ref.line, to_int(PyDict_GetItem(dict, _in.k_col_offset)));
+        ref.end = _lines.column_from_bytes(end_line, to_int(PyDict_GetItem(dict, _in.k_end_col_offset)));
+        ref.scope = scope;
+        _tree.names.append(ref);
+    }
+
+    int record_definition(PyObject *node, PyObject *dict, PyTypeObject *type, int scope)
+    {
+        Definition def;
+        def.kind = type == _in.class_type           ? Definition::Class
+                   : type == _in.async_function_type ? Definition::AsyncFunction
+                                                     : Definition::Function;
+        PyObject *name = PyDict_GetItem(dict, _in.k_name);
+        if (name && PyUnicode_Check(name))
+            def.name = identifier(name);
+        def.first_line = to_int(PyDict_GetItem(dict, _in.k_lineno));
+        PyObject *end = PyDict_GetItem(dict, _in.k_end_lineno);
+        def.last_line = end && end != Py_None ? to_int(end) : largest_first_line(node);
+        def.parent = scope;
+        _tree.definitions.append(def);
+        return int(_tree.definitions.size()) - 1;
+    }
+
+    void record_alias(PyObject *dict, int scope)
+    {
+        PyObject *name = PyDict_GetItem(dict, _in.k_name);
+        if (!name || !PyUnicode_Check(name))
+            return;
+        PyObject *asname = PyDict_GetItem(dict, _in.k_asname);
+        ImportedName imported;
+        imported.dotted_name = identifier(name);
+        if (asname && PyUnicode_Check(asname))
+            imported.alias = identifier(asname);
+        imported.line = to_int(PyDict_GetItem(dict, _in.k_lineno));
+        imported.scope = scope;
+        _tree.imports.append(imported);
+        const QString bound = imported.alias ? *imported.alias : imported.dotted_name.section(QLatin1Char('.'), 0, 0);
+        _tree.bindings.append({Binding::Import, bound, scope});
+    }
+
+    // The largest "lineno" in the subtree of node, itself included. CPython always gives a
+    // definition its end line, so this runs only for trees that lack one.
+    int largest_first_line(PyObject *node)
+    {
+        int largest = 0;
+        std::vector<PyObject *> todo{node};
+        while (!todo.empty()) {
+            PyObject *n = todo.back();
+            todo.pop_back();
+            PyObject *dict = PyObject_GenericGetDict(n, nullptr);
+            if (!dict) {
+                PyErr_Clear();
+                continue;
+            }
+            largest = std::max(largest, to_int(PyDict_GetItem(dict, _in.k_lineno)));
+            Py_ssize_t pos = 0;
+            PyObject *key = nullptr;
+            PyObject *value = nullptr;
+            const auto consider = [&](PyObject *v) {
+                if (v != Py_None && !PyLong_CheckExact(v) && !PyUnicode_CheckExact(v)
+                    && PyObject_TypeCheck(v, reinterpret_cast<PyTypeObject *>(_in.ast_base)))
+                    todo.push_back(v);
+            };
+            while (PyDict_Next(dict, &pos, &key, &value)) {
+                if (PyList_CheckExact(value)) {
+                    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(value); ++i)
+                        consider(PyList_GET_ITEM(value, i));
+                } else {
+                    consider(value);
+                }
+            }
+            Py_DECREF(dict);
+        }
+        return largest;
+    }
+
+    const Interpreter &_in;
+    const LineTable &_lines;
+    ParseTree &_tree;
+    std::vector<Item> _queue;
+    QHash<PyObject *, QString> _identifiers;
+};
+
+} // namespace
+
+const QStringList &python_builtin_names()
+{
+    return interpreter().builtin_names;
+}
+
+bool python_available(QString *reason)
+{
+    const Interpreter &in = interpreter();
+    if (!in.ok && reason)
+        *reason = in.failure;
+    return in.ok;
+}
+
+ParseResult parse_python(const QString &text)
+{
+    ParseResult result;
+    const Interpreter &in = interpreter();
+    if (!in.ok) {
+        result.status = ParseResult::Unavailable;
+        result.unavailable_reason = in.failure;
+        return result;
+    }
+    if (std::optional<SyntaxErrorInfo> rejected = rejected_character(text)) {
+        result.status = ParseResult::Failed;
+        result.error = rejected;
+        return result;
+    }
+
+    const QByteArray utf8 = text.toUtf8();
+    const LineTable lines(text, utf8);
+    ParseScope scope;
+    PyCompilerFlags flags;
+    flags.cf_feature_version = PY_MINOR_VERSION;
+    // IGNORE_COOKIE: the text is already decoded; a coding line must not re-decode it.
+    flags.cf_flags = PyCF_ONLY_AST | PyCF_IGNORE_COOKIE;
+    PyObject *tree = Py_CompileStringExFlags(utf8.constData(), "<unknown>", Py_file_input, &flags, -1);
+    if (!tree) {
+        result.status = ParseResult::Failed;
+        result.error = take_syntax_error(lines);
+        return result;
+    }
+    result.status = ParseResult::Parsed;
+    TreeWalker(in, lines, result.tree).walk(tree);
+    Py_DECREF(tree);
+    if (PyErr_Occurred())
+        PyErr_Clear();
+    return result;
+}
+
+BareCompile::BareCompile(const QString &text)
+{
+    const Interpreter &in = interpreter();
+    if (!in.ok)
+        return;
+    PyGILState_STATE gil = PyGILState_Ensure();
+    const QByteArray utf8 = text.toUtf8();
+    _source = PyUnicode_DecodeUTF8(utf8.constData(), utf8.size(), "surrogatepass");
+    _filename = PyUnicode_FromString("<unknown>");
+    _mode = PyUnicode_FromString("exec");
+    _compile = in.builtin_compile;
+    if (!_source || !_filename || !_mode)
+        PyErr_Clear();
+    PyGILState_Release(gil);
+}
+
+BareCompile::~BareCompile()
+{
+    if (!_compile)
+        return;
+    PyGILState_STATE gil = PyGILState_Ensure();
+    Py_XDECREF(static_cast<PyObject *>(_source));
+    Py_XDECREF(static_cast<PyObject *>(_filename));
+    Py_XDECREF(static_cast<PyObject *>(_mode));
+    PyGILState_Release(gil);
+}
+
+bool BareCompile::run()
+{
+    if (!_compile || !_source || !_filename || !_mode)
+        return false;
+    PyGILState_STATE gil = PyGILState_Ensure();
+    PyObject *flags = PyLong_FromLong(PyCF_ONLY_AST);
+    PyObject *result = PyObject_CallFunctionObjArgs(static_cast<PyObject *>(_compile), static_cast<PyObject *>(_source),
+                                                    static_cast<PyObject *>(_filename), static_cast<PyObject *>(_mode),
+                                                    flags, nullptr);
+    const bool ok = result != nullptr;
+    Py_XDECREF(result);
+    Py_XDECREF(flags);
+    if (!ok)
+        PyErr_Clear();
+    PyGILState_Release(gil);
+    return ok;
+}
+
+} // namespace python

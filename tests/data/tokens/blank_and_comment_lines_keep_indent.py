@@ -1,0 +1,8 @@
+def f():
+    a = 1
+
+  # odd comment
+        
+    return a
+
+

@@ -1,0 +1,4 @@
+s = f'''first {a
+  + b} middle
+{c:
+} last \N{BULLET} {{x}}'''

@@ -1,0 +1,5 @@
+class A:
+    def f(self):
+        if x:
+            y
+z

@@ -1,0 +1,2 @@
+s = '	\\'  # tab	in comment
+t = 'a\\b'

@@ -1,0 +1,431 @@
+// The completion popup: what it lists, how Tab and the other keys reach it, where it is placed.
+#include "test_support.h"
+
+#include "ui/editor.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QStringListModel>
+
+#include <memory>
+
+namespace {
+
+// '|' marks the cursor and '^' the anchor of a selection in the texts of these tests.
+void set_text_with_cursor(CodeEditor &editor, const QString &marked)
+{
+    QString text;
+    int position = -1;
+    int anchor = -1;
+    for (QChar c : marked) {
+        if (c == QLatin1Char('|'))
+            position = int(text.size());
+        else if (c == QLatin1Char('^'))
+            anchor = int(text.size());
+        else
+            text += c;
+    }
+    if (position < 0)
+        position = int(text.size());
+    if (anchor < 0)
+        anchor = position;
+    editor.setPlainText(text);
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+QString text_with_cursor(const CodeEditor &editor)
+{
+    QString text = editor.toPlainText();
+    const QTextCursor cursor = editor.textCursor();
+    const int position = cursor.position();
+    const int anchor = cursor.anchor();
+    if (anchor > position)
+        text.insert(anchor, QLatin1Char('^'));
+    text.insert(position, QLatin1Char('|'));
+    if (anchor < position)
+        text.insert(anchor, QLatin1Char('^'));
+    return text;
+}
+
+// Keys go where a real key press would: to the completion popup while it is open, else to the
+// editor. A step in angle brackets is a key sequence ("<Ctrl+/>"), anything else is typed text.
+void press(CodeEditor &editor, const QString &step)
+{
+    const auto target = [&editor]() -> QWidget * {
+        QWidget *popup = QApplication::activePopupWidget();
+        return popup ? popup : &editor;
+    };
+    if (step.startsWith(QLatin1Char('<')) && step.endsWith(QLatin1Char('>')) && step.size() > 2) {
+        QTest::keySequence(target(), QKeySequence(step.mid(1, step.size() - 2)));
+        return;
+    }
+    for (QChar c : step)
+        QTest::keyClicks(target(), QString(c));
+}
+
+void press_all(CodeEditor &editor, const QStringList &steps)
+{
+    for (const QString &step : steps)
+        press(editor, step);
+}
+
+QStringList popup_rows(CodeEditor &editor)
+{
+    QStringList rows;
+    const QAbstractItemModel *model = editor.completer()->popup()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->index(row, 0).data().toString();
+    return rows;
+}
+
+QString current_row(CodeEditor &editor)
+{
+    return editor.completer()->popup()->currentIndex().data().toString();
+}
+
+bool popup_open(CodeEditor &editor)
+{
+    return editor.completer()->popup()->isVisible();
+}
+
+// Records the editor's text each time the popup is shown.
+class ShowRecorder : public QObject
+{
+public:
+    ShowRecorder(CodeEditor &editor) : _editor(editor) { editor.completer()->popup()->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            texts << _editor.toPlainText();
+        return false;
+    }
+
+private:
+    CodeEditor &_editor;
+};
+
+// What a diagnostics pass gives for "printer = 1" and a word starting with "pri": the defined
+// name first, then the built-ins. Tests that change no text install it themselves.
+const QStringList RANKED = {"printer", "print", "len", "range", "str", "set", "sorted", "sum", "self"};
+
+} // namespace
+
+class TstCompletionPopup : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<CodeEditor> _editor;
+
+private slots:
+    void init()
+    {
+        _editor = std::make_unique<CodeEditor>();
+        _editor->resize(500, 300);
+        _editor->move(100, 100);
+        _editor->show();
+        _editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_editor.get()));
+        _editor->setFocus();
+    }
+    void cleanup()
+    {
+        _editor->completer()->popup()->hide();
+        _editor.reset();
+    }
+
+    void module_attributes_after_dot_data();
+    void module_attributes_after_dot();
+    void typed_letters_filter_ignoring_case();
+    void typing_inside_brackets_completes();
+    void keys_with_the_popup_open_data();
+    void keys_with_the_popup_open();
+    void ctrl_space_without_a_word_shows_nothing();
+    void letter_after_module_dot_offers_its_attributes();
+    void ctrl_space_after_module_dot_offers_its_attributes();
+    void placement_rule_data();
+    void placement_rule();
+    void popup_placed_at_the_cursor_data();
+    void popup_placed_at_the_cursor();
+    void replaced_when_the_model_or_cursor_changes();
+};
+
+void TstCompletionPopup::module_attributes_after_dot_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QStringList>("attributes");
+
+    QTest::newRow("os") << "os"
+                        << QStringList{"chdir", "getcwd", "listdir", "makedirs", "mkdir", "path", "remove", "rename"};
+    QTest::newRow("math") << "math" << QStringList{"cos", "e", "pi", "sin", "sqrt", "tan"};
+    QTest::newRow("sys") << "sys" << QStringList{"argv", "exit", "path", "stderr", "stdin", "stdout"};
+    QTest::newRow("json") << "json" << QStringList{"dump", "dumps", "load", "loads"};
+    QTest::newRow("pathlib") << "pathlib" << QStringList{"Path", "PurePath"};
+    QTest::newRow("another word") << "numpy" << QStringList{};
+}
+
+void TstCompletionPopup::module_attributes_after_dot()
+{
+    QFETCH(QString, module);
+    QFETCH(QStringList, attributes);
+    const QString before = "x = " + module;
+    set_text_with_cursor(*_editor, before + "|");
+    _editor->completion_model()->setStringList(RANKED);
+    ShowRecorder shown(*_editor);
+
+    press(*_editor, ".");
+    QCOMPARE(_editor->toPlainText(), before + ".");
+    if (attributes.isEmpty()) {
+        QVERIFY(shown.texts.isEmpty());
+        QCOMPARE(_editor->completion_model()->stringList(), RANKED);
+    } else {
+        // Shown while the module name was still the word under the cursor, then closed by the
+        // cursor move: nothing follows the "." yet.
+        QCOMPARE(shown.texts, QStringList{before});
+        QCOMPARE(_editor->completion_model()->stringList(), attributes);
+    }
+    QVERIFY(!popup_open(*_editor));
+    if (attributes.isEmpty())
+        return;
+
+    // The first letter of an attribute offers the module's names that start with it.
+    const QString last = attributes.last();
+    press(*_editor, last.left(1));
+    QVERIFY(popup_open(*_editor));
+    QVERIFY(popup_rows(*_editor).contains(last));
+    for (const QString &row : popup_rows(*_editor))
+        QVERIFY(attributes.contains(row));
+}
+
+void TstCompletionPopup::typed_letters_filter_ignoring_case()
+{
+    set_text_with_cursor(*_editor, "printer = 1\n|");
+    _editor->completion_model()->setStringList(RANKED);
+    press(*_editor, "PR");
+    QVERIFY(popup_open(*_editor));
+    const QStringList rows = popup_rows(*_editor);
+    QVERIFY(rows.contains("print"));
+    QVERIFY(rows.contains("printer"));
+    for (const QString &row : rows)
+        QVERIFY2(row.startsWith("pr", Qt::CaseInsensitive), qPrintable(row));
+    QCOMPARE(current_row(*_editor), rows.first());
+    press(*_editor, "INTE");
+    QCOMPARE(popup_rows(*_editor), QStringList{"printer"});
+    press(*_editor, "<Tab>");
+    QCOMPARE(text_with_cursor(*_editor), "printer = 1\nprinter|");
+    QVERIFY(!popup_open(*_editor));
+}
+
+void TstCompletionPopup::typing_inside_brackets_completes()
+{
+    // Auto pairs leave the ")" right after the cursor while the argument is typed.
+    set_text_with_cursor(*_editor, "printer = 1\nx = |");
+    _editor->completion_model()->setStringList(RANKED);
+    press(*_editor, "len(pri");
+    QVERIFY(popup_open(*_editor));
+    QCOMPARE(popup_rows(*_editor), (QStringList{"printer", "print"}));
+    press(*_editor, "<Tab>");
+    QCOMPARE(text_with_cursor(*_editor), "printer = 1\nx = len(printer|)");
+}
+
+void TstCompletionPopup::keys_with_the_popup_open_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("open");
+
+    QTest::newRow("tab inside a word replaces all of it") << "printer = 1\npri|nt" << QStringList{"<Tab>"}
+                                                          << "printer = 1\nprinter|" << false;
+    QTest::newRow("down picks the next entry") << "printer = 1\npri|nt" << QStringList{"<Down>", "<Tab>"}
+                                               << "printer = 1\nprint|" << false;
+    QTest::newRow("escape closes, then tab indents") << "printer = 1\npri|nt" << QStringList{"<Escape>", "<Tab>"}
+                                                     << "printer = 1\npri |nt" << false;
+    QTest::newRow("return opens a new line") << "printer = 1\nif pr|:" << QStringList{"<Return>"}
+                                             << "printer = 1\nif pr\n    |:" << false;
+    QTest::newRow("brackets still pair") << "printer = 1\nx = pr|" << QStringList{"("} << "printer = 1\nx = pr(|)"
+                                         << false;
+    QTest::newRow("comment toggle still works") << "printer = 1\n  pr|" << QStringList{"<Ctrl+/>"}
+                                                << "printer = 1\n^  # pr|" << true;
+    // Qt's own word selection takes the ")" or ":" after a word; the word is the one before it.
+    QTest::newRow("word inside brackets") << "printer = 1\nf(pr|)" << QStringList{"<Tab>"}
+                                          << "printer = 1\nf(printer|)" << false;
+    QTest::newRow("word before a colon") << "printer = 1\nif pri|:" << QStringList{"<Down>", "<Tab>"}
+                                         << "printer = 1\nif print|:" << false;
+}
+
+void TstCompletionPopup::keys_with_the_popup_open()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, after);
+    QFETCH(bool, open);
+    set_text_with_cursor(*_editor, before);
+    _editor->completion_model()->setStringList(RANKED);
+    press(*_editor, "<Ctrl+Space>");
+    QVERIFY(popup_open(*_editor));
+    QVERIFY(!current_row(*_editor).isEmpty());
+    press_all(*_editor, keys);
+    QCOMPARE(text_with_cursor(*_editor), after);
+    QCOMPARE(popup_open(*_editor), open);
+}
+
+void TstCompletionPopup::ctrl_space_without_a_word_shows_nothing()
+{
+    _editor->completion_model()->setStringList(RANKED);
+    for (const char *text : {"|", "x = |", "f(1, |)", "a.|"}) {
+        set_text_with_cursor(*_editor, text);
+        press(*_editor, "<Ctrl+Space>");
+        QVERIFY2(!popup_open(*_editor), text);
+        QCOMPARE(text_with_cursor(*_editor), QString::fromUtf8(text));
+    }
+}
+
+void TstCompletionPopup::letter_after_module_dot_offers_its_attributes()
+{
+    // The first letter after "math." makes the text parse, and the pass brings back the ranked
+    // list; the popup must still offer the module's names, and Tab must write one of them.
+    set_text_with_cursor(*_editor, "import math\nmath|");
+    press(*_editor, ".");
+    _editor->completion_model()->setStringList(RANKED);
+    press(*_editor, "s");
+    QVERIFY(popup_open(*_editor));
+    QCOMPARE(popup_rows(*_editor), (QStringList{"sin", "sqrt"}));
+    press(*_editor, "<Tab>");
+    QCOMPARE(text_with_cursor(*_editor), "import math\nmath.sin|");
+
+    // Away from the module, the ranked list comes back.
+    press_all(*_editor, {"<Return>", "s"});
+    QVERIFY(popup_open(*_editor));
+    const QStringList rows = popup_rows(*_editor);
+    QVERIFY(rows.contains("set") && rows.contains("sorted") && rows.contains("str"));
+    QVERIFY(!rows.contains("sin"));
+}
+
+void TstCompletionPopup::ctrl_space_after_module_dot_offers_its_attributes()
+{
+    set_text_with_cursor(*_editor, "import os\nos.ma|");
+    _editor->completion_model()->setStringList(RANKED);
+    press(*_editor, "<Ctrl+Space>");
+    QCOMPARE(popup_rows(*_editor), (QStringList{"makedirs"}));
+    press(*_editor, "<Escape>");
+
+    // A module name that only ends another word does not count.
+    set_text_with_cursor(*_editor, "import os\nxos.s|");
+    press(*_editor, "<Ctrl+Space>");
+    QVERIFY(popup_rows(*_editor).contains("str"));
+    QVERIFY(!popup_rows(*_editor).contains("stdin"));
+}
+
+void TstCompletionPopup::placement_rule_data()
+{
+    QTest::addColumn<QPoint>("top_left");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+
+    const QRect screen(0, 0, 1000, 800);
+    // The cursor rectangle is 20 pixels high: its bottom-left corner lies 19 pixels lower.
+    QTest::newRow("room above") << QPoint(100, 400) << QSize(200, 100) << screen << QRect(100, 296, 200, 100);
+    QTest::newRow("just enough room above") << QPoint(100, 106) << QSize(200, 100) << screen
+                                            << QRect(100, 2, 200, 100);
+    QTest::newRow("one pixel short goes below") << QPoint(100, 105) << QSize(200, 100) << screen
+                                                << QRect(100, 128, 200, 100);
+    QTest::newRow("right edge moves it left") << QPoint(900, 400) << QSize(200, 100) << screen
+                                              << QRect(799, 296, 200, 100);
+    QTest::newRow("left of the screen") << QPoint(-50, 400) << QSize(200, 100) << screen << QRect(0, 296, 200, 100);
+    QTest::newRow("below, pushed up by the bottom edge") << QPoint(100, 50) << QSize(200, 750) << screen
+                                                         << QRect(100, 49, 200, 750);
+    QTest::newRow("taller than the screen starts at its top") << QPoint(100, 50) << QSize(200, 900) << screen
+                                                              << QRect(100, 0, 200, 900);
+    QTest::newRow("wider than the screen") << QPoint(100, 400) << QSize(1200, 100) << screen
+                                           << QRect(0, 296, 1200, 100);
+    QTest::newRow("second screen to the right") << QPoint(1500, 300) << QSize(200, 100)
+                                                << QRect(1000, 200, 800, 600) << QRect(1500, 323, 200, 100);
+}
+
+void TstCompletionPopup::placement_rule()
+{
+    QFETCH(QPoint, top_left);
+    QFETCH(QSize, size);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const QPoint bottom_left = top_left + QPoint(0, 19);
+    QCOMPARE(CodeEditor::_place_completion_popup(top_left, bottom_left, size, available), expected);
+}
+
+void TstCompletionPopup::popup_placed_at_the_cursor_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("above") << "above";
+    QTest::newRow("below") << "below";
+    QTest::newRow("right edge") << "right edge";
+}
+
+void TstCompletionPopup::popup_placed_at_the_cursor()
+{
+    QFETCH(QString, where);
+    set_text_with_cursor(*_editor, "printer = 1\n\n\n\n        pri|");
+    const QRect cursor = _editor->cursorRect();
+    const QPoint top_left = _editor->viewport()->mapToGlobal(cursor.topLeft());
+    const QPoint bottom_left = _editor->viewport()->mapToGlobal(cursor.bottomLeft());
+    QRect screen(top_left.x() - 400, top_left.y() - 600, 1200, 1200);
+    if (where == "below")
+        screen.setTop(top_left.y() - 20);
+    if (where == "right edge")
+        screen.setRight(top_left.x() + 30);
+    _editor->_completion_screen_override = screen;
+    _editor->completion_model()->setStringList(RANKED);
+    press(*_editor, "<Ctrl+Space>");
+    QVERIFY(popup_open(*_editor));
+
+    QAbstractItemView *popup = _editor->completer()->popup();
+    const QRect geometry = popup->geometry();
+    // Every matching entry has a row: "printer" and "print".
+    QCOMPARE(geometry.height(), 2 * popup->sizeHintForRow(0) + 2 * popup->frameWidth() + 8);
+    QVERIFY(screen.contains(geometry));
+    if (where == "above") {
+        QCOMPARE(geometry.top() + geometry.height(), top_left.y() - 4);
+        QCOMPARE(geometry.left(), top_left.x());
+    } else if (where == "below") {
+        QCOMPARE(geometry.top(), bottom_left.y() + 4);
+        QCOMPARE(geometry.left(), top_left.x());
+    } else {
+        QCOMPARE(geometry.left(), screen.right() - geometry.width());
+        QVERIFY(geometry.left() < top_left.x());
+    }
+}
+
+void TstCompletionPopup::replaced_when_the_model_or_cursor_changes()
+{
+    set_text_with_cursor(*_editor, "printer = 1\n\n\n\n\n\n\n\n\n\nx = pri|");
+    _editor->completion_model()->setStringList(RANKED);
+    press(*_editor, "<Ctrl+Space>");
+    QAbstractItemView *popup = _editor->completer()->popup();
+    const int row_height = popup->sizeHintForRow(0);
+    const QRect two_rows = popup->geometry();
+
+    // A longer list: the popup grows to show every match and still ends above the cursor line.
+    QStringList longer = RANKED;
+    longer << "prize" << "prime" << "primary" << "pride" << "priest" << "prior" << "prism" << "privy";
+    _editor->completion_model()->setStringList(longer);
+    QVERIFY(popup_open(*_editor));
+    QCOMPARE(popup->geometry().height(), two_rows.height() + 8 * row_height);
+    QCOMPARE(popup->geometry().bottom(), two_rows.bottom());
+
+    // A resize of the editor or an outside move of the popup brings it back to its place.
+    const QRect placed = popup->geometry();
+    popup->move(placed.topLeft() + QPoint(37, 11));
+    QCOMPARE(popup->geometry(), placed);
+
+    // A cursor move (a mouse click, say) to where no word stands closes the popup.
+    _editor->moveCursor(QTextCursor::Up);
+    QVERIFY(!popup_open(*_editor));
+}
+
+OSTREL_TEST_MAIN(TstCompletionPopup)
+#include "tst_completion_popup.moc"

@@ -1,0 +1,279 @@
+// Editing keys of the code editor, driven by real key events on a shown editor.
+#include "test_support.h"
+
+#include "ui/editor.h"
+
+#include <QMenu>
+#include <QTextBlock>
+
+#include <memory>
+
+namespace {
+
+// '|' marks the cursor and '^' the anchor of a selection in the texts of these tests.
+void set_text_with_cursor(CodeEditor &editor, const QString &marked)
+{
+    QString text;
+    int position = -1;
+    int anchor = -1;
+    for (QChar c : marked) {
+        if (c == QLatin1Char('|'))
+            position = int(text.size());
+        else if (c == QLatin1Char('^'))
+            anchor = int(text.size());
+        else
+            text += c;
+    }
+    if (position < 0)
+        position = int(text.size());
+    if (anchor < 0)
+        anchor = position;
+    editor.setPlainText(text);
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+QString text_with_cursor(const CodeEditor &editor)
+{
+    QString text = editor.toPlainText();
+    const QTextCursor cursor = editor.textCursor();
+    const int position = cursor.position();
+    const int anchor = cursor.anchor();
+    if (anchor > position)
+        text.insert(anchor, QLatin1Char('^'));
+    text.insert(position, QLatin1Char('|'));
+    if (anchor < position)
+        text.insert(anchor, QLatin1Char('^'));
+    return text;
+}
+
+// Keys go where a real key press would: to the completion popup while it is open, else to the
+// editor. A step in angle brackets is a key sequence ("<Ctrl+/>"), anything else is typed text.
+void press(CodeEditor &editor, const QString &step)
+{
+    const auto target = [&editor]() -> QWidget * {
+        QWidget *popup = QApplication::activePopupWidget();
+        return popup ? popup : &editor;
+    };
+    if (step.startsWith(QLatin1Char('<')) && step.endsWith(QLatin1Char('>')) && step.size() > 2) {
+        QTest::keySequence(target(), QKeySequence(step.mid(1, step.size() - 2)));
+        return;
+    }
+    for (QChar c : step)
+        QTest::keyClicks(target(), QString(c));
+}
+
+void press_all(CodeEditor &editor, const QStringList &steps)
+{
+    for (const QString &step : steps)
+        press(editor, step);
+}
+
+} // namespace
+
+class TstEditingKeys : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<CodeEditor> _editor;
+
+private slots:
+    void init()
+    {
+        _editor = std::make_unique<CodeEditor>();
+        _editor->resize(600, 400);
+        _editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_editor.get()));
+    }
+    void cleanup() { _editor.reset(); }
+
+    void keys_data();
+    void keys();
+    void one_undo_step_data();
+    void one_undo_step();
+    void zoom_keys_data();
+    void zoom_keys();
+    void never_inserts_a_tab();
+    void context_menu_entries();
+};
+
+void TstEditingKeys::keys_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("after");
+
+    // auto pairs
+    QTest::newRow("bracket gets its partner") << "x = |" << QStringList{"("} << "x = (|)";
+    QTest::newRow("closing bracket steps over") << "|" << QStringList{"()"} << "()|";
+    QTest::newRow("nested pairs close in order") << "|" << QStringList{"([{", "}])"} << "([{}])|";
+    QTest::newRow("selection is wrapped and stays selected") << "^abc|" << QStringList{"["} << "[^abc|]";
+    QTest::newRow("apostrophe after a word is paired") << "don|" << QStringList{"'"} << "don'|'";
+    QTest::newRow("quote before a quote steps over") << "x = '|'" << QStringList{"'"} << "x = ''|";
+    QTest::newRow("double quotes pair") << "|" << QStringList{"\"a"} << "\"a|\"";
+    QTest::newRow("closing char elsewhere is typed") << "a|b" << QStringList{")"} << "a)|b";
+    QTest::newRow("backspace deletes an empty pair") << "(|)" << QStringList{"<Backspace>"} << "|";
+    QTest::newRow("backspace in a mismatched pair deletes one") << "(|]" << QStringList{"<Backspace>"} << "|]";
+    QTest::newRow("ctrl keeps the bracket key away from pairing") << "|x" << QStringList{"<Ctrl+(>"} << "|x";
+
+    // smart backspace
+    QTest::newRow("backspace at column 8 of blanks") << "        |" << QStringList{"<Backspace>"} << "    |";
+    QTest::newRow("backspace at column 6 of blanks") << "      |" << QStringList{"<Backspace>"} << "    |";
+    QTest::newRow("backspace at column 3 of blanks") << "   |" << QStringList{"<Backspace>"} << "|";
+    QTest::newRow("backspace after a tab deletes the tab") << "\t|" << QStringList{"<Backspace>"} << "|";
+    QTest::newRow("backspace counts only the text before the cursor") << "  |x" << QStringList{"<Backspace>"} << "|x";
+    QTest::newRow("backspace after text is plain") << "    ab|" << QStringList{"<Backspace>"} << "    a|";
+    QTest::newRow("ctrl+backspace in leading blanks takes a step") << "x\n        |" << QStringList{"<Ctrl+Backspace>"}
+                                                                    << "x\n    |";
+
+    // auto indent
+    QTest::newRow("enter after a colon indents") << "def f():|" << QStringList{"<Return>"} << "def f():\n    |";
+    QTest::newRow("enter after a nested colon") << "    if x:|" << QStringList{"<Return>"} << "    if x:\n        |";
+    QTest::newRow("enter keeps the indentation") << "    return x|" << QStringList{"<Return>"} << "    return x\n    |";
+    QTest::newRow("enter key of the keypad") << "if x:|" << QStringList{"<Enter>"} << "if x:\n    |";
+    QTest::newRow("blank line takes the line above it") << "    if x:\n\n|" << QStringList{"<Return>"}
+                                                        << "    if x:\n\n\n        |";
+    QTest::newRow("colon with trailing blanks") << "else:  |" << QStringList{"<Return>"} << "else:  \n    |";
+    QTest::newRow("cursor inside the brackets") << "def f(|):" << QStringList{"<Return>"} << "def f(\n    |):";
+    QTest::newRow("tabs are kept as they are") << "\tx = 1|" << QStringList{"<Return>"} << "\tx = 1\n\t|";
+    QTest::newRow("enter replaces the selection") << "if ^x|:" << QStringList{"<Return>"} << "if \n    |:";
+    QTest::newRow("enter at line start opens a line above") << "|def main():" << QStringList{"<Return>"}
+                                                             << "\n|def main():";
+    QTest::newRow("enter in the indentation keeps the line") << "    |x = 1" << QStringList{"<Return>"}
+                                                             << "    \n    |x = 1";
+    QTest::newRow("enter inside the indentation") << "  |  if x:" << QStringList{"<Return>"} << "  \n  |  if x:";
+
+    // Tab and Shift+Tab
+    QTest::newRow("tab at column 2") << "  |" << QStringList{"<Tab>"} << "    |";
+    QTest::newRow("tab at column 4") << "    |" << QStringList{"<Tab>"} << "        |";
+    QTest::newRow("tab inside text") << "ab|c" << QStringList{"<Tab>"} << "ab  |c";
+    QTest::newRow("shift+tab removes four") << "      x|" << QStringList{"<Shift+Backtab>"} << "  x|";
+    QTest::newRow("shift+tab removes two") << "  x|" << QStringList{"<Shift+Backtab>"} << "x|";
+    QTest::newRow("shift+tab leaves a tab alone") << "\tx|" << QStringList{"<Shift+Backtab>"} << "\tx|";
+    QTest::newRow("backtab without shift indents") << "|x" << QStringList{"<Backtab>"} << "    |x";
+    QTest::newRow("tab indents the selected lines only") << "a\n^b\nc\nd\n|e" << QStringList{"<Tab>"}
+                                                        << "a\n    ^b\n    c\n    d\n|e";
+    QTest::newRow("tab indents blank lines in a selection") << "^a\n\nb|" << QStringList{"<Tab>"}
+                                                           << "    ^a\n    \n    b|";
+    QTest::newRow("shift+tab dedents each line by its own spaces") << "^      a\n  b\n\tc|"
+                                                                  << QStringList{"<Shift+Backtab>"}
+                                                                  << "^  a\nb\n\tc|";
+
+    // comment toggle
+    QTest::newRow("comment two lines at their own indentation") << "^x = 1\n    y = 2|" << QStringList{"<Ctrl+/>"}
+                                                               << "^# x = 1\n    # y = 2|";
+    QTest::newRow("comment and uncomment again") << "^x = 1\n    y = 2|" << QStringList{"<Ctrl+/>", "<Ctrl+/>"}
+                                                 << "^x = 1\n    y = 2|";
+    QTest::newRow("mixed lines are commented as a whole") << "^# a\nb|" << QStringList{"<Ctrl+/>"}
+                                                          << "^# # a\n# b|";
+    QTest::newRow("uncomment takes one space") << "#  x|" << QStringList{"<Ctrl+/>"} << "^ x|";
+    QTest::newRow("uncomment without a space") << "    #x|" << QStringList{"<Ctrl+/>"} << "^    x|";
+    QTest::newRow("cursor line is commented and selected") << "    y| = 2" << QStringList{"<Ctrl+/>"}
+                                                           << "^    # y = 2|";
+    QTest::newRow("blank lines stay untouched") << "^a\n\n  \nb|" << QStringList{"<Ctrl+/>"} << "^# a\n\n  \n# b|";
+    QTest::newRow("selection ending at a line start leaves that line") << "^a\nb\n|c" << QStringList{"<Ctrl+/>"}
+                                                                       << "^# a\n# b|\nc";
+    QTest::newRow("a blank line alone is left as it is") << "  |" << QStringList{"<Ctrl+/>"} << "^  |";
+
+    // Down on the last line
+    QTest::newRow("down on the last line goes to its end") << "a\nb|cd" << QStringList{"<Down>"} << "a\nbcd|";
+    QTest::newRow("shift+down on the last line drops the selection") << "a\n^b|c" << QStringList{"<Shift+Down>"}
+                                                                     << "a\nbc|";
+    QTest::newRow("down elsewhere moves down") << "a|b\ncd" << QStringList{"<Down>"} << "ab\nc|d";
+}
+
+void TstEditingKeys::keys()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, after);
+    set_text_with_cursor(*_editor, before);
+    press_all(*_editor, keys);
+    QCOMPARE(text_with_cursor(*_editor), after);
+}
+
+void TstEditingKeys::one_undo_step_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("edited");
+
+    QTest::newRow("block indent") << "^a\nb\nc|" << "<Tab>" << "    a\n    b\n    c";
+    QTest::newRow("block dedent") << "^    a\n    b\n  c|" << "<Shift+Backtab>" << "a\nb\nc";
+    QTest::newRow("comment") << "^a\n  b\nc|" << "<Ctrl+/>" << "# a\n  # b\n# c";
+    QTest::newRow("uncomment") << "^# a\n  # b|" << "<Ctrl+/>" << "a\n  b";
+    QTest::newRow("smart backspace") << "x\n       |" << "<Backspace>" << "x\n    ";
+}
+
+void TstEditingKeys::one_undo_step()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+    QFETCH(QString, edited);
+    set_text_with_cursor(*_editor, before);
+    const QString original = _editor->toPlainText();
+    press(*_editor, key);
+    QCOMPARE(_editor->toPlainText(), edited);
+    press(*_editor, "<Ctrl+Z>");
+    QCOMPARE(_editor->toPlainText(), original);
+}
+
+void TstEditingKeys::zoom_keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("change");
+
+    QTest::newRow("ctrl+shift+=") << int(Qt::Key_Equal) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1;
+    QTest::newRow("ctrl+shift+plus") << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1;
+    QTest::newRow("ctrl with the keypad plus") << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::KeypadModifier) << 1;
+    QTest::newRow("ctrl+= without shift") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("ctrl+minus") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << -1;
+    QTest::newRow("plus without ctrl") << int(Qt::Key_Plus) << int(Qt::NoModifier) << 0;
+}
+
+void TstEditingKeys::zoom_keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, change);
+    const int size = _editor->font().pointSize();
+    QTest::keyClick(_editor.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(_editor->font().pointSize(), size + change);
+}
+
+void TstEditingKeys::never_inserts_a_tab()
+{
+    // Indentation is made of spaces whatever route the key takes.
+    set_text_with_cursor(*_editor, "if x:|");
+    press_all(*_editor, {"<Return>", "<Tab>", "y", "<Return>", "<Backtab>"});
+    QVERIFY(!_editor->toPlainText().contains(QLatin1Char('\t')));
+    QCOMPARE(text_with_cursor(*_editor), "if x:\n        y\n            |");
+}
+
+void TstEditingKeys::context_menu_entries()
+{
+    std::unique_ptr<QMenu> menu(_editor->_build_context_menu());
+    QStringList texts;
+    for (QAction *action : menu->actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QVERIFY(action->isEnabled());
+        QVERIFY(action->shortcut().isEmpty());
+    }
+    QCOMPARE(texts, (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "-", "Select All", "Find"}));
+
+    // Outside a window offering the find bar, "Find" does nothing.
+    set_text_with_cursor(*_editor, "abc|");
+    menu->actions().last()->trigger();
+    QCOMPARE(text_with_cursor(*_editor), "abc|");
+
+    _editor->selectAll();
+    menu->actions().at(3)->trigger();
+    QCOMPARE(_editor->toPlainText(), QString());
+    menu->actions().at(0)->trigger();
+    QCOMPARE(_editor->toPlainText(), "abc");
+}
+
+OSTREL_TEST_MAIN(TstEditingKeys)
+#include "tst_editing_keys.moc"

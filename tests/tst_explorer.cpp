@@ -1,0 +1,366 @@
+// The explorer tree on real temporary folders: rooting at the project's parent with the
+// siblings hidden (also those the model lists late), file-system roots, closing, the name
+// filters, hidden entries, double-clicks, issue counts and reveal_path.
+#include "test_support.h"
+#include "explorer_fixture.h"
+#include "scripted_dialogs.h"
+
+#include "ui/error_count_delegate.h"
+#include "ui/explorer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <memory>
+
+using namespace explorer_fixture;
+
+namespace {
+
+QStringList visible_child_names(const FileExplorer &explorer, const QModelIndex &parent)
+{
+    QStringList names;
+    for (int row = 0; row < explorer._model->rowCount(parent); ++row) {
+        if (!explorer._tree->isRowHidden(row, parent))
+            names << explorer._model->fileName(explorer._model->index(row, 0, parent));
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TstExplorer : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> _dir;
+    std::unique_ptr<FileExplorer> _explorer;
+    QString _work;    // the project's parent
+    QString _project; // <work>/app
+
+    QString at(const QString &relative) const { return _dir->path() + QLatin1Char('/') + relative; }
+
+    // Shows the project and waits until both the parent and the project folder are listed.
+    void open_project(const QString &folder, const QString &parent)
+    {
+        QSignalSpy loaded(_explorer->_model, &QFileSystemModel::directoryLoaded);
+        _explorer->set_root_folder(folder);
+        QVERIFY(wait_loaded(loaded, {parent, QDir::cleanPath(folder)}));
+    }
+
+private slots:
+    void init()
+    {
+        _dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(_dir->isValid());
+        _work = at(QStringLiteral("work"));
+        _project = at(QStringLiteral("work/app"));
+        for (const char *name : {"work/app/main.py", "work/app/notes.ini", "work/app/logo.png", "work/app/data.json",
+                                 "work/app/README.md", "work/app/build/out.o", "work/app/.hidden/secret.py",
+                                 "work/app/.env", "work/app/pkg/sub/mod.py", "work/other/x.py", "work/readme.md",
+                                 "elsewhere/tool.py"})
+            QVERIFY(make_file(at(QString::fromLatin1(name))));
+        _explorer = std::make_unique<FileExplorer>();
+        _explorer->resize(300, 600);
+        _explorer->show();
+    }
+
+    void cleanup()
+    {
+        _explorer.reset();
+        _dir.reset();
+    }
+
+    void project_is_the_single_top_level_row_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("plain path") << "work/app" << "work" << "app";
+        QTest::newRow("trailing separator") << "work/app/" << "work" << "app";
+        QTest::newRow("through a symbolic link") << "link" << "" << "link";
+    }
+
+    void project_is_the_single_top_level_row()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, parent);
+        QFETCH(QString, row);
+        QVERIFY(QFile::link(_project, at(QStringLiteral("link"))));
+        const QString folder = at(given);
+        const QString parent_path = parent.isEmpty() ? _dir->path() : at(parent);
+
+        open_project(folder, parent_path);
+
+        const QModelIndex parent_index = _explorer->_model->index(parent_path);
+        QCOMPARE(_explorer->_tree->rootIndex(), parent_index);
+        QVERIFY(child_names(_explorer->_model, parent_index).size() >= 2); // the siblings are listed...
+        QCOMPARE(visible_child_names(*_explorer, parent_index), QStringList{row}); // ...but hidden
+        const QModelIndex project_index = _explorer->_model->index(parent_path + QLatin1Char('/') + row);
+        QVERIFY(_explorer->_tree->isExpanded(project_index));
+        QCOMPARE(_explorer->_tree->currentIndex(), project_index);
+        QCOMPARE(_explorer->_project_root, std::optional<QString>(QFileInfo(_project).canonicalFilePath()));
+        QVERIFY(!_explorer->_tree->isHidden());
+        QVERIFY(_explorer->commands_section_shown());
+
+        // An entry that appears in the parent after it was listed is hidden as well.
+        QSignalSpy inserted(_explorer->_model, &QAbstractItemModel::rowsInserted);
+        QVERIFY(make_file(parent_path + QStringLiteral("/late.py")));
+        QTRY_VERIFY_WITH_TIMEOUT(child_names(_explorer->_model, parent_index).contains(QStringLiteral("late.py")), 20000);
+        QCOMPARE(visible_child_names(*_explorer, parent_index), QStringList{row});
+    }
+
+    void switching_projects_under_one_parent_shows_only_the_new_one()
+    {
+        open_project(_project, _work);
+        _explorer->set_root_folder(at(QStringLiteral("work/other"))); // the parent is listed already
+        QCOMPARE(visible_child_names(*_explorer, _explorer->_model->index(_work)), QStringList{QStringLiteral("other")});
+    }
+
+    void file_system_root_is_shown_itself_with_nothing_hidden()
+    {
+        open_project(_project, _work);
+        _explorer->set_root_folder(QStringLiteral("/"));
+
+        const QModelIndex root = _explorer->_model->index(QStringLiteral("/"));
+        QVERIFY(root.isValid());
+        QCOMPARE(_explorer->_tree->rootIndex(), root);
+        QVERIFY(_explorer->_tree->isExpanded(root));
+        QVERIFY(!_explorer->_tree->isHidden());
+        // The rows the previous project hid are visible again under the new root.
+        const QModelIndex work = _explorer->_model->index(_work);
+        QCOMPARE(visible_child_names(*_explorer, work), child_names(_explorer->_model, work));
+        QCOMPARE(_explorer->_project_root, std::optional<QString>(QStringLiteral("/")));
+    }
+
+    void no_folder_after_a_project()
+    {
+        open_project(_project, _work);
+        QSignalSpy visibility(_explorer.get(), &FileExplorer::commands_visibility_changed);
+
+        _explorer->set_root_folder(QString());
+
+        QVERIFY(!_explorer->_project_root);
+        QVERIFY(_explorer->_tree->isHidden());
+        QVERIFY(!_explorer->commands_section_shown());
+        QCOMPARE(_explorer->_commands_toggle->text(), QStringLiteral("\u25A2"));
+        QCOMPARE(_explorer->_commands_toggle->toolTip(), QStringLiteral("Restore commands list"));
+        const QModelIndex work = _explorer->_model->index(_work);
+        QCOMPARE(visible_child_names(*_explorer, work), child_names(_explorer->_model, work));
+        // The View menu's check mark follows the section.
+        QCOMPARE(visibility.count(), 1);
+        QCOMPARE(visibility.at(0).at(0).toBool(), false);
+
+        // Opening a project again shows the section with its "minimise" glyph.
+        _explorer->set_root_folder(_project);
+        QVERIFY(_explorer->commands_section_shown());
+        QCOMPARE(_explorer->_commands_toggle->text(), QStringLiteral("\u2581"));
+        QCOMPARE(_explorer->_commands_toggle->toolTip(), QStringLiteral("Minimize commands list"));
+        QCOMPARE(visibility.count(), 2);
+        QCOMPARE(visibility.at(1).at(0).toBool(), true);
+    }
+
+    void name_filters_grey_out_rather_than_hide_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("python file") << "main.py" << true;
+        QTest::newRow("json") << "data.json" << true;
+        QTest::newRow("markdown") << "README.md" << true;
+        QTest::newRow("ini file") << "notes.ini" << false;
+        QTest::newRow("image") << "logo.png" << false;
+        QTest::newRow("folder named build") << "build" << true;
+    }
+
+    void name_filters_grey_out_rather_than_hide()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, enabled);
+        open_project(_project, _work);
+        const QModelIndex project = _explorer->_model->index(_project);
+        QVERIFY(child_names(_explorer->_model, project).contains(name));
+        const QModelIndex row = _explorer->_model->index(_project + QLatin1Char('/') + name);
+        QCOMPARE(bool(_explorer->_model->flags(row) & Qt::ItemIsEnabled), enabled);
+    }
+
+    void hidden_entries_are_not_listed()
+    {
+        open_project(_project, _work);
+        const QStringList names = child_names(_explorer->_model, _explorer->_model->index(_project));
+        QVERIFY(names.contains(QStringLiteral("main.py")));
+        QVERIFY(!names.contains(QStringLiteral(".hidden")));
+        QVERIFY(!names.contains(QStringLiteral(".env")));
+    }
+
+    void double_click_emits_only_for_files_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<bool>("emits");
+        QTest::newRow("file") << "work/app/main.py" << true;
+        QTest::newRow("greyed-out file") << "work/app/notes.ini" << true;
+        QTest::newRow("folder") << "work/app/build" << false;
+    }
+
+    void double_click_emits_only_for_files()
+    {
+        QFETCH(QString, relative);
+        QFETCH(bool, emits);
+        open_project(_project, _work);
+        const QModelIndex row = _explorer->_model->index(at(relative));
+        QTRY_VERIFY(_explorer->_tree->visualRect(row).isValid());
+        const bool expanded = _explorer->_tree->isExpanded(row);
+        QSignalSpy clicked(_explorer.get(), &FileExplorer::file_double_clicked);
+
+        const QPoint point = _explorer->_tree->visualRect(row).center();
+        QTest::mouseClick(_explorer->_tree->viewport(), Qt::LeftButton, {}, point); // the press a double-click follows
+        QTest::mouseDClick(_explorer->_tree->viewport(), Qt::LeftButton, {}, point);
+
+        QCOMPARE(clicked.count(), emits ? 1 : 0);
+        if (emits)
+            QCOMPARE(clicked.at(0).at(0).toString(), at(relative));
+        if (_explorer->_model->isDir(row))
+            QCOMPARE(_explorer->_tree->isExpanded(row), !expanded); // Qt's own expand or collapse
+    }
+
+    void renaming_the_project_row_keeps_it_shown()
+    {
+        auto *dialogs = ScriptedDialogs::install();
+        open_project(_project, _work);
+        dialogs->answer(QStringLiteral("renamed"));
+        _explorer->_rename(_project);
+        const QModelIndex work = _explorer->_model->index(_work);
+        QTRY_VERIFY_WITH_TIMEOUT(child_names(_explorer->_model, work).contains(QStringLiteral("renamed")), 20000);
+        QCOMPARE(visible_child_names(*_explorer, work), QStringList{QStringLiteral("renamed")});
+        Dialogs::install(nullptr);
+    }
+
+    void issue_count_is_drawn_at_the_row_end_and_removed()
+    {
+        QFont font = _explorer->_tree->font();
+        font.setStyleStrategy(QFont::NoAntialias); // whole pixels in the exact pen colour
+        _explorer->_tree->setFont(font);
+        open_project(_project, _work);
+        const QString file = _project + QStringLiteral("/main.py");
+        const QModelIndex row = _explorer->_model->index(file);
+        QTRY_VERIFY(_explorer->_tree->visualRect(row).isValid());
+
+        const QColor yellow(QString::fromLatin1(ERROR_COUNT_COLOR));
+        const auto yellow_pixels = [&](QRect *bounds) {
+            const QImage image = _explorer->_tree->viewport()->grab().toImage();
+            int count = 0;
+            QRect found;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y).rgb() == yellow.rgb()) {
+                        ++count;
+                        found |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            if (bounds)
+                *bounds = found;
+            return count;
+        };
+        QCOMPARE(yellow_pixels(nullptr), 0);
+
+        _explorer->set_error_count(file, 3);
+        QCOMPARE(_explorer->error_count(file), 3);
+        QRect drawn;
+        QVERIFY(yellow_pixels(&drawn) > 0);
+        const QRect row_rect = _explorer->_tree->visualRect(row);
+        const QRect box(row_rect.right() - 26, row_rect.center().y() - 9, 20, 18);
+        QVERIFY2(box.contains(drawn), qPrintable(QStringLiteral("count drawn outside its box")));
+
+        // Another spelling of the path is another key.
+        _explorer->set_error_count(_project + QStringLiteral("//main.py"), 0);
+        QVERIFY(yellow_pixels(nullptr) > 0);
+
+        _explorer->set_error_count(file, 0);
+        QCOMPARE(_explorer->error_count(file), 0);
+        QVERIFY(!_explorer->_error_counts.contains(file));
+        QCOMPARE(yellow_pixels(nullptr), 0);
+    }
+
+    void reveal_inside_the_project_keeps_the_root()
+    {
+        open_project(_project, _work);
+        const QString file = _project + QStringLiteral("/pkg/sub/mod.py");
+
+        _explorer->reveal_path(file);
+
+        const QModelIndex row = _explorer->_model->index(file);
+        QCOMPARE(_explorer->_tree->currentIndex(), row);
+        QVERIFY(_explorer->_tree->isExpanded(_explorer->_model->index(_project + QStringLiteral("/pkg"))));
+        QVERIFY(_explorer->_tree->isExpanded(_explorer->_model->index(_project + QStringLiteral("/pkg/sub"))));
+        QCOMPARE(_explorer->_tree->rootIndex(), _explorer->_model->index(_work));
+        QCOMPARE(visible_child_names(*_explorer, _explorer->_model->index(_work)), QStringList{QStringLiteral("app")});
+    }
+
+    void reveal_outside_the_project_roots_at_the_file_folder_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("unrelated folder") << "elsewhere/tool.py";
+        QTest::newRow("the project's own parent") << "work/readme.md";
+    }
+
+    void reveal_outside_the_project_roots_at_the_file_folder()
+    {
+        QFETCH(QString, relative);
+        open_project(_project, _work);
+        const QString file = at(relative);
+
+        _explorer->reveal_path(file);
+
+        const QModelIndex row = _explorer->_model->index(file);
+        QCOMPARE(_explorer->_tree->rootIndex(), _explorer->_model->index(QFileInfo(file).path()));
+        QCOMPARE(_explorer->_tree->currentIndex(), row);
+        QVERIFY(!_explorer->_tree->isRowHidden(row.row(), row.parent()));
+        QCOMPARE(_explorer->_project_root, std::optional<QString>(QFileInfo(_project).canonicalFilePath()));
+    }
+
+    void reveal_without_a_project_keeps_the_tree_hidden()
+    {
+        _explorer->set_root_folder(QString());
+        const QString file = at(QStringLiteral("elsewhere/tool.py"));
+        _explorer->reveal_path(file);
+        QCOMPARE(_explorer->_tree->currentIndex(), _explorer->_model->index(file));
+        QVERIFY(_explorer->_tree->isHidden());
+    }
+
+    void reveal_of_a_missing_path_changes_nothing()
+    {
+        open_project(_project, _work);
+        const QModelIndex root = _explorer->_tree->rootIndex();
+        const QModelIndex current = _explorer->_tree->currentIndex();
+        _explorer->reveal_path(at(QStringLiteral("elsewhere/missing.py")));
+        _explorer->reveal_path(_project + QStringLiteral("/missing.py"));
+        QCOMPARE(_explorer->_tree->rootIndex(), root);
+        QCOMPARE(_explorer->_tree->currentIndex(), current);
+    }
+
+    void title_bar_buttons_emit_their_requests()
+    {
+        QSignalSpy minimize(_explorer.get(), &FileExplorer::minimize_requested);
+        QSignalSpy maximize(_explorer.get(), &FileExplorer::maximize_requested);
+        auto *min_button = _explorer->findChild<QPushButton *>(QStringLiteral("explorer_minimize"));
+        auto *max_button = _explorer->findChild<QPushButton *>(QStringLiteral("explorer_maximize"));
+        QVERIFY(min_button && max_button);
+        QCOMPARE(min_button->toolTip(), QStringLiteral("Minimize explorer"));
+        QCOMPARE(max_button->toolTip(), QStringLiteral("Maximize or restore explorer"));
+        min_button->click();
+        max_button->click();
+        QCOMPARE(minimize.count(), 1);
+        QCOMPARE(maximize.count(), 1);
+    }
+};
+
+OSTREL_TEST_MAIN(TstExplorer)
+#include "tst_explorer.moc"

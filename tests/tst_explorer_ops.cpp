@@ -1,0 +1,453 @@
+// The explorer's context menu and its six file operations on real temporary folders, through the
+// scripted dialog seam: success and failure of each, nothing existing destroyed, symbolic links
+// never followed by a delete, and a file manager that cannot be started or hangs.
+#include "test_support.h"
+#include "explorer_fixture.h"
+#include "scripted_dialogs.h"
+
+#include "ui/explorer.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileSystemModel>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <memory>
+
+using namespace explorer_fixture;
+
+namespace {
+
+QStringList menu_texts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
+    return texts;
+}
+
+QAction *menu_action(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// Puts an executable shell script named program into folder.
+bool write_script(const QString &folder, const QString &program, const QByteArray &body)
+{
+    const QString path = folder + QLatin1Char('/') + program;
+    if (!make_file(path, "#!/bin/sh\n" + body))
+        return false;
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+class TstExplorerOps : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> _dir;
+    std::unique_ptr<FileExplorer> _explorer;
+    ScriptedDialogs *_dialogs = nullptr;
+    QString _project;
+    QByteArray _saved_path;
+
+    QString in_project(const QString &relative) const { return _project + QLatin1Char('/') + relative; }
+
+    QStringList listed(const QString &folder) const
+    {
+        return child_names(_explorer->_model, _explorer->_model->index(folder));
+    }
+
+private slots:
+    void init()
+    {
+        _dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(_dir->isValid());
+        _project = _dir->path() + QStringLiteral("/proj");
+        QVERIFY(make_file(in_project(QStringLiteral("main.py")), "print('keep me')\n"));
+        QVERIFY(make_file(in_project(QStringLiteral("notes.ini")), "[x]\n"));
+        QVERIFY(make_file(in_project(QStringLiteral("sub/inner.py")), "x = 1\n"));
+        QVERIFY(QDir().mkpath(in_project(QStringLiteral("build"))));
+
+        _dialogs = ScriptedDialogs::install();
+        _explorer = std::make_unique<FileExplorer>();
+        _explorer->resize(300, 600);
+        _explorer->show();
+        QSignalSpy loaded(_explorer->_model, &QFileSystemModel::directoryLoaded);
+        _explorer->set_root_folder(_project);
+        QVERIFY(wait_loaded(loaded, {_project}));
+        _saved_path = qgetenv("PATH");
+    }
+
+    void cleanup()
+    {
+        qputenv("PATH", _saved_path);
+        _explorer.reset();
+        Dialogs::install(nullptr);
+        _dialogs = nullptr;
+        _dir.reset();
+    }
+
+    void context_menu_entries_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList common{QStringLiteral("Rename"), QStringLiteral("Delete"), QStringLiteral("---"),
+                                 QStringLiteral("Copy Path"), QStringLiteral("Reveal in File Manager")};
+        QTest::newRow("file") << "main.py" << common;
+        QTest::newRow("greyed-out file") << "notes.ini" << common;
+        QTest::newRow("folder") << "sub" << QStringList{QStringLiteral("New File"), QStringLiteral("New Folder")} + common;
+    }
+
+    void context_menu_entries()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QStringList, entries);
+        const std::unique_ptr<QMenu> menu(_explorer->_build_context_menu(in_project(relative)));
+        QCOMPARE(menu_texts(menu.get()), entries);
+    }
+
+    void context_menu_entries_act_on_their_row_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("New File") << "New File" << "New File" << "";
+        QTest::newRow("New Folder") << "New Folder" << "New Folder" << "";
+        QTest::newRow("Rename") << "Rename" << "Rename" << "sub";
+        QTest::newRow("Delete") << "Delete" << "Delete" << "";
+    }
+
+    void context_menu_entries_act_on_their_row()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, title);
+        QFETCH(QString, extra);
+        const QString folder = in_project(QStringLiteral("sub"));
+        const std::unique_ptr<QMenu> menu(_explorer->_build_context_menu(folder));
+        QAction *action = menu_action(menu.get(), entry);
+        QVERIFY(action);
+        _dialogs->cancel();
+        action->trigger();
+        QCOMPARE(_dialogs->calls.size(), 1);
+        QCOMPARE(_dialogs->calls.at(0).title, title);
+        if (entry == QLatin1String("Delete"))
+            QVERIFY(_dialogs->calls.at(0).text.contains(QDir::toNativeSeparators(folder)));
+        else
+            QCOMPARE(_dialogs->calls.at(0).extra, extra);
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    void right_click_on_empty_space_opens_no_menu()
+    {
+        const QPoint below_rows(5, _explorer->_tree->viewport()->height() - 2);
+        QVERIFY(!_explorer->_tree->indexAt(below_rows).isValid());
+        _explorer->_on_context_menu(below_rows);
+        QVERIFY(_explorer->findChildren<QMenu *>().isEmpty());
+    }
+
+    void new_file_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("created"); // relative to the project; empty: nothing created
+        QTest::addColumn<QString>("error");   // start of the critical box's text; empty: no box
+        QTest::newRow("plain name") << "new.py" << "new.py" << "";
+        QTest::newRow("trailing blank kept") << "notes.txt " << "notes.txt " << "";
+        QTest::newRow("into a subfolder") << "sub/x.py" << "sub/x.py" << "";
+        QTest::newRow("existing file") << "main.py" << "" << "Could not create file:\n";
+        QTest::newRow("missing folder") << "nowhere/x.py" << "" << "Could not create file:\n";
+        QTest::newRow("blank entry") << "   " << "" << "";
+    }
+
+    void new_file()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, created);
+        QFETCH(QString, error);
+        const QStringList before = listed(_project);
+        _dialogs->answer(entry);
+
+        _explorer->_create_file(_project);
+
+        QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("New File"));
+        QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("File name:"));
+        if (error.isEmpty()) {
+            QCOMPARE(_dialogs->calls.size(), 1);
+        } else {
+            QCOMPARE(_dialogs->kinds(), (QStringList{QStringLiteral("text"), QStringLiteral("critical")}));
+            QCOMPARE(_dialogs->calls.at(1).title, QStringLiteral("Error"));
+            QVERIFY(_dialogs->calls.at(1).text.startsWith(error));
+            QVERIFY(_dialogs->calls.at(1).text.size() > error.size()); // the system's reason follows
+        }
+        if (!created.isEmpty()) {
+            const QString path = in_project(created);
+            QVERIFY(QFileInfo(path).isFile());
+            QCOMPARE(QFileInfo(path).size(), 0);
+            const QString top = created.section(QLatin1Char('/'), 0, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(listed(_project).contains(top), 20000);
+        } else {
+            QCOMPARE(listed(_project), before);
+        }
+        // An existing file is never emptied.
+        QCOMPARE(read_file(in_project(QStringLiteral("main.py"))), QByteArray("print('keep me')\n"));
+    }
+
+    void new_folder_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("created");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("plain name") << "pkg" << "pkg" << false;
+        QTest::newRow("nested a/b/c") << "a/b/c" << "a/b/c" << false;
+        QTest::newRow("existing folder") << "build" << "" << true;
+        QTest::newRow("existing file") << "main.py" << "" << true;
+        QTest::newRow("below a file") << "main.py/x" << "" << true;
+        QTest::newRow("blank entry") << " " << "" << false;
+    }
+
+    void new_folder()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, created);
+        QFETCH(bool, fails);
+        const QStringList before = listed(_project);
+        _dialogs->answer(entry);
+
+        _explorer->_create_folder(_project);
+
+        QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("New Folder"));
+        QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("Folder name:"));
+        if (fails) {
+            QCOMPARE(_dialogs->kinds(), (QStringList{QStringLiteral("text"), QStringLiteral("critical")}));
+            QCOMPARE(_dialogs->calls.at(1).title, QStringLiteral("Error"));
+            QVERIFY(_dialogs->calls.at(1).text.startsWith(QStringLiteral("Could not create folder:\n")));
+        } else {
+            QCOMPARE(_dialogs->calls.size(), 1);
+        }
+        if (!created.isEmpty()) {
+            QVERIFY(QFileInfo(in_project(created)).isDir());
+            const QString top = created.section(QLatin1Char('/'), 0, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(listed(_project).contains(top), 20000);
+        } else {
+            QCOMPARE(listed(_project), before);
+        }
+        QVERIFY(QFileInfo(in_project(QStringLiteral("main.py"))).isFile());
+    }
+
+    void rename_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("result"); // what exists afterwards under the new name; empty: unchanged
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("file") << "main.py" << "app.py" << "app.py" << false;
+        QTest::newRow("folder") << "sub" << "lib" << "lib/inner.py" << false;
+        QTest::newRow("letter case only") << "main.py" << "Main.py" << "Main.py" << false;
+        QTest::newRow("onto an existing file") << "notes.ini" << "main.py" << "" << true;
+        QTest::newRow("onto an existing folder") << "sub" << "build" << "" << true;
+        QTest::newRow("with a separator") << "main.py" << "sub/x.py" << "" << false;
+        QTest::newRow("dot") << "main.py" << "." << "" << false;
+        QTest::newRow("blank entry") << "main.py" << "  " << "" << false;
+    }
+
+    void rename()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, entry);
+        QFETCH(QString, result);
+        QFETCH(bool, fails);
+        const QByteArray main_content = read_file(in_project(QStringLiteral("main.py")));
+        const QByteArray notes_content = read_file(in_project(QStringLiteral("notes.ini")));
+        _dialogs->answer(entry);
+
+        _explorer->_rename(in_project(from));
+
+        QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("Rename"));
+        QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("New name:"));
+        QCOMPARE(_dialogs->calls.at(0).extra, from); // pre-filled with the current name
+        if (fails) {
+            QCOMPARE(_dialogs->kinds(), (QStringList{QStringLiteral("text"), QStringLiteral("critical")}));
+            QCOMPARE(_dialogs->calls.at(1).title, QStringLiteral("Error"));
+            QVERIFY(_dialogs->calls.at(1).text.startsWith(QStringLiteral("Could not rename:\n")));
+        } else {
+            QCOMPARE(_dialogs->calls.size(), 1);
+        }
+        if (!result.isEmpty()) {
+            QVERIFY(QFileInfo::exists(in_project(result)));
+            QVERIFY(!QFileInfo::exists(in_project(from)));
+            const QString top = result.section(QLatin1Char('/'), 0, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(listed(_project).contains(top) && !listed(_project).contains(from), 20000);
+        } else {
+            QVERIFY(QFileInfo::exists(in_project(from)));
+            // Nothing was replaced.
+            QCOMPARE(read_file(in_project(QStringLiteral("main.py"))), main_content);
+            QCOMPARE(read_file(in_project(QStringLiteral("notes.ini"))), notes_content);
+            QVERIFY(QFileInfo(in_project(QStringLiteral("sub/inner.py"))).isFile());
+            QVERIFY(!QFileInfo::exists(in_project(QStringLiteral("sub/x.py"))));
+        }
+    }
+
+    void delete_asks_first()
+    {
+        const QString folder = in_project(QStringLiteral("sub"));
+        _dialogs->answer(QMessageBox::No);
+        _explorer->_delete(folder);
+        QCOMPARE(_dialogs->calls.size(), 1);
+        QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("Delete"));
+        QCOMPARE(_dialogs->calls.at(0).text,
+                 QStringLiteral("Are you sure you want to delete %1?").arg(QDir::toNativeSeparators(folder)));
+        QVERIFY(QFileInfo(in_project(QStringLiteral("sub/inner.py"))).isFile());
+    }
+
+    void delete_removes_a_folder_with_its_content_but_never_what_links_point_to()
+    {
+        // Outside the project: a folder and a file that links inside the deleted folder point to.
+        const QString outside = _dir->path() + QStringLiteral("/outside");
+        QVERIFY(make_file(outside + QStringLiteral("/precious.py"), "keep\n"));
+        QVERIFY(make_file(outside + QStringLiteral("/single.txt"), "keep too\n"));
+        const QString doomed = in_project(QStringLiteral("sub"));
+        QVERIFY(make_file(doomed + QStringLiteral("/deep/more.py"), "y = 2\n"));
+        QVERIFY(QFile::link(outside, doomed + QStringLiteral("/linked_folder")));
+        QVERIFY(QFile::link(outside + QStringLiteral("/single.txt"), doomed + QStringLiteral("/deep/linked_file")));
+        QTRY_VERIFY_WITH_TIMEOUT(listed(_project).contains(QStringLiteral("sub")), 20000);
+
+        _dialogs->answer(QMessageBox::Yes);
+        _explorer->_delete(doomed);
+
+        QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("question")});
+        QVERIFY(!QFileInfo::exists(doomed));
+        QCOMPARE(read_file(outside + QStringLiteral("/precious.py")), QByteArray("keep\n"));
+        QCOMPARE(read_file(outside + QStringLiteral("/single.txt")), QByteArray("keep too\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(!listed(_project).contains(QStringLiteral("sub")), 20000);
+    }
+
+    void delete_of_a_link_to_a_folder_removes_only_the_link()
+    {
+        const QString outside = _dir->path() + QStringLiteral("/outside");
+        QVERIFY(make_file(outside + QStringLiteral("/precious.py"), "keep\n"));
+        const QString link = in_project(QStringLiteral("shortcut"));
+        QVERIFY(QFile::link(outside, link));
+
+        _dialogs->answer(QMessageBox::Yes);
+        _explorer->_delete(link);
+
+        QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("question")});
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(read_file(outside + QStringLiteral("/precious.py")), QByteArray("keep\n"));
+    }
+
+    void delete_of_a_file_and_its_failure()
+    {
+        _dialogs->answer(QMessageBox::Yes);
+        _explorer->_delete(in_project(QStringLiteral("main.py")));
+        QVERIFY(!QFileInfo::exists(in_project(QStringLiteral("main.py"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!listed(_project).contains(QStringLiteral("main.py")), 20000);
+
+        // Already gone: the failure is shown with the system's reason.
+        _dialogs->answer(QMessageBox::Yes);
+        _explorer->_delete(in_project(QStringLiteral("main.py")));
+        QCOMPARE(_dialogs->kinds(), (QStringList{QStringLiteral("question"), QStringLiteral("question"),
+                                                 QStringLiteral("critical")}));
+        QCOMPARE(_dialogs->calls.at(2).title, QStringLiteral("Error"));
+        QVERIFY(_dialogs->calls.at(2).text.startsWith(QStringLiteral("Could not delete:\n")));
+        QVERIFY(_dialogs->calls.at(2).text.size() > QStringLiteral("Could not delete:\n").size());
+    }
+
+    void copy_path_puts_the_model_path_on_the_clipboard()
+    {
+        const QString path = _explorer->_model->filePath(_explorer->_model->index(in_project(QStringLiteral("main.py"))));
+        _explorer->_copy_path(path);
+        QCOMPARE(QApplication::clipboard()->text(), path);
+    }
+
+    void reveal_command_per_platform_data()
+    {
+        QTest::addColumn<int>("platform");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("windows, native separators after /select,")
+            << int(RevealPlatform::Windows) << "C:/Users/u/proj/main.py" << "explorer"
+            << QStringList{QStringLiteral("/select,"), QStringLiteral("C:\\Users\\u\\proj\\main.py")};
+        QTest::newRow("macos") << int(RevealPlatform::MacOS) << "/Users/u/proj/main.py" << "open"
+                               << QStringList{QStringLiteral("-R"), QStringLiteral("/Users/u/proj/main.py")};
+        QTest::newRow("other, the parent folder") << int(RevealPlatform::Other) << "/home/u/proj/main.py" << "xdg-open"
+                                                  << QStringList{QStringLiteral("/home/u/proj")};
+    }
+
+    void reveal_command_per_platform()
+    {
+        QFETCH(int, platform);
+        QFETCH(QString, path);
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        const RevealCommand command = reveal_command(path, RevealPlatform(platform));
+        QCOMPARE(command.program, program);
+        QCOMPARE(command.arguments, arguments);
+    }
+
+    void reveal_runs_the_file_manager()
+    {
+        const QString bin = _dir->path() + QStringLiteral("/bin");
+        const QString record = _dir->path() + QStringLiteral("/record");
+        QVERIFY(write_script(bin, QStringLiteral("xdg-open"), "printf '%s' \"$1\" > '" + record.toUtf8() + "'\n"));
+        qputenv("PATH", bin.toUtf8());
+
+        _explorer->_reveal(in_project(QStringLiteral("main.py")));
+
+        QTRY_COMPARE_WITH_TIMEOUT(read_file(record), _project.toUtf8(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_explorer->_reveal_process, 20000); // ended and cleaned up
+        QVERIFY(_dialogs->calls.isEmpty());
+    }
+
+    void reveal_without_a_file_manager_says_so()
+    {
+        const QString empty = _dir->path() + QStringLiteral("/empty_bin");
+        QVERIFY(QDir().mkpath(empty));
+        qputenv("PATH", empty.toUtf8());
+        const QString path = in_project(QStringLiteral("main.py"));
+
+        _explorer->_reveal(path);
+
+        QTRY_COMPARE_WITH_TIMEOUT(_dialogs->calls.size(), 1, 20000);
+        QCOMPARE(_dialogs->calls.at(0).kind, QStringLiteral("information"));
+        QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("Reveal"));
+        QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("Could not open file manager for ") + path);
+    }
+
+    void reveal_does_not_wait_for_a_hanging_file_manager()
+    {
+        const QString bin = _dir->path() + QStringLiteral("/bin");
+        const QString started = _dir->path() + QStringLiteral("/started");
+        QVERIFY(write_script(bin, QStringLiteral("xdg-open"), ": > '" + started.toUtf8() + "'\nexec /bin/sleep 600\n"));
+        qputenv("PATH", bin.toUtf8());
+        _explorer->_reveal_timeout_ms = 300;
+
+        _explorer->_reveal(in_project(QStringLiteral("main.py")));
+
+        // Back in the event loop while the command still runs...
+        QVERIFY(_explorer->_reveal_process);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 20000);
+        // ...and after its few seconds it is no longer waited for, yet left running: with some
+        // desktops that command is the file manager window itself.
+        const QPointer<QProcess> process = _explorer->_reveal_process;
+        QTRY_VERIFY_WITH_TIMEOUT(!_explorer->_reveal_process, 20000);
+        QVERIFY(process);
+        QCOMPARE(process->state(), QProcess::Running);
+        QVERIFY(_dialogs->calls.isEmpty());
+        process->kill();
+        QVERIFY(process->waitForFinished(5000));
+    }
+};
+
+OSTREL_TEST_MAIN(TstExplorerOps)
+#include "tst_explorer_ops.moc"

@@ -1,0 +1,346 @@
+// The menu bar: its entries and shortcuts, Edit routing to the focused widget, and the
+// remembered line-number mode.
+#include "scripted_dialogs.h"
+#include "test_support.h"
+#include "ui/editor.h"
+#include "ui/explorer.h"
+#include "ui/inline_output.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStringListModel>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Ostrel"), QStringLiteral("Ostrel"));
+}
+
+QAction *action_named(QMainWindow *window, const QString &text)
+{
+    for (QAction *menu : window->menuBar()->actions())
+        for (QAction *action : menu->menu()->actions())
+            if (action->text() == text)
+                return action;
+    return nullptr;
+}
+
+// One line per entry: "menu title" rows, then "  text | shortcut | flags", "  -" for a separator.
+QStringList describe_menu_bar(QMainWindow *window)
+{
+    QStringList lines;
+    for (QAction *menu : window->menuBar()->actions()) {
+        lines << menu->text();
+        for (QAction *action : menu->menu()->actions()) {
+            if (action->isSeparator()) {
+                lines << QStringLiteral("  -");
+                continue;
+            }
+            QString line = QStringLiteral("  ") + action->text();
+            if (!action->shortcut().isEmpty())
+                line += QStringLiteral(" | ") + action->shortcut().toString(QKeySequence::PortableText);
+            if (action->shortcutContext() == Qt::ApplicationShortcut)
+                line += QStringLiteral(" | app");
+            if (action->isCheckable())
+                line += QStringLiteral(" | checkable");
+            if (!action->isEnabled())
+                line += QStringLiteral(" | disabled");
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+// A text widget's state as "text|selected text".
+QString state_of(const QPlainTextEdit *edit)
+{
+    return edit->toPlainText() + QLatin1Char('|') + edit->textCursor().selectedText();
+}
+
+QString state_of(const QLineEdit *edit)
+{
+    return edit->text() + QLatin1Char('|') + edit->selectedText();
+}
+
+} // namespace
+
+class TestMenus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void menu_bar_entries_and_shortcuts();
+    void edit_commands_follow_the_focus_data();
+    void edit_commands_follow_the_focus();
+    void copy_keeps_selection_and_caret();
+    void exit_goes_through_the_close_prompt();
+    void key_shortcuts_check_mark_follows_the_explorer();
+    void stored_line_number_mode_data();
+    void stored_line_number_mode();
+    void chosen_line_number_mode_survives_a_second_window();
+
+private:
+    std::unique_ptr<MainWindow> _window;
+    ScriptedDialogs *_dialogs = nullptr;
+};
+
+void TestMenus::init()
+{
+    QSettings s = settings();
+    s.clear();
+    s.sync();
+    _dialogs = ScriptedDialogs::install();
+    _window = std::make_unique<MainWindow>();
+}
+
+void TestMenus::cleanup()
+{
+    _window.reset();
+    Dialogs::install(nullptr);
+}
+
+void TestMenus::menu_bar_entries_and_shortcuts()
+{
+    const QStringList expected = {
+        "&File",
+        "  New File | Ctrl+N",
+        "  New Folder | Ctrl+Shift+N",
+        "  Open File... | Ctrl+O",
+        "  Open Folder... | Ctrl+L",
+        "  Close Project | Ctrl+P",
+        "  -",
+        "  Save | Ctrl+S",
+        "  Save As... | Ctrl+Shift+S",
+        "  -",
+        "  Exit | Ctrl+Q",
+        "&Edit",
+        "  Undo | Ctrl+Z | app",
+        "  Redo | Ctrl+Y | app",
+        "  -",
+        "  Cut | Ctrl+X | app",
+        "  Copy | Ctrl+C | app",
+        "  Paste | Ctrl+V | app",
+        "  -",
+        "  Select All | Ctrl+A | app",
+        "&Run",
+        "  Run File | Ctrl+R",
+        "  Stop Running | Ctrl+. | disabled",
+        "&View",
+        "  Show Explorer",
+        "  Show Output",
+        "  Show Terminal | Ctrl+T",
+        "  Show Key Shortcuts | checkable",
+        "  Restore Layout | Ctrl+0",
+        "&Terminal",
+        "  Focus Terminal",
+        "&Line Numbers",
+        "  Absolute Line Numbers (Default) | checkable",
+        "  Relative Line Numbers (Advanced) | checkable",
+        "  Hybrid Line Numbers (Neovim) | checkable",
+        "&Git",
+        "  Push (git) | Ctrl+Shift+P",
+        "&Help",
+        "  Check for Updates | Ctrl+U",
+    };
+    QCOMPARE(describe_menu_bar(_window.get()), expected);
+    QCOMPARE(_window->_stop_running_action, action_named(_window.get(), QStringLiteral("Stop Running")));
+    for (QAction *menu : _window->menuBar()->actions())
+        for (QAction *action : menu->menu()->actions())
+            if (!action->isSeparator())
+                QCOMPARE(action->parent(), _window.get());
+}
+
+void TestMenus::edit_commands_follow_the_focus_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("output");
+
+    // Before: editor "abcdef" ("def" typed, so Undo has a step), find field "needle", output "out".
+    QTest::newRow("editor: Paste") << "editor" << "Paste" << "abcdefCLIP|" << "needle|" << "out|";
+    QTest::newRow("editor: Undo") << "editor" << "Undo" << "abc|" << "needle|" << "out|";
+    QTest::newRow("editor: Select All") << "editor" << "Select All" << "abcdef|abcdef" << "needle|" << "out|";
+    QTest::newRow("find field: Paste") << "find" << "Paste" << "abcdef|" << "needleCLIP|" << "out|";
+    QTest::newRow("find field: Select All") << "find" << "Select All" << "abcdef|" << "needle|needle" << "out|";
+    QTest::newRow("find field: Cut") << "find" << "Cut" << "abcdef|" << "|" << "out|";
+    QTest::newRow("output console: Select All") << "output" << "Select All" << "abcdef|" << "needle|" << "out|out";
+    QTest::newRow("focused button: Undo reaches the editor") << "button" << "Undo" << "abc|" << "needle|" << "out|";
+    QTest::newRow("button inside the console: nearest ancestor wins")
+        << "button in output" << "Select All" << "abcdef|" << "needle|" << "out|out";
+    QTest::newRow("tree: Select All stays in the tree") << "tree" << "Select All" << "abcdef|" << "needle|" << "out|";
+}
+
+void TestMenus::edit_commands_follow_the_focus()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, action);
+    QFETCH(QString, editor);
+    QFETCH(QString, find);
+    QFETCH(QString, output);
+
+    // The explorer's tree is a plain QTreeView in single-selection mode, as Qt gives it.
+    QStringListModel model({QStringLiteral("a.py"), QStringLiteral("b.py"), QStringLiteral("c.py")});
+    auto *tree = new QTreeView(_window->explorer);
+    tree->setModel(&model);
+    tree->setCurrentIndex(model.index(1));
+
+    _window->editor->setPlainText(QStringLiteral("abc"));
+    QTextCursor cursor = _window->editor->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("def"));
+    _window->editor->setTextCursor(cursor);
+    _window->_search_bar->show();
+    _window->_search_input->setText(QStringLiteral("needle"));
+    _window->output_panel->setPlainText(QStringLiteral("out"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("CLIP"));
+    if (action == QLatin1String("Cut"))
+        _window->_search_input->selectAll();
+
+    auto *inner_button = new QPushButton(QStringLiteral("inner"), _window->output_panel);
+
+    _window->show();
+    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    tree->show();
+    inner_button->show();
+    QWidget *target = focus == QLatin1String("editor")   ? static_cast<QWidget *>(_window->editor)
+                      : focus == QLatin1String("find")   ? _window->_search_input
+                      : focus == QLatin1String("output") ? _window->output_panel
+                      : focus == QLatin1String("button") ? static_cast<QWidget *>(_window->_stop_running_button)
+                      : focus == QLatin1String("button in output") ? static_cast<QWidget *>(inner_button)
+                                                                   : tree;
+    target->setFocus();
+    QTRY_COMPARE(_window->focusWidget(), target);
+
+    QAction *edit_action = action_named(_window.get(), action);
+    QVERIFY(edit_action);
+    edit_action->trigger();
+
+    QCOMPARE(state_of(_window->editor), editor);
+    QCOMPARE(state_of(_window->_search_input), find);
+    QCOMPARE(state_of(_window->output_panel), output);
+    QCOMPARE(tree->selectionModel()->selectedIndexes().size(), 1);
+    if (action == QLatin1String("Cut"))
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("needle"));
+    tree->setModel(nullptr);
+    delete tree;
+    delete inner_button;
+}
+
+void TestMenus::copy_keeps_selection_and_caret()
+{
+    _window->editor->setPlainText(QStringLiteral("hello world"));
+    QTextCursor cursor = _window->editor->textCursor();
+    cursor.setPosition(11);
+    cursor.setPosition(6, QTextCursor::KeepAnchor); // selected backwards: the caret is at the start
+    _window->editor->setTextCursor(cursor);
+    _window->show();
+    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    _window->editor->setFocus();
+    QTRY_COMPARE(_window->focusWidget(), static_cast<QWidget *>(_window->editor));
+
+    action_named(_window.get(), QStringLiteral("Copy"))->trigger();
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("world"));
+    QCOMPARE(_window->editor->textCursor().anchor(), 11);
+    QCOMPARE(_window->editor->textCursor().position(), 6);
+    QCOMPARE(_window->editor->toPlainText(), QStringLiteral("hello world"));
+}
+
+void TestMenus::exit_goes_through_the_close_prompt()
+{
+    _window->show();
+    _window->editor->setPlainText(QStringLiteral("unsaved"));
+    _window->editor->document()->setModified(true);
+    _dialogs->answer(QMessageBox::Cancel);
+    action_named(_window.get(), QStringLiteral("Exit"))->trigger();
+    QCOMPARE(_dialogs->kinds(), QStringList({QStringLiteral("question")}));
+    QVERIFY(_window->isVisible());
+
+    _window->editor->document()->setModified(false);
+    action_named(_window.get(), QStringLiteral("Exit"))->trigger();
+    QVERIFY(!_window->isVisible());
+}
+
+void TestMenus::key_shortcuts_check_mark_follows_the_explorer()
+{
+    QAction *shortcuts = action_named(_window.get(), QStringLiteral("Show Key Shortcuts"));
+    QVERIFY(shortcuts);
+    QCOMPARE(shortcuts->isChecked(), _window->explorer->commands_section_shown());
+    emit _window->explorer->commands_visibility_changed(true);
+    QVERIFY(shortcuts->isChecked());
+    emit _window->explorer->commands_visibility_changed(false);
+    QVERIFY(!shortcuts->isChecked());
+}
+
+void TestMenus::stored_line_number_mode_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("checked");
+
+    QTest::newRow("nothing stored") << QVariant() << "absolute" << "Absolute Line Numbers (Default)";
+    QTest::newRow("relative") << QVariant(QStringLiteral("relative")) << "relative" << "Relative Line Numbers (Advanced)";
+    QTest::newRow("hybrid") << QVariant(QStringLiteral("hybrid")) << "hybrid" << "Hybrid Line Numbers (Neovim)";
+    QTest::newRow("unknown word") << QVariant(QStringLiteral("neovim")) << "absolute" << "Absolute Line Numbers (Default)";
+    QTest::newRow("wrong case") << QVariant(QStringLiteral("Relative")) << "absolute" << "Absolute Line Numbers (Default)";
+    QTest::newRow("empty") << QVariant(QString()) << "absolute" << "Absolute Line Numbers (Default)";
+}
+
+void TestMenus::stored_line_number_mode()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, mode);
+    QFETCH(QString, checked);
+    {
+        QSettings s = settings();
+        if (stored.isValid())
+            s.setValue(QStringLiteral("line_number_mode"), stored);
+        s.sync();
+    }
+
+    MainWindow window;
+
+    QCOMPARE(window.editor->line_number_mode(), mode);
+    QCOMPARE(window._line_number_actions.keys(),
+             QStringList({QStringLiteral("absolute"), QStringLiteral("hybrid"), QStringLiteral("relative")}));
+    for (auto it = window._line_number_actions.cbegin(); it != window._line_number_actions.cend(); ++it)
+        QCOMPARE(it.value()->isChecked(), it.value()->text() == checked);
+    // Reading never writes: an odd value stays until the user picks a mode.
+    QSettings s = settings();
+    QCOMPARE(s.contains(QStringLiteral("line_number_mode")), stored.isValid());
+    if (stored.isValid())
+        QCOMPARE(s.value(QStringLiteral("line_number_mode")), stored);
+}
+
+void TestMenus::chosen_line_number_mode_survives_a_second_window()
+{
+    action_named(_window.get(), QStringLiteral("Relative Line Numbers (Advanced)"))->trigger();
+    QCOMPARE(_window->editor->line_number_mode(), QStringLiteral("relative"));
+    QVERIFY(!_window->_line_number_actions.value(QStringLiteral("absolute"))->isChecked());
+
+    // On disk at once, not only in this process's settings cache.
+    QFile conf(settings().fileName());
+    QVERIFY(conf.open(QIODevice::ReadOnly));
+    QVERIFY(conf.readAll().contains("line_number_mode=relative"));
+
+    MainWindow second;
+    QCOMPARE(second.editor->line_number_mode(), QStringLiteral("relative"));
+    QVERIFY(second._line_number_actions.value(QStringLiteral("relative"))->isChecked());
+}
+
+OSTREL_TEST_MAIN(TestMenus)
+#include "tst_menus.moc"

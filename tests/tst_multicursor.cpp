@@ -1,0 +1,313 @@
+// Multi-occurrence editing: taking a word, retyping every occurrence, leaving the mode.
+#include "test_support.h"
+
+#include "ui/editor.h"
+
+#include <QClipboard>
+
+#include <memory>
+
+namespace {
+
+// '|' marks the cursor and '^' the anchor of a selection in the texts of these tests.
+void set_text_with_cursor(CodeEditor &editor, const QString &marked)
+{
+    QString text;
+    int position = -1;
+    int anchor = -1;
+    for (QChar c : marked) {
+        if (c == QLatin1Char('|'))
+            position = int(text.size());
+        else if (c == QLatin1Char('^'))
+            anchor = int(text.size());
+        else
+            text += c;
+    }
+    if (position < 0)
+        position = int(text.size());
+    if (anchor < 0)
+        anchor = position;
+    editor.setPlainText(text);
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+QString text_with_cursor(const CodeEditor &editor)
+{
+    QString text = editor.toPlainText();
+    const QTextCursor cursor = editor.textCursor();
+    const int position = cursor.position();
+    const int anchor = cursor.anchor();
+    if (anchor > position)
+        text.insert(anchor, QLatin1Char('^'));
+    text.insert(position, QLatin1Char('|'));
+    if (anchor < position)
+        text.insert(anchor, QLatin1Char('^'));
+    return text;
+}
+
+// Keys go where a real key press would: to the completion popup while it is open, else to the
+// editor. A step in angle brackets is a key sequence ("<Ctrl+/>"), anything else is typed text.
+void press(CodeEditor &editor, const QString &step)
+{
+    const auto target = [&editor]() -> QWidget * {
+        QWidget *popup = QApplication::activePopupWidget();
+        return popup ? popup : &editor;
+    };
+    if (step.startsWith(QLatin1Char('<')) && step.endsWith(QLatin1Char('>')) && step.size() > 2) {
+        QTest::keySequence(target(), QKeySequence(step.mid(1, step.size() - 2)));
+        return;
+    }
+    for (QChar c : step)
+        QTest::keyClicks(target(), QString(c));
+}
+
+void press_all(CodeEditor &editor, const QStringList &steps)
+{
+    for (const QString &step : steps)
+        press(editor, step);
+}
+
+const QColor OCCURRENCE_BACKGROUND(QStringLiteral("#4C5BFF"));
+
+// The texts covered by the occurrence highlights, in document order; empty when none is shown.
+QStringList highlighted(const CodeEditor &editor)
+{
+    QStringList texts;
+    for (const QTextEdit::ExtraSelection &selection : editor.extraSelections()) {
+        if (selection.format.background().color() == OCCURRENCE_BACKGROUND
+            && selection.format.foreground().color() == QColor(Qt::white))
+            texts << selection.cursor.selectedText();
+    }
+    return texts;
+}
+
+bool shows_line_shading(const CodeEditor &editor)
+{
+    const auto selections = editor.extraSelections();
+    return !selections.isEmpty() && selections.first().format.property(QTextFormat::FullWidthSelection).toBool();
+}
+
+} // namespace
+
+class TstMulticursor : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<CodeEditor> _editor;
+
+private slots:
+    void init()
+    {
+        _editor = std::make_unique<CodeEditor>();
+        _editor->resize(600, 400);
+        _editor->show();
+        _editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_editor.get()));
+        _editor->setFocus();
+    }
+    void cleanup() { _editor.reset(); }
+
+    void retyping_data();
+    void retyping();
+    void shortcut_takes_the_word_and_highlights();
+    void highlights_follow_the_typed_text();
+    void backspace_as_first_key_deletes_every_occurrence();
+    void no_word_changes_nothing();
+    void multi_line_selection_edits_nothing();
+    void each_key_is_one_undo_step();
+    void taking_a_word_again_starts_over();
+    void control_characters_are_not_typed_data();
+    void control_characters_are_not_typed();
+    void foreign_edit_ends_the_mode_data();
+    void foreign_edit_ends_the_mode();
+};
+
+void TstMulticursor::retyping_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("active");
+
+    QTest::newRow("first key retypes the word") << "count| = count + 1" << QStringList{"<Ctrl+Shift+D>", "t"}
+                                                << "t = t + 1" << true;
+    QTest::newRow("more keys extend it") << "count| = count + 1" << QStringList{"<Ctrl+Shift+D>", "t", "otal"}
+                                         << "total = total + 1" << true;
+    QTest::newRow("backspace takes the last typed character")
+        << "count| = count + 1" << QStringList{"<Ctrl+Shift+D>", "total", "<Backspace>"} << "tota = tota + 1" << true;
+    QTest::newRow("emptying the typed text ends the mode")
+        << "count| = count + 1" << QStringList{"<Ctrl+Shift+D>", "ab", "<Backspace>", "<Backspace>"} << " =  + 1"
+        << false;
+    QTest::newRow("other case and longer words hold occurrences")
+        << "data| = Data + metadata" << QStringList{"<Ctrl+Shift+D>", "x"} << "x = x + metax" << true;
+    QTest::newRow("a selection is the word") << "a^b|c = abc + ab" << QStringList{"<Ctrl+Shift+D>", "XY"}
+                                             << "aXYc = aXYc + aXY" << true;
+    QTest::newRow("shifted characters are typed") << "n| + n" << QStringList{"<Ctrl+Shift+D>", "Total_2"}
+                                                  << "Total_2 + Total_2" << true;
+    QTest::newRow("brackets are typed, not paired") << "f| = f" << QStringList{"<Ctrl+Shift+D>", "(x"}
+                                                    << "(x = (x" << true;
+    QTest::newRow("arrow keys keep the mode") << "count| = count + 1"
+                                              << QStringList{"<Ctrl+Shift+D>", "<Left>", "<Home>", "<End>", "n"}
+                                              << "n = n + 1" << true;
+    QTest::newRow("escape types nothing") << "count| = count + 1"
+                                          << QStringList{"<Ctrl+Shift+D>", "<Escape>", "n", "<Escape>", "o"}
+                                          << "no = no + 1" << true;
+    QTest::newRow("delete deletes as usual, which ends the mode")
+        << "count| = count + 1" << QStringList{"<Ctrl+Shift+D>", "<Delete>", "n"} << "countn= count + 1" << false;
+    QTest::newRow("word before a bracket, not the bracket") << "print(count|)\ncount = 1"
+                                                          << QStringList{"<Ctrl+Shift+D>", "n"} << "print(n)\nn = 1"
+                                                          << true;
+    QTest::newRow("punctuation alone is no word") << "x = |(1)" << QStringList{"<Ctrl+Shift+D>", "y"} << "x = y(1)"
+                                                 << false;
+    QTest::newRow("occurrences on several lines") << "x| = 1\nprint(x)\n  x += x" << QStringList{"<Ctrl+Shift+D>", "yy"}
+                                                  << "yy = 1\nprint(yy)\n  yy += yy" << true;
+}
+
+void TstMulticursor::retyping()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, after);
+    QFETCH(bool, active);
+    set_text_with_cursor(*_editor, before);
+    press_all(*_editor, keys);
+    QCOMPARE(_editor->toPlainText(), after);
+    QCOMPARE(_editor->multi_cursor_active, active);
+}
+
+void TstMulticursor::shortcut_takes_the_word_and_highlights()
+{
+    set_text_with_cursor(*_editor, "count = co|unt + 1");
+    press(*_editor, "<Ctrl+Shift+H>");
+    QVERIFY(_editor->multi_cursor_active);
+    QCOMPARE(_editor->_multi_cursor_word, "count");
+    QCOMPARE(_editor->_multi_cursor_starts, (QList<int>{0, 8}));
+    QCOMPARE(highlighted(*_editor), (QStringList{"count", "count"}));
+    QCOMPARE(text_with_cursor(*_editor), "count = co|unt + 1");
+}
+
+void TstMulticursor::highlights_follow_the_typed_text()
+{
+    // Every match of the typed text is shown, inside other words too.
+    set_text_with_cursor(*_editor, "count| = count + 1\nprint(count)");
+    press_all(*_editor, {"<Ctrl+Shift+D>", "t"});
+    QCOMPARE(highlighted(*_editor), (QStringList{"t", "t", "t", "t"}));
+    QVERIFY(!shows_line_shading(*_editor));
+}
+
+void TstMulticursor::backspace_as_first_key_deletes_every_occurrence()
+{
+    set_text_with_cursor(*_editor, "count| = count + 1");
+    press_all(*_editor, {"<Ctrl+Shift+D>", "<Backspace>"});
+    QCOMPARE(_editor->toPlainText(), " =  + 1");
+    QVERIFY(!_editor->multi_cursor_active);
+    QVERIFY(highlighted(*_editor).isEmpty());
+}
+
+void TstMulticursor::no_word_changes_nothing()
+{
+    set_text_with_cursor(*_editor, "x = 1\n|\ny");
+    press(*_editor, "<Ctrl+Shift+H>");
+    QVERIFY(!_editor->multi_cursor_active);
+    press(*_editor, "z");
+    QCOMPARE(_editor->toPlainText(), "x = 1\nz\ny");
+}
+
+void TstMulticursor::multi_line_selection_edits_nothing()
+{
+    set_text_with_cursor(*_editor, "^ab\ncd| ab");
+    press(*_editor, "<Ctrl+Shift+H>");
+    QVERIFY(_editor->multi_cursor_active);
+    QVERIFY(_editor->_multi_cursor_starts.isEmpty());
+    press(*_editor, "z");
+    QCOMPARE(_editor->toPlainText(), "ab\ncd ab");
+    QVERIFY(_editor->multi_cursor_active);
+    press(*_editor, "<Backspace>");
+    QVERIFY(!_editor->multi_cursor_active);
+    QCOMPARE(_editor->toPlainText(), "ab\ncd ab");
+}
+
+void TstMulticursor::each_key_is_one_undo_step()
+{
+    set_text_with_cursor(*_editor, "count| = count + count");
+    press_all(*_editor, {"<Ctrl+Shift+D>", "t", "o"});
+    QCOMPARE(_editor->toPlainText(), "to = to + to");
+    press(*_editor, "<Ctrl+Z>");
+    QCOMPARE(_editor->toPlainText(), "t = t + t");
+    press(*_editor, "<Ctrl+Z>");
+    QCOMPARE(_editor->toPlainText(), "count = count + count");
+}
+
+void TstMulticursor::taking_a_word_again_starts_over()
+{
+    set_text_with_cursor(*_editor, "a = b| + b + a");
+    press_all(*_editor, {"<Ctrl+Shift+D>", "c", "<Home>", "<Ctrl+Shift+D>", "d"});
+    QCOMPARE(_editor->toPlainText(), "d = c + c + d");
+    QCOMPARE(_editor->_multi_cursor_word, "a");
+}
+
+void TstMulticursor::control_characters_are_not_typed_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("escape") << int(Qt::Key_Escape) << QStringLiteral("\x1b");
+    QTest::newRow("delete as X11 sends it") << int(Qt::Key_Delete) << QStringLiteral("\x7f");
+    QTest::newRow("unknown key with a control character") << int(Qt::Key_unknown) << QStringLiteral("\x01");
+}
+
+void TstMulticursor::control_characters_are_not_typed()
+{
+    // Keys carrying an invisible control character take their ordinary course; they must never
+    // write that character into every occurrence.
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    set_text_with_cursor(*_editor, "count = count + 1|");
+    press(*_editor, "<Home>");
+    press(*_editor, "<Ctrl+Shift+D>");
+    QKeyEvent key_event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QVERIFY(!_editor->_handle_multi_cursor_input(&key_event));
+    QCoreApplication::sendEvent(_editor.get(), &key_event);
+    QVERIFY(!_editor->toPlainText().contains(text));
+}
+
+void TstMulticursor::foreign_edit_ends_the_mode_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("paste") << "<Ctrl+V>" << "xPASTEx = xx + 1";
+    QTest::newRow("undo") << "<Ctrl+Z>" << "count = count + 1";
+    QTest::newRow("return") << "<Return>" << "x\nx = xx + 1";
+    QTest::newRow("tab") << "<Tab>" << "x   x = xx + 1";
+    QTest::newRow("another command") << "insert" << "x!x = xx + 1";
+}
+
+void TstMulticursor::foreign_edit_ends_the_mode()
+{
+    // The recorded starts describe the text only while the mode alone edits it: after any other
+    // edit, a typed key must never overwrite text at the stale positions.
+    QFETCH(QString, edit);
+    QFETCH(QString, after);
+    QGuiApplication::clipboard()->setText("PASTE");
+    set_text_with_cursor(*_editor, "count| = count + 1");
+    press_all(*_editor, {"<Ctrl+Shift+D>", "xx", "<Home>", "<Right>"});
+    QCOMPARE(_editor->toPlainText(), "xx = xx + 1");
+    if (edit == "insert")
+        _editor->textCursor().insertText("!");
+    else
+        press(*_editor, edit);
+    QCOMPARE(_editor->toPlainText(), edit == "<Ctrl+Z>" ? "x = x + 1" : after);
+    QVERIFY(!_editor->multi_cursor_active);
+    QVERIFY(shows_line_shading(*_editor));
+    QVERIFY(highlighted(*_editor).isEmpty());
+    if (edit == "<Ctrl+Z>") {
+        press(*_editor, "<Ctrl+Z>");
+        QCOMPARE(_editor->toPlainText(), after);
+    }
+}
+
+OSTREL_TEST_MAIN(TstMulticursor)
+#include "tst_multicursor.moc"

@@ -1,0 +1,171 @@
+// ostrel-inspect: what the analysis engine sees of a file.
+//
+//   ostrel-inspect --tokens FILE
+//       one JSON array per token and line, [type_name, string, [start_line, start_col],
+//       [end_line, end_col]], code-point columns; on failure a last line
+//       {"error": message, "kind": "TokenError" or "IndentationError", "location": [line, col] or null}
+//   ostrel-inspect --diagnostics [--cursor-line N] FILE
+//       one JSON object for one diagnostics pass over the file with the cursor on line N (default 1):
+//       {"syntax": [[line, start, end or null], ...], "keyword": [[line, start, end], ...],
+//        "name": [[line, start, end], ...], "parse_error_message": string or null,
+//        "count": int or null, "messages": [string, ...], "completions": [string, ...]}
+//
+// The file is read as the editor opens it: UTF-8 (a byte-order mark stays the first character),
+// CR LF and lone CR turned into LF. Scripts outside the project parse this output: keep the format.
+#include "core/python/diagnostics.h"
+#include "core/python/tokenizer.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+int usage()
+{
+    std::fputs("usage: ostrel-inspect --tokens FILE\n"
+               "       ostrel-inspect --diagnostics [--cursor-line N] FILE\n",
+               stderr);
+    return 2;
+}
+
+std::optional<QString> read_file(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        *error = QStringLiteral("the file is not valid UTF-8");
+        return std::nullopt;
+    }
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// A JSON string as Python's json.dumps writes it (ensure_ascii): every unit outside printable
+// ASCII as \uXXXX.
+void append_string(QString &out, QStringView s)
+{
+    static const char HEX[] = "0123456789abcdef";
+    out += QLatin1Char('"');
+    for (QChar ch : s) {
+        const char16_t c = ch.unicode();
+        switch (c) {
+        case u'"': out += QLatin1String("\\\""); break;
+        case u'\\': out += QLatin1String("\\\\"); break;
+        case u'\n': out += QLatin1String("\\n"); break;
+        case u'\r': out += QLatin1String("\\r"); break;
+        case u'\t': out += QLatin1String("\\t"); break;
+        case u'\b': out += QLatin1String("\\b"); break;
+        case u'\f': out += QLatin1String("\\f"); break;
+        default:
+            if (c < 0x20 || c > 0x7e) {
+                out += QLatin1String("\\u");
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    out += QLatin1Char(HEX[(c >> shift) & 0xf]);
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += QLatin1Char('"');
+}
+
+void append_spans(QString &out, const IssueSpans &spans)
+{
+    out += QLatin1Char('[');
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        const IssueSpan &span = spans[i];
+        if (i > 0)
+            out += QLatin1String(", ");
+        out += QStringLiteral("[%1, %2, ").arg(span.line).arg(span.start);
+        out += span.end ? QString::number(*span.end) : QStringLiteral("null");
+        out += QLatin1Char(']');
+    }
+    out += QLatin1Char(']');
+}
+
+void append_strings(QString &out, const QStringList &strings)
+{
+    out += QLatin1Char('[');
+    for (qsizetype i = 0; i < strings.size(); ++i) {
+        if (i > 0)
+            out += QLatin1String(", ");
+        append_string(out, strings[i]);
+    }
+    out += QLatin1Char(']');
+}
+
+QString diagnostics_json(const QString &text, int cursor_line)
+{
+    const DiagnosticsResult result = run_diagnostics(text, cursor_line);
+    QString out;
+    out += QLatin1String("{\"syntax\": ");
+    append_spans(out, result.syntax_errors);
+    out += QLatin1String(", \"keyword\": ");
+    append_spans(out, result.keyword_errors);
+    out += QLatin1String(", \"name\": ");
+    append_spans(out, result.name_errors);
+    out += QLatin1String(", \"parse_error_message\": ");
+    if (result.parse_error_message)
+        append_string(out, *result.parse_error_message);
+    else
+        out += QLatin1String("null");
+    // A fresh editor has signalled nothing yet, so a pass over text that parses signals its
+    // count, even 0; any other pass signals none.
+    out += QLatin1String(", \"count\": ");
+    out += result.parsed ? QString::number(result.issue_count()) : QStringLiteral("null");
+    out += QLatin1String(", \"messages\": ");
+    append_strings(out, diagnostic_messages(result, text));
+    out += QLatin1String(", \"completions\": ");
+    append_strings(out, result.completions.value_or(QStringList()));
+    out += QLatin1String("}\n");
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.size() < 2)
+        return usage();
+
+    const QString mode = args.takeFirst();
+    int cursor_line = 1;
+    if (mode == QLatin1String("--diagnostics") && args.size() == 3 && args[0] == QLatin1String("--cursor-line")) {
+        bool ok = false;
+        cursor_line = args[1].toInt(&ok);
+        if (!ok)
+            return usage();
+        args = args.mid(2);
+    }
+    if (args.size() != 1 || (mode != QLatin1String("--tokens") && mode != QLatin1String("--diagnostics")))
+        return usage();
+
+    QString error;
+    const std::optional<QString> text = read_file(args[0], &error);
+    if (!text) {
+        std::fprintf(stderr, "ostrel-inspect: cannot read %s: %s\n", qPrintable(args[0]), qPrintable(error));
+        return 1;
+    }
+    const QString out = mode == QLatin1String("--tokens") ? tokens_to_json_lines(tokenize_python(*text))
+                                                          : diagnostics_json(*text, cursor_line);
+    const QByteArray bytes = out.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -4,6 +4,7 @@
 #include "core/output_rules.h"
 #include "core/runner.h"
 #include "ui/editor.h"
+#include "ui/explorer.h"
 #include "ui/inline_output.h"
 #include "ui/main_window.h"
 #include "ui/terminal.h"
@@ -59,6 +60,9 @@ private slots:
     void closing_the_window_ends_the_program_and_its_children();
     void failed_start_returns_to_idle();
     void untitled_text_that_is_not_saved_does_not_run();
+    void issues_are_reported_instead_of_a_run_data();
+    void issues_are_reported_instead_of_a_run();
+    void modified_file_is_saved_before_and_after_the_run();
     void bad_input_ends_cleanly_data();
     void bad_input_ends_cleanly();
     void git_push_without_a_folder();
@@ -377,6 +381,57 @@ void TstRun::untitled_text_that_is_not_saved_does_not_run()
     _window->run_file();
     QVERIFY(!_window->_runner->is_running());
     QCOMPARE(text(), QString());
+}
+
+void TstRun::issues_are_reported_instead_of_a_run_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("three issues") << QByteArray("pritn('a')\nx = lenn([])\nprnt(x)\n") << 3 << "problems";
+    QTest::newRow("one issue") << QByteArray("pritn('a')\n") << 1 << "problem";
+}
+
+void TstRun::issues_are_reported_instead_of_a_run()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(int, count);
+    QFETCH(QString, label);
+    QTemporaryDir project;
+    _window->_current_folder = project.path();
+    start(source);
+    const QStringList messages = _window->editor->get_error_messages();
+    QVERIFY2(messages.size() == count, qPrintable(messages.join(" | ")));
+    QVERIFY(!_window->_runner->is_running());
+    QString expected = QStringLiteral("Code Issues  (%1 %2)\nProject Path: %3\n\n").arg(count).arg(label, project.path());
+    for (const QString &message : messages)
+        expected += QStringLiteral("\u2022 ") + message + u'\n';
+    QCOMPARE(text(), expected);
+    QCOMPARE(color_of("Code Issues"), QColor("#ff6b6b"));
+    QCOMPARE(color_of("\u2022"), QColor("#ff6b6b"));
+    QCOMPARE(_window->explorer->error_count(_path), count);
+    QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
+    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
+}
+
+void TstRun::modified_file_is_saved_before_and_after_the_run()
+{
+    _path = _dir->filePath("edited.py");
+    _window->_current_file_path = _path;
+    _window->editor->setPlainText("import sys\nprint(open(sys.argv[0]).read().count('\\n'))\ninput()\n");
+    _window->editor->document()->setModified(true);
+    _window->run_file();
+    QVERIFY(!_window->editor->document()->isModified());
+    QTRY_VERIFY(text().contains("\n3\n"));
+    // An edit made while the program runs is saved when it ends.
+    _window->editor->appendPlainText("# edited while running");
+    QVERIFY(_window->editor->document()->isModified());
+    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QTRY_VERIFY(finished());
+    QVERIFY(!_window->editor->document()->isModified());
+    QFile file(_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith("# edited while running"));
 }
 
 void TstRun::bad_input_ends_cleanly_data()

@@ -4,6 +4,9 @@
 // typed character in an editor holding the file (bar: under 25 ms median on typing.py); and the
 // resident memory after 10,000 passes (bar: less than 5 MB of growth).
 //
+// The whole pass is measured cold (no piece reused) against the compile; a typed character
+// re-parses only the piece it changed.
+//
 // Texts: the standard library's typing.py, and whole standard-library modules in name order until
 // 20,000 lines are reached (the text must parse, so no module is cut).
 #include "core/python/diagnostics.h"
@@ -137,6 +140,7 @@ void BM_bare_compile(benchmark::State &state)
     state.counters["parsed"] = ok;
 }
 
+// Cold: nothing is reused from the pass before, every piece is parsed.
 void BM_whole_pass(benchmark::State &state)
 {
     const QString &text = text_for(int(state.range(0)));
@@ -144,11 +148,24 @@ void BM_whole_pass(benchmark::State &state)
         return;
     int issues = 0;
     for (auto _ : state) {
+        clear_parse_cache();
         DiagnosticsResult r = run_diagnostics(text, 1000);
         issues = r.issue_count();
         benchmark::DoNotOptimize(r.name_errors.data());
     }
     state.counters["issues"] = issues;
+}
+
+// Warm: the same text again, every piece's tree reused (a re-ask that bypassed the editor's cache).
+void BM_whole_pass_unchanged_text(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    for (auto _ : state) {
+        DiagnosticsResult r = run_diagnostics(text, 1000);
+        benchmark::DoNotOptimize(r.name_errors.data());
+    }
 }
 
 // The bar as one figure: the whole pass over the bare compile, both timed here, interleaved, so
@@ -166,6 +183,7 @@ void BM_pass_over_compile_ratio(benchmark::State &state)
         timer.start();
         compile.run();
         compile_ms.push_back(timer.nsecsElapsed() / 1e6);
+        clear_parse_cache();
         timer.start();
         DiagnosticsResult r = run_diagnostics(text, 1000);
         benchmark::DoNotOptimize(r.name_errors.data());
@@ -253,6 +271,39 @@ void BM_typed_character_changing_count_in_window(benchmark::State &state)
     type_in(state, window.editor, QStringLiteral("t"), Qt::Key_T);
 }
 
+// Keys that alternately break the text (":" after a name, an annotation without its type) and
+// mend it again (Backspace): a broken text is parsed whole, so CPython reports its own error; the
+// pieces survive the broken state, so the mending key is fast again.
+void BM_typed_character_through_syntax_error(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    CodeEditor editor;
+    editor.resize(1000, 700);
+    editor.show();
+    editor.setPlainText(text + QStringLiteral("\nx"));
+    QApplication::processEvents();
+    QTextCursor cursor = editor.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    editor.setTextCursor(cursor);
+    std::vector<double> breaking;
+    std::vector<double> mending;
+    QElapsedTimer timer;
+    bool add = true;
+    for (auto _ : state) {
+        timer.start();
+        if (add)
+            send_key(&editor, Qt::Key_Colon, QStringLiteral(":"));
+        else
+            send_key(&editor, Qt::Key_Backspace, QStringLiteral("\b"));
+        (add ? breaking : mending).push_back(timer.nsecsElapsed() / 1e6);
+        add = !add;
+    }
+    state.counters["breaking_median_ms"] = median_ms(breaking);
+    state.counters["mending_median_ms"] = median_ms(mending);
+}
+
 // 10,000 passes over a mid-sized text that changes every time (a new name on the last line), so
 // the word caches and CPython's interned strings see a stream of new identifiers.
 void BM_memory_10000_passes(benchmark::State &state)
@@ -280,10 +331,12 @@ BENCHMARK(BM_tokenizer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_parser_bridge)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_bare_compile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_whole_pass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_whole_pass_unchanged_text)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_pass_over_compile_ratio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_highlight_document)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character_changing_count_in_window)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_typed_character_through_syntax_error)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_memory_10000_passes)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)

@@ -17,6 +17,7 @@
 
 namespace python {
 struct ParseTree;
+struct ParseResult;
 }
 
 struct DiagnosticsResult
@@ -37,7 +38,15 @@ struct DiagnosticsResult
 };
 
 // One pass over text with the text cursor on the 1-based cursor_line (it picks the scope names).
+// The parse goes by pieces of whole top-level statements; the trees of the pieces that did not
+// change since the last pass are reused, which changes no result.
 DiagnosticsResult run_diagnostics(const QString &text, int cursor_line);
+
+// The parse the pass makes of text (after any byte-order mark), through the pieces; for tests.
+python::ParseResult parse_text_in_pieces(const QString &text);
+
+// Forgets the pieces of the last pass, so that the next pass parses everything (benchmarks).
+void clear_parse_cache();
 
 // One message per span, syntax spans first, then keyword spans, then name spans; the tokens of
 // the messages are read from text at the spans' columns.

@@ -450,9 +450,10 @@ public:
     void walk(PyObject *root)
     {
         _queue.clear();
-        _queue.push_back({root, -1});
+        _queue.push_back({root, -1, 0});
         for (size_t head = 0; head < _queue.size(); ++head) {
             const Item item = _queue[head];
+            _depth = item.depth;
             visit(item.node, item.scope);
         }
         _queue.clear();
@@ -463,6 +464,7 @@ private:
     {
         PyObject *node; // borrowed: the tree holds every node while the walk runs
         int scope;
+        int depth;
     };
 
     // Identifiers are interned by the parser, so one object stands for every use of a name;
@@ -478,7 +480,7 @@ private:
     void bind(Binding::Kind kind, PyObject *name, int scope)
     {
         if (name && PyUnicode_Check(name))
-            _tree.bindings.append({kind, identifier(name), scope});
+            _tree.bindings.append({kind, identifier(name), scope, _depth});
     }
 
     void visit(PyObject *node, int scope)
@@ -540,7 +542,7 @@ private:
             return;
         if (!PyObject_TypeCheck(value, reinterpret_cast<PyTypeObject *>(_in.ast_base)))
             return;
-        _queue.push_back({value, scope});
+        _queue.push_back({value, scope, _depth + 1});
     }
 
     void record_name(PyObject *dict, int scope)
@@ -560,6 +562,7 @@ private:
         ref.start = _lines.column_from_bytes(ref.line, to_int(PyDict_GetItem(dict, _in.k_col_offset)));
         ref.end = _lines.column_from_bytes(end_line, to_int(PyDict_GetItem(dict, _in.k_end_col_offset)));
         ref.scope = scope;
+        ref.depth = _depth;
         _tree.names.append(ref);
     }
 
@@ -576,6 +579,7 @@ private:
         PyObject *end = PyDict_GetItem(dict, _in.k_end_lineno);
         def.last_line = end && end != Py_None ? to_int(end) : largest_first_line(node);
         def.parent = scope;
+        def.depth = _depth;
         _tree.definitions.append(def);
         return int(_tree.definitions.size()) - 1;
     }
@@ -592,9 +596,10 @@ private:
             imported.alias = identifier(asname);
         imported.line = to_int(PyDict_GetItem(dict, _in.k_lineno));
         imported.scope = scope;
+        imported.depth = _depth;
         _tree.imports.append(imported);
         const QString bound = imported.alias ? *imported.alias : imported.dotted_name.section(QLatin1Char('.'), 0, 0);
-        _tree.bindings.append({Binding::Import, bound, scope});
+        _tree.bindings.append({Binding::Import, bound, scope, _depth});
     }
 
     // The largest "lineno" in the subtree of node, itself included. CPython always gives a
@@ -637,6 +642,7 @@ private:
     const LineTable &_lines;
     ParseTree &_tree;
     std::vector<Item> _queue;
+    int _depth = 0;
     QHash<PyObject *, QString> _identifiers;
 };
 
@@ -689,6 +695,69 @@ ParseResult parse_python(const QString &text)
     if (PyErr_Occurred())
         PyErr_Clear();
     return result;
+}
+
+namespace {
+
+// Appends the facts of every piece to out in whole-tree breadth-first order: by depth, and at
+// equal depth by piece, each piece's own order kept. remap(piece, index, fact) adjusts a copy
+// just before it is appended.
+template <typename Fact, typename Remap>
+void join_by_depth(const QList<TreePiece> &pieces, QList<Fact> ParseTree::*list, QList<Fact> &out, Remap remap)
+{
+    int max_depth = -1;
+    qsizetype total = 0;
+    for (const TreePiece &piece : pieces) {
+        for (const Fact &fact : piece.tree->*list)
+            max_depth = std::max(max_depth, fact.depth);
+        total += (piece.tree->*list).size();
+    }
+    out.reserve(out.size() + total);
+    std::vector<std::vector<std::pair<int, qsizetype>>> by_depth(size_t(max_depth + 1));
+    for (int p = 0; p < pieces.size(); ++p) {
+        const QList<Fact> &facts = pieces[p].tree->*list;
+        for (qsizetype i = 0; i < facts.size(); ++i)
+            by_depth[size_t(facts[i].depth)].emplace_back(p, i);
+    }
+    for (const auto &level : by_depth) {
+        for (const auto &[p, i] : level) {
+            Fact fact = (pieces[p].tree->*list)[i];
+            remap(p, i, fact);
+            out.append(std::move(fact));
+        }
+    }
+}
+
+} // namespace
+
+ParseTree join_trees(const QList<TreePiece> &pieces)
+{
+    ParseTree out;
+    // Where each piece's definitions land: scopes and parents are indexes into that list.
+    std::vector<std::vector<int>> new_index(size_t(pieces.size()));
+    for (int p = 0; p < pieces.size(); ++p)
+        new_index[size_t(p)].assign(size_t(pieces[p].tree->definitions.size()), -1);
+    const auto scope_of = [&](int piece, int scope) { return scope < 0 ? -1 : new_index[size_t(piece)][size_t(scope)]; };
+    const auto shift = [&](int piece) { return pieces[piece].first_line - 1; };
+
+    // A parent lies one level up, so it has its new index before any child is placed.
+    join_by_depth(pieces, &ParseTree::definitions, out.definitions, [&](int p, qsizetype i, Definition &d) {
+        new_index[size_t(p)][size_t(i)] = int(out.definitions.size());
+        d.first_line += shift(p);
+        d.last_line += shift(p);
+        d.parent = scope_of(p, d.parent);
+    });
+    join_by_depth(pieces, &ParseTree::names, out.names, [&](int p, qsizetype, NameRef &ref) {
+        ref.line += shift(p);
+        ref.scope = scope_of(p, ref.scope);
+    });
+    join_by_depth(pieces, &ParseTree::bindings, out.bindings,
+                  [&](int p, qsizetype, Binding &binding) { binding.scope = scope_of(p, binding.scope); });
+    join_by_depth(pieces, &ParseTree::imports, out.imports, [&](int p, qsizetype, ImportedName &imported) {
+        imported.line += shift(p);
+        imported.scope = scope_of(p, imported.scope);
+    });
+    return out;
 }
 
 BareCompile::BareCompile(const QString &text)

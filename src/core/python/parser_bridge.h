@@ -41,6 +41,7 @@ struct Definition
     // the nodes of the definition's subtree.
     int last_line = 0;
     int parent = -1;
+    int depth = 0; // of the node in the tree; the module is 0
 };
 
 struct NameRef
@@ -52,6 +53,7 @@ struct NameRef
     int start = 0; // 0-based
     int end = 0;   // 0-based, exclusive
     int scope = -1;
+    int depth = 0;
 };
 
 // A name bound by the tree other than through a name reference: parameters, import aliases,
@@ -64,6 +66,7 @@ struct Binding
     Kind kind = Parameter;
     QString name;
     int scope = -1;
+    int depth = 0;
 };
 
 struct ImportedName
@@ -72,6 +75,7 @@ struct ImportedName
     std::optional<QString> alias;
     int line = 0;
     int scope = -1;
+    int depth = 0;
 };
 
 // The facts of one tree, every list in the order of a breadth-first walk from the root.
@@ -99,6 +103,20 @@ struct ParseResult
 };
 
 ParseResult parse_python(const QString &text);
+
+// One piece of a text: a run of whole top-level statements that starts on line first_line of the
+// text, parsed on its own (its tree's lines count from 1).
+struct TreePiece
+{
+    const ParseTree *tree = nullptr;
+    int first_line = 1;
+};
+
+// The tree of the whole text from the trees of its consecutive pieces: lines shifted to the
+// text's, facts in the breadth-first order of the whole tree (level by level, and within a level
+// piece by piece), scopes and parents renumbered. Top-level statements do not depend on each
+// other, so this equals the tree of parsing the whole text at once.
+ParseTree join_trees(const QList<TreePiece> &pieces);
 
 // True once the embedded interpreter runs; starts it on first call.
 bool python_available(QString *reason = nullptr);

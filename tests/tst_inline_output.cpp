@@ -88,6 +88,7 @@ private slots:
     void paste_with_line_breaks_reaches_the_owner_as_newlines();
     void undo_is_off();
     void output_lines_share_blocks_but_read_back_exactly();
+    void endless_line_is_kept_whole_in_short_blocks();
 };
 
 void TstInlineOutput::key_rules_data()
@@ -261,17 +262,9 @@ void TstInlineOutput::output_lines_share_blocks_but_read_back_exactly()
         lines += QStringLiteral("line %1\n").arg(i);
     view.append_output(lines.left(100), QColor("#00ff00"));
     view.append_output(lines.mid(100), QColor("#00ff00"));
-    // An endless line, with a character outside the BMP exactly where a block would end.
-    const QString endless = QString(MAX_OUTPUT_BLOCK - 1, u'a') + QStringLiteral("\U0001F600") + QString(25000, u'b');
-    view.append_output(endless, QColor("#ff0000"));
-    QCOMPARE(view.toPlainText().size(), lines.size() + endless.size() + 3);
-    QCOMPARE(view.toPlainText().left(lines.size()), lines);
-    QCOMPARE(view.toPlainText().mid(lines.size()).remove(u'\n'), endless);
-    QVERIFY(view.document()->blockCount() < 12);
-    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
-        QVERIFY(block.length() <= MAX_OUTPUT_BLOCK + 2);
-        QVERIFY(block.text().isEmpty() || !block.text().front().isLowSurrogate());
-    }
+    QCOMPARE(view.toPlainText(), lines);
+    QVERIFY(view.document()->blockCount() < 10);
+
     // Copying gives ordinary line breaks.
     QTextCursor cursor(view.document());
     cursor.setPosition(int(QStringLiteral("line 0\n").size()));
@@ -279,6 +272,19 @@ void TstInlineOutput::output_lines_share_blocks_but_read_back_exactly()
     view.setTextCursor(cursor);
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("line 1\nline 2"));
+}
+
+void TstInlineOutput::endless_line_is_kept_whole_in_short_blocks()
+{
+    InlineInputOutput view;
+    // A character outside the BMP exactly where the first block would end.
+    const QString endless = QString(MAX_OUTPUT_BLOCK - 1, u'a') + QStringLiteral("\U0001F600") + QString(25000, u'b');
+    view.append_output(endless.left(3000), QColor("#ff0000"));
+    view.append_output(endless.mid(3000), QColor("#ff0000"));
+    QCOMPARE(view.toPlainText().remove(u'\n'), endless);
+    QCOMPARE(view.document()->firstBlock().text(), endless.left(MAX_OUTPUT_BLOCK + 1));
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+        QVERIFY(block.length() <= MAX_OUTPUT_BLOCK + 2);
 }
 
 OSTREL_TEST_MAIN(TstInlineOutput)

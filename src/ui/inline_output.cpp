@@ -100,26 +100,39 @@ QString with_block_breaks(const QString &text, qsizetype column, qsizetype lines
 {
     QString out;
     out.reserve(text.size() + text.size() / MAX_OUTPUT_BLOCK + 1);
-    for (const QChar c : text) {
-        if (c == u'\n') {
-            if (lines + 1 < MAX_OUTPUT_BLOCK_LINES && column < MAX_OUTPUT_BLOCK / 2) {
-                out += QChar::LineSeparator;
-                ++lines;
-                ++column;
-            } else {
-                out += u'\n';
-                lines = 0;
-                column = 0;
-            }
-            continue;
+    const QStringView view(text);
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype line_end = text.indexOf(u'\n', i);
+        if (line_end < 0)
+            line_end = n;
+        while (column + (line_end - i) > MAX_OUTPUT_BLOCK) {
+            qsizetype split = i + std::max<qsizetype>(0, MAX_OUTPUT_BLOCK - column);
+            if (split < line_end && text.at(split).isLowSurrogate())
+                ++split;
+            if (split >= line_end)
+                break;
+            out += view.mid(i, split - i);
+            out += u'\n';
+            column = 0;
+            lines = 0;
+            i = split;
         }
-        if (column >= MAX_OUTPUT_BLOCK && !c.isLowSurrogate()) {
+        out += view.mid(i, line_end - i);
+        column += line_end - i;
+        if (line_end == n)
+            break;
+        if (lines + 1 < MAX_OUTPUT_BLOCK_LINES && column < MAX_OUTPUT_BLOCK / 2) {
+            out += QChar::LineSeparator;
+            ++lines;
+            ++column;
+        } else {
             out += u'\n';
             lines = 0;
             column = 0;
         }
-        out += c;
-        ++column;
+        i = line_end + 1;
     }
     return out;
 }

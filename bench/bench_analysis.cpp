@@ -304,19 +304,20 @@ void BM_typed_character_through_syntax_error(benchmark::State &state)
     state.counters["mending_median_ms"] = median_ms(mending);
 }
 
-// 10,000 passes over a mid-sized text that changes every time (a new name on the last line), so
-// the word caches and CPython's interned strings see a stream of new identifiers.
+// 10,000 passes over typing.py with one line that changes every time (a new name), so that the
+// reused pieces, the word caches and CPython's interned strings all see a stream of new text.
 void BM_memory_10000_passes(benchmark::State &state)
 {
-    const QString base = read_utf8(STDLIB + QStringLiteral("/bisect.py")) + read_utf8(STDLIB + QStringLiteral("/colorsys.py"));
+    const QString &base = typing_py();
     if (!check_text(state, base))
         return;
+    const auto text = [&base](int i) { return base + QStringLiteral("name_%1 = prnt_%1 + lenn\n").arg(i); };
     for (auto _ : state) {
         for (int i = 0; i < 200; ++i)
-            run_diagnostics(base + QStringLiteral("name_%1 = prnt_%1 + lenn\n").arg(i), 1);
+            run_diagnostics(text(i), 1);
         const long before = resident_kb();
         for (int i = 0; i < 10000; ++i) {
-            DiagnosticsResult r = run_diagnostics(base + QStringLiteral("name_%1 = prnt_%1 + lenn\n").arg(i), 1);
+            DiagnosticsResult r = run_diagnostics(text(200 + i), 1);
             benchmark::DoNotOptimize(r.name_errors.data());
         }
         const long after = resident_kb();

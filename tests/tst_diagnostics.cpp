@@ -145,6 +145,11 @@ void TstDiagnostics::pass_data()
     row("module and remote names of import statements",
         QStringLiteral("from types import GenericAlias\nfrom nt import lenn as length\nimport types as t; prnt(1)"), "",
         "", "3:19-23", true, {QStringLiteral("Line 3: 'prnt' is not recognized. Check the spelling or name.")});
+    row("imports after a colon; yield from and raise from still refer",
+        QStringLiteral("if x: from types import GenericAlias\ndef g():\n    yield from lenn\nraise ValueError from sef"), "",
+        "", "3:15-19 4:22-25", true,
+        {QStringLiteral("Line 3: 'lenn' is not recognized. Check the spelling or name."),
+         QStringLiteral("Line 4: 'sef' is not recognized. Check the spelling or name.")});
     row("a star import may bind any name", QStringLiteral("from turtle import *\nlisten()\nreset()\nsetx(10)\ncbreak()"),
         "", "", "", true, {});
     row("a star import does not hide syntax errors", QStringLiteral("from turtle import *\nwhle x:\n    pass"), "2:6-7",

@@ -397,7 +397,6 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     QSet<SpanKey> seen;
     BracketTracker brackets;
     const Token *previous_code = nullptr; // the last token that is not a comment or a line break
-    bool at_statement_start = true;
     bool in_import = false; // names of an import statement are modules or bindings, not references
     for (qsizetype i = 0; i < token_list.size(); ++i) {
         const Token &t = token_list[i];
@@ -406,22 +405,21 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
         if (!is_layout(t))
             previous_code = &t;
         if (t.type == TokenType::NEWLINE || is_op(tokens, t, ';')) {
-            at_statement_start = true;
             in_import = false;
             continue;
         }
-        if (t.type != TokenType::NAME) {
-            if (!is_layout(t) && t.type != TokenType::INDENT && t.type != TokenType::DEDENT)
-                at_statement_start = false;
+        if (t.type != TokenType::NAME)
             continue;
-        }
         const QStringView word = words.normal_form(tokens.text(t));
         Word &info = words[word];
         ++info.count;
-        if (at_statement_start) {
-            at_statement_start = false;
-            in_import = word == QLatin1String("import") || word == QLatin1String("from");
-        }
+        // "import" only ever begins the names of an import; "from" does so where a statement
+        // may begin, not in `yield from x` or `raise E from e`.
+        if (word == QLatin1String("import")
+            || (word == QLatin1String("from")
+                && (!before || before->type == TokenType::NEWLINE || before->type == TokenType::INDENT
+                    || before->type == TokenType::DEDENT || is_op(tokens, *before, ';') || is_op(tokens, *before, ':'))))
+            in_import = true;
         if (in_import || star_import)
             continue;
         // Attribute names never take part; a line break inside brackets may stand between the

@@ -172,7 +172,10 @@ void start_interpreter(Interpreter &in)
     } else {
         PyErr_Clear();
     }
-    for (const char *name : {"__file__", "__builtins__", "__cached__", "__annotations__", "__path__"})
+    // What every module sees besides: its own attributes, and the helpers the site module adds
+    // to the built-ins of a normal interpreter (the embedded one skips site).
+    for (const char *name : {"__file__", "__builtins__", "__cached__", "__annotations__", "__path__", "exit", "quit",
+                             "help", "copyright", "credits", "license"})
         in.builtin_names << QString::fromLatin1(name);
     Py_DECREF(module);
     Py_DECREF(builtins);

@@ -108,8 +108,9 @@ ParseResult parse_python(const QString &text);
 bool python_available(QString *reason = nullptr);
 
 // The names Python itself provides to every module without an import: the built-in functions,
-// types, exceptions and constants of the embedded interpreter (dir(builtins)), plus the module
-// attributes every file has (__file__ and the like). Empty when the interpreter is unavailable.
+// types, exceptions and constants of the embedded interpreter (dir(builtins)), the module
+// attributes every file has (__file__ and the like) and the helpers the site module adds (exit,
+// quit, help, ...). Empty when the interpreter is unavailable.
 const QStringList &python_builtin_names();
 
 // The benchmarks' floor: CPython's bare compile(text, "<unknown>", "exec", ast.PyCF_ONLY_AST) of

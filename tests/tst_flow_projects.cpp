@@ -1,0 +1,345 @@
+// A learner's sessions with a project folder: opened through the menu, a file opened from the
+// explorer tree, issue counts drawn beside it, runs and terminal commands in the project folder,
+// a new project with a starter file, Close Project and what the next start reopens.
+#include "flow_support.h"
+
+#include "core/runner.h"
+#include "ui/terminal.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+using namespace flow;
+
+namespace {
+
+constexpr int RUN_TIMEOUT_MS = 20000;
+
+QJsonObject recent_project()
+{
+    return QJsonDocument::fromJson(bytes_of(RECENT_PROJECT_FILE())).object();
+}
+
+// The row of `path` once the model has listed it and the tree shows it.
+QModelIndex shown_row(FileExplorer *explorer, const QString &path)
+{
+    const QModelIndex index = explorer->_model->index(path);
+    if (!index.isValid() || explorer->_tree->visualRect(index).isEmpty())
+        return QModelIndex();
+    return index;
+}
+
+// The events a real double-click delivers: press, release, press, double-click, release.
+void double_click_row(FileExplorer *explorer, const QModelIndex &index)
+{
+    QWidget *viewport = explorer->_tree->viewport();
+    const QPoint at = explorer->_tree->visualRect(index).center();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dbl);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Pixels of the count colour in the row's right part, as the tree paints it.
+int count_pixels(FileExplorer *explorer, const QModelIndex &index)
+{
+    const QImage shot = explorer->_tree->viewport()->grab().toImage();
+    const QRect row = explorer->_tree->visualRect(index);
+    int n = 0;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = std::max(0, row.right() - 40); x <= row.right() && x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 170 && c.blue() < 90)
+                ++n;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+class TstFlowProjects : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void project_file_from_the_explorer_runs_in_the_project();
+    void new_project_with_a_starter_file();
+    void close_project_asks_then_the_next_start_shows_no_project_data();
+    void close_project_asks_then_the_next_start_shows_no_project();
+    void the_next_start_reopens_the_project_without_the_file();
+    void issue_counts_stay_with_their_files();
+
+private:
+    void make_window();
+    void open_project(const QString &folder);
+    void open_from_explorer(const QString &path);
+    QString output() const { return _window->output_panel->toPlainText(); }
+
+    std::unique_ptr<MainWindow> _window;
+    ScriptedDialogs *_dialogs = nullptr;
+    std::unique_ptr<QTemporaryDir> _work;
+    QString _project;
+};
+
+void TstFlowProjects::initTestCase()
+{
+    qunsetenv("PYTHONUNBUFFERED");
+}
+
+void TstFlowProjects::init()
+{
+    QFile::remove(RECENT_PROJECT_FILE());
+    QDir(QDir::homePath() + QStringLiteral("/Ostrel_Projects")).removeRecursively();
+    QSettings(QStringLiteral("Ostrel"), QStringLiteral("Ostrel")).clear();
+    _work = std::make_unique<QTemporaryDir>(QDir::homePath() + QStringLiteral("/work-XXXXXX"));
+    QVERIFY(_work->isValid());
+    // Resolved, as Open Folder records it.
+    _project = QFileInfo(_work->path()).canonicalFilePath() + QStringLiteral("/garden");
+    QVERIFY(put_bytes(_project + QStringLiteral("/src/app.py"),
+                      "import os\nprint(os.getcwd())\nprint(open('data.txt').read().strip())\n"));
+    QVERIFY(put_bytes(_project + QStringLiteral("/data.txt"), "roses\n"));
+    QVERIFY(put_bytes(_project + QStringLiteral("/notes.py"), "x = 1\n"));
+    _dialogs = ScriptedDialogs::install();
+    make_window();
+}
+
+void TstFlowProjects::cleanup()
+{
+    if (_window) {
+        _window->editor->document()->setModified(false);
+        _window->_runner->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
+    }
+    _window.reset();
+    _work.reset();
+}
+
+void TstFlowProjects::make_window()
+{
+    _window = std::make_unique<MainWindow>();
+    _window->show();
+    _window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+}
+
+void TstFlowProjects::open_project(const QString &folder)
+{
+    _dialogs->answer(folder);
+    QTest::keyClick(_window->editor, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(_dialogs->calls.constLast().kind, QStringLiteral("folder"));
+    QCOMPARE(_dialogs->calls.constLast().title, QStringLiteral("Open Folder"));
+    QCOMPARE(_window->_current_folder.value_or(QString()), folder);
+    QCOMPARE(status_text(_window.get()), QStringLiteral("Workspace: ") + folder);
+    QVERIFY(_window->explorer->isVisible());
+    QTRY_VERIFY(shown_row(_window->explorer, folder).isValid());
+}
+
+void TstFlowProjects::open_from_explorer(const QString &path)
+{
+    FileExplorer *explorer = _window->explorer;
+    // Folders on the way are opened with a double-click, as in the tree.
+    const QString relative = QDir(_project).relativeFilePath(QFileInfo(path).path());
+    QString folder = _project;
+    if (relative != QLatin1String(".")) {
+        for (const QString &part : relative.split(QLatin1Char('/'))) {
+            folder += QLatin1Char('/') + part;
+            QTRY_VERIFY(shown_row(explorer, folder).isValid());
+            const QModelIndex row = shown_row(explorer, folder);
+            if (!explorer->_tree->isExpanded(row))
+                double_click_row(explorer, row);
+            QTRY_VERIFY(explorer->_tree->isExpanded(row));
+        }
+    }
+    QTRY_VERIFY(shown_row(explorer, path).isValid());
+    double_click_row(explorer, shown_row(explorer, path));
+    QCOMPARE(_window->_current_file_path.value_or(QString()), path);
+}
+
+void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
+{
+    open_project(_project);
+    const QString app = _project + QStringLiteral("/src/app.py");
+    open_from_explorer(app);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("app.py — Ostrel"));
+    QCOMPARE(status_text(_window.get()), QStringLiteral("Opened ") + app);
+    QCOMPARE(recent_project().value(QStringLiteral("project")).toString(), _project);
+    QCOMPARE(recent_project().value(QStringLiteral("file")).toString(), app);
+
+    // A misspelt name on a new last line: counted in the title, the badge and beside the file.
+    CodeEditor *editor = _window->editor;
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    type_text(editor, QStringLiteral("prnt(len(os.listdir()))"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("*app.py    1 — Ostrel"));
+    QCOMPARE(_window->_error_badge->text(), QStringLiteral("1"));
+    QCOMPARE(_window->explorer->error_count(app), 1);
+    const QModelIndex row = shown_row(_window->explorer, app);
+    QVERIFY(row.isValid());
+    QTRY_VERIFY2(count_pixels(_window->explorer, row) > 0, "the count is drawn beside app.py");
+
+    QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(output(), QStringLiteral("Code Issues  (1 problem)\nProject Path: %1\n\n"
+                                      "• Line 4: 'prnt' is not recognized. Check the spelling or name.\n")
+                           .arg(_project));
+    QVERIFY(!_window->_runner->is_running());
+
+    // Fixed with Backspace over the whole line; the count leaves the explorer row.
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("*app.py — Ostrel"));
+    QCOMPARE(_window->explorer->error_count(app), 0);
+    QTRY_COMPARE(count_pixels(_window->explorer, row), 0);
+
+    // The run starts in the project folder, not in src/, so data.txt is found.
+    QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), QStringLiteral("Running at %1\n%2\nroses\n\n"
+                                      "Process finished with exit code 0. Thank You for using Ostrel!\n")
+                           .arg(app, _project));
+
+    // The terminal works in the project folder too. (The offscreen platform leaves the window
+    // inactive after the completion popup has closed; a window manager gives it back.)
+    _window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    QTest::keyClick(editor, Qt::Key_T, Qt::ControlModifier);
+    InlineInputOutput *terminal = _window->terminal_panel->_output;
+    QCOMPARE(_window->_bottom_tabs->currentWidget(), _window->terminal_panel);
+    QTRY_VERIFY(terminal->hasFocus());
+    QVERIFY2(terminal->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project)), qPrintable(terminal->toPlainText()));
+    QTest::keyClicks(terminal, QStringLiteral("pwd; ls"));
+    QTest::keyClick(terminal, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(terminal->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project))
+                                 && terminal->toPlainText().contains(QStringLiteral("notes.py")),
+                             RUN_TIMEOUT_MS);
+    QVERIFY(terminal->toPlainText().contains(_project + QStringLiteral("\ndata.txt\nnotes.py\nsrc\n")));
+}
+
+void TstFlowProjects::new_project_with_a_starter_file()
+{
+    const QString projects = QDir::homePath() + QStringLiteral("/Ostrel_Projects");
+    const QString demo = projects + QStringLiteral("/demo");
+    _dialogs->answer(QMessageBox::Yes).answer(QStringLiteral(" demo ")).answer(QMessageBox::Yes).answer(QStringLiteral("main"));
+    QTest::keyClick(_window->editor, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(_dialogs->answers.isEmpty());
+    QCOMPARE(_dialogs->kinds(), (QStringList{QStringLiteral("question"), QStringLiteral("text"),
+                                             QStringLiteral("question"), QStringLiteral("text")}));
+    QVERIFY(QFileInfo(demo).isDir());
+    const QString main = demo + QStringLiteral("/main.py");
+    QVERIFY(QFileInfo(main).isFile());
+    QCOMPARE(_window->_current_file_path.value_or(QString()), main);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("main.py — Ostrel"));
+    QCOMPARE(status_text(_window.get()), QStringLiteral("Project folder opened: ") + demo);
+    QCOMPARE(recent_project().value(QStringLiteral("project")).toString(), demo);
+    QTRY_VERIFY(shown_row(_window->explorer, main).isValid());
+
+    CodeEditor *editor = _window->editor;
+    editor->setFocus();
+    type_lines(editor, {QStringLiteral("for n in range(3):"), QStringLiteral("    print(n * n)")});
+    QCOMPARE(editor->toPlainText(), QStringLiteral("for n in range(3):\n    print(n * n)"));
+    QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), QStringLiteral("Running at %1\n0\n1\n4\n\n"
+                                      "Process finished with exit code 0. Thank You for using Ostrel!\n").arg(main));
+    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(demo)));
+}
+
+void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Cancel keeps the project and the text") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("Discard closes it") << int(QMessageBox::Discard) << true;
+    QTest::newRow("Save writes the text, then closes") << int(QMessageBox::Save) << true;
+}
+
+void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    open_project(_project);
+    const QString notes = _project + QStringLiteral("/notes.py");
+    open_from_explorer(notes);
+    QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
+    type_text(_window->editor, QStringLiteral("y = 2"));
+
+    _dialogs->answer(QMessageBox::StandardButton(answer));
+    QTest::keyClick(_window->editor, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("This file has unsaved changes. Save before continuing?"));
+    QCOMPARE(bytes_of(notes), answer == QMessageBox::Save ? QByteArray("x = 1\ny = 2") : QByteArray("x = 1\n"));
+    if (!closes) {
+        QCOMPARE(_window->editor->toPlainText(), QStringLiteral("x = 1\ny = 2"));
+        QCOMPARE(_window->_current_folder.value_or(QString()), _project);
+        QVERIFY(QFile::exists(RECENT_PROJECT_FILE()));
+        return;
+    }
+    QCOMPARE(_window->_editor_stack->currentWidget(), _window->_welcome_widget);
+    QVERIFY(!_window->explorer->isVisible());
+    QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled — Ostrel"));
+    QCOMPARE(status_text(_window.get()), QStringLiteral("Project closed"));
+    QVERIFY(!QFile::exists(RECENT_PROJECT_FILE()));
+    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(QDir::homePath())));
+
+    _window.reset();
+    make_window();
+    QVERIFY(!_window->_current_folder);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled — Ostrel"));
+    QCOMPARE(_window->editor->toPlainText(), QString());
+}
+
+void TstFlowProjects::the_next_start_reopens_the_project_without_the_file()
+{
+    open_project(_project);
+    const QString notes = _project + QStringLiteral("/notes.py");
+    open_from_explorer(notes);
+    QCOMPARE(recent_project().value(QStringLiteral("file")).toString(), notes);
+
+    QTest::keyClick(_window->editor, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!_window->isVisible());
+    QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), (QStringLiteral("{\"project\": \"") + _project + QStringLiteral("\"}")).toUtf8());
+
+    _window.reset();
+    make_window();
+    QCOMPARE(_window->_current_folder.value_or(QString()), _project);
+    QVERIFY(!_window->_current_file_path);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled — Ostrel"));
+    QCOMPARE(status_text(_window.get()), QStringLiteral("Ready"));
+    QVERIFY(_window->explorer->isVisible());
+    QTRY_VERIFY(shown_row(_window->explorer, notes).isValid());
+    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project)));
+    QVERIFY(menu_action(_window.get(), QStringLiteral("Show Key Shortcuts"))->isChecked());
+}
+
+void TstFlowProjects::issue_counts_stay_with_their_files()
+{
+    QVERIFY(put_bytes(_project + QStringLiteral("/typos.py"), "prnt(1)\nx = lenn([])\n"));
+    open_project(_project);
+    const QString typos = _project + QStringLiteral("/typos.py");
+    const QString notes = _project + QStringLiteral("/notes.py");
+    open_from_explorer(typos);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("typos.py    2 — Ostrel"));
+    QCOMPARE(_window->explorer->error_count(typos), 2);
+
+    open_from_explorer(notes);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("notes.py — Ostrel"));
+    QCOMPARE(_window->explorer->error_count(notes), 0);
+    // The other file keeps its last count until it is open again.
+    QCOMPARE(_window->explorer->error_count(typos), 2);
+    QTRY_VERIFY(count_pixels(_window->explorer, shown_row(_window->explorer, typos)) > 0);
+    QCOMPARE(count_pixels(_window->explorer, shown_row(_window->explorer, notes)), 0);
+}
+
+OSTREL_TEST_MAIN(TstFlowProjects)
+#include "tst_flow_projects.moc"

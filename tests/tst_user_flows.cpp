@@ -1,0 +1,542 @@
+// A learner's sessions with the whole window: files opened through the menus, code typed key by
+// key, issue counts in the title, the badge and the explorer, runs of real Python programs that
+// ask for input in the Output view, edits during a run, closing with unsaved work, autosave and
+// the shortcuts reaching their commands from every panel.
+#include "flow_support.h"
+
+#include "core/runner.h"
+#include "ui/terminal.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace flow;
+
+namespace {
+
+constexpr int RUN_TIMEOUT_MS = 20000;
+
+const QString FINISH_OK = QStringLiteral("\nProcess finished with exit code 0. Thank You for using Ostrel!\n");
+
+QString recovery_dir()
+{
+    return QDir::homePath() + QStringLiteral("/.ostrel_recovery");
+}
+
+QStringList snapshot_keys()
+{
+    QStringList keys;
+    for (const QString &name : QDir(recovery_dir()).entryList({QStringLiteral("*.json")}, QDir::Files))
+        keys << QFileInfo(name).completeBaseName();
+    return keys;
+}
+
+} // namespace
+
+class TstUserFlows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void learner_fixes_a_typo_then_answers_a_prompt();
+    void untitled_text_is_saved_before_it_runs_data();
+    void untitled_text_is_saved_before_it_runs();
+    void output_arrives_while_the_program_still_runs();
+    void a_flood_of_output_can_be_stopped();
+    void a_traceback_is_red_and_ends_with_its_exit_code();
+    void edits_made_during_a_run_are_saved_when_it_ends();
+    void closing_the_window_data();
+    void closing_the_window();
+    void autosave_keeps_a_snapshot_of_typed_text();
+    void shortcuts_reach_their_commands_data();
+    void shortcuts_reach_their_commands();
+    void save_shortcut_right_after_typing_a_name();
+    void ctrl_c_stops_a_terminal_command();
+    void line_number_mode_survives_a_restart();
+
+private:
+    void make_window();
+    void open_through_dialog(const QString &path);
+    QString work_file(const QString &name, const QByteArray &content);
+    QString output() const { return _window->output_panel->toPlainText(); }
+
+    std::unique_ptr<MainWindow> _window;
+    ScriptedDialogs *_dialogs = nullptr;
+    std::unique_ptr<QTemporaryDir> _work;
+};
+
+void TstUserFlows::initTestCase()
+{
+    // The learner's environment does not make Python unbuffered; Ostrel has to.
+    qunsetenv("PYTHONUNBUFFERED");
+    QVERIFY2(!default_python_interpreter().isEmpty(), "python3 is needed on the search path");
+}
+
+void TstUserFlows::init()
+{
+    QFile::remove(RECENT_PROJECT_FILE());
+    QDir(recovery_dir()).removeRecursively();
+    QSettings(QStringLiteral("Ostrel"), QStringLiteral("Ostrel")).clear();
+    _work = std::make_unique<QTemporaryDir>(QDir::homePath() + QStringLiteral("/work-XXXXXX"));
+    QVERIFY(_work->isValid());
+    _dialogs = ScriptedDialogs::install();
+    make_window();
+}
+
+void TstUserFlows::cleanup()
+{
+    if (_window) {
+        _window->editor->document()->setModified(false);
+        _window->_runner->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
+    }
+    _window.reset();
+    _work.reset();
+}
+
+void TstUserFlows::make_window()
+{
+    _window = std::make_unique<MainWindow>();
+    _window->show();
+    _window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+}
+
+QString TstUserFlows::work_file(const QString &name, const QByteArray &content)
+{
+    const QString path = _work->path() + QLatin1Char('/') + name;
+    if (!put_bytes(path, content))
+        qWarning("could not write %s", qPrintable(path));
+    return path;
+}
+
+void TstUserFlows::open_through_dialog(const QString &path)
+{
+    _dialogs->answer(path);
+    _window->editor->setFocus();
+    QTest::keyClick(_window->editor, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(_dialogs->calls.constLast().kind, QStringLiteral("open"));
+    QCOMPARE(_window->_current_file_path.value_or(QString()), path);
+}
+
+void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
+{
+    const QString path = work_file(QStringLiteral("hello.py"), QByteArray());
+    open_through_dialog(path);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py — Ostrel"));
+
+    CodeEditor *editor = _window->editor;
+    editor->setFocus();
+    type_lines(editor, {QStringLiteral("name = input(\"Name: \")"), QStringLiteral("prnt(\"Hello\", name)")});
+    QCOMPARE(editor->toPlainText(), QStringLiteral("name = input(\"Name: \")\nprnt(\"Hello\", name)"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("*hello.py    1 — Ostrel"));
+    QCOMPARE(_window->_error_badge->text(), QStringLiteral("1"));
+    QCOMPARE(_window->explorer->error_count(path), 1);
+
+    // Ctrl+R saves, then lists the issue instead of running.
+    QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(bytes_of(path), QByteArray("name = input(\"Name: \")\nprnt(\"Hello\", name)"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py    1 — Ostrel"));
+    QCOMPARE(output(), QStringLiteral("Code Issues  (1 problem)\nProject Path: %1\n\n"
+                                      "• Line 2: 'prnt' is not recognized. Check the spelling or name.\n")
+                           .arg(_work->path()));
+    QCOMPARE(colours_of(_window->output_panel), QStringList{QStringLiteral("#ff6b6b")});
+    QVERIFY(!_window->_runner->is_running());
+    QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
+    QCOMPARE(_window->_bottom_tabs->currentIndex(), 0);
+
+    // The fix: the caret goes to "pr|nt" on line 2 and the missing letter is typed.
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClick(editor, Qt::Key_Right);
+    QTest::keyClick(editor, Qt::Key_Right);
+    QTest::keyClicks(editor, QStringLiteral("i"));
+    QCOMPARE(editor->document()->findBlockByNumber(1).text(), QStringLiteral("print(\"Hello\", name)"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("*hello.py — Ostrel"));
+    QCOMPARE(_window->_error_badge->text(), QString());
+    QCOMPARE(_window->explorer->error_count(path), 0);
+
+    QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py — Ostrel"));
+    QVERIFY(_window->_runner->is_running());
+    QVERIFY(_window->_stop_running_action->isEnabled());
+    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Stop the running Python program"));
+    QCOMPARE(status_text(_window.get()), QStringLiteral("status: running"));
+
+    // The prompt opens the answer area and moves the keyboard there.
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name: ")), RUN_TIMEOUT_MS);
+    QTRY_VERIFY(_window->output_panel->hasFocus());
+    QVERIFY(_window->output_panel->input_open());
+    type_text(_window->output_panel, QStringLiteral("Zoë"));
+    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), QStringLiteral("Running at %1\nName: Zoë\nHello Zoë\n").arg(path) + FINISH_OK);
+    QCOMPARE(colours_of(_window->output_panel), QStringList{QStringLiteral("#00ff00")});
+    QVERIFY(!_window->_stop_running_action->isEnabled());
+    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
+    QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py — Ostrel"));
+    QVERIFY(_dialogs->answers.isEmpty());
+    QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("open")});
+}
+
+void TstUserFlows::untitled_text_is_saved_before_it_runs_data()
+{
+    QTest::addColumn<bool>("choose_path");
+    QTest::newRow("Save As answered: saved, then run") << true;
+    QTest::newRow("Save As cancelled: nothing runs") << false;
+}
+
+void TstUserFlows::untitled_text_is_saved_before_it_runs()
+{
+    QFETCH(bool, choose_path);
+    const QString path = _work->path() + QStringLiteral("/first.py");
+    if (choose_path)
+        _dialogs->answer(path);
+    else
+        _dialogs->cancel();
+
+    _window->editor->setFocus();
+    QTest::keyClicks(_window->editor, QStringLiteral("print(6 * 7)"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("*Untitled — Ostrel"));
+    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("save")});
+
+    if (!choose_path) {
+        QVERIFY(!_window->_runner->is_running());
+        QCOMPARE(output(), QString());
+        QCOMPARE(_window->windowTitle(), QStringLiteral("*Untitled — Ostrel"));
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QCOMPARE(bytes_of(path), QByteArray("print(6 * 7)"));
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), QStringLiteral("Running at %1\n42\n").arg(path) + FINISH_OK);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("first.py — Ostrel"));
+}
+
+void TstUserFlows::output_arrives_while_the_program_still_runs()
+{
+    // Without an unbuffered child, "tick" would wait in Python's pipe buffer until the end.
+    const QString path = work_file(QStringLiteral("slow.py"),
+                                   "import time\nprint('tick')\ntime.sleep(60)\nprint('never')\n");
+    open_through_dialog(path);
+    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("tick\n")), 5000);
+    QVERIFY(_window->_runner->is_running());
+
+    QTest::keyClick(_window->editor, Qt::Key_Period, Qt::ControlModifier);
+    QVERIFY(output().contains(QStringLiteral("tick\n\n\nCode stop running successfully.")));
+    QCOMPARE(status_text(_window.get()), QStringLiteral("Killed"));
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
+    QVERIFY(!output().contains(QStringLiteral("never")));
+    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!_window->_stop_running_action->isEnabled());
+}
+
+void TstUserFlows::a_flood_of_output_can_be_stopped()
+{
+    // A runaway loop must leave the window able to take the Stop key.
+    const QString path = work_file(QStringLiteral("flood.py"), "i = 0\nwhile True:\n    i += 1\n    print(i)\n");
+    open_through_dialog(path);
+    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(_window->output_panel->document()->blockCount() > 2000, RUN_TIMEOUT_MS);
+
+    QTest::keyClick(_window->editor, Qt::Key_Period, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
+    // Output already in the pipe may still follow the stop message; the finish line ends the view.
+    QVERIFY(output().contains(QStringLiteral("\n\nCode stop running successfully.")));
+    QVERIFY(output().endsWith(QStringLiteral(". Thank You for using Ostrel!\n")));
+    QVERIFY(!_window->_stop_running_action->isEnabled());
+}
+
+void TstUserFlows::a_traceback_is_red_and_ends_with_its_exit_code()
+{
+    const QString path = work_file(QStringLiteral("boom.py"), "print('before')\nnumbers = [1, 2]\nprint(numbers[5])\n");
+    open_through_dialog(path);
+    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QVERIFY2(output().contains(QStringLiteral("IndexError: list index out of range")), qPrintable(output()));
+    QVERIFY(output().endsWith(QStringLiteral("\nProcess finished with exit code 1. Thank You for using Ostrel!\n")));
+    QCOMPARE(colour_at(_window->output_panel, QStringLiteral("IndexError")), QStringLiteral("#ff0000"));
+    QCOMPARE(colour_at(_window->output_panel, QStringLiteral("Process finished")), QStringLiteral("#00ff00"));
+}
+
+void TstUserFlows::edits_made_during_a_run_are_saved_when_it_ends()
+{
+    const QString path = work_file(QStringLiteral("ask.py"), "answer = input('Ready? ')\nprint('got', answer)\n");
+    open_through_dialog(path);
+    CodeEditor *editor = _window->editor;
+    QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Ready? ")), RUN_TIMEOUT_MS);
+
+    // The learner goes back to the editor while the program waits, and adds a line.
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("print(\"done\")"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("*ask.py — Ostrel"));
+
+    // A second Ctrl+R is refused with a message; the run goes on.
+    QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(_dialogs->calls.constLast().kind, QStringLiteral("information"));
+    QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("A program is already running."));
+    QVERIFY(_window->_runner->is_running());
+
+    // The answer area was kept open while the editor had the keyboard.
+    _window->output_panel->setFocus();
+    QTest::keyClicks(_window->output_panel, QStringLiteral("yes"));
+    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), QStringLiteral("Running at %1\nReady? yes\ngot yes\n").arg(path) + FINISH_OK);
+    QCOMPARE(bytes_of(path), QByteArray("answer = input('Ready? ')\nprint('got', answer)\nprint(\"done\")"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("ask.py — Ostrel"));
+}
+
+void TstUserFlows::closing_the_window_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QByteArray>("on_disk");
+
+    const QByteArray original("x = 1");
+    const QByteArray edited("x = 1\ny = 2");
+    const int save = QMessageBox::Save, discard = QMessageBox::Discard, cancel = QMessageBox::Cancel;
+    const int yes = QMessageBox::Yes, no = QMessageBox::No;
+    QTest::newRow("unsaved, Cancel: stays open with the text") << false << QList<int>{cancel} << false << original;
+    QTest::newRow("unsaved, Discard: closes, file untouched") << false << QList<int>{discard} << true << original;
+    QTest::newRow("unsaved, Save: written, closes") << false << QList<int>{save} << true << edited;
+    QTest::newRow("running, No: stays open, program runs") << true << QList<int>{save, no} << false << edited;
+    QTest::newRow("running, Yes: program killed, closes") << true << QList<int>{save, yes} << true << edited;
+}
+
+void TstUserFlows::closing_the_window()
+{
+    QFETCH(bool, running);
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, closes);
+    QFETCH(QByteArray, on_disk);
+
+    const QString path = work_file(QStringLiteral("keep.py"), "x = 1");
+    open_through_dialog(path);
+    if (running) {
+        // The program is started from the file as it is, then the text is edited.
+        put_bytes(path, "x = 1\nimport time\ntime.sleep(60)\n");
+        _window->open_file(path);
+        QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(_window->_runner->is_running());
+        _window->editor->selectAll();
+        QTest::keyClicks(_window->editor, QStringLiteral("x = 1"));
+    } else {
+        QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
+    }
+    type_lines(_window->editor, {QString(), QStringLiteral("y = 2")});
+    const QString text = _window->editor->toPlainText();
+    QCOMPARE(text, QStringLiteral("x = 1\ny = 2"));
+
+    for (int a : answers)
+        _dialogs->answer(QMessageBox::StandardButton(a));
+    const int calls_before = int(_dialogs->calls.size());
+    QTest::keyClick(_window->editor, Qt::Key_Q, Qt::ControlModifier);
+
+    QCOMPARE(int(_dialogs->calls.size()) - calls_before, int(answers.size()));
+    QCOMPARE(_dialogs->calls.at(calls_before).text,
+             QStringLiteral("This file has unsaved changes. Save before continuing?"));
+    if (running)
+        QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("A program is still running. Stop it and quit?"));
+    QCOMPARE(_window->isVisible(), !closes);
+    QCOMPARE(bytes_of(path), on_disk);
+    if (!closes) {
+        QCOMPARE(_window->editor->toPlainText(), text);
+        QCOMPARE(_window->_runner->is_running(), running);
+    } else if (running) {
+        QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
+    }
+}
+
+void TstUserFlows::autosave_keeps_a_snapshot_of_typed_text()
+{
+    const QString path = work_file(QStringLiteral("draft.py"), "a = 1\n");
+    open_through_dialog(path);
+    _window->_autosave_timer->setInterval(30);
+    QSignalSpy ticks(_window->_autosave_timer, &QTimer::timeout);
+
+    // Nothing is snapshotted while the text is saved.
+    QVERIFY(ticks.wait(2000));
+    QVERIFY(ticks.wait(2000));
+    QVERIFY(snapshot_keys().isEmpty());
+
+    QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(_window->editor, QStringLiteral("b = 2"));
+    QTRY_COMPARE(snapshot_keys().size(), 1);
+    const QString key = snapshot_keys().constFirst();
+    QCOMPARE(bytes_of(recovery_dir() + QLatin1Char('/') + key + QStringLiteral(".py")), QByteArray("a = 1\nb = 2"));
+    const QJsonObject meta = QJsonDocument::fromJson(bytes_of(recovery_dir() + QLatin1Char('/') + key + QStringLiteral(".json"))).object();
+    QCOMPARE(meta.value(QStringLiteral("original_path")).toString(), path);
+    QCOMPARE(meta.value(QStringLiteral("key")).toString(), key);
+    // The document's own file is never written by autosave, and the text stays marked unsaved.
+    QCOMPARE(bytes_of(path), QByteArray("a = 1\n"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("*draft.py — Ostrel"));
+
+    // More typing gives a further snapshot; after Ctrl+S the ticks write nothing more.
+    QTest::keyClicks(_window->editor, QStringLiteral("3"));
+    QTRY_COMPARE(snapshot_keys().size(), 2);
+    QTest::keyClick(_window->editor, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(bytes_of(path), QByteArray("a = 1\nb = 23"));
+    ticks.clear();
+    QVERIFY(ticks.wait(2000));
+    QVERIFY(ticks.wait(2000));
+    QCOMPARE(snapshot_keys().size(), 2);
+}
+
+void TstUserFlows::shortcuts_reach_their_commands_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("effect");
+    // For effect "dialog": the dialogs asked, in order, and the title of the last one.
+    QTest::addColumn<QStringList>("dialog_kinds");
+    QTest::addColumn<QString>("dialog_title");
+
+    const int ctrl = Qt::ControlModifier, ctrl_shift = Qt::ControlModifier | Qt::ShiftModifier;
+    const QStringList none;
+    const QStringList ask_then_name = {QStringLiteral("question"), QStringLiteral("text")};
+    const QStringList ask_then_open = {QStringLiteral("question"), QStringLiteral("open")};
+    const QStringList save_as = {QStringLiteral("save")};
+    for (const QString &focus : {QStringLiteral("editor"), QStringLiteral("output"), QStringLiteral("terminal")}) {
+        const QByteArray f = focus.toLatin1();
+        QTest::newRow(f + ": Ctrl+S saves") << focus << int(Qt::Key_S) << ctrl << QStringLiteral("saved") << none << QString();
+        QTest::newRow(f + ": Ctrl+R runs") << focus << int(Qt::Key_R) << ctrl << QStringLiteral("ran") << none << QString();
+        QTest::newRow(f + ": Ctrl+T shows the terminal")
+            << focus << int(Qt::Key_T) << ctrl << QStringLiteral("terminal") << none << QString();
+        QTest::newRow(f + ": Ctrl+F opens the find bar")
+            << focus << int(Qt::Key_F) << ctrl << QStringLiteral("find") << none << QString();
+        QTest::newRow(f + ": Ctrl+N asks, then asks for a name")
+            << focus << int(Qt::Key_N) << ctrl << QStringLiteral("dialog") << ask_then_name << QStringLiteral("New File");
+        QTest::newRow(f + ": Ctrl+O asks, then asks for a file")
+            << focus << int(Qt::Key_O) << ctrl << QStringLiteral("dialog") << ask_then_open << QStringLiteral("Open File");
+        QTest::newRow(f + ": Ctrl+Shift+S asks where to save")
+            << focus << int(Qt::Key_S) << ctrl_shift << QStringLiteral("dialog") << save_as << QStringLiteral("Save As");
+    }
+}
+
+void TstUserFlows::shortcuts_reach_their_commands()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, effect);
+    QFETCH(QStringList, dialog_kinds);
+    QFETCH(QString, dialog_title);
+
+    const QString path = work_file(QStringLiteral("keys.py"), "print('keys')\n");
+    open_through_dialog(path);
+    QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(_window->editor, QStringLiteral("x = 1"));
+    QVERIFY(_window->editor->document()->isModified());
+
+    QWidget *target = _window->editor;
+    if (focus == QLatin1String("output")) {
+        target = _window->output_panel;
+    } else if (focus == QLatin1String("terminal")) {
+        _window->_bottom_tabs->setCurrentWidget(_window->terminal_panel);
+        target = _window->terminal_panel->_output;
+    }
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    if (dialog_kinds.size() == 2)
+        _dialogs->answer(QMessageBox::Discard);
+    if (!dialog_kinds.isEmpty())
+        _dialogs->cancel();
+    const int calls_before = int(_dialogs->calls.size());
+
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QStringList asked;
+    for (int i = calls_before; i < _dialogs->calls.size(); ++i)
+        asked << _dialogs->calls.at(i).kind;
+    QCOMPARE(asked, dialog_kinds);
+    if (effect == QLatin1String("saved")) {
+        QCOMPARE(bytes_of(path), QByteArray("print('keys')\nx = 1"));
+        QVERIFY(!_window->editor->document()->isModified());
+    } else if (effect == QLatin1String("ran")) {
+        QCOMPARE(bytes_of(path), QByteArray("print('keys')\nx = 1"));
+        QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+        QVERIFY(output().contains(QStringLiteral("\nkeys\n")));
+    } else if (effect == QLatin1String("terminal")) {
+        QCOMPARE(_window->_bottom_tabs->currentWidget(), _window->terminal_panel);
+    } else if (effect == QLatin1String("find")) {
+        QVERIFY(_window->_search_bar->isVisible());
+        QVERIFY(_window->_search_input->hasFocus());
+    } else {
+        QCOMPARE(_dialogs->calls.constLast().title, dialog_title);
+        QCOMPARE(_window->editor->toPlainText(), QStringLiteral("print('keys')\nx = 1"));
+    }
+}
+
+void TstUserFlows::save_shortcut_right_after_typing_a_name()
+{
+    // Typing a known name opens the completion list; Ctrl+S must still save at that moment.
+    const QString path = work_file(QStringLiteral("quick.py"), "counter = 0\n");
+    open_through_dialog(path);
+    QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(_window->editor, QStringLiteral("print(coun"));
+    QVERIFY(_window->editor->completer()->popup()->isVisible());
+    QTest::keyClick(_window->editor, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(!_window->editor->document()->isModified(),
+             "Ctrl+S ignored while the completion list is open");
+    QCOMPARE(bytes_of(path), QByteArray("counter = 0\nprint(coun)"));
+}
+
+void TstUserFlows::ctrl_c_stops_a_terminal_command()
+{
+    // Edit > Copy owns Ctrl+C application-wide; in the terminal it must still stop a command.
+    QTest::keyClick(_window->editor, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(_window->_bottom_tabs->currentWidget(), _window->terminal_panel);
+    InlineInputOutput *view = _window->terminal_panel->_output;
+    QTRY_VERIFY(view->hasFocus());
+    QTest::keyClicks(view, QStringLiteral("echo started; sleep 60; echo finished"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().contains(QStringLiteral("\nstarted\n")), RUN_TIMEOUT_MS);
+    QVERIFY(_window->terminal_panel->is_running());
+
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!_window->terminal_panel->is_running(), 5000);
+    const QString prompt = QStringLiteral("[%1] $ ").arg(QDir::homePath());
+    QTRY_VERIFY(view->toPlainText().endsWith(prompt));
+    QVERIFY(!view->toPlainText().contains(QStringLiteral("\nfinished")));
+}
+
+void TstUserFlows::line_number_mode_survives_a_restart()
+{
+    QAction *relative = menu_action(_window.get(), QStringLiteral("Relative Line Numbers (Advanced)"));
+    QVERIFY(relative);
+    QVERIFY(menu_action(_window.get(), QStringLiteral("Absolute Line Numbers (Default)"))->isChecked());
+    relative->trigger();
+    QCOMPARE(_window->editor->line_number_mode(), QStringLiteral("relative"));
+
+    _window.reset();
+    make_window();
+    QCOMPARE(_window->editor->line_number_mode(), QStringLiteral("relative"));
+    QVERIFY(menu_action(_window.get(), QStringLiteral("Relative Line Numbers (Advanced)"))->isChecked());
+    QVERIFY(!menu_action(_window.get(), QStringLiteral("Absolute Line Numbers (Default)"))->isChecked());
+}
+
+OSTREL_TEST_MAIN(TstUserFlows)
+#include "tst_user_flows.moc"

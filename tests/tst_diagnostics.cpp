@@ -1,9 +1,14 @@
 // The diagnostics pass without a widget: text in, spans and messages out.
 #include "core/python/diagnostics.h"
+#include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "test_support.h"
 
-#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -15,6 +20,27 @@ QString spans_text(const IssueSpans &spans)
     for (const IssueSpan &s : spans)
         out << QStringLiteral("%1:%2-%3").arg(s.line).arg(s.start).arg(s.end ? QString::number(*s.end) : QString());
     return out.join(QLatin1Char(' '));
+}
+
+// Every fact of a tree, one per line, for comparing two trees as text.
+QString tree_text(const python::ParseTree &tree)
+{
+    QString out;
+    for (const python::Definition &d : tree.definitions)
+        out += QStringLiteral("def %1 %2 %3-%4 parent %5\n").arg(d.name).arg(int(d.kind)).arg(d.first_line).arg(d.last_line).arg(d.parent);
+    for (const python::NameRef &r : tree.names)
+        out += QStringLiteral("name %1 %2 %3:%4-%5 scope %6\n").arg(r.id).arg(int(r.context)).arg(r.line).arg(r.start).arg(r.end).arg(r.scope);
+    for (const python::Binding &b : tree.bindings)
+        out += QStringLiteral("bind %1 %2 scope %3\n").arg(b.name).arg(int(b.kind)).arg(b.scope);
+    for (const python::ImportedName &i : tree.imports)
+        out += QStringLiteral("import %1 as %2 line %3 scope %4\n").arg(i.dotted_name, i.alias.value_or(QStringLiteral("-"))).arg(i.line).arg(i.scope);
+    return out;
+}
+
+QString read_utf8(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 } // namespace
@@ -30,6 +56,11 @@ private slots:
     void suggestion();
     void defined_and_scope_names();
     void messages_read_the_current_text();
+    void pieces_give_the_whole_tree_data();
+    void pieces_give_the_whole_tree();
+    void error_at_the_end_of_a_piece_is_the_whole_texts();
+    void edits_reuse_pieces_without_changing_results();
+    void inspect_tool_prints_the_agreed_format();
     void bad_input_ends_in_spans_data();
     void bad_input_ends_in_spans();
 };
@@ -107,6 +138,24 @@ void TstDiagnostics::pass_data()
         {QStringLiteral("Line 1: 'prnt' is not recognized. Check the spelling or name.")});
     row("comparison inside a call is no keyword argument", QStringLiteral("print(lenn == 1)"), "", "", "1:6-10", true,
         {QStringLiteral("Line 1: 'lenn' is not recognized. Check the spelling or name.")});
+
+    // Names Python itself provides, names of import statements and what a star import may bind
+    // are never misspellings: `iter` is close to "filter", `globals` to "global", `types` to "type".
+    row("Python's own built-in names", QStringLiteral("it = iter([1])\nglobals()['x'] = 1\n"), "", "", "", true, {});
+    row("module and remote names of import statements",
+        QStringLiteral("from types import GenericAlias\nfrom nt import lenn as length\nimport types as t; prnt(1)"), "",
+        "", "3:19-23", true, {QStringLiteral("Line 3: 'prnt' is not recognized. Check the spelling or name.")});
+    row("imports after a colon; yield from and raise from still refer",
+        QStringLiteral("if x: from types import GenericAlias\ndef g():\n    yield from lenn\nraise ValueError from sef"), "",
+        "", "3:15-19 4:22-25", true,
+        {QStringLiteral("Line 3: 'lenn' is not recognized. Check the spelling or name."),
+         QStringLiteral("Line 4: 'sef' is not recognized. Check the spelling or name.")});
+    row("a star import may bind any name", QStringLiteral("from turtle import *\nlisten()\nreset()\nsetx(10)\ncbreak()"),
+        "", "", "", true, {});
+    row("a star import does not hide syntax errors", QStringLiteral("from turtle import *\nwhle x:\n    pass"), "2:6-7",
+        "2:0-4", "", false,
+        {QStringLiteral("Line 2: Syntax error near 'whle x:'."),
+         QStringLiteral("Line 2: 'whle' is not valid Python. Did you mean 'while'?")});
 
     // Syntax errors.
     row("indentation error has the full description", QStringLiteral("if True:\nx = 1"), "2:1-2", "", "", false,
@@ -237,6 +286,156 @@ void TstDiagnostics::messages_read_the_current_text()
     // Without the parser's message the first syntax span reads like the others.
     QCOMPARE(diagnostic_messages(syntax, none, none, std::nullopt, text).first(),
              QStringLiteral("Line 1: Syntax error near 'abc = 1'."));
+}
+
+void TstDiagnostics::pieces_give_the_whole_tree_data()
+{
+    QTest::addColumn<QString>("text");
+    // Real modules of every shape: decorators, else/except clauses at the top level, classes and
+    // functions of any length, non-ASCII text. Each parses as a whole.
+    const QDir stdlib(QStringLiteral("/usr/lib/python3.11"));
+    const QStringList files = stdlib.entryList({QStringLiteral("*.py")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() > 100);
+    for (const QString &name : files) {
+        const QString text = read_utf8(stdlib.filePath(name));
+        if (!text.isEmpty())
+            QTest::newRow(qPrintable(name)) << text;
+    }
+    QTest::newRow("byte-order mark") << QStringLiteral("\ufeff") + read_utf8(stdlib.filePath(QStringLiteral("bisect.py")));
+    QString clauses;
+    for (int i = 0; i < 60; ++i)
+        clauses += QStringLiteral("try:\n    x%1 = 1\n").arg(i) + QStringLiteral("    pass\n").repeated(40)
+                   + QStringLiteral("except OSError as e%1:\n    pass\nelse:\n    pass\n@dec\n\n# c\ndef f%1(): pass\n").arg(i);
+    QTest::newRow("top-level clauses and decorators") << clauses;
+
+    // Broken texts: an "if" without its block before a top-level definition fails on the next
+    // line, which may begin the next piece; an error late in the text follows many good pieces.
+    const QString typing = read_utf8(stdlib.filePath(QStringLiteral("typing.py")));
+    QStringList lines = typing.split(QLatin1Char('\n'));
+    int defs = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(QLatin1String("def ")) || ++defs % 15 != 0)
+            continue;
+        QStringList broken = lines;
+        broken.insert(i, QStringLiteral("if x:"));
+        QTest::newRow(qPrintable(QStringLiteral("typing.py, if without block at line %1").arg(i + 1)))
+            << broken.join(QLatin1Char('\n'));
+    }
+    QTest::newRow("typing.py, bad dedent at the end") << typing + QStringLiteral("if x:\n        a\n    b\n");
+    QTest::newRow("typing.py, invalid syntax in the middle")
+        << QString(typing).replace(QStringLiteral("def _type_check("), QStringLiteral("def _type_check(:"));
+}
+
+void TstDiagnostics::pieces_give_the_whole_tree()
+{
+    QFETCH(QString, text);
+    const QString analysed = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    const python::ParseResult whole = python::parse_python(analysed);
+    clear_parse_cache();
+    const python::ParseResult pieces = parse_text_in_pieces(text);
+    QCOMPARE(pieces.status, whole.status);
+    if (whole.parsed()) {
+        QCOMPARE(tree_text(pieces.tree), tree_text(whole.tree));
+    } else {
+        QCOMPARE(pieces.error->message, whole.error->message);
+        QCOMPARE(pieces.error->kind, whole.error->kind);
+        QCOMPARE(pieces.error->line, whole.error->line);
+        QCOMPARE(pieces.error->offset, whole.error->offset);
+        QCOMPARE(pieces.error->end_offset, whole.error->end_offset);
+    }
+}
+
+void TstDiagnostics::error_at_the_end_of_a_piece_is_the_whole_texts()
+{
+    // A compound statement that lacks its block fails on the line after it: parsed up to there
+    // only, it would fail on its own line instead. Wherever the pieces end, the error must be the
+    // whole text's.
+    for (const QString &tail : {QStringLiteral("if x:\n"), QStringLiteral("try:\n    pass\n"), QStringLiteral("x = 1 +\\\n")}) {
+        for (int head = 1; head <= 150; ++head) {
+            const QString text = QStringLiteral("a = 1\n").repeated(head) + tail + QStringLiteral("bcd = 1\n");
+            const python::ParseResult whole = python::parse_python(text);
+            const python::ParseResult pieces = parse_text_in_pieces(text);
+            QVERIFY(whole.error && pieces.error);
+            QCOMPARE(pieces.error->message, whole.error->message);
+            QCOMPARE(pieces.error->line, whole.error->line);
+            QCOMPARE(pieces.error->offset, whole.error->offset);
+            QCOMPARE(pieces.error->end_offset, whole.error->end_offset);
+        }
+    }
+}
+
+void TstDiagnostics::edits_reuse_pieces_without_changing_results()
+{
+    // Edit one function in the middle of a large module, keystroke by keystroke, through states
+    // that do not parse: every pass must equal a pass with nothing cached.
+    QString text = read_utf8(QStringLiteral("/usr/lib/python3.11/typing.py"));
+    QVERIFY(!text.isEmpty());
+    const qsizetype at = text.indexOf(QStringLiteral("def _type_check("));
+    QVERIFY(at > 0);
+    const QString typed = QStringLiteral("prnt(lenn(x), file=y)\n");
+    for (int n = 0; n <= typed.size(); ++n) {
+        QString edited = text;
+        edited.insert(at, typed.left(n));
+        const DiagnosticsResult warm = run_diagnostics(edited, 1000);
+        clear_parse_cache();
+        const DiagnosticsResult cold = run_diagnostics(edited, 1000);
+        QCOMPARE(spans_text(warm.syntax_errors), spans_text(cold.syntax_errors));
+        QCOMPARE(spans_text(warm.keyword_errors), spans_text(cold.keyword_errors));
+        QCOMPARE(spans_text(warm.name_errors), spans_text(cold.name_errors));
+        QCOMPARE(warm.parse_error_message, cold.parse_error_message);
+        QCOMPARE(warm.completions, cold.completions);
+    }
+}
+
+void TstDiagnostics::inspect_tool_prints_the_agreed_format()
+{
+    // Scripts outside the project parse this output: the format is fixed, byte for byte.
+    const QString tool = QStringLiteral(OSTREL_BUILD_DIR "/ostrel-inspect");
+    QVERIFY2(QFileInfo::exists(tool), "build the default target first: ostrel-inspect is missing");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.py"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xef\xbb\xbf" "caf\xc3\xa9 = prnt\r\ndef f(x):\r\n    return x\r\n");
+    file.close();
+    const auto run = [&](const QStringList &args) {
+        QProcess process;
+        process.start(tool, args);
+        process.waitForFinished(30000);
+        return std::make_pair(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()));
+    };
+
+    const auto [diag_code, diag] = run({QStringLiteral("--diagnostics"), QStringLiteral("--cursor-line"), QStringLiteral("3"), path});
+    QCOMPARE(diag_code, 0);
+    QVERIFY2(diag.startsWith(QStringLiteral(
+                 "{\"syntax\": [], \"keyword\": [], \"name\": [[1, 8, 12]], \"parse_error_message\": null, \"count\": 1, "
+                 "\"messages\": [\"Line 1: 'prnt' is not recognized. Check the spelling or name.\"], "
+                 "\"completions\": [\"x\", \"f\", \"caf\\u00e9\", \"print\", ")),
+             qPrintable(diag));
+    QVERIFY(diag.endsWith(QStringLiteral("\"raise\", \"return\"]}\n"))); // cut at 60
+
+    const auto [tokens_code, tokens] = run({QStringLiteral("--tokens"), path});
+    QCOMPARE(tokens_code, 0);
+    QVERIFY2(tokens.startsWith(QStringLiteral("[\"NAME\", \"caf\\u00e9\", [1, 0], [1, 4]]\n"
+                                              "[\"OP\", \"=\", [1, 5], [1, 6]]\n")),
+             qPrintable(tokens));
+
+    QFile broken(path);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("x = (\n");
+    broken.close();
+    const auto [broken_code, broken_diag] = run({QStringLiteral("--diagnostics"), path});
+    QCOMPARE(broken_code, 0);
+    QVERIFY2(broken_diag.contains(QStringLiteral("\"parse_error_message\": null, \"count\": null, ")), qPrintable(broken_diag));
+    QVERIFY(broken_diag.endsWith(QStringLiteral("\"completions\": []}\n")));
+    const auto [broken_tokens_code, broken_tokens] = run({QStringLiteral("--tokens"), path});
+    QCOMPARE(broken_tokens_code, 0);
+    static const QRegularExpression last_line(
+        QStringLiteral("\\n\\{\"error\": \"[^\"]+\", \"kind\": \"TokenError\", \"location\": \\[\\d+, \\d+\\]\\}\\n$"));
+    QVERIFY2(last_line.match(broken_tokens).hasMatch(), qPrintable(broken_tokens));
+
+    QCOMPARE(run({QStringLiteral("--diagnostics"), dir.filePath(QStringLiteral("missing.py"))}).first, 1);
+    QCOMPARE(run({QStringLiteral("--bogus"), path}).first, 2);
 }
 
 void TstDiagnostics::bad_input_ends_in_spans_data()

@@ -86,20 +86,16 @@ void TstEditorDiagnostics::typing_runs_the_pass()
     CodeEditor editor;
     editor.show();
     QSignalSpy spy(&editor, &CodeEditor::diagnostics_changed);
-    // Auto pairs write "()" for "(", and ")" then steps over the closing one.
-    QTest::keyClicks(&editor, QStringLiteral("prnt(1)"));
-    QCOMPARE(editor.toPlainText(), QStringLiteral("prnt(1)"));
-    // "p" parses (0), "pr", "prn" too, "prnt" is a misspelling (1); the count stays 1 after that.
+    QTest::keyClicks(&editor, QStringLiteral("x = prnt +"));
+    // "x" parses (0), "x =" does not, "x = p" parses with the same count, "x = prnt" is a
+    // misspelling (1), "x = prnt +" does not parse.
     QCOMPARE(emitted(spy), (QList<int>{0, 1}));
-    QCOMPARE(editor._name_errors, (IssueSpans{{1, 0, 4}}));
-    QCOMPARE(editor._error_line_numbers(), QList<int>{1});
-
-    // Deleting the closing bracket leaves a text that does not parse: no count, syntax spans only.
-    QTest::keyClick(&editor, Qt::Key_Backspace);
-    QCOMPARE(editor.toPlainText(), QStringLiteral("prnt(1"));
-    QCOMPARE(emitted(spy), (QList<int>{0, 1}));
-    QCOMPARE(editor._syntax_errors.size(), 2); // the tokenizer's and the parser's
+    QVERIFY(!editor._syntax_errors.isEmpty());
     QVERIFY(editor._name_errors.isEmpty());
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QCOMPARE(emitted(spy), (QList<int>{0, 1}));
+    QCOMPARE(editor._name_errors, (IssueSpans{{1, 4, 8}}));
+    QCOMPARE(editor._error_line_numbers(), QList<int>{1});
 }
 
 void TstEditorDiagnostics::reask_keeps_the_effects_on_the_editor()

@@ -3,6 +3,7 @@
 // filters, hidden entries, double-clicks, issue counts and reveal_path.
 #include "test_support.h"
 #include "explorer_fixture.h"
+#include "scripted_dialogs.h"
 
 #include "ui/error_count_delegate.h"
 #include "ui/explorer.h"
@@ -213,11 +214,32 @@ private slots:
         QFETCH(QString, relative);
         QFETCH(bool, emits);
         open_project(_project, _work);
+        const QModelIndex row = _explorer->_model->index(at(relative));
+        QTRY_VERIFY(_explorer->_tree->visualRect(row).isValid());
+        const bool expanded = _explorer->_tree->isExpanded(row);
         QSignalSpy clicked(_explorer.get(), &FileExplorer::file_double_clicked);
-        _explorer->_on_double_clicked(_explorer->_model->index(at(relative)));
+
+        const QPoint point = _explorer->_tree->visualRect(row).center();
+        QTest::mouseClick(_explorer->_tree->viewport(), Qt::LeftButton, {}, point); // the press a double-click follows
+        QTest::mouseDClick(_explorer->_tree->viewport(), Qt::LeftButton, {}, point);
+
         QCOMPARE(clicked.count(), emits ? 1 : 0);
         if (emits)
             QCOMPARE(clicked.at(0).at(0).toString(), at(relative));
+        if (_explorer->_model->isDir(row))
+            QCOMPARE(_explorer->_tree->isExpanded(row), !expanded); // Qt's own expand or collapse
+    }
+
+    void renaming_the_project_row_keeps_it_shown()
+    {
+        auto *dialogs = ScriptedDialogs::install();
+        open_project(_project, _work);
+        dialogs->answer(QStringLiteral("renamed"));
+        _explorer->_rename(_project);
+        const QModelIndex work = _explorer->_model->index(_work);
+        QTRY_VERIFY_WITH_TIMEOUT(child_names(_explorer->_model, work).contains(QStringLiteral("renamed")), 20000);
+        QCOMPARE(visible_child_names(*_explorer, work), QStringList{QStringLiteral("renamed")});
+        Dialogs::install(nullptr);
     }
 
     void issue_count_is_drawn_at_the_row_end_and_removed()

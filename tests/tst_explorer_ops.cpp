@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFileSystemModel>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -436,9 +437,15 @@ private slots:
         // Back in the event loop while the command still runs...
         QVERIFY(_explorer->_reveal_process);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 20000);
-        // ...and the hung command is stopped after its few seconds.
+        // ...and after its few seconds it is no longer waited for, yet left running: with some
+        // desktops that command is the file manager window itself.
+        const QPointer<QProcess> process = _explorer->_reveal_process;
         QTRY_VERIFY_WITH_TIMEOUT(!_explorer->_reveal_process, 20000);
+        QVERIFY(process);
+        QCOMPARE(process->state(), QProcess::Running);
         QVERIFY(_dialogs->calls.isEmpty());
+        process->kill();
+        QVERIFY(process->waitForFinished(5000));
     }
 };
 

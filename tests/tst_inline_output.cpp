@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QSignalSpy>
+#include <QTextBlock>
 
 namespace {
 
@@ -86,6 +87,8 @@ private slots:
     void output_goes_before_the_answer_being_typed();
     void paste_with_line_breaks_reaches_the_owner_as_newlines();
     void undo_is_off();
+    void output_lines_share_blocks_but_read_back_exactly();
+    void endless_line_is_kept_whole_in_short_blocks();
 };
 
 void TstInlineOutput::key_rules_data()
@@ -249,6 +252,39 @@ void TstInlineOutput::undo_is_off()
     QVERIFY(!view.document()->isUndoAvailable());
     QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(view.toPlainText(), QStringLiteral("out abc"));
+}
+
+void TstInlineOutput::output_lines_share_blocks_but_read_back_exactly()
+{
+    InlineInputOutput view;
+    QString lines;
+    for (int i = 0; i < 120; ++i)
+        lines += QStringLiteral("line %1\n").arg(i);
+    view.append_output(lines.left(100), QColor("#00ff00"));
+    view.append_output(lines.mid(100), QColor("#00ff00"));
+    QCOMPARE(view.toPlainText(), lines);
+    QVERIFY(view.document()->blockCount() < 10);
+
+    // Copying gives ordinary line breaks.
+    QTextCursor cursor(view.document());
+    cursor.setPosition(int(QStringLiteral("line 0\n").size()));
+    cursor.setPosition(int(QStringLiteral("line 0\nline 1\nline 2").size()), QTextCursor::KeepAnchor);
+    view.setTextCursor(cursor);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("line 1\nline 2"));
+}
+
+void TstInlineOutput::endless_line_is_kept_whole_in_short_blocks()
+{
+    InlineInputOutput view;
+    // A character outside the BMP exactly where the first block would end.
+    const QString endless = QString(MAX_OUTPUT_BLOCK - 1, u'a') + QStringLiteral("\U0001F600") + QString(25000, u'b');
+    view.append_output(endless.left(3000), QColor("#ff0000"));
+    view.append_output(endless.mid(3000), QColor("#ff0000"));
+    QCOMPARE(view.toPlainText().remove(u'\n'), endless);
+    QCOMPARE(view.document()->firstBlock().text(), endless.left(MAX_OUTPUT_BLOCK + 1));
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+        QVERIFY(block.length() <= MAX_OUTPUT_BLOCK + 2);
 }
 
 OSTREL_TEST_MAIN(TstInlineOutput)

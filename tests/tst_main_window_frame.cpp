@@ -27,6 +27,8 @@ Q_DECLARE_METATYPE(OptionalPath)
 
 namespace {
 
+constexpr const char *THREE_ISSUES = "pritn(1)\nlenn([1])\nrnage(3)\n";
+
 QString em_dash_title(const QString &text)
 {
     return text + QStringLiteral(" \u2014 Ostrel");
@@ -311,16 +313,37 @@ private slots:
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("main.py")));
     }
 
-    // An untitled text never shows a count, whatever the editor signals.
-    void untitled_ignores_diagnostics_counts()
+    // Three misspelt built-in names: three issues, one message each.
+    void title_with_issue_count()
     {
         MainWindow &w = *_window;
-        w.editor->setPlainText(QStringLiteral("def f(:\n"));
+        w._current_file_path = QStringLiteral("/work/p/main.py");
+        w.editor->setPlainText(QString::fromLatin1(THREE_ISSUES));
+        w.editor->document()->setModified(false);
+        w._update_title();
+        QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("main.py    3")));
+        QCOMPARE(w._file_label->text(), QStringLiteral("main.py"));
+        QCOMPARE(w._error_badge->text(), QStringLiteral("3"));
+
+        // Typing the fix: the count drops to 0 through diagnostics_changed, the star appears.
+        QTextCursor cursor(w.editor->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(QStringLiteral("print(1)\n"));
+        QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("*main.py")));
+        QCOMPARE(w._error_badge->text(), QString());
+    }
+
+    // An untitled text shows its underlines but never a count, whatever the editor signals.
+    void untitled_text_shows_no_count()
+    {
+        MainWindow &w = *_window;
+        w.editor->setPlainText(QString::fromLatin1(THREE_ISSUES));
         w.editor->document()->setModified(false);
         w._update_title();
         emit w.editor->diagnostics_changed(3);
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("Untitled")));
         QCOMPARE(w._error_badge->text(), QString());
+        QVERIFY(w.editor->extraSelections().size() > 1);
     }
 };
 

@@ -18,7 +18,9 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -512,17 +514,20 @@ private slots:
     void start_up_restore_ignores_what_is_not_a_regular_file_data()
     {
         QTest::addColumn<QString>("kind");
+#ifdef Q_OS_UNIX
         QTest::newRow("named pipe") << "pipe";
+#endif
         QTest::newRow("folder") << "folder";
     }
 
     void start_up_restore_ignores_what_is_not_a_regular_file()
     {
         QFETCH(QString, kind);
-        const QByteArray path = QFile::encodeName(RECENT_PROJECT_FILE());
-        if (kind == QLatin1String("pipe"))
-            QCOMPARE(::mkfifo(path.constData(), 0600), 0); // opening it for reading would block forever
-        else
+#ifdef Q_OS_UNIX
+        if (kind == QLatin1String("pipe")) // opening it for reading would block forever
+            QCOMPARE(::mkfifo(QFile::encodeName(RECENT_PROJECT_FILE()).constData(), 0600), 0);
+#endif
+        if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(RECENT_PROJECT_FILE()));
 
         make_window();

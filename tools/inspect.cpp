@@ -10,13 +10,12 @@
 //        "name": [[line, start, end], ...], "parse_error_message": string or null,
 //        "count": int or null, "messages": [string, ...], "completions": [string, ...]}
 //
-// The file is read as the editor opens it: UTF-8 (a byte-order mark stays the first character),
-// CR LF and lone CR turned into LF. Scripts outside the project parse this output: keep the format.
+// The file is read as the editor opens it (read_file: UTF-8, a byte-order mark stays the first
+// character, CR LF and a lone CR become LF). Scripts outside the project parse this output: keep
+// the format.
+#include "core/file_manager.h"
 #include "core/python/diagnostics.h"
 #include "core/python/tokenizer.h"
-
-#include <QFile>
-#include <QStringDecoder>
 
 #include <cstdio>
 #include <optional>
@@ -29,29 +28,6 @@ int usage()
                "       ostrel-inspect --diagnostics [--cursor-line N] FILE\n",
                stderr);
     return 2;
-}
-
-std::optional<QString> read_file(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        *error = QStringLiteral("the file is not valid UTF-8");
-        return std::nullopt;
-    }
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
 }
 
 // A JSON string as Python's json.dumps writes it (ensure_ascii): every unit outside printable
@@ -157,10 +133,10 @@ int main(int argc, char **argv)
     if (args.size() != 1 || (mode != QLatin1String("--tokens") && mode != QLatin1String("--diagnostics")))
         return usage();
 
-    QString error;
+    FileError error;
     const std::optional<QString> text = read_file(args[0], &error);
     if (!text) {
-        std::fprintf(stderr, "ostrel-inspect: cannot read %s: %s\n", qPrintable(args[0]), qPrintable(error));
+        std::fprintf(stderr, "ostrel-inspect: cannot read %s: %s\n", qPrintable(args[0]), qPrintable(error.message));
         return 1;
     }
     const QString out = mode == QLatin1String("--tokens") ? tokens_to_json_lines(tokenize_python(*text))

@@ -407,11 +407,16 @@ void FileExplorer::_rename(const QString &path)
         return;
 #endif
     const QString folder = info.path();
-    const FileOpResult result = rename_no_replace(path, join_relative(folder, name));
+    const QString target = join_relative(folder, name);
+    // Renaming the project folder's own row: the row under its new name is the one to keep shown.
+    const bool project_row = !_kept_row_path.isEmpty() && _norm_path(path) == _kept_row_path;
+    const FileOpResult result = rename_no_replace(path, target);
     if (!result) {
         dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not rename:\n") + result.error);
         return;
     }
+    if (project_row)
+        _kept_row_path = _norm_path(target);
     _refresh(folder);
 }
 
@@ -440,9 +445,11 @@ void FileExplorer::_reveal(const QString &path)
 {
     const RevealCommand command = reveal_command(path, current_reveal_platform());
     // Run without blocking: the commands normally hand the work to the file manager and end at
-    // once, but one that hangs must not freeze the window, so it gets a few seconds and is then
-    // stopped. The process object deletes itself when the command has ended.
-    auto *process = new QProcess(this);
+    // once. One that is still running after a few seconds is no longer waited for, but it is not
+    // killed either: with some desktops that command is the file manager window the user asked
+    // for. It belongs to the application from the start, so it outlives the explorer, and it
+    // deletes itself when it ends.
+    auto *process = new QProcess(QCoreApplication::instance());
     process->setProgram(command.program);
     process->setArguments(command.arguments);
     process->setStandardInputFile(QProcess::nullDevice());
@@ -455,9 +462,9 @@ void FileExplorer::_reveal(const QString &path)
         process->deleteLater();
         dialogs().information(this, QStringLiteral("Reveal"), QStringLiteral("Could not open file manager for ") + path);
     });
-    QTimer::singleShot(_reveal_timeout_ms, process, [process] {
-        if (process->state() != QProcess::NotRunning)
-            process->kill();
+    QTimer::singleShot(_reveal_timeout_ms, this, [this, process] {
+        if (_reveal_process == process)
+            _reveal_process = nullptr;
     });
     _reveal_process = process;
     process->start();

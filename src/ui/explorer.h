@@ -67,7 +67,7 @@ public:
     void _delete(const QString &path);
     void _copy_path(const QString &path);
     // Starts the file manager without blocking the window; a command still running after
-    // _reveal_timeout_ms is treated as hung and killed.
+    // _reveal_timeout_ms is no longer waited for (_reveal_process is cleared) but left running.
     void _reveal(const QString &path);
 
     // --- key-shortcut list

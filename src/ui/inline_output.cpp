@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -28,7 +27,7 @@ QString InlineInputOutput::_input_text() const
     QTextCursor cursor(document());
     cursor.setPosition(*_input_start);
     cursor.setPosition(_input_end(), QTextCursor::KeepAnchor);
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
 void InlineInputOutput::_move_to_input_end()
@@ -36,6 +35,15 @@ void InlineInputOutput::_move_to_input_end()
     QTextCursor cursor = textCursor();
     cursor.setPosition(_input_end());
     setTextCursor(cursor);
+}
+
+bool InlineInputOutput::ends_with_line_break() const
+{
+    const int count = document()->characterCount();
+    if (count <= 1)
+        return true;
+    const QChar last = document()->characterAt(count - 2);
+    return last == QChar::ParagraphSeparator || last == QChar::LineSeparator || last == u'\n';
 }
 
 void InlineInputOutput::start_input(bool take_focus)
@@ -82,15 +90,69 @@ void InlineInputOutput::replace_input(const QString &text)
     setTextCursor(cursor);
 }
 
-void InlineInputOutput::append_output(const QString &text, const QColor &color)
+namespace {
+
+// `text` laid out for the document (see MAX_OUTPUT_BLOCK): a line break becomes a line separator
+// while the block it ends stays small, and a new block starts where the block would grow too
+// long. `column` and `lines` describe the block the text goes into: its characters before the
+// insertion point and its line separators. A surrogate pair is never split.
+QString with_block_breaks(const QString &text, qsizetype column, qsizetype lines)
 {
-    if (text.isEmpty())
+    QString out;
+    out.reserve(text.size() + text.size() / MAX_OUTPUT_BLOCK + 1);
+    const QStringView view(text);
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype line_end = text.indexOf(u'\n', i);
+        if (line_end < 0)
+            line_end = n;
+        while (column + (line_end - i) > MAX_OUTPUT_BLOCK) {
+            qsizetype split = i + std::max<qsizetype>(0, MAX_OUTPUT_BLOCK - column);
+            if (split < line_end && text.at(split).isLowSurrogate())
+                ++split;
+            if (split >= line_end)
+                break;
+            out += view.mid(i, split - i);
+            out += u'\n';
+            column = 0;
+            lines = 0;
+            i = split;
+        }
+        out += view.mid(i, line_end - i);
+        column += line_end - i;
+        if (line_end == n)
+            break;
+        if (lines + 1 < MAX_OUTPUT_BLOCK_LINES && column < MAX_OUTPUT_BLOCK / 2) {
+            out += QChar::LineSeparator;
+            ++lines;
+            ++column;
+        } else {
+            out += u'\n';
+            lines = 0;
+            column = 0;
+        }
+        i = line_end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+void InlineInputOutput::append_output(const QString &raw_text, const QColor &color)
+{
+    if (raw_text.isEmpty())
         return;
     QTextCharFormat format;
     format.setForeground(color);
     QTextCursor cursor(document());
-    if (!_input_start) {
+    if (_input_start)
+        cursor.setPosition(*_input_start);
+    else
         cursor.movePosition(QTextCursor::End);
+    const QTextBlock block = cursor.block();
+    const QString text = with_block_breaks(raw_text, block.length() - 1, block.text().count(QChar::LineSeparator));
+    if (!_input_start) {
         cursor.insertText(text, format);
         setTextCursor(cursor);
         return;
@@ -102,7 +164,6 @@ void InlineInputOutput::append_output(const QString &text, const QColor &color)
     const int position = view_cursor.position();
     const int start = *_input_start;
     const int before = document()->characterCount();
-    cursor.setPosition(start);
     cursor.insertText(text, format);
     const int shift = document()->characterCount() - before;
     _input_start = start + shift;

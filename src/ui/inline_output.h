@@ -9,6 +9,15 @@
 
 class QColor;
 
+// How output is laid into the document. A QTextDocument block costs a few microseconds to create,
+// which a program printing a million lines turns into seconds, so consecutive output lines share
+// a block, separated by line separators (U+2028; toPlainText and copying give "\n" for them).
+// QPlainTextEdit lays out a whole block again on every insertion into it, so a block holds at
+// most MAX_OUTPUT_BLOCK characters: a line that never ends continues in a further block, which
+// the view shows as a wrapped line.
+inline constexpr int MAX_OUTPUT_BLOCK = 10000;
+inline constexpr int MAX_OUTPUT_BLOCK_LINES = 50;
+
 class InlineInputOutput : public QPlainTextEdit
 {
     Q_OBJECT
@@ -34,6 +43,8 @@ public:
     void append_output(const QString &text, const QColor &color);
 
     bool input_open() const { return _input_start.has_value(); }
+    // True when the document is empty or its last character ends a line.
+    bool ends_with_line_break() const;
     std::optional<int> _input_start;
     QString _input_text() const;
     int _input_end() const;

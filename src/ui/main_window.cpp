@@ -248,8 +248,22 @@ void MainWindow::_build_widgets()
 
 void MainWindow::_build_layout()
 {
+    // Assembled from the outside in, so that each panel is moved under its final parent once:
+    // moving a built subtree re-resolves the theme for every widget in it, a few ms per move.
+    _main_splitter = new QSplitter(Qt::Horizontal);
+    _editor_and_output = new QSplitter(Qt::Vertical);
+    setCentralWidget(_main_splitter);
+    _main_splitter->addWidget(explorer);
+    _main_splitter->addWidget(_editor_and_output);
+    _editor_and_output->addWidget(_editor_stack);
+
+    _bottom_tabs = new QTabWidget;
+    _bottom_tabs->setObjectName(QStringLiteral("bottom_tabs"));
+    _editor_and_output->addWidget(_bottom_tabs);
+
     _output_container = new QWidget;
     _output_container->setObjectName(QStringLiteral("output_container"));
+    _bottom_tabs->addTab(_output_container, QStringLiteral("Output"));
     auto *output_layout = new QVBoxLayout(_output_container);
     output_layout->setContentsMargins(4, 4, 4, 4);
     QWidget *title_bar = make_panel_title_bar(QStringLiteral("Output"), 0, _output_container);
@@ -271,25 +285,14 @@ void MainWindow::_build_layout()
 
     _output_orientation = QStringLiteral("horizontal");
 
-    _bottom_tabs = new QTabWidget;
-    _bottom_tabs->setObjectName(QStringLiteral("bottom_tabs"));
-    _bottom_tabs->addTab(_output_container, QStringLiteral("Output"));
     _bottom_tabs->addTab(terminal_panel, QStringLiteral("Terminal"));
     _bottom_tabs->setCurrentIndex(0);
 
-    _editor_and_output = new QSplitter(Qt::Vertical);
-    _editor_and_output->addWidget(_editor_stack);
-    _editor_and_output->addWidget(_bottom_tabs);
     _editor_and_output->setStretchFactor(0, 3);
     _editor_and_output->setStretchFactor(1, 1);
-
-    _main_splitter = new QSplitter(Qt::Horizontal);
-    _main_splitter->addWidget(explorer);
-    _main_splitter->addWidget(_editor_and_output);
     _main_splitter->setStretchFactor(0, 0);
     _main_splitter->setStretchFactor(1, 1);
     _main_splitter->setSizes({220, 980});
-    setCentralWidget(_main_splitter);
 
     _restore_layout();
 }

@@ -28,13 +28,10 @@ void MainWindow::run_file()
         dialogs().information(this, QString::fromLatin1(APP_NAME), QStringLiteral("A program is already running."));
         return;
     }
-    const auto titled = [this] { return _current_file_path && !_current_file_path->isEmpty(); };
-    if (!titled() || editor->document()->isModified()) {
-        save_file();
-        // Save As cancelled or the write failed: the file on disk is not what the editor shows.
-        if (!titled() || editor->document()->isModified())
-            return;
-    }
+    const bool titled = _current_file_path && !_current_file_path->isEmpty();
+    // Save As cancelled or the write failed (and reported): nothing runs.
+    if ((!titled || editor->document()->isModified()) && !save_file())
+        return;
     const QString path = *_current_file_path;
     const QString folder = (_current_folder && !_current_folder->isEmpty()) ? *_current_folder
                                                                              : QFileInfo(path).absolutePath();
@@ -170,7 +167,6 @@ void MainWindow::_git_push()
         return;
     }
     _show_bottom_panel(QStringLiteral("terminal"));
-    terminal_panel->focus_input();
     const QString command = QStringLiteral("git push");
     // A running command is refused before anything changes: neither the folder nor the command
     // it runs is touched, and the refusal with a new prompt is all that happens.

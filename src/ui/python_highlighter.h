@@ -24,6 +24,7 @@ private:
         QRegularExpression pattern;
         QTextCharFormat format;
         int group = 0;   // the part of a match that is coloured: 0 for the whole match
+        QString needle;  // text that every match contains (none for the number rule: a digit)
     };
 
     QList<Rule> _rules;

@@ -16,6 +16,9 @@
 namespace {
 
 const QColor PROMPT_COLOR(QStringLiteral("#00ff00"));
+constexpr int OUTPUT_FLUSH_MS = 25;
+// Pending output beyond this many characters is shown at once.
+constexpr qsizetype MAX_PENDING_OUTPUT = 1 << 20;
 
 // Absolute, with symbolic links followed and "." and ".." removed; a path that does not exist is
 // only made absolute and cleaned, so that it can be named in a message.
@@ -58,6 +61,9 @@ TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
             kill_console_process(*_process);
     });
 
+    _flush_timer.setSingleShot(true);
+    connect(&_flush_timer, &QTimer::timeout, this, &TerminalPanel::_flush_output);
+
     _show_prompt();
 }
 
@@ -79,7 +85,7 @@ void TerminalPanel::_show_prompt()
 {
     QTextCursor cursor(_output->document());
     cursor.movePosition(QTextCursor::End);
-    if (!_output->document()->isEmpty() && cursor.positionInBlock() > 0)
+    if (!_output->ends_with_line_break())
         cursor.insertBlock();
     QTextCharFormat format;
     format.setForeground(PROMPT_COLOR);
@@ -92,7 +98,7 @@ void TerminalPanel::_show_prompt()
 
 void TerminalPanel::_ensure_line_break()
 {
-    if (!_output->toPlainText().endsWith(u'\n') && !_output->document()->isEmpty()) {
+    if (!_output->ends_with_line_break()) {
         QTextCursor cursor(_output->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertBlock();
@@ -102,6 +108,8 @@ void TerminalPanel::_ensure_line_break()
 
 void TerminalPanel::_on_input_submitted(const QString &text)
 {
+    // Output that arrived before the Enter belongs above the line it sends.
+    _flush_output();
     if (is_running()) {
         _output->stop_input();
         _process->write((text + u'\n').toUtf8());
@@ -130,6 +138,7 @@ void TerminalPanel::_run_command(const QString &raw_command)
         return;
     }
     if (command == QLatin1String("ost c") || command == QLatin1String("clear")) {
+        _flush_output();
         _output->clear();
         _show_prompt();
         return;
@@ -217,14 +226,40 @@ void TerminalPanel::_handle_output()
     const QString text = _decoder.decode(_process->readAllStandardOutput());
     if (text.isEmpty())
         return;
+    const bool error = is_error_chunk(text);
+    if (!_pending_output.isEmpty() && _pending_output.last().error == error)
+        _pending_output.last().text += text;
+    else
+        _pending_output.append({text, error});
+    _pending_size += text.size();
+    if (_flush_timer.isActive() && _pending_size < MAX_PENDING_OUTPUT)
+        return;
+    const qint64 since = _since_flush.isValid() ? _since_flush.elapsed() : OUTPUT_FLUSH_MS;
+    if (since >= OUTPUT_FLUSH_MS || _pending_size >= MAX_PENDING_OUTPUT)
+        _flush_output();
+    else
+        _flush_timer.start(int(OUTPUT_FLUSH_MS - since));
+}
+
+void TerminalPanel::_flush_output()
+{
+    _flush_timer.stop();
+    _since_flush.start();
+    if (_pending_output.isEmpty())
+        return;
     // Output goes in before whatever the user has typed ahead, which stays the open answer.
-    _output->append_output(text, QColor(output_color(text)));
-    _output->ensure_input_open();
+    for (const OutputRun &run : std::as_const(_pending_output))
+        _output->append_output(run.text, QColor(QString::fromLatin1(run.error ? OUTPUT_ERROR_COLOR : OUTPUT_NORMAL_COLOR)));
+    _pending_output.clear();
+    _pending_size = 0;
+    if (is_running())
+        _output->ensure_input_open();
 }
 
 void TerminalPanel::_handle_finished()
 {
     _handle_output();
+    _flush_output();
     const QString rest = _decoder.finish();
     if (!rest.isEmpty())
         _output->append_output(rest, QColor(output_color(rest)));
@@ -281,6 +316,7 @@ void TerminalPanel::set_working_directory(const QString &folder)
         return;
     if (resolved != _working_dir) {
         stop();
+        _flush_output();
         _output->suspend_input();
         _output->clear();
     }

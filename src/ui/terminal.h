@@ -3,8 +3,11 @@
 // It shows a green prompt with its folder, runs each typed line through the user's shell (with
 // its own `cd`, "ost c"/"clear" and a history), passes lines typed while a command runs to that
 // command's standard input and kills the command, with everything it started, on Ctrl+C.
+#include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/runner.h"
@@ -59,6 +62,22 @@ private:
     void _show_prompt();
     void _ensure_line_break();
     void _forget_process();
+    void _flush_output();
+
+    // Output waiting to be shown, as runs of one colour each. A command that prints a lot
+    // arrives in many small reads; inserting them into the document at most once every
+    // OUTPUT_FLUSH_MS keeps the window answering and costs far less than an insert per read.
+    // Each read is still coloured on its own, so the view looks as if it had been inserted
+    // read by read.
+    struct OutputRun
+    {
+        QString text;
+        bool error = false;
+    };
+    QList<OutputRun> _pending_output;
+    qsizetype _pending_size = 0;
+    QTimer _flush_timer;
+    QElapsedTimer _since_flush;
 
     QString _working_dir;
     QProcess *_process = nullptr;

@@ -1,6 +1,7 @@
 #include "core/python/diagnostics.h"
 
 #include "core/python/completion_list.h"
+#include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "core/python/python_words.h"
 #include "core/python/similarity.h"
@@ -10,6 +11,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -31,7 +33,8 @@ struct ViewEqual
     bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
 };
 
-// Both answers depend on the word alone, and the same identifiers come back on every keystroke.
+// Keyword suggestions and close matches depend on the word alone, and the same identifiers come
+// back on every keystroke.
 template <typename Value>
 class WordCache
 {
@@ -75,7 +78,7 @@ size_t qHash(const SpanKey &k, size_t seed = 0) noexcept
 struct Word
 {
     bool keyword = false;
-    bool builtin = false;
+    bool builtin = false; // in PYTHON_BUILTINS or provided by Python
     bool defined = false;
     int count = 0; // identifier tokens with this text
 };
@@ -191,6 +194,17 @@ private:
 
     std::vector<bool> _open;
 };
+
+// A name Python provides to every module (iter, globals, next, ...): never a misspelling,
+// whether or not it is one of PYTHON_BUILTINS.
+bool is_provided_by_python(QStringView word)
+{
+    static const std::unordered_set<QString, ViewHash, ViewEqual> names = [] {
+        const QStringList &list = python::python_builtin_names();
+        return std::unordered_set<QString, ViewHash, ViewEqual>(list.cbegin(), list.cend());
+    }();
+    return names.find(word) != names.end();
+}
 
 } // namespace
 
@@ -312,7 +326,7 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
                 continue;
             const QStringView word = tokens.text(t);
             statement_start = false;
-            if (is_python_builtin(word) || is_python_keyword(word))
+            if (is_python_builtin(word) || is_python_keyword(word) || is_provided_by_python(word))
                 continue;
             if (keyword_suggestion(word)) {
                 result.keyword_errors.append(token_span(tokens, t));
@@ -324,7 +338,7 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     // A byte-order mark is a character of the editor's first line, yet CPython rejects it in a
     // string: the parser reads the text after it, and line 1's columns shift back by one.
     const bool bom = text.startsWith(QChar(0xFEFF));
-    const python::ParseResult parse = python::parse_python(bom ? text.mid(1) : text);
+    const python::ParseResult parse = parse_in_pieces(bom ? text.mid(1) : text, tokens, bom);
     const auto shift = [bom](int line, int column) { return bom && line == 1 ? column + 1 : column; };
 
     if (parse.status == python::ParseResult::Unavailable) {
@@ -357,14 +371,21 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
         words[keyword].keyword = true;
     for (const QString &builtin : PYTHON_BUILTINS)
         words[builtin].builtin = true;
+    for (const QString &builtin : python::python_builtin_names())
+        words[builtin].builtin = true;
     for (const QString &name : result.defined_names)
         words[name].defined = true;
 
+    // A star import may bind any name at all: no undefined name can be told from a misspelling.
+    const bool star_import = std::any_of(tree.imports.cbegin(), tree.imports.cend(), [](const python::ImportedName &i) {
+        return i.dotted_name == QLatin1String("*");
+    });
+
     // Once the text parses, a "typo" that the file defines is a name of its own: `form = 1`,
-    // `width = 10`.
+    // `width = 10`; after a star import any name may be defined.
     if (!result.keyword_errors.isEmpty()) {
         IssueSpans kept;
-        for (qsizetype i = 0; i < result.keyword_errors.size(); ++i) {
+        for (qsizetype i = 0; i < result.keyword_errors.size() && !star_import; ++i) {
             const Word *info = words.find(words.normal_form(keyword_words[i]));
             if (!info || !info->defined)
                 kept.append(result.keyword_errors[i]);
@@ -376,17 +397,31 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     QSet<SpanKey> seen;
     BracketTracker brackets;
     const Token *previous_code = nullptr; // the last token that is not a comment or a line break
+    bool in_import = false; // names of an import statement are modules or bindings, not references
     for (qsizetype i = 0; i < token_list.size(); ++i) {
         const Token &t = token_list[i];
         brackets.advance(tokens, t, previous_code);
         const Token *before = previous_code;
         if (!is_layout(t))
             previous_code = &t;
+        if (t.type == TokenType::NEWLINE || is_op(tokens, t, ';')) {
+            in_import = false;
+            continue;
+        }
         if (t.type != TokenType::NAME)
             continue;
         const QStringView word = words.normal_form(tokens.text(t));
         Word &info = words[word];
         ++info.count;
+        // "import" only ever begins the names of an import; "from" does so where a statement
+        // may begin, not in `yield from x` or `raise E from e`.
+        if (word == QLatin1String("import")
+            || (word == QLatin1String("from")
+                && (!before || before->type == TokenType::NEWLINE || before->type == TokenType::INDENT
+                    || before->type == TokenType::DEDENT || is_op(tokens, *before, ';') || is_op(tokens, *before, ':'))))
+            in_import = true;
+        if (in_import || star_import)
+            continue;
         // Attribute names never take part; a line break inside brackets may stand between the
         // "." and the name.
         if (before && is_op(tokens, *before, '.'))
@@ -412,7 +447,7 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
 
     // Name stage from the tree: loads the tokens did not show (for text the tokenizer rejects).
     for (const python::NameRef &ref : tree.names) {
-        if (ref.context != python::NameRef::Load)
+        if (ref.context != python::NameRef::Load || star_import)
             continue;
         if (const Word *info = words.find(ref.id); info && (info->keyword || info->builtin || info->defined))
             continue;

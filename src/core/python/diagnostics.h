@@ -37,6 +37,8 @@ struct DiagnosticsResult
 };
 
 // One pass over text with the text cursor on the 1-based cursor_line (it picks the scope names).
+// The parse goes by pieces of whole top-level statements (parse_pieces.h); the trees of the
+// pieces that did not change since the last pass are reused, which changes no result.
 DiagnosticsResult run_diagnostics(const QString &text, int cursor_line);
 
 // One message per span, syntax spans first, then keyword spans, then name spans; the tokens of

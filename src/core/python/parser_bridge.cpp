@@ -58,7 +58,10 @@ struct Interpreter
     PyObject *k_end_col_offset = nullptr;
 
     PyObject *builtin_compile = nullptr;
+    QStringList builtin_names;
 };
+
+QString to_qstring(PyObject *s);
 
 PyTypeObject *ast_type(PyObject *module, const char *name, bool required, bool *ok)
 {
@@ -162,6 +165,18 @@ void start_interpreter(Interpreter &in)
         PyErr_Clear();
         ok = false;
     }
+    if (PyObject *names = PyObject_Dir(builtins)) {
+        for (Py_ssize_t i = 0; PyList_Check(names) && i < PyList_GET_SIZE(names); ++i)
+            in.builtin_names << to_qstring(PyList_GET_ITEM(names, i));
+        Py_DECREF(names);
+    } else {
+        PyErr_Clear();
+    }
+    // What every module sees besides: its own attributes, and the helpers the site module adds
+    // to the built-ins of a normal interpreter (the embedded one skips site).
+    for (const char *name : {"__file__", "__builtins__", "__cached__", "__annotations__", "__path__", "exit", "quit",
+                             "help", "copyright", "credits", "license"})
+        in.builtin_names << QString::fromLatin1(name);
     Py_DECREF(module);
     Py_DECREF(builtins);
 
@@ -438,9 +453,10 @@ public:
     void walk(PyObject *root)
     {
         _queue.clear();
-        _queue.push_back({root, -1});
+        _queue.push_back({root, -1, 0});
         for (size_t head = 0; head < _queue.size(); ++head) {
             const Item item = _queue[head];
+            _depth = item.depth;
             visit(item.node, item.scope);
         }
         _queue.clear();
@@ -451,6 +467,7 @@ private:
     {
         PyObject *node; // borrowed: the tree holds every node while the walk runs
         int scope;
+        int depth;
     };
 
     // Identifiers are interned by the parser, so one object stands for every use of a name;
@@ -466,7 +483,7 @@ private:
     void bind(Binding::Kind kind, PyObject *name, int scope)
     {
         if (name && PyUnicode_Check(name))
-            _tree.bindings.append({kind, identifier(name), scope});
+            _tree.bindings.append({kind, identifier(name), scope, _depth});
     }
 
     void visit(PyObject *node, int scope)
@@ -528,7 +545,7 @@ private:
             return;
         if (!PyObject_TypeCheck(value, reinterpret_cast<PyTypeObject *>(_in.ast_base)))
             return;
-        _queue.push_back({value, scope});
+        _queue.push_back({value, scope, _depth + 1});
     }
 
     void record_name(PyObject *dict, int scope)
@@ -548,6 +565,7 @@ private:
         ref.start = _lines.column_from_bytes(ref.line, to_int(PyDict_GetItem(dict, _in.k_col_offset)));
         ref.end = _lines.column_from_bytes(end_line, to_int(PyDict_GetItem(dict, _in.k_end_col_offset)));
         ref.scope = scope;
+        ref.depth = _depth;
         _tree.names.append(ref);
     }
 
@@ -564,6 +582,7 @@ private:
         PyObject *end = PyDict_GetItem(dict, _in.k_end_lineno);
         def.last_line = end && end != Py_None ? to_int(end) : largest_first_line(node);
         def.parent = scope;
+        def.depth = _depth;
         _tree.definitions.append(def);
         return int(_tree.definitions.size()) - 1;
     }
@@ -580,9 +599,10 @@ private:
             imported.alias = identifier(asname);
         imported.line = to_int(PyDict_GetItem(dict, _in.k_lineno));
         imported.scope = scope;
+        imported.depth = _depth;
         _tree.imports.append(imported);
         const QString bound = imported.alias ? *imported.alias : imported.dotted_name.section(QLatin1Char('.'), 0, 0);
-        _tree.bindings.append({Binding::Import, bound, scope});
+        _tree.bindings.append({Binding::Import, bound, scope, _depth});
     }
 
     // The largest "lineno" in the subtree of node, itself included. CPython always gives a
@@ -625,10 +645,16 @@ private:
     const LineTable &_lines;
     ParseTree &_tree;
     std::vector<Item> _queue;
+    int _depth = 0;
     QHash<PyObject *, QString> _identifiers;
 };
 
 } // namespace
+
+const QStringList &python_builtin_names()
+{
+    return interpreter().builtin_names;
+}
 
 bool python_available(QString *reason)
 {

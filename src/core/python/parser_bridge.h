@@ -11,6 +11,7 @@
 // Lines end at "\n", "\r\n" or a lone "\r", as Python counts them.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +41,7 @@ struct Definition
     // the nodes of the definition's subtree.
     int last_line = 0;
     int parent = -1;
+    int depth = 0; // of the node in the tree; the module is 0
 };
 
 struct NameRef
@@ -51,6 +53,7 @@ struct NameRef
     int start = 0; // 0-based
     int end = 0;   // 0-based, exclusive
     int scope = -1;
+    int depth = 0;
 };
 
 // A name bound by the tree other than through a name reference: parameters, import aliases,
@@ -63,6 +66,7 @@ struct Binding
     Kind kind = Parameter;
     QString name;
     int scope = -1;
+    int depth = 0;
 };
 
 struct ImportedName
@@ -71,6 +75,7 @@ struct ImportedName
     std::optional<QString> alias;
     int line = 0;
     int scope = -1;
+    int depth = 0;
 };
 
 // The facts of one tree, every list in the order of a breadth-first walk from the root.
@@ -101,6 +106,12 @@ ParseResult parse_python(const QString &text);
 
 // True once the embedded interpreter runs; starts it on first call.
 bool python_available(QString *reason = nullptr);
+
+// The names Python itself provides to every module without an import: the built-in functions,
+// types, exceptions and constants of the embedded interpreter (dir(builtins)), the module
+// attributes every file has (__file__ and the like) and the helpers the site module adds (exit,
+// quit, help, ...). Empty when the interpreter is unavailable.
+const QStringList &python_builtin_names();
 
 // The benchmarks' floor: CPython's bare compile(text, "<unknown>", "exec", ast.PyCF_ONLY_AST) of
 // a text prepared once as a Python string, the result dropped.

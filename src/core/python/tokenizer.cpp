@@ -186,7 +186,6 @@ struct Mode
     int curly_bracket_depth = 0;
     int curly_bracket_expr_start_depth = -1;
     bool in_format_spec = false;
-    bool debug = false;
 };
 
 inline bool is_ident_start(int c)
@@ -715,7 +714,6 @@ again:
                 --m.curly_bracket_expr_start_depth;
                 m.fstring_mode = true;
                 m.in_format_spec = false;
-                m.debug = false;
             }
         }
         break;
@@ -726,9 +724,6 @@ again:
     if (c < 0x20 || c == 0x7f)
         return syntax_error(QStringLiteral("invalid non-printable character U+%1")
                                 .arg(QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0'))));
-
-    if (c == '=' && inside_fstring_expr(m))
-        m.debug = true;
 
     return {TokenType::OP, _start, _cur};
 }

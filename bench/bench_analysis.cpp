@@ -1,0 +1,361 @@
+// The analysis engine on every keystroke: the tokenizer, the parser bridge, the whole diagnostics
+// pass and, in the same run, CPython's bare compile(text, "<unknown>", "exec", PyCF_ONLY_AST) as
+// the floor (bar: the whole pass costs at most 1.5 times that); highlighting a whole document; one
+// typed character in an editor holding the file (bar: under 25 ms median on typing.py); and the
+// resident memory after 10,000 passes (bar: less than 5 MB of growth).
+//
+// The whole pass is measured cold (no piece reused) against the compile; a typed character
+// re-parses only the piece it changed.
+//
+// Texts: the standard library's typing.py, and whole standard-library modules in name order until
+// 20,000 lines are reached (the text must parse, so no module is cut).
+#include "core/python/diagnostics.h"
+#include "core/python/parse_pieces.h"
+#include "core/python/parser_bridge.h"
+#include "core/python/tokenizer.h"
+#include "ui/editor.h"
+#include "ui/main_window.h"
+#include "ui/python_highlighter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace {
+
+const QString STDLIB = QStringLiteral("/usr/lib/python3.11");
+
+QString read_utf8(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+const QString &typing_py()
+{
+    static const QString text = read_utf8(STDLIB + QStringLiteral("/typing.py"));
+    return text;
+}
+
+const QString &stdlib_20000_lines()
+{
+    static const QString text = [] {
+        QString out;
+        qsizetype lines = 0;
+        const QStringList files = QDir(STDLIB).entryList({QStringLiteral("*.py")}, QDir::Files, QDir::Name);
+        for (const QString &name : files) {
+            QString module = read_utf8(STDLIB + QLatin1Char('/') + name);
+            if (module.isEmpty() || !python::parse_python(module).parsed())
+                continue;
+            if (!module.endsWith(QLatin1Char('\n')))
+                module += QLatin1Char('\n');
+            out += module;
+            lines += module.count(QLatin1Char('\n'));
+            if (lines >= 20000)
+                break;
+        }
+        return out;
+    }();
+    return text;
+}
+
+const QString &text_for(int which)
+{
+    return which == 0 ? typing_py() : stdlib_20000_lines();
+}
+
+bool check_text(benchmark::State &state, const QString &text)
+{
+    if (text.isEmpty()) {
+        state.SkipWithError("source file not found");
+        return false;
+    }
+    state.SetLabel(QStringLiteral("%1 lines").arg(text.count(QLatin1Char('\n'))).toStdString());
+    return true;
+}
+
+double median_ms(std::vector<double> &samples)
+{
+    if (samples.empty())
+        return 0.0;
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+long resident_kb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+void BM_tokenizer(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    for (auto _ : state) {
+        TokenizeResult r = tokenize_python(text);
+        benchmark::DoNotOptimize(r.tokens.data());
+    }
+    state.SetBytesProcessed(state.iterations() * text.toUtf8().size());
+}
+
+void BM_parser_bridge(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    bool parsed = false;
+    for (auto _ : state) {
+        python::ParseResult r = python::parse_python(text);
+        parsed = r.parsed();
+        benchmark::DoNotOptimize(r.tree.names.data());
+    }
+    state.counters["parsed"] = parsed;
+}
+
+void BM_bare_compile(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    python::BareCompile compile(text);
+    bool ok = false;
+    for (auto _ : state)
+        ok = compile.run();
+    state.counters["parsed"] = ok;
+}
+
+// Cold: nothing is reused from the pass before, every piece is parsed.
+void BM_whole_pass(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    int issues = 0;
+    for (auto _ : state) {
+        clear_parse_cache();
+        DiagnosticsResult r = run_diagnostics(text, 1000);
+        issues = r.issue_count();
+        benchmark::DoNotOptimize(r.name_errors.data());
+    }
+    state.counters["issues"] = issues;
+}
+
+// Warm: the same text again, every piece's tree reused (a re-ask that bypassed the editor's cache).
+void BM_whole_pass_unchanged_text(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    for (auto _ : state) {
+        DiagnosticsResult r = run_diagnostics(text, 1000);
+        benchmark::DoNotOptimize(r.name_errors.data());
+    }
+}
+
+// The bar as one figure: the whole pass over the bare compile, both timed here, interleaved, so
+// that both see the same machine state.
+void BM_pass_over_compile_ratio(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    python::BareCompile compile(text);
+    std::vector<double> pass_ms;
+    std::vector<double> compile_ms;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        compile.run();
+        compile_ms.push_back(timer.nsecsElapsed() / 1e6);
+        clear_parse_cache();
+        timer.start();
+        DiagnosticsResult r = run_diagnostics(text, 1000);
+        benchmark::DoNotOptimize(r.name_errors.data());
+        pass_ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const double p = median_ms(pass_ms);
+    const double c = median_ms(compile_ms);
+    state.counters["pass_median_ms"] = p;
+    state.counters["compile_median_ms"] = c;
+    state.counters["ratio"] = c > 0 ? p / c : 0;
+}
+
+void BM_highlight_document(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    QTextDocument document;
+    document.setPlainText(text);
+    PythonHighlighter highlighter(&document);
+    for (auto _ : state)
+        highlighter.rehighlight();
+}
+
+void send_key(QWidget *target, int key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// One key: KeyPress to the end of the pass it triggers and of the highlighter's work (both run
+// synchronously inside the event). Keys alternate "x" and Backspace on an empty last line, so the
+// text stays the same size and parses after every key.
+void type_in(benchmark::State &state, CodeEditor *editor, const QString &typed, int key)
+{
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    editor->setTextCursor(cursor);
+    std::vector<double> samples;
+    QElapsedTimer timer;
+    bool add = true;
+    for (auto _ : state) {
+        timer.start();
+        if (add)
+            send_key(editor, key, typed);
+        else
+            send_key(editor, Qt::Key_Backspace, QStringLiteral("\b"));
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+        add = !add;
+    }
+    state.counters["median_ms"] = median_ms(samples);
+    state.counters["issues"] = double(editor->_syntax_errors.size() + editor->_keyword_errors.size()
+                                      + editor->_name_errors.size());
+}
+
+void BM_typed_character(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    CodeEditor editor;
+    editor.resize(1000, 700);
+    editor.show();
+    editor.setPlainText(text + QStringLiteral("\n"));
+    QApplication::processEvents();
+    type_in(state, &editor, QStringLiteral("x"), Qt::Key_X);
+}
+
+// The same in the main window with a titled file, each key changing the issue count ("prn" +
+// "t" is a misspelling of print): the count signal, the title update and its two re-asks run too.
+void BM_typed_character_changing_count_in_window(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    QTemporaryDir dir;
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    window._current_file_path = dir.filePath(QStringLiteral("main.py"));
+    window.editor->setPlainText(text + QStringLiteral("\nprn"));
+    QApplication::processEvents();
+    type_in(state, window.editor, QStringLiteral("t"), Qt::Key_T);
+}
+
+// Keys that alternately break the text (":" after a name, an annotation without its type) and
+// mend it again (Backspace): a broken text is parsed whole, so CPython reports its own error; the
+// pieces survive the broken state, so the mending key is fast again.
+void BM_typed_character_through_syntax_error(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    CodeEditor editor;
+    editor.resize(1000, 700);
+    editor.show();
+    editor.setPlainText(text + QStringLiteral("\nx"));
+    QApplication::processEvents();
+    QTextCursor cursor = editor.textCursor();
+    cursor.movePosition(QTextCursor::End);
+    editor.setTextCursor(cursor);
+    std::vector<double> breaking;
+    std::vector<double> mending;
+    QElapsedTimer timer;
+    bool add = true;
+    for (auto _ : state) {
+        timer.start();
+        if (add)
+            send_key(&editor, Qt::Key_Colon, QStringLiteral(":"));
+        else
+            send_key(&editor, Qt::Key_Backspace, QStringLiteral("\b"));
+        (add ? breaking : mending).push_back(timer.nsecsElapsed() / 1e6);
+        add = !add;
+    }
+    state.counters["breaking_median_ms"] = median_ms(breaking);
+    state.counters["mending_median_ms"] = median_ms(mending);
+}
+
+// 10,000 passes over typing.py with one line that changes every time (a new name), so that the
+// reused pieces, the word caches and CPython's interned strings all see a stream of new text.
+void BM_memory_10000_passes(benchmark::State &state)
+{
+    const QString &base = typing_py();
+    if (!check_text(state, base))
+        return;
+    const auto text = [&base](int i) { return base + QStringLiteral("name_%1 = prnt_%1 + lenn\n").arg(i); };
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i)
+            run_diagnostics(text(i), 1);
+        const long before = resident_kb();
+        for (int i = 0; i < 10000; ++i) {
+            DiagnosticsResult r = run_diagnostics(text(200 + i), 1);
+            benchmark::DoNotOptimize(r.name_errors.data());
+        }
+        const long after = resident_kb();
+        state.counters["rss_before_mb"] = before / 1024.0;
+        state.counters["rss_growth_mb"] = (after - before) / 1024.0;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_tokenizer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_parser_bridge)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_bare_compile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_whole_pass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_whole_pass_unchanged_text)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_pass_over_compile_ratio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_highlight_document)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_typed_character)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_typed_character_changing_count_in_window)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_typed_character_through_syntax_error)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_memory_10000_passes)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char **argv)
+{
+    // Offscreen, and a temporary home so the window reads and writes none of the user's files.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/.cache")).toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

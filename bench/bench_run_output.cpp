@@ -1,0 +1,184 @@
+// A program printing a million short lines, shown in the Output view and in the terminal: the
+// time to the end against the same program writing to /dev/null, and the longest time the window
+// went without processing an event while the output streamed.
+#include "core/runner.h"
+#include "ui/inline_output.h"
+#include "ui/main_window.h"
+#include "ui/editor.h"
+#include "ui/terminal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int LINES = 1'000'000;
+
+QString bench_python()
+{
+    const QString debian = QStringLiteral("/usr/bin/python3");
+    return QFileInfo::exists(debian) ? debian : QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+// Records the longest gap between two events the application processed. A 1 ms timer keeps
+// events flowing while nothing else happens, so an idle loop does not count as a gap.
+class EventGapMeter : public QObject
+{
+public:
+    EventGapMeter()
+    {
+        _tick.setInterval(1);
+        connect(&_tick, &QTimer::timeout, this, [] {});
+        qApp->installEventFilter(this);
+        _tick.start();
+        _clock.start();
+        _last = 0;
+    }
+    ~EventGapMeter() override { qApp->removeEventFilter(this); }
+    double longest_gap_ms() const { return double(_longest) / 1e6; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        const qint64 now = _clock.nsecsElapsed();
+        _longest = std::max(_longest, now - _last);
+        _last = now;
+        return false;
+    }
+
+private:
+    QTimer _tick;
+    QElapsedTimer _clock;
+    qint64 _last = 0;
+    qint64 _longest = 0;
+};
+
+// Seconds for `program` with `arguments` to finish with its output going to /dev/null, in the
+// environment the consoles give their children.
+double seconds_to_dev_null(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    QProcess process;
+    prepare_console_process(process);
+    process.setWorkingDirectory(folder);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void report(benchmark::State &state, const char *what, double total, double dev_null, double gap_ms, qsizetype lines)
+{
+    state.counters["total_s"] = total;
+    state.counters["dev_null_s"] = dev_null;
+    state.counters["ratio"] = total / dev_null;
+    state.counters["longest_gap_ms"] = gap_ms;
+    state.counters["lines_shown"] = double(lines);
+    std::printf("%s: total %.2f s, /dev/null %.2f s, ratio %.2f (bar <= 10), longest event gap %.1f ms (bar < 100), "
+                "lines shown %lld of %d\n",
+                what, total, dev_null, total / dev_null, gap_ms, static_cast<long long>(lines), LINES);
+    std::fflush(stdout);
+}
+
+void BM_output_view_million_lines(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("lines.py"));
+    {
+        QFile file(script);
+        file.open(QIODevice::WriteOnly);
+        file.write("for i in range(1000000):\n    print(i)\n");
+    }
+    for (auto _ : state) {
+        const double dev_null = seconds_to_dev_null(bench_python(), {script}, dir.path());
+
+        MainWindow window;
+        window._runner->set_interpreter(bench_python());
+        window._current_file_path = script;
+        window.editor->setPlainText(QStringLiteral("for i in range(1000000):\n    print(i)\n"));
+        window.editor->document()->setModified(false);
+        window.show();
+        QApplication::processEvents();
+
+        bool finished = false;
+        QObject::connect(window._runner, &PythonRunner::finished, &window, [&] { finished = true; });
+        QElapsedTimer timer;
+        timer.start();
+        EventGapMeter meter;
+        window.run_file();
+        while (!finished)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+        const double total = double(timer.nsecsElapsed()) / 1e9;
+
+        // "Running at", the lines, the empty line and the finish line.
+        const QString text = window.output_panel->toPlainText();
+        const qsizetype lines = text.count(u'\n') - 3;
+        if (!text.contains(QStringLiteral("\n0\n1\n2\n")) || !text.contains(QStringLiteral("\n999999\n\nProcess finished")))
+            state.SkipWithError("lines are missing from the Output view");
+        report(state, "Output view", total, dev_null, meter.longest_gap_ms(), lines);
+    }
+}
+
+void BM_terminal_seq_million(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        const double dev_null = seconds_to_dev_null(QStringLiteral("/bin/sh"), {"-c", "seq 1 1000000"}, dir.path());
+
+        TerminalPanel terminal;
+        terminal.resize(900, 400);
+        terminal.show();
+        terminal.set_working_directory(dir.path());
+        QApplication::processEvents();
+        bool finished = false;
+        QObject::connect(&terminal, &TerminalPanel::command_finished, &terminal, [&] { finished = true; });
+        QElapsedTimer timer;
+        timer.start();
+        EventGapMeter meter;
+        terminal._run_command(QStringLiteral("seq 1 1000000"));
+        while (!finished)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+        const double total = double(timer.nsecsElapsed()) / 1e9;
+
+        // The first prompt with its line break, the numbers, the next prompt.
+        const QString text = terminal._output->toPlainText();
+        const qsizetype lines = text.count(u'\n') - 1;
+        if (!text.contains(QStringLiteral("$ \n1\n2\n3\n")) || !text.contains(QStringLiteral("\n1000000\n[")))
+            state.SkipWithError("lines are missing from the terminal");
+        report(state, "Terminal", total, dev_null, meter.longest_gap_ms(), lines);
+    }
+}
+
+BENCHMARK(BM_output_view_million_lines)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_terminal_seq_million)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window must not read or write the real home folder.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    qputenv("SHELL", "/bin/sh");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

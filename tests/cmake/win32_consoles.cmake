@@ -1,0 +1,23 @@
+# The consoles' Windows code (py, cmd.exe native arguments, job objects) cannot run here: check that
+# it compiles with the mingw-w64 cross compiler against the Qt headers (syntax only, nothing links;
+# -Wno-attributes because those headers were configured for Linux, not for dllimport).
+find_program(MINGW_CXX x86_64-w64-mingw32-g++)
+if(MINGW_CXX)
+    set(OSTREL_WIN32_QT_INCLUDES "")
+    foreach(qt_target Qt6::Core Qt6::Gui Qt6::Widgets)
+        get_target_property(dirs ${qt_target} INTERFACE_INCLUDE_DIRECTORIES)
+        foreach(dir ${dirs})
+            if(NOT dir MATCHES "mkspecs")
+                list(APPEND OSTREL_WIN32_QT_INCLUDES "-I${dir}")
+            endif()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES OSTREL_WIN32_QT_INCLUDES)
+    foreach(source src/core/runner.cpp src/core/shell_words.cpp src/ui/terminal.cpp)
+        get_filename_component(stem ${source} NAME_WE)
+        add_test(NAME win32_compile_${stem}
+            COMMAND ${MINGW_CXX} -std=c++20 -Wall -Wextra -Werror -fsyntax-only -DNOMINMAX
+                    -Wno-attributes
+                    -I${CMAKE_SOURCE_DIR}/src ${OSTREL_WIN32_QT_INCLUDES} ${CMAKE_SOURCE_DIR}/${source})
+    endforeach()
+endif()

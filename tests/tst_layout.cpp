@@ -1,0 +1,321 @@
+// The panel layout of the main window: the state after each sequence of minimise, maximise, show,
+// restore and orientation commands, the size rule as the splitters apply it, the orientation
+// button, the terminal's focus and the key-shortcut section brought back by Restore Layout.
+#include "test_support.h"
+
+#include "ui/editor.h"
+#include "ui/explorer.h"
+#include "ui/main_window.h"
+#include "ui/panel_icons.h"
+#include "ui/terminal.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+void run_ops(MainWindow &w, const QStringList &ops)
+{
+    for (const QString &op : ops) {
+        if (op == QLatin1String("min_bottom"))
+            w._minimize_bottom_panel();
+        else if (op == QLatin1String("min_explorer"))
+            w._minimize_explorer();
+        else if (op.startsWith(QLatin1String("max:")))
+            w._maximize_pane(op.mid(4));
+        else if (op == QLatin1String("show_explorer"))
+            w._show_explorer();
+        else if (op.startsWith(QLatin1String("show:")))
+            w._show_bottom_panel(op.mid(5));
+        else if (op == QLatin1String("focus_terminal"))
+            w._focus_terminal();
+        else if (op == QLatin1String("restore"))
+            w._restore_default_layout();
+        else if (op == QLatin1String("toggle"))
+            w._toggle_output_orientation();
+        else if (op == QLatin1String("welcome"))
+            w._show_welcome();
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + op));
+    }
+}
+
+QImage icon_image(const QIcon &icon)
+{
+    return icon.pixmap(ICON_SIZE).toImage();
+}
+
+} // namespace
+
+class TstLayout : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> _window;
+
+    int tabs_length() const
+    {
+        return _window->_editor_and_output->sizes().value(1);
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(RECENT_PROJECT_FILE());
+        _window = std::make_unique<MainWindow>();
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+    }
+
+    void cleanup()
+    {
+        _window.reset();
+    }
+
+    void state_after_commands_data()
+    {
+        QTest::addColumn<QStringList>("ops");
+        QTest::addColumn<QString>("maximized");
+        QTest::addColumn<bool>("explorer_minimized");
+        QTest::addColumn<bool>("bottom_minimized");
+        QTest::addColumn<bool>("explorer_shown");
+        QTest::addColumn<bool>("editor_shown");
+        QTest::addColumn<bool>("tabs_shown");
+        QTest::addColumn<bool>("tab_bar_shown");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("status");
+
+        const QString ready = QStringLiteral("Ready");
+        const QString bottom_msg = QStringLiteral("Output and terminal minimized. Use View to show them.");
+        const QString explorer_msg = QStringLiteral("Explorer minimized. Use View to show it.");
+        const auto ops = [](std::initializer_list<const char *> list) {
+            QStringList out;
+            for (const char *op : list)
+                out << QString::fromLatin1(op);
+            return out;
+        };
+        //                                                       max         exp_min bot_min explorer editor tabs  bar   tab         status
+        QTest::newRow("start") << ops({}) << "" << false << false << true << true << true << true << "output" << ready;
+        QTest::newRow("minimise bottom") << ops({"min_bottom"}) << "" << false << true << true << true << false << true << "output" << bottom_msg;
+        QTest::newRow("minimise explorer") << ops({"min_explorer"}) << "" << true << false << false << true << true << true << "output" << explorer_msg;
+        QTest::newRow("show output again") << ops({"min_bottom", "show:output"}) << "" << false << false << true << true << true << true << "output" << bottom_msg;
+        QTest::newRow("show terminal again") << ops({"min_bottom", "show:terminal"}) << "" << false << false << true << true << true << true << "terminal" << bottom_msg;
+        QTest::newRow("focus terminal") << ops({"min_bottom", "focus_terminal"}) << "" << false << false << true << true << true << true << "terminal" << bottom_msg;
+        QTest::newRow("show explorer again") << ops({"min_explorer", "show_explorer"}) << "" << false << false << true << true << true << true << "output" << explorer_msg;
+        QTest::newRow("maximise output") << ops({"max:output"}) << "output" << false << false << false << false << true << false << "output" << ready;
+        QTest::newRow("maximise output twice") << ops({"max:output", "max:output"}) << "" << false << false << true << true << true << true << "output" << ready;
+        QTest::newRow("second press keeps the explorer minimised") << ops({"min_explorer", "max:output", "max:output"}) << "" << true << false << false << true << true << true << "output" << explorer_msg;
+        QTest::newRow("maximise terminal") << ops({"max:terminal"}) << "terminal" << false << false << false << false << true << false << "terminal" << ready;
+        QTest::newRow("maximise output over the terminal") << ops({"max:terminal", "max:output"}) << "output" << false << false << false << false << true << false << "output" << ready;
+        QTest::newRow("maximise minimised bottom") << ops({"min_bottom", "max:terminal"}) << "terminal" << false << false << false << false << true << false << "terminal" << bottom_msg;
+        QTest::newRow("maximise minimised explorer") << ops({"min_explorer", "max:explorer"}) << "explorer" << false << false << true << false << false << false << "output" << explorer_msg;
+        QTest::newRow("maximise explorer twice") << ops({"max:explorer", "max:explorer"}) << "" << false << false << true << true << true << true << "output" << ready;
+        QTest::newRow("show terminal ends a maximise") << ops({"max:output", "show:terminal"}) << "" << false << false << true << true << true << true << "terminal" << ready;
+        QTest::newRow("minimise ends a maximise") << ops({"max:output", "min_explorer"}) << "" << true << false << false << true << true << true << "output" << explorer_msg;
+        QTest::newRow("restore layout") << ops({"min_explorer", "min_bottom", "max:terminal", "restore"}) << "" << false << false << true << true << true << true << "terminal" << bottom_msg;
+        QTest::newRow("toggle keeps minimised flags") << ops({"min_bottom", "min_explorer", "toggle"}) << "" << true << true << false << true << false << true << "output" << explorer_msg;
+        QTest::newRow("toggle ends a maximise") << ops({"max:output", "toggle"}) << "" << false << false << true << true << true << true << "output" << ready;
+        QTest::newRow("welcome page, then minimise") << ops({"welcome", "min_explorer"}) << "" << true << false << false << true << true << true << "output" << explorer_msg;
+        QTest::newRow("welcome page, then maximise explorer") << ops({"welcome", "max:explorer", "max:explorer"}) << "" << false << false << true << true << true << true << "output" << ready;
+    }
+
+    void state_after_commands()
+    {
+        QFETCH(QStringList, ops);
+        QFETCH(QString, maximized);
+        QFETCH(bool, explorer_minimized);
+        QFETCH(bool, bottom_minimized);
+        QFETCH(bool, explorer_shown);
+        QFETCH(bool, editor_shown);
+        QFETCH(bool, tabs_shown);
+        QFETCH(bool, tab_bar_shown);
+        QFETCH(QString, tab);
+        QFETCH(QString, status);
+        MainWindow &w = *_window;
+
+        run_ops(w, ops);
+
+        QCOMPARE(w._maximized_pane.value_or(QString()), maximized);
+        QCOMPARE(w._explorer_minimized, explorer_minimized);
+        QCOMPARE(w._bottom_minimized, bottom_minimized);
+        QCOMPARE(w.explorer->isVisible(), explorer_shown);
+        QCOMPARE(w._editor_stack->currentWidget(), w._editor_container); // never the welcome page
+        QCOMPARE(w._editor_container->isVisible(), editor_shown);
+        QCOMPARE(w._bottom_tabs->isVisible(), tabs_shown);
+        QCOMPARE(w._bottom_tabs->tabBar()->isVisible(), tabs_shown && tab_bar_shown);
+        QCOMPARE(w._bottom_tabs->currentWidget(),
+                 tab == QLatin1String("terminal") ? static_cast<QWidget *>(w.terminal_panel) : w._output_container);
+        QCOMPARE(w.statusBar()->currentMessage(), status);
+    }
+
+    void maximised_pane_fills_the_window_data()
+    {
+        QTest::addColumn<QString>("pane");
+        QTest::newRow("explorer") << "explorer";
+        QTest::newRow("output") << "output";
+        QTest::newRow("terminal") << "terminal";
+    }
+
+    void maximised_pane_fills_the_window()
+    {
+        QFETCH(QString, pane);
+        MainWindow &w = *_window;
+        w._maximize_pane(pane);
+        QWidget *filler = pane == QLatin1String("explorer") ? static_cast<QWidget *>(w.explorer) : w._bottom_tabs;
+        QTRY_COMPARE(filler->width(), w._main_splitter->width());
+        if (pane != QLatin1String("explorer")) {
+            QTRY_COMPARE(w._editor_and_output->sizes().value(0), 0);
+            QTRY_COMPARE(filler->height(), w._editor_and_output->height() - w._editor_and_output->handleWidth());
+        }
+    }
+
+    void size_rule_as_applied_data()
+    {
+        QTest::addColumn<QStringList>("ops");
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::addColumn<int>("requested"); // the tabs' share; 0: their minimum size
+        QTest::newRow("below the editor") << QStringList{} << Qt::Vertical << 260;
+        QTest::newRow("to the right") << QStringList{QStringLiteral("toggle")} << Qt::Horizontal << 360;
+        QTest::newRow("shown again from minimised, below")
+            << QStringList{QStringLiteral("min_bottom"), QStringLiteral("show:output")} << Qt::Vertical << 0;
+        QTest::newRow("shown again from minimised, right")
+            << QStringList{QStringLiteral("toggle"), QStringLiteral("min_bottom"), QStringLiteral("show:output")}
+            << Qt::Horizontal << 0;
+        QTest::newRow("restore layout gives the normal share again")
+            << QStringList{QStringLiteral("min_bottom"), QStringLiteral("show:output"), QStringLiteral("restore")}
+            << Qt::Vertical << 260;
+        QTest::newRow("dragged by hand, then re-applied")
+            << QStringList{QStringLiteral("drag"), QStringLiteral("min_explorer"), QStringLiteral("show_explorer")}
+            << Qt::Vertical << 260;
+    }
+
+    void size_rule_as_applied()
+    {
+        QFETCH(QStringList, ops);
+        QFETCH(Qt::Orientation, orientation);
+        QFETCH(int, requested);
+        MainWindow &w = *_window;
+        if (ops.value(0) == QLatin1String("drag")) {
+            w._main_splitter->setSizes({500, 700});
+            w._editor_and_output->setSizes({100, 600});
+            ops.removeFirst();
+        }
+        run_ops(w, ops);
+
+        QCOMPARE(w._editor_and_output->orientation(), orientation);
+        QTRY_COMPARE(w._main_splitter->sizes().value(0), 220);
+        QTRY_VERIFY(tabs_length() > 0);
+        const QSize minimum = w._bottom_tabs->minimumSizeHint();
+        const int minimum_length = orientation == Qt::Vertical ? minimum.height() : minimum.width();
+        if (requested == 0) {
+            // The minimised share (40 or 80) enlarged by the splitter to the tabs' minimum size.
+            QTRY_COMPARE(tabs_length(), minimum_length);
+        } else {
+            // The splitter shares out what the window's menu and status bars take by the stretch
+            // factors, so the tabs get close to, not exactly, their share.
+            QTRY_VERIFY2(tabs_length() >= requested * 8 / 10 && tabs_length() <= requested,
+                         qPrintable(QString::number(tabs_length())));
+            QVERIFY(tabs_length() > minimum_length);
+        }
+    }
+
+    void small_window_keeps_the_editor()
+    {
+        MainWindow &w = *_window;
+        w.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        w.setMinimumSize(0, 0);
+        w.resize(1200, 200);
+        QTRY_COMPARE(w.height(), 200);
+
+        w._restore_layout();
+
+        // A request of H - 260 (negative here) would collapse the editor inside the splitter.
+        QTRY_VERIFY(w._editor_and_output->sizes().value(0) > 0);
+        QVERIFY(w._editor_stack->height() > 0);
+    }
+
+    void orientation_button_follows_the_placement()
+    {
+        MainWindow &w = *_window;
+        const QImage right = icon_image(panel_icon(QStringLiteral("orient-right")));
+        const QImage left = icon_image(panel_icon(QStringLiteral("orient-left")));
+        QVERIFY(right != left);
+        QCOMPARE(icon_image(w._output_orientation_button->icon()), right);
+        QCOMPARE(w._output_orientation_button->toolTip(), QStringLiteral("Move output to the right"));
+
+        w._output_orientation_button->click();
+        QCOMPARE(w._output_orientation, QStringLiteral("vertical"));
+        QCOMPARE(w._editor_and_output->orientation(), Qt::Horizontal);
+        QCOMPARE(icon_image(w._output_orientation_button->icon()), left);
+        QCOMPARE(w._output_orientation_button->toolTip(), QStringLiteral("Move output to bottom"));
+        QCOMPARE(w._editor_and_output->widget(1), w._bottom_tabs); // to the right of the editor
+
+        w._output_orientation_button->click();
+        QCOMPARE(w._output_orientation, QStringLiteral("horizontal"));
+        QCOMPARE(w._editor_and_output->orientation(), Qt::Vertical);
+        QCOMPARE(icon_image(w._output_orientation_button->icon()), right);
+        QCOMPARE(w._output_orientation_button->toolTip(), QStringLiteral("Move output to the right"));
+    }
+
+    void terminal_gets_the_keyboard_focus_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::newRow("maximise terminal") << "max:terminal";
+        QTest::newRow("show terminal") << "show:terminal";
+        QTest::newRow("focus terminal") << "focus_terminal";
+    }
+
+    void terminal_gets_the_keyboard_focus()
+    {
+        QFETCH(QString, op);
+        MainWindow &w = *_window;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.editor->setFocus();
+        QTRY_VERIFY(w.editor->hasFocus());
+
+        run_ops(w, {op});
+
+        QTRY_VERIFY(w.terminal_panel->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    void restore_layout_brings_back_the_shortcut_list_only_with_a_project()
+    {
+        MainWindow &w = *_window;
+        QAction *view_action = nullptr;
+        for (QAction *action : w.findChildren<QAction *>()) {
+            if (action->text() == QLatin1String("Show Key Shortcuts"))
+                view_action = action;
+        }
+        QVERIFY(view_action);
+
+        // No project: the section stays hidden.
+        w._restore_default_layout();
+        QVERIFY(!w.explorer->commands_section_shown());
+        QVERIFY(!view_action->isChecked());
+
+        QTemporaryDir project;
+        w.explorer->set_root_folder(project.path());
+        QVERIFY(view_action->isChecked());
+        w.explorer->_toggle_commands_section();
+        QVERIFY(!w.explorer->commands_section_shown());
+        QVERIFY(!view_action->isChecked());
+
+        w._restore_default_layout();
+        QVERIFY(w.explorer->_commands_section->isVisible());
+        QCOMPARE(w.explorer->layout()->indexOf(w.explorer->_commands_section), 2);
+        QVERIFY(view_action->isChecked());
+    }
+};
+
+OSTREL_TEST_MAIN(TstLayout)
+#include "tst_layout.moc"

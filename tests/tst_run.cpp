@@ -1,0 +1,527 @@
+// Running the current file from the window: the colouring rule, the Output view during a run
+// (prompts, answers, output arriving while an answer is typed), stopping, failed starts,
+// outsized output, and git push through the terminal.
+#include "core/output_rules.h"
+#include "core/runner.h"
+#include "ui/editor.h"
+#include "ui/explorer.h"
+#include "ui/inline_output.h"
+#include "ui/main_window.h"
+#include "ui/terminal.h"
+#include "scripted_dialogs.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+QString test_python()
+{
+    const QString debian = QStringLiteral("/usr/bin/python3");
+    return QFileInfo::exists(debian) ? debian : QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+bool process_alive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.mid(close + 2, 1) != "Z";
+}
+
+const QString FINISH = QStringLiteral(". Thank You for using Ostrel!\n");
+
+} // namespace
+
+class TstRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void colouring_rule_data();
+    void colouring_rule();
+    void prompt_rule_data();
+    void prompt_rule();
+    void a_run_shows_output_colours_and_the_finish_line();
+    void working_folder_data();
+    void working_folder();
+    void exception_name_in_the_path_colours_the_first_line();
+    void prompt_in_two_chunks_takes_the_focus_once_complete();
+    void same_prompt_twice_with_answers();
+    void output_while_typing_stays_out_of_the_answer();
+    void input_without_a_prompt_can_be_answered();
+    void stop_kills_the_program_and_its_children();
+    void closing_the_window_ends_the_program_and_its_children();
+    void failed_start_returns_to_idle();
+    void untitled_text_that_is_not_saved_does_not_run();
+    void issues_are_reported_instead_of_a_run_data();
+    void issues_are_reported_instead_of_a_run();
+    void modified_file_is_saved_before_and_after_the_run();
+    void bad_input_ends_cleanly_data();
+    void bad_input_ends_cleanly();
+    void git_push_without_a_folder();
+    void git_push_runs_in_the_project_folder();
+    void git_push_is_refused_while_a_command_runs();
+
+private:
+    void start(const QByteArray &source, const QString &name = QStringLiteral("prog.py"));
+    QString text() const { return _window->output_panel->toPlainText(); }
+    // The last characters of the Output view, cheap even when it holds megabytes.
+    QString tail_text(int count) const
+    {
+        QTextCursor cursor(_window->output_panel->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.setPosition(std::max(0, cursor.position() - count), QTextCursor::KeepAnchor);
+        return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    }
+    bool finished() const { return !_window->_runner->is_running() && tail_text(int(FINISH.size())) == FINISH; }
+    QColor color_of(const QString &fragment) const;
+    void show_with_editor_focus();
+
+    QTemporaryDir *_dir = nullptr;
+    MainWindow *_window = nullptr;
+    ScriptedDialogs *_dialogs = nullptr;
+    QString _path;
+};
+
+void TstRun::initTestCase()
+{
+    qunsetenv("PYTHONUNBUFFERED");
+    qputenv("SHELL", "/bin/sh");
+    QVERIFY2(!test_python().isEmpty(), "python3 is needed for these tests");
+}
+
+void TstRun::init()
+{
+    _dir = new QTemporaryDir;
+    _dialogs = ScriptedDialogs::install();
+    _window = new MainWindow;
+    _window->_runner->set_interpreter(test_python());
+}
+
+void TstRun::cleanup()
+{
+    delete _window;
+    _window = nullptr;
+    Dialogs::install(nullptr);
+    delete _dir;
+    _dir = nullptr;
+}
+
+void TstRun::start(const QByteArray &source, const QString &name)
+{
+    _path = _dir->filePath(name);
+    QFile file(_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(source);
+    file.close();
+    // A file that is open and saved: run_file needs no save first.
+    _window->_current_file_path = _path;
+    _window->editor->setPlainText(QString::fromUtf8(source));
+    _window->editor->document()->setModified(false);
+    _window->run_file();
+}
+
+QColor TstRun::color_of(const QString &fragment) const
+{
+    const qsizetype at = text().indexOf(fragment);
+    if (at < 0)
+        return QColor();
+    QTextCursor probe(_window->output_panel->document());
+    probe.setPosition(int(at) + 1);
+    return probe.charFormat().foreground().color();
+}
+
+void TstRun::show_with_editor_focus()
+{
+    _window->show();
+    QVERIFY(QTest::qWaitForWindowActive(_window));
+    _window->editor->setFocus();
+    QTRY_VERIFY(_window->editor->hasFocus());
+}
+
+void TstRun::colouring_rule_data()
+{
+    QTest::addColumn<QString>("chunk");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("error and a colon in any case") << "Terror: none" << true;
+    QTest::newRow("exception name with a suffix") << "KeyErrors happen" << false;
+    QTest::newRow("exception name as a word") << "raise KeyError now" << true;
+    QTest::newRow("exception name in any case") << "a valueerror" << true;
+    QTest::newRow("a letter before the name is no boundary") << "\u00c4KeyError" << false;
+    QTest::newRow("an underscore before the name is no boundary") << "my_KeyError" << false;
+    QTest::newRow("traceback header") << "Traceback (most recent call last):\n" << true;
+    QTest::newRow("file line of a traceback") << "  File \"prog.py\", line 3, in <module>\n" << true;
+    QTest::newRow("source line of a traceback") << "    print(x)\n" << false;
+    QTest::newRow("quotes on two lines are no file line") << "File \"a\nb\"" << false;
+    QTest::newRow("exception with a colon inside a word") << "MyException: boom" << true;
+    QTest::newRow("plain output") << "hello world\n" << false;
+}
+
+void TstRun::colouring_rule()
+{
+    QFETCH(QString, chunk);
+    QFETCH(bool, error);
+    QCOMPARE(is_error_chunk(chunk), error);
+    QCOMPARE(output_color(chunk), QString::fromLatin1(error ? "#ff0000" : "#00ff00"));
+}
+
+void TstRun::prompt_rule_data()
+{
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QString>("chunk");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("colon and a space") << "" << "Name: " << "Name:";
+    QTest::newRow("question mark") << "done\n" << "Again? " << "Again?";
+    QTest::newRow("angle bracket") << "" << ">>> " << ">>>";
+    QTest::newRow("second half of a prompt") << "Na" << "me: " << "Name:";
+    QTest::newRow("first half is no prompt") << "" << "Na" << "";
+    QTest::newRow("a finished line is no prompt") << "" << "Name:\n" << "";
+    QTest::newRow("blank tail") << "x\n" << "   " << "";
+    QTest::newRow("results without a break") << "" << "Results:" << "Results:";
+}
+
+void TstRun::prompt_rule()
+{
+    QFETCH(QString, tail);
+    QFETCH(QString, chunk);
+    QFETCH(QString, prompt);
+    QCOMPARE(prompt_in_tail(next_line_tail(tail, chunk)), prompt);
+}
+
+void TstRun::a_run_shows_output_colours_and_the_finish_line()
+{
+    auto *stop_action = new QAction(_window);
+    stop_action->setEnabled(false);
+    _window->_stop_running_action = stop_action;
+    start("import sys, time\n"
+          "print('hello')\n"
+          "time.sleep(0.1)\n"
+          "sys.stderr.write('ValueError: bad\\n')\n"
+          "sys.exit(2)\n");
+    QVERIFY(_window->_runner->is_running());
+    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Stop the running Python program"));
+    QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: running"));
+    QVERIFY(stop_action->isEnabled());
+    QTRY_VERIFY(finished());
+    QVERIFY(!stop_action->isEnabled());
+    QCOMPARE(text(), "Running at " + _path + "\nhello\nValueError: bad\n\nProcess finished with exit code 2" + FINISH);
+    QCOMPARE(color_of("Running at"), QColor("#00ff00"));
+    QCOMPARE(color_of("hello"), QColor("#00ff00"));
+    QCOMPARE(color_of("ValueError"), QColor("#ff0000"));
+    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
+    QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
+    QVERIFY(!_window->output_panel->input_open());
+    QVERIFY(_dialogs->calls.isEmpty());
+}
+
+void TstRun::working_folder_data()
+{
+    QTest::addColumn<bool>("project");
+    QTest::newRow("the project folder when one is open") << true;
+    QTest::newRow("the file's folder otherwise") << false;
+}
+
+void TstRun::working_folder()
+{
+    QFETCH(bool, project);
+    QTemporaryDir project_dir;
+    if (project)
+        _window->_current_folder = project_dir.path();
+    start("import os\nprint(os.getcwd())\n");
+    QTRY_VERIFY(finished());
+    const QString expected = QFileInfo(project ? project_dir.path() : _dir->path()).canonicalFilePath();
+    QVERIFY2(text().contains("\n" + expected + "\n"), qPrintable(text()));
+}
+
+void TstRun::exception_name_in_the_path_colours_the_first_line()
+{
+    start("print('fine')\n", QStringLiteral("KeyError.py"));
+    QTRY_VERIFY(finished());
+    QCOMPARE(color_of("Running at"), QColor("#ff0000"));
+    QCOMPARE(color_of("fine"), QColor("#00ff00"));
+}
+
+void TstRun::prompt_in_two_chunks_takes_the_focus_once_complete()
+{
+    show_with_editor_focus();
+    start("import sys, time\n"
+          "sys.stdout.write('Na'); sys.stdout.flush(); time.sleep(0.3)\n"
+          "name = input('me: ')\n"
+          "print('hi', name)\n");
+    QTRY_VERIFY(text().endsWith("\nNa"));
+    QVERIFY(_window->_active_prompt.isEmpty());
+    QVERIFY(_window->editor->hasFocus());
+    QVERIFY(_window->output_panel->input_open());
+    QTRY_COMPARE(_window->_active_prompt, QStringLiteral("Name:"));
+    QVERIFY(_window->output_panel->hasFocus());
+    QTest::keyClicks(_window->output_panel, "Bob");
+    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QVERIFY(_window->_active_prompt.isEmpty());
+    QTRY_VERIFY(finished());
+    QVERIFY2(text().contains("\nName: Bob\nhi Bob\n\nProcess finished with exit code 0"), qPrintable(text()));
+}
+
+void TstRun::same_prompt_twice_with_answers()
+{
+    show_with_editor_focus();
+    start("for i in range(2):\n"
+          "    print('got', input('Age? '))\n");
+    for (const char *answer : {"1", "2"}) {
+        QTRY_COMPARE(_window->_active_prompt, QStringLiteral("Age?"));
+        QVERIFY(_window->output_panel->hasFocus());
+        QTest::keyClicks(_window->output_panel, answer);
+        QTest::keyClick(_window->output_panel, Qt::Key_Return);
+        QVERIFY(_window->_active_prompt.isEmpty());
+    }
+    QTRY_VERIFY(finished());
+    QVERIFY2(text().contains("\nAge? 1\ngot 1\nAge? 2\ngot 2\n"), qPrintable(text()));
+}
+
+void TstRun::output_while_typing_stays_out_of_the_answer()
+{
+    // The same prompt twice without an answer between: the second copy is output like the first,
+    // and what the user had typed stays the answer.
+    start("import sys\nprint(repr(sys.stdin.readline()))\n");
+    QTRY_VERIFY(_window->_runner->is_running());
+    _window->_append_output("Q: ");
+    QCOMPARE(_window->_active_prompt, QStringLiteral("Q:"));
+    QTest::keyClicks(_window->output_panel, "ab");
+    _window->_append_output("Q: ");
+    QVERIFY(text().endsWith("\nQ: Q: ab"));
+    QCOMPARE(_window->output_panel->_input_text(), QStringLiteral("ab"));
+    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QTRY_VERIFY(finished());
+    QVERIFY2(text().contains("Q: Q: ab\n'ab\\n'\n"), qPrintable(text()));
+}
+
+void TstRun::input_without_a_prompt_can_be_answered()
+{
+    start("n = int(input())\nprint(n * 2)\n");
+    QVERIFY(_window->output_panel->input_open());
+    QTest::keyClicks(_window->output_panel, "21");
+    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QTRY_VERIFY(finished());
+    QCOMPARE(text(), "Running at " + _path + "\n21\n42\n\nProcess finished with exit code 0" + FINISH);
+}
+
+void TstRun::stop_kills_the_program_and_its_children()
+{
+    start("import subprocess, time\n"
+          "child = subprocess.Popen(['sleep', '100'])\n"
+          "print('child', child.pid, flush=True)\n"
+          "time.sleep(100)\n");
+    QTRY_VERIFY(text().contains(QRegularExpression("child \\d+\\n")));
+    const qint64 child = QRegularExpression("child (\\d+)").match(text()).captured(1).toLongLong();
+
+    _window->run_file();
+    QCOMPARE(_dialogs->kinds(), QStringList{"information"});
+    QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("A program is already running."));
+
+    _window->_run_or_stop();
+    QVERIFY(text().endsWith("\n\n\nCode stop running successfully."));
+    QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("Killed"));
+    QTRY_VERIFY(finished());
+    QVERIFY(text().endsWith("successfully.\nProcess finished with exit code 9" + FINISH));
+    QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
+    QTRY_VERIFY(!process_alive(child));
+    _window->stop_running(); // idle: nothing happens
+    QVERIFY(text().endsWith(FINISH));
+}
+
+void TstRun::closing_the_window_ends_the_program_and_its_children()
+{
+    start("import subprocess, time\n"
+          "child = subprocess.Popen(['sleep', '100'])\n"
+          "print('child', child.pid, flush=True)\n"
+          "time.sleep(100)\n");
+    _window->terminal_panel->_run_command("sleep 100 & echo pid:$!; wait");
+    QTRY_VERIFY(text().contains(QRegularExpression("child \\d+\\n")));
+    QTRY_VERIFY(_window->terminal_panel->_output->toPlainText().contains(QRegularExpression("pid:\\d+\\n")));
+    const qint64 run_child = QRegularExpression("child (\\d+)").match(text()).captured(1).toLongLong();
+    const qint64 terminal_child = QRegularExpression("pid:(\\d+)")
+                                      .match(_window->terminal_panel->_output->toPlainText())
+                                      .captured(1)
+                                      .toLongLong();
+    QVERIFY(process_alive(run_child) && process_alive(terminal_child));
+    delete _window;
+    _window = nullptr;
+    QTRY_VERIFY(!process_alive(run_child));
+    QTRY_VERIFY(!process_alive(terminal_child));
+}
+
+void TstRun::failed_start_returns_to_idle()
+{
+    _window->_runner->set_interpreter(QStringLiteral("/no/such/python3"));
+    start("print(1)\n");
+    const QString message = QStringLiteral("Python could not be started (/no/such/python3): ");
+    QTRY_VERIFY(text().contains(message));
+    QCOMPARE(color_of(message), QColor("#ff0000"));
+    QVERIFY(!_window->_runner->is_running());
+    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
+    QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
+    QVERIFY(!_window->output_panel->input_open());
+    QVERIFY(!text().contains(FINISH));
+
+    _window->_runner->set_interpreter(test_python());
+    _window->_run_or_stop();
+    QTRY_VERIFY(finished());
+    QCOMPARE(text(), "Running at " + _path + "\n1\n\nProcess finished with exit code 0" + FINISH);
+}
+
+void TstRun::untitled_text_that_is_not_saved_does_not_run()
+{
+    _window->editor->setPlainText("print(1)\n");
+    _window->run_file();
+    QVERIFY(!_window->_runner->is_running());
+    QCOMPARE(text(), QString());
+}
+
+void TstRun::issues_are_reported_instead_of_a_run_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("three issues") << QByteArray("pritn('a')\nx = lenn([])\nprnt(x)\n") << 3 << "problems";
+    QTest::newRow("one issue") << QByteArray("pritn('a')\n") << 1 << "problem";
+}
+
+void TstRun::issues_are_reported_instead_of_a_run()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(int, count);
+    QFETCH(QString, label);
+    QTemporaryDir project;
+    _window->_current_folder = project.path();
+    start(source);
+    const QStringList messages = _window->editor->get_error_messages();
+    QVERIFY2(messages.size() == count, qPrintable(messages.join(" | ")));
+    QVERIFY(!_window->_runner->is_running());
+    QString expected = QStringLiteral("Code Issues  (%1 %2)\nProject Path: %3\n\n").arg(count).arg(label, project.path());
+    for (const QString &message : messages)
+        expected += QStringLiteral("\u2022 ") + message + u'\n';
+    QCOMPARE(text(), expected);
+    QCOMPARE(color_of("Code Issues"), QColor("#ff6b6b"));
+    QCOMPARE(color_of("\u2022"), QColor("#ff6b6b"));
+    QCOMPARE(_window->explorer->error_count(_path), count);
+    QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
+    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
+}
+
+void TstRun::modified_file_is_saved_before_and_after_the_run()
+{
+    _path = _dir->filePath("edited.py");
+    _window->_current_file_path = _path;
+    _window->editor->setPlainText("import sys\nprint(open(sys.argv[0]).read().count('\\n'))\ninput()\n");
+    _window->editor->document()->setModified(true);
+    _window->run_file();
+    QVERIFY(!_window->editor->document()->isModified());
+    QTRY_VERIFY(text().contains("\n3\n"));
+    // An edit made while the program runs is saved when it ends.
+    _window->editor->appendPlainText("# edited while running");
+    QVERIFY(_window->editor->document()->isModified());
+    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QTRY_VERIFY(finished());
+    QVERIFY(!_window->editor->document()->isModified());
+    QFile file(_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith("# edited while running"));
+}
+
+void TstRun::bad_input_ends_cleanly_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("length");
+    QTest::newRow("50 MB without a line break")
+        << QByteArray("import sys\nsys.stdout.write('x' * 50_000_000 + 'END')\n") << "" << "xxEND" << 50'000'003;
+    QTest::newRow("invalid UTF-8")
+        << QByteArray("import sys\nsys.stdout.buffer.write(b'bad \\xff\\xfe bytes\\n')\n") << ""
+        << "bad \ufffd\ufffd bytes\n" << -1;
+    QTest::newRow("a program closing its standard input")
+        << QByteArray("import os, time\nos.close(0)\nprint('closed', flush=True)\ntime.sleep(0.3)\nprint('done')\n")
+        << "late answer" << "closed\nlate answer\ndone\n" << -1;
+    QTest::newRow("exiting while the user types")
+        << QByteArray("import time\nprint('wait', flush=True)\ntime.sleep(0.5)\n") << "abc" << "wait\nabc\n" << -1;
+}
+
+void TstRun::bad_input_ends_cleanly()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, answer);
+    QFETCH(QString, ending);
+    QFETCH(int, length);
+    start(source);
+    if (!answer.isEmpty()) {
+        QTRY_VERIFY(text().size() > _path.size() + 12);
+        QTest::keyClicks(_window->output_panel, answer);
+        if (ending.contains("done"))
+            QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(finished(), 120000);
+    const QString head = "Running at " + _path + "\n";
+    const QString tail = "\nProcess finished with exit code 0" + FINISH;
+    QVERIFY(text().startsWith(head));
+    if (length >= 0) {
+        // The view shows the endless line wrapped into blocks; every character is there.
+        const QString flat = QString(text()).remove(u'\n');
+        QCOMPARE(flat.size(), QString(head + tail).remove(u'\n').size() + length);
+        QVERIFY(flat.endsWith(ending + QString(tail).remove(u'\n')));
+    } else {
+        QVERIFY2(text().endsWith(ending + tail), qPrintable(text().right(200)));
+    }
+    // The window is usable again: the next run starts and ends.
+    start("print('next')\n", QStringLiteral("next.py"));
+    QTRY_VERIFY(finished());
+    QCOMPARE(text(), "Running at " + _path + "\nnext\n\nProcess finished with exit code 0" + FINISH);
+}
+
+void TstRun::git_push_without_a_folder()
+{
+    const QString before = _window->terminal_panel->_output->toPlainText();
+    _window->_git_push();
+    QCOMPARE(_dialogs->kinds(), QStringList{"information"});
+    QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("Ostrel"));
+    QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("Open a project folder or file first to run git push."));
+    QCOMPARE(_window->terminal_panel->_output->toPlainText(), before);
+    QVERIFY(!_window->terminal_panel->is_running());
+}
+
+void TstRun::git_push_runs_in_the_project_folder()
+{
+    _window->_current_folder = _dir->path();
+    _window->_git_push();
+    TerminalPanel *terminal = _window->terminal_panel;
+    QCOMPARE(terminal->working_directory(), QFileInfo(_dir->path()).canonicalFilePath());
+    QCOMPARE(terminal->_history, QStringList{"git push"});
+    // Not a repository: git says so in the terminal, which then shows a new prompt.
+    QTRY_VERIFY_WITH_TIMEOUT(!terminal->is_running() && terminal->_output->toPlainText().endsWith("$ "), 20000);
+    QVERIFY2(terminal->_output->toPlainText().contains("fatal"), qPrintable(terminal->_output->toPlainText()));
+    QVERIFY(_dialogs->calls.isEmpty());
+}
+
+void TstRun::git_push_is_refused_while_a_command_runs()
+{
+    TerminalPanel *terminal = _window->terminal_panel;
+    const QString home = terminal->working_directory();
+    terminal->_run_command("sleep 100");
+    QVERIFY(terminal->is_running());
+    _window->_current_folder = _dir->path();
+    _window->_git_push();
+    QVERIFY(terminal->is_running());
+    QCOMPARE(terminal->working_directory(), home);
+    QVERIFY(terminal->_output->toPlainText().endsWith("(A command is already running, please wait.)\n[" + home + "] $ "));
+    QCOMPARE(terminal->_history, (QStringList{"sleep 100", "git push"}));
+    terminal->stop();
+    QTRY_VERIFY(!terminal->is_running());
+}
+
+OSTREL_TEST_MAIN(TstRun)
+#include "tst_run.moc"

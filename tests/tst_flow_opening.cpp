@@ -1,31 +1,38 @@
-// Opening and saving files one after another in fresh windows, as a learner does during a
-// session: the program must stay alive. Run under valgrind to see the memory errors directly.
+// Opening an empty file in a fresh window, typing a few lines and pressing Ctrl+R, several times
+// over, as learners start their first programs: the program must stay alive. Set
+// OSTREL_RUN_KNOWN_FAULTS=1 to run it; under valgrind the memory errors show directly.
 #include "flow_support.h"
 
 class TstFlowOpening : public QObject
 {
     Q_OBJECT
 private slots:
-    void opening_and_saving_files_keeps_the_program_alive()
+    void opening_typing_and_running_keeps_the_program_alive()
     {
         if (!qEnvironmentVariableIsSet("OSTREL_RUN_KNOWN_FAULTS"))
             QSKIP("known fault: open_file's setPlainText re-enters the title update inside QTextDocument::clear(), "
                   "leaving a freed text cursor registered with the document (heap corruption, random crash)");
-        for (int round = 0; round < 30; ++round) {
-            QTemporaryDir dir(QDir::homePath() + QStringLiteral("/open-XXXXXX"));
-            const QString path = dir.path() + QStringLiteral("/hello.py");
-            QVERIFY(flow::put_bytes(path, "print('hello')\n"));
-            ScriptedDialogs::install();
-            MainWindow window;
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            window.open_file(path);
-            for (int i = 0; i < 20; ++i) {
-                window.editor->insertPlainText(QStringLiteral("y"));
-                QVERIFY(window.save_file());
-                QTest::qWait(5);
+        const QList<QStringList> sessions = {
+            {QStringLiteral("x = 3"), QStringLiteral("if x > 1"), QStringLiteral("print(x)")},
+            {QStringLiteral("whle True:"), QStringLiteral("break")},
+            {QStringLiteral("items = [3, 1]"), QStringLiteral("prnt(sortd(items))")},
+        };
+        for (int round = 0; round < 4; ++round) {
+            for (const QStringList &lines : sessions) {
+                QTemporaryDir dir(QDir::homePath() + QStringLiteral("/open-XXXXXX"));
+                const QString path = dir.path() + QStringLiteral("/mistake.py");
+                QVERIFY(flow::put_bytes(path, QByteArray()));
+                ScriptedDialogs::install();
+                MainWindow window;
+                window.show();
+                window.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&window));
+                window.open_file(path);
+                window.editor->setFocus();
+                flow::type_lines(window.editor, lines);
+                QTest::keyClick(window.editor, Qt::Key_R, Qt::ControlModifier);
+                QVERIFY(window.output_panel->toPlainText().startsWith(QStringLiteral("Code Issues")));
             }
-            QCOMPARE(flow::bytes_of(path), QByteArray(20, 'y') + "print('hello')\n");
         }
     }
 };

@@ -70,6 +70,10 @@ private slots:
     void an_answer_typed_while_the_completion_list_is_open_reaches_the_program();
     void a_line_without_end_can_be_stopped();
     void a_terminal_flood_can_be_interrupted();
+    void typed_mistakes_are_reported_in_words_data();
+    void typed_mistakes_are_reported_in_words();
+    void a_new_run_starts_clean_after_a_stopped_prompt();
+    void interactive_python_in_the_terminal();
 
 private:
     void make_window();
@@ -596,6 +600,105 @@ void TstUserFlows::a_terminal_flood_can_be_interrupted()
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!_window->terminal_panel->is_running(), RUN_TIMEOUT_MS);
     QTRY_VERIFY(view->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(QDir::homePath())));
+}
+
+void TstUserFlows::typed_mistakes_are_reported_in_words_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("messages");
+    // The editor indents after a colon by itself; the learner types the rest of each line.
+    QTest::newRow("missing colon")
+        << QStringList{QStringLiteral("x = 3"), QStringLiteral("if x > 1"), QStringLiteral("    print(x)")}
+        << QStringLiteral("x = 3\nif x > 1\n    print(x)")
+        << QStringList{QStringLiteral("Line 2: Syntax error near 'if x > 1'.")};
+    QTest::newRow("keyword typo")
+        << QStringList{QStringLiteral("whle True:"), QStringLiteral("    break")}
+        << QStringLiteral("whle True:\n    break")
+        << QStringList{QStringLiteral("Line 1: Syntax error near 'whle True:'."),
+                       QStringLiteral("Line 1: 'whle' is not valid Python. Did you mean 'while'?")};
+    QTest::newRow("two misspelt names")
+        << QStringList{QStringLiteral("items = [3, 1]"), QStringLiteral("prnt(sortd(items))")}
+        << QStringLiteral("items = [3, 1]\nprnt(sortd(items))")
+        << QStringList{QStringLiteral("Line 2: 'prnt' is not recognized. Check the spelling or name."),
+                       QStringLiteral("Line 2: 'sortd' is not recognized. Check the spelling or name.")};
+}
+
+void TstUserFlows::typed_mistakes_are_reported_in_words()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, code);
+    QFETCH(QStringList, messages);
+    // Typed into the untitled text of a fresh window and saved by the run's Save As.
+    const QString path = _work->path() + QStringLiteral("/mistake.py");
+    _dialogs->answer(path);
+    _window->editor->setFocus();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(_window->editor, Qt::Key_Return);
+        // Only what the editor did not indent by itself is typed.
+        const QString current = _window->editor->textCursor().block().text();
+        QString line = lines.at(i);
+        if (!current.isEmpty() && line.startsWith(current))
+            line = line.mid(current.size());
+        else
+            for (int guard = 0; guard < 40 && !_window->editor->textCursor().block().text().isEmpty(); ++guard)
+                QTest::keyClick(_window->editor, Qt::Key_Backspace);
+        type_text(_window->editor, line);
+    }
+    QCOMPARE(_window->editor->toPlainText(), code);
+    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("save")});
+    QCOMPARE(bytes_of(path), code.toUtf8());
+    QString expected = QStringLiteral("Code Issues  (%1 %2)\nProject Path: %3\n\n")
+                           .arg(messages.size())
+                           .arg(messages.size() == 1 ? QStringLiteral("problem") : QStringLiteral("problems"))
+                           .arg(_work->path());
+    for (const QString &message : messages)
+        expected += QStringLiteral("• ") + message + QLatin1Char('\n');
+    QCOMPARE(output(), expected);
+    QVERIFY(!_window->_runner->is_running());
+    QCOMPARE(_window->_error_badge->text(), QString::number(messages.size()));
+}
+
+void TstUserFlows::a_new_run_starts_clean_after_a_stopped_prompt()
+{
+    const QString path = work_file(QStringLiteral("again.py"), "age = input('Age? ')\nprint('age', age)\n");
+    open_through_dialog(path);
+    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Age? ")), RUN_TIMEOUT_MS);
+    QTRY_VERIFY(_window->output_panel->hasFocus());
+    QTest::keyClicks(_window->output_panel, QStringLiteral("4"));
+    // Stopped from the Output view's own key while half an answer is typed.
+    QTest::keyClick(_window->output_panel, Qt::Key_Period, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QVERIFY(!_window->output_panel->input_open());
+
+    QTest::keyClick(_window->output_panel, Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Age? ")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), QStringLiteral("Running at %1\nAge? ").arg(path));
+    QTRY_VERIFY(_window->output_panel->hasFocus());
+    QTest::keyClicks(_window->output_panel, QStringLiteral("12"));
+    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), QStringLiteral("Running at %1\nAge? 12\nage 12\n").arg(path) + FINISH_OK);
+}
+
+void TstUserFlows::interactive_python_in_the_terminal()
+{
+    QTest::keyClick(_window->editor, Qt::Key_T, Qt::ControlModifier);
+    InlineInputOutput *view = _window->terminal_panel->_output;
+    QTRY_VERIFY(view->hasFocus());
+    QTest::keyClicks(view, QStringLiteral("python3"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().endsWith(QStringLiteral(">>> ")), RUN_TIMEOUT_MS);
+    QTest::keyClicks(view, QStringLiteral("6 * 7"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().endsWith(QStringLiteral("6 * 7\n42\n>>> ")), RUN_TIMEOUT_MS);
+    QTest::keyClicks(view, QStringLiteral("exit()"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!_window->terminal_panel->is_running(), RUN_TIMEOUT_MS);
+    QTRY_VERIFY(view->toPlainText().endsWith(QStringLiteral("exit()\n[%1] $ ").arg(QDir::homePath())));
 }
 
 OSTREL_TEST_MAIN(TstUserFlows)

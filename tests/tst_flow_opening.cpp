@@ -7,8 +7,15 @@ class TstFlowOpening : public QObject
 {
     Q_OBJECT
 private slots:
+    void opening_typing_and_running_keeps_the_program_alive_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Open File of an empty file") << QStringLiteral("open");
+        QTest::newRow("New File") << QStringLiteral("new");
+    }
     void opening_typing_and_running_keeps_the_program_alive()
     {
+        QFETCH(QString, how);
         if (!qEnvironmentVariableIsSet("OSTREL_RUN_KNOWN_FAULTS"))
             QSKIP("known fault: open_file's setPlainText re-enters the title update inside QTextDocument::clear(), "
                   "leaving a freed text cursor registered with the document (heap corruption, random crash)");
@@ -21,13 +28,19 @@ private slots:
             for (const QStringList &lines : sessions) {
                 QTemporaryDir dir(QDir::homePath() + QStringLiteral("/open-XXXXXX"));
                 const QString path = dir.path() + QStringLiteral("/mistake.py");
-                QVERIFY(flow::put_bytes(path, QByteArray()));
-                ScriptedDialogs::install();
+                ScriptedDialogs *dialogs = ScriptedDialogs::install();
                 MainWindow window;
                 window.show();
                 window.activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(&window));
-                window.open_file(path);
+                if (how == QLatin1String("open")) {
+                    QVERIFY(flow::put_bytes(path, QByteArray()));
+                    window.open_file(path);
+                } else {
+                    dialogs->answer(path);
+                    window.new_file();
+                }
+                QCOMPARE(window._current_file_path.value_or(QString()), path);
                 window.editor->setFocus();
                 flow::type_lines(window.editor, lines);
                 QTest::keyClick(window.editor, Qt::Key_R, Qt::ControlModifier);

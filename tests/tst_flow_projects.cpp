@@ -80,11 +80,13 @@ private slots:
     void close_project_asks_then_the_next_start_shows_no_project();
     void the_next_start_reopens_the_project_without_the_file();
     void issue_counts_stay_with_their_files();
+    void a_project_named_with_a_space_and_accents_reopens_and_runs();
 
 private:
     void make_window();
     void open_project(const QString &folder);
-    void open_from_explorer(const QString &path);
+    void open_from_explorer(const QString &path) { open_from_explorer_in(_project, path); }
+    void open_from_explorer_in(const QString &project, const QString &path);
     QString output() const { return _window->output_panel->toPlainText(); }
 
     std::unique_ptr<MainWindow> _window;
@@ -146,12 +148,12 @@ void TstFlowProjects::open_project(const QString &folder)
     QTRY_VERIFY(shown_row(_window->explorer, folder).isValid());
 }
 
-void TstFlowProjects::open_from_explorer(const QString &path)
+void TstFlowProjects::open_from_explorer_in(const QString &project, const QString &path)
 {
     FileExplorer *explorer = _window->explorer;
     // Folders on the way are opened with a double-click, as in the tree.
-    const QString relative = QDir(_project).relativeFilePath(QFileInfo(path).path());
-    QString folder = _project;
+    const QString relative = QDir(project).relativeFilePath(QFileInfo(path).path());
+    QString folder = project;
     if (relative != QLatin1String(".")) {
         for (const QString &part : relative.split(QLatin1Char('/'))) {
             folder += QLatin1Char('/') + part;
@@ -339,6 +341,26 @@ void TstFlowProjects::issue_counts_stay_with_their_files()
     QCOMPARE(_window->explorer->error_count(typos), 2);
     QTRY_VERIFY(count_pixels(_window->explorer, shown_row(_window->explorer, typos)) > 0);
     QCOMPARE(count_pixels(_window->explorer, shown_row(_window->explorer, notes)), 0);
+}
+
+void TstFlowProjects::a_project_named_with_a_space_and_accents_reopens_and_runs()
+{
+    const QString folder = QFileInfo(_work->path()).canonicalFilePath() + QStringLiteral("/mi jardín ñ");
+    const QString file = folder + QStringLiteral("/hola.py");
+    QVERIFY(put_bytes(file, "import os\nprint(os.path.basename(os.getcwd()), 'señor')\n"));
+    open_project(folder);
+    QCOMPARE(recent_project().value(QStringLiteral("project")).toString(), folder);
+    QVERIFY2(!bytes_of(RECENT_PROJECT_FILE()).contains("\xc3"), "the recent-project file stays pure ASCII");
+
+    _window.reset();
+    make_window();
+    QCOMPARE(_window->_current_folder.value_or(QString()), folder);
+    open_from_explorer_in(folder, file);
+    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), QStringLiteral("Running at %1\nmi jardín ñ señor\n\n"
+                                      "Process finished with exit code 0. Thank You for using Ostrel!\n").arg(file));
+    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(folder)));
 }
 
 OSTREL_TEST_MAIN(TstFlowProjects)

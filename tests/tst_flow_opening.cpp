@@ -8,9 +8,6 @@ class TstFlowOpening : public QObject
 private slots:
     void opening_and_saving_files_keeps_the_program_alive()
     {
-        if (!qEnvironmentVariableIsSet("OSTREL_RUN_KNOWN_FAULTS"))
-            QSKIP("known fault: open_file's setPlainText re-enters the title update inside QTextDocument::clear(), "
-                  "leaving a freed text cursor registered with the document (heap corruption, random crash)");
         for (int round = 0; round < 30; ++round) {
             QTemporaryDir dir(QDir::homePath() + QStringLiteral("/open-XXXXXX"));
             const QString path = dir.path() + QStringLiteral("/hello.py");

@@ -182,6 +182,10 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
 
     // The prompt opens the answer area and moves the keyboard there.
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name: ")), RUN_TIMEOUT_MS);
+    // Ctrl+R closed the completion popup; the offscreen platform leaves the closed popup as the
+    // active window (a desktop hands the activation back), so give it back to the window here.
+    _window->activateWindow();
+    QApplication::setActiveWindow(_window.get());
     QTRY_VERIFY(_window->output_panel->hasFocus());
     QVERIFY(_window->output_panel->input_open());
     type_text(_window->output_panel, QStringLiteral("Zoë"));
@@ -567,8 +571,7 @@ void TstUserFlows::an_answer_typed_while_the_completion_list_is_open_reaches_the
     QTest::keyClick(window, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
 
-    if (list_open && output().contains(QStringLiteral("Name: ob\n")))
-        QSKIP("known fault: the completion list left open by the fix swallows the first key of the answer into the code");
+    QVERIFY(list_open); // the list the fix opened must not take the answer's first key
     QCOMPARE(output(), QStringLiteral("Running at %1\nName: Bob\nHello Bob\n").arg(path) + FINISH_OK);
     QCOMPARE(editor->document()->findBlockByNumber(1).text(), QStringLiteral("print('Hello', name)"));
     QCOMPARE(bytes_of(path), QByteArray("name = input('Name: ')\nprint('Hello', name)\n"));

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the user-flow tests: a shown, active MainWindow driven through its menus, its
 // shortcuts and real key events, with every dialog answered by ScriptedDialogs.
+#include "file_test_helpers.h"
 #include "scripted_dialogs.h"
 #include "test_support.h"
 #include "ui/editor.h"
@@ -22,21 +23,6 @@
 #include <memory>
 
 namespace flow {
-
-inline QByteArray bytes_of(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-inline bool put_bytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // The menu bar's action with this text, searched in every menu.
 inline QAction *menu_action(QMainWindow *window, const QString &text)

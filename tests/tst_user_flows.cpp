@@ -118,7 +118,7 @@ void TstUserFlows::make_window()
 QString TstUserFlows::work_file(const QString &name, const QByteArray &content)
 {
     const QString path = _work->path() + QLatin1Char('/') + name;
-    if (!put_bytes(path, content))
+    if (!write_bytes(path, content))
         qWarning("could not write %s", qPrintable(path));
     return path;
 }
@@ -336,7 +336,7 @@ void TstUserFlows::closing_the_window()
     open_through_dialog(path);
     if (running) {
         // The program is started from the file as it is, then the text is edited.
-        put_bytes(path, "x = 1\nimport time\ntime.sleep(60)\n");
+        write_bytes(path, "x = 1\nimport time\ntime.sleep(60)\n");
         _window->open_file(path);
         QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
         QVERIFY(_window->_runner->is_running());

@@ -1,0 +1,36 @@
+#pragma once
+// File test helpers: a file's exact bytes, and writing bytes with or without creating the folder.
+#include <QtTest>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// The file's bytes, or "<unreadable>" when it cannot be opened.
+inline QByteArray bytes_of(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+// Writes the bytes (creating the folder first when make_folder); false when that fails.
+inline bool write_bytes(const QString &path, const QByteArray &bytes, bool make_folder = true)
+{
+    if (make_folder)
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Writes the bytes as write_bytes does, failing the running test when that fails.
+inline void put_bytes(const QString &path, const QByteArray &bytes, bool make_folder = true)
+{
+    if (make_folder)
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}

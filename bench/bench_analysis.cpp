@@ -205,16 +205,24 @@ void type_in(benchmark::State &state, CodeEditor *editor, const QString &typed, 
                                       + editor->_name_errors.size());
 }
 
-void BM_typed_character(benchmark::State &state)
+// Shows the editor holding the run's text and then `tail`; false when the text is missing.
+bool show_editor_with_text(benchmark::State &state, CodeEditor &editor, const QString &tail)
 {
     const QString &text = text_for(int(state.range(0)));
     if (!check_text(state, text))
-        return;
-    CodeEditor editor;
+        return false;
     editor.resize(1000, 700);
     editor.show();
-    editor.setPlainText(text + QStringLiteral("\n"));
+    editor.setPlainText(text + tail);
     QApplication::processEvents();
+    return true;
+}
+
+void BM_typed_character(benchmark::State &state)
+{
+    CodeEditor editor;
+    if (!show_editor_with_text(state, editor, QStringLiteral("\n")))
+        return;
     type_in(state, &editor, QStringLiteral("x"), Qt::Key_X);
 }
 
@@ -240,14 +248,9 @@ void BM_typed_character_changing_count_in_window(benchmark::State &state)
 // pieces survive the broken state, so the mending key is fast again.
 void BM_typed_character_through_syntax_error(benchmark::State &state)
 {
-    const QString &text = text_for(int(state.range(0)));
-    if (!check_text(state, text))
-        return;
     CodeEditor editor;
-    editor.resize(1000, 700);
-    editor.show();
-    editor.setPlainText(text + QStringLiteral("\nx"));
-    QApplication::processEvents();
+    if (!show_editor_with_text(state, editor, QStringLiteral("\nx")))
+        return;
     QTextCursor cursor = editor.textCursor();
     cursor.movePosition(QTextCursor::End);
     editor.setTextCursor(cursor);

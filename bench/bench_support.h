@@ -64,12 +64,15 @@ inline long resident_kb()
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-// The main of a widget benchmark: offscreen unless a platform is chosen, one QApplication for all runs.
-inline int run_widget_benchmarks(int &argc, char **argv)
+// The main of a widget benchmark: offscreen unless a platform is chosen, one QApplication for all
+// runs, and prepare() (when given) run once after it; 1 when prepare() fails.
+inline int run_widget_benchmarks(int &argc, char **argv, const std::function<bool()> &prepare = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (prepare && !prepare())
+        return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,11 +1,17 @@
 #pragma once
-// File test helpers: a file's exact bytes, and writing bytes with or without creating the folder.
+// File test helpers: paths in the test home, a file's exact bytes, and writing bytes to a file.
 #include <QtTest>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+// The test's home folder, or the path relative to it.
+inline QString home(const QString &relative = QString())
+{
+    return relative.isEmpty() ? QDir::homePath() : QDir::homePath() + QLatin1Char('/') + relative;
+}
 
 // The file's bytes, or "<unreadable>" when it cannot be opened.
 inline QByteArray bytes_of(const QString &path)

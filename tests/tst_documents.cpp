@@ -23,11 +23,6 @@
 
 namespace {
 
-QString home(const QString &relative = QString())
-{
-    return relative.isEmpty() ? QDir::homePath() : QDir::homePath() + QLatin1Char('/') + relative;
-}
-
 int snapshot_count()
 {
     return int(QDir(home(QStringLiteral(".ostrel_recovery"))).entryList({QStringLiteral("*.json")}, QDir::Files).size());

@@ -98,21 +98,13 @@ void TstUserFlows::init()
 
 void TstUserFlows::cleanup()
 {
-    if (_window) {
-        _window->editor->document()->setModified(false);
-        _window->_runner->stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
-    }
-    _window.reset();
+    close_window(_window, RUN_TIMEOUT_MS);
     _work.reset();
 }
 
 void TstUserFlows::make_window()
 {
-    _window = std::make_unique<MainWindow>();
-    _window->show();
-    _window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    make_active_window(_window);
 }
 
 QString TstUserFlows::work_file(const QString &name, const QByteArray &content)

@@ -107,31 +107,23 @@ void TstFlowProjects::init()
     QVERIFY(_work->isValid());
     // Resolved, as Open Folder records it.
     _project = QFileInfo(_work->path()).canonicalFilePath() + QStringLiteral("/garden");
-    QVERIFY(put_bytes(_project + QStringLiteral("/src/app.py"),
+    QVERIFY(write_bytes(_project + QStringLiteral("/src/app.py"),
                       "import os\nprint(os.getcwd())\nprint(open('data.txt').read().strip())\n"));
-    QVERIFY(put_bytes(_project + QStringLiteral("/data.txt"), "roses\n"));
-    QVERIFY(put_bytes(_project + QStringLiteral("/notes.py"), "x = 1\n"));
+    QVERIFY(write_bytes(_project + QStringLiteral("/data.txt"), "roses\n"));
+    QVERIFY(write_bytes(_project + QStringLiteral("/notes.py"), "x = 1\n"));
     _dialogs = ScriptedDialogs::install();
     make_window();
 }
 
 void TstFlowProjects::cleanup()
 {
-    if (_window) {
-        _window->editor->document()->setModified(false);
-        _window->_runner->stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
-    }
-    _window.reset();
+    close_window(_window, RUN_TIMEOUT_MS);
     _work.reset();
 }
 
 void TstFlowProjects::make_window()
 {
-    _window = std::make_unique<MainWindow>();
-    _window->show();
-    _window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    make_active_window(_window);
 }
 
 void TstFlowProjects::open_project(const QString &folder)
@@ -324,7 +316,7 @@ void TstFlowProjects::the_next_start_reopens_the_project_without_the_file()
 
 void TstFlowProjects::issue_counts_stay_with_their_files()
 {
-    QVERIFY(put_bytes(_project + QStringLiteral("/typos.py"), "prnt(1)\nx = lenn([])\n"));
+    QVERIFY(write_bytes(_project + QStringLiteral("/typos.py"), "prnt(1)\nx = lenn([])\n"));
     open_project(_project);
     const QString typos = _project + QStringLiteral("/typos.py");
     const QString notes = _project + QStringLiteral("/notes.py");

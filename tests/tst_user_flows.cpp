@@ -102,27 +102,19 @@ void TstUserFlows::init()
 
 void TstUserFlows::cleanup()
 {
-    if (_window) {
-        _window->editor->document()->setModified(false);
-        _window->_runner->stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
-    }
-    _window.reset();
+    close_window(_window, RUN_TIMEOUT_MS);
     _work.reset();
 }
 
 void TstUserFlows::make_window()
 {
-    _window = std::make_unique<MainWindow>();
-    _window->show();
-    _window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    make_active_window(_window);
 }
 
 QString TstUserFlows::work_file(const QString &name, const QByteArray &content)
 {
     const QString path = _work->path() + QLatin1Char('/') + name;
-    if (!put_bytes(path, content))
+    if (!write_bytes(path, content))
         qWarning("could not write %s", qPrintable(path));
     return path;
 }
@@ -344,7 +336,7 @@ void TstUserFlows::closing_the_window()
     open_through_dialog(path);
     if (running) {
         // The program is started from the file as it is, then the text is edited.
-        put_bytes(path, "x = 1\nimport time\ntime.sleep(60)\n");
+        write_bytes(path, "x = 1\nimport time\ntime.sleep(60)\n");
         _window->open_file(path);
         QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
         QVERIFY(_window->_runner->is_running());

@@ -11,7 +11,7 @@ private slots:
         for (int round = 0; round < 30; ++round) {
             QTemporaryDir dir(QDir::homePath() + QStringLiteral("/open-XXXXXX"));
             const QString path = dir.path() + QStringLiteral("/hello.py");
-            QVERIFY(flow::put_bytes(path, "print('hello')\n"));
+            QVERIFY(write_bytes(path, "print('hello')\n"));
             ScriptedDialogs::install();
             MainWindow window;
             window.show();
@@ -22,7 +22,7 @@ private slots:
                 QVERIFY(window.save_file());
                 QTest::qWait(5);
             }
-            QCOMPARE(flow::bytes_of(path), QByteArray(20, 'y') + "print('hello')\n");
+            QCOMPARE(bytes_of(path), QByteArray(20, 'y') + "print('hello')\n");
         }
     }
 };

@@ -17,6 +17,8 @@
 #include "ui/main_window.h"
 #include "ui/python_highlighter.h"
 
+#include "bench_support.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,45 +31,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <unistd.h>
 
 namespace {
 
-const QString STDLIB = QStringLiteral("/usr/lib/python3.11");
-
-QString read_utf8(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
-
-const QString &typing_py()
-{
-    static const QString text = read_utf8(STDLIB + QStringLiteral("/typing.py"));
-    return text;
-}
-
+// Whole modules that parse (none is cut), until 20,000 lines are reached.
 const QString &stdlib_20000_lines()
 {
-    static const QString text = [] {
-        QString out;
-        qsizetype lines = 0;
-        const QStringList files = QDir(STDLIB).entryList({QStringLiteral("*.py")}, QDir::Files, QDir::Name);
-        for (const QString &name : files) {
-            QString module = read_utf8(STDLIB + QLatin1Char('/') + name);
-            if (module.isEmpty() || !python::parse_python(module).parsed())
-                continue;
-            if (!module.endsWith(QLatin1Char('\n')))
-                module += QLatin1Char('\n');
-            out += module;
-            lines += module.count(QLatin1Char('\n'));
-            if (lines >= 20000)
-                break;
-        }
-        return out;
-    }();
+    static const QString text = stdlib_modules(20000, [](const QString &module) {
+        return !module.isEmpty() && python::parse_python(module).parsed();
+    });
     return text;
 }
 
@@ -92,15 +64,6 @@ double median_ms(std::vector<double> &samples)
         return 0.0;
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
-}
-
-long resident_kb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 void BM_tokenizer(benchmark::State &state)
@@ -242,16 +205,24 @@ void type_in(benchmark::State &state, CodeEditor *editor, const QString &typed, 
                                       + editor->_name_errors.size());
 }
 
-void BM_typed_character(benchmark::State &state)
+// Shows the editor holding the run's text and then `tail`; false when the text is missing.
+bool show_editor_with_text(benchmark::State &state, CodeEditor &editor, const QString &tail)
 {
     const QString &text = text_for(int(state.range(0)));
     if (!check_text(state, text))
-        return;
-    CodeEditor editor;
+        return false;
     editor.resize(1000, 700);
     editor.show();
-    editor.setPlainText(text + QStringLiteral("\n"));
+    editor.setPlainText(text + tail);
     QApplication::processEvents();
+    return true;
+}
+
+void BM_typed_character(benchmark::State &state)
+{
+    CodeEditor editor;
+    if (!show_editor_with_text(state, editor, QStringLiteral("\n")))
+        return;
     type_in(state, &editor, QStringLiteral("x"), Qt::Key_X);
 }
 
@@ -277,14 +248,9 @@ void BM_typed_character_changing_count_in_window(benchmark::State &state)
 // pieces survive the broken state, so the mending key is fast again.
 void BM_typed_character_through_syntax_error(benchmark::State &state)
 {
-    const QString &text = text_for(int(state.range(0)));
-    if (!check_text(state, text))
-        return;
     CodeEditor editor;
-    editor.resize(1000, 700);
-    editor.show();
-    editor.setPlainText(text + QStringLiteral("\nx"));
-    QApplication::processEvents();
+    if (!show_editor_with_text(state, editor, QStringLiteral("\nx")))
+        return;
     QTextCursor cursor = editor.textCursor();
     cursor.movePosition(QTextCursor::End);
     editor.setTextCursor(cursor);

@@ -5,6 +5,8 @@
 // thread).
 #include "ui/explorer.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -84,7 +86,10 @@ std::pair<double, double> run_until(Done done)
     return {clock.nsecsElapsed() / 1e9, longest / 1e6};
 }
 
-void BM_open_project_until_row_shown(benchmark::State &state)
+// Opens the project in a fresh explorer per iteration until done() holds, timing set_root_folder
+// plus the wait; the longest stall counts set_root_folder itself as one.
+void open_project_until(benchmark::State &state, bool (*done)(const FileExplorer &), const char *never_done,
+                        bool report_set_root)
 {
     double set_root_total = 0;
     double longest_stall = 0;
@@ -96,35 +101,26 @@ void BM_open_project_until_row_shown(benchmark::State &state)
         clock.start();
         explorer.set_root_folder(g_project);
         const double set_root = clock.nsecsElapsed() / 1e9;
-        const auto [waited, gap] = run_until([&] { return project_row_shown(explorer); });
+        const auto [waited, gap] = run_until([&] { return done(explorer); });
         state.SetIterationTime(set_root + waited);
         set_root_total += set_root;
         longest_stall = std::max({longest_stall, set_root * 1e3, gap});
-        if (!project_row_shown(explorer))
-            state.SkipWithError("the project row was never shown");
+        if (!done(explorer))
+            state.SkipWithError(never_done);
     }
-    state.counters["set_root_folder_ms"] = benchmark::Counter(set_root_total * 1e3, benchmark::Counter::kAvgIterations);
+    if (report_set_root)
+        state.counters["set_root_folder_ms"] = benchmark::Counter(set_root_total * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["longest_stall_ms"] = longest_stall;
+}
+
+void BM_open_project_until_row_shown(benchmark::State &state)
+{
+    open_project_until(state, project_row_shown, "the project row was never shown", true);
 }
 
 void BM_open_project_until_folders_listed(benchmark::State &state)
 {
-    double longest_stall = 0;
-    for (auto _ : state) {
-        FileExplorer explorer;
-        explorer.resize(300, 800);
-        explorer.show();
-        QElapsedTimer clock;
-        clock.start();
-        explorer.set_root_folder(g_project);
-        const double set_root = clock.nsecsElapsed() / 1e9;
-        const auto [waited, gap] = run_until([&] { return project_listed(explorer); });
-        state.SetIterationTime(set_root + waited);
-        longest_stall = std::max({longest_stall, set_root * 1e3, gap});
-        if (!project_listed(explorer))
-            state.SkipWithError("the project's folders were never listed");
-    }
-    state.counters["longest_stall_ms"] = longest_stall;
+    open_project_until(state, project_listed, "the project's folders were never listed", false);
 }
 
 } // namespace
@@ -134,15 +130,10 @@ BENCHMARK(BM_open_project_until_folders_listed)->UseManualTime()->Unit(benchmark
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!make_project()) {
+    return run_widget_benchmarks(argc, argv, [] {
+        if (make_project())
+            return true;
         qCritical("cannot create the benchmark's project folder");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+        return false;
+    });
 }

@@ -2,6 +2,8 @@
 // standard library's typing.py and on a 20,000-line file made from standard-library modules.
 #include "ui/python_highlighter.h"
 
+#include "bench_support.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,21 +13,11 @@
 
 namespace {
 
-const QString STDLIB = QStringLiteral("/usr/lib/python3.11");
-
-QString read_utf8(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
-
+// Lines of the modules in name order, cut to 20,000 (no line end after the last).
 QString stdlib_20000_lines()
 {
     QStringList lines;
-    const QStringList files = QDir(STDLIB).entryList({QStringLiteral("*.py")}, QDir::Files, QDir::Name);
-    for (const QString &name : files) {
+    for (const QString &name : stdlib_module_names()) {
         lines += read_utf8(STDLIB + QLatin1Char('/') + name).split(QLatin1Char('\n'));
         if (lines.size() >= 20000)
             break;
@@ -52,7 +44,7 @@ void run(benchmark::State &state, const QString &text)
 
 void BM_highlight_document_typing_py(benchmark::State &state)
 {
-    static const QString text = read_utf8(STDLIB + QStringLiteral("/typing.py"));
+    const QString &text = typing_py();
     run(state, text);
 }
 
@@ -69,11 +61,5 @@ BENCHMARK(BM_highlight_document_stdlib_20000_lines)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_widget_benchmarks(argc, argv);
 }

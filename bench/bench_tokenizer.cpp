@@ -2,37 +2,18 @@
 // standard-library modules. The bar is 50 MB/s (bytes of UTF-8 source per second).
 #include "core/python/tokenizer.h"
 
+#include "bench_support.h"
+
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const QString STDLIB = QStringLiteral("/usr/lib/python3.11");
-
-QString read_utf8(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
-
 // Whole top-level modules in name order until 20,000 lines are reached, then cut to exactly that.
 QString stdlib_20000_lines()
 {
-    QString text;
-    qsizetype lines = 0;
-    const QStringList files = QDir(STDLIB).entryList({QStringLiteral("*.py")}, QDir::Files, QDir::Name);
-    for (const QString &name : files) {
-        QString module = read_utf8(STDLIB + QLatin1Char('/') + name);
-        if (!module.endsWith(QLatin1Char('\n')))
-            module += QLatin1Char('\n');
-        text += module;
-        lines += module.count(QLatin1Char('\n'));
-        if (lines >= 20000)
-            break;
-    }
+    QString text = stdlib_modules(20000);
     qsizetype at = 0;
     for (int i = 0; i < 20000 && at >= 0; ++i)
         at = text.indexOf(QLatin1Char('\n'), at) + 1;
@@ -64,7 +45,7 @@ void run(benchmark::State &state, const QString &text)
 
 void BM_tokenize_typing_py(benchmark::State &state)
 {
-    static const QString text = read_utf8(STDLIB + QStringLiteral("/typing.py"));
+    const QString &text = typing_py();
     run(state, text);
 }
 
@@ -77,7 +58,7 @@ void BM_tokenize_stdlib_20000_lines(benchmark::State &state)
 // What the inspection tool adds on top: rendering the stream as JSON lines.
 void BM_tokens_to_json_lines_typing_py(benchmark::State &state)
 {
-    static const QString text = read_utf8(STDLIB + QStringLiteral("/typing.py"));
+    const QString &text = typing_py();
     const TokenizeResult r = tokenize_python(text);
     for (auto _ : state)
         benchmark::DoNotOptimize(tokens_to_json_lines(r));

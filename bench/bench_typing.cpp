@@ -2,6 +2,8 @@
 // keys, a full diagnostics pass over the whole text and the popup's filtering and placement.
 #include "ui/editor.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
@@ -14,8 +16,6 @@
 #include <QTextDocument>
 
 namespace {
-
-const char *const LARGE_FILE = "/usr/lib/python3.11/typing.py";
 
 // Delivers a key as the window system would: to the open popup, which hands it on to the editor.
 void press(CodeEditor &editor, Qt::Key key, const QString &text)
@@ -38,8 +38,8 @@ struct LargeFileEditor
 
     LargeFileEditor()
     {
-        QFile file(QString::fromLatin1(LARGE_FILE));
-        if (!file.open(QIODevice::ReadOnly))
+        const QString &text = typing_py();
+        if (text.isEmpty())
             return;
         editor.resize(1000, 700);
         editor.show();
@@ -50,7 +50,7 @@ struct LargeFileEditor
         while (QApplication::activeWindow() != &editor && waited.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         editor.setFocus();
-        editor.setPlainText(QString::fromUtf8(file.readAll()) + QStringLiteral("\nvalue = "));
+        editor.setPlainText(text + QStringLiteral("\nvalue = "));
         editor.moveCursor(QTextCursor::End);
         // "params" and "parameters" are among the file's most used names, so they stay listed.
         press(editor, Qt::Key_P, QStringLiteral("p"));
@@ -125,11 +125,5 @@ BENCHMARK(BM_DiagnosticsPassAlone)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_widget_benchmarks(argc, argv);
 }

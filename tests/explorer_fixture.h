@@ -10,15 +10,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "file_test_helpers.h"
+
 namespace explorer_fixture {
 
+// Writes the file, creating its folder; false when that fails.
 inline bool make_file(const QString &path, const QByteArray &content = QByteArray())
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(content) == content.size();
+    return write_bytes(path, content);
 }
 
 inline QByteArray read_file(const QString &path)

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for the user-flow tests: a shown, active MainWindow driven through its menus, its
 // shortcuts and real key events, with every dialog answered by ScriptedDialogs.
+#include "core/runner.h"
+#include "file_test_helpers.h"
 #include "scripted_dialogs.h"
 #include "test_support.h"
 #include "ui/editor.h"
@@ -22,21 +24,6 @@
 #include <memory>
 
 namespace flow {
-
-inline QByteArray bytes_of(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-inline bool put_bytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // The menu bar's action with this text, searched in every menu.
 inline QAction *menu_action(QMainWindow *window, const QString &text)
@@ -113,6 +100,26 @@ inline QString colour_at(const QPlainTextEdit *view, const QString &needle)
     QTextCursor cursor(view->document());
     cursor.setPosition(at + 1);
     return cursor.charFormat().foreground().color().name();
+}
+
+// Replaces the window with a new one, shown and active.
+inline void make_active_window(std::unique_ptr<MainWindow> &window)
+{
+    window = std::make_unique<MainWindow>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+// Closes the window without the unsaved-changes question, once its program has stopped.
+inline void close_window(std::unique_ptr<MainWindow> &window, int run_timeout_ms)
+{
+    if (window) {
+        window->editor->document()->setModified(false);
+        window->_runner->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->_runner->is_running(), run_timeout_ms);
+    }
+    window.reset();
 }
 
 } // namespace flow

@@ -2,6 +2,7 @@
 // Save, Save As, the unsaved-changes prompt, closing, the explorer's double-click and autosave.
 #include "core/recovery_store.h"
 #include "scripted_dialogs.h"
+#include "file_test_helpers.h"
 #include "test_support.h"
 #include "ui/editor.h"
 #include "ui/explorer.h"
@@ -21,27 +22,6 @@
 #endif
 
 namespace {
-
-QByteArray bytes_of(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-void put_bytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QString home(const QString &relative = QString())
-{
-    return relative.isEmpty() ? QDir::homePath() : QDir::homePath() + QLatin1Char('/') + relative;
-}
 
 int snapshot_count()
 {

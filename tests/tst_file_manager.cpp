@@ -2,6 +2,7 @@
 // refusing anything that is not a regular file.
 #include "core/file_manager.h"
 #include "core/recent_project.h"
+#include "file_test_helpers.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -18,21 +19,6 @@
 #endif
 
 namespace {
-
-QByteArray bytes_of(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-void put_bytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // What write_file puts on disk for LF-only bytes on this platform.
 QByteArray native_line_ends(QByteArray bytes)
@@ -100,7 +86,7 @@ void TestFileManager::round_trip()
     QFETCH(QByteArray, written_back);
 
     const QString path = _dir.filePath(QStringLiteral("round_trip.py"));
-    put_bytes(path, on_disk);
+    put_bytes(path, on_disk, false);
     FileError error;
     const std::optional<QString> read = read_file(path, &error);
     QVERIFY2(read, qPrintable(error.message));
@@ -125,7 +111,7 @@ void TestFileManager::invalid_utf8_is_a_decoding_failure()
 {
     QFETCH(QByteArray, bytes);
     const QString path = _dir.filePath(QStringLiteral("bad.py"));
-    put_bytes(path, bytes);
+    put_bytes(path, bytes, false);
     FileError error;
     QVERIFY(!read_file(path, &error));
     QCOMPARE(error.kind, FileErrorKind::Decoding);
@@ -135,7 +121,7 @@ void TestFileManager::invalid_utf8_is_a_decoding_failure()
 void TestFileManager::nul_bytes_and_large_files_read_whole()
 {
     const QString nul_path = _dir.filePath(QStringLiteral("nul.py"));
-    put_bytes(nul_path, QByteArray("a\0b\n", 4));
+    put_bytes(nul_path, QByteArray("a\0b\n", 4), false);
     const std::optional<QString> with_nul = read_file(nul_path);
     QVERIFY(with_nul);
     QCOMPARE(*with_nul, QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b\n")));
@@ -146,7 +132,7 @@ void TestFileManager::nul_bytes_and_large_files_read_whole()
     while (big.size() < 5 * 1024 * 1024)
         big += line;
     const QString big_path = _dir.filePath(QStringLiteral("big.py"));
-    put_bytes(big_path, big);
+    put_bytes(big_path, big, false);
     const std::optional<QString> text = read_file(big_path);
     QVERIFY(text);
     QCOMPARE(text->count(QLatin1Char('\n')), big.count("\r\n"));
@@ -228,7 +214,7 @@ void TestFileManager::write_fails_cleanly_where_nothing_can_be_written()
 {
     // A parent that is a regular file stops even root.
     const QString blocker = _dir.filePath(QStringLiteral("blocker"));
-    put_bytes(blocker, "not a folder");
+    put_bytes(blocker, "not a folder", false);
     FileError error;
     QVERIFY(!write_file(blocker + QStringLiteral("/sub/x.py"), QStringLiteral("x"), &error));
     QCOMPARE(error.kind, FileErrorKind::Io);
@@ -264,7 +250,7 @@ void TestFileManager::full_disk_leaves_old_file_intact()
 
     const QString path = mount_point + QStringLiteral("/keep.py");
     const QByteArray old_bytes("print('the old text')\n");
-    put_bytes(path, old_bytes);
+    put_bytes(path, old_bytes, false);
     {
         QFile filler(mount_point + QStringLiteral("/filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -288,7 +274,7 @@ void TestFileManager::create_empty_file_never_empties_an_existing_one()
     QVERIFY(create_empty_file(nested));
     QCOMPARE(bytes_of(nested), QByteArray());
 
-    put_bytes(nested, "keep me");
+    put_bytes(nested, "keep me", false);
     FileError error;
     QVERIFY(!create_empty_file(nested, &error));
     QVERIFY(!error.message.isEmpty());

@@ -1,6 +1,6 @@
 // Opening an empty file in a fresh window, typing a few lines and pressing Ctrl+R, several times
-// over, as learners start their first programs: the program must stay alive. Set
-// OSTREL_RUN_KNOWN_FAULTS=1 to run it; under valgrind the memory errors show directly.
+// over, as learners start their first programs: the program must stay alive. A text cursor freed
+// while the document was being replaced once corrupted the heap here; valgrind shows it directly.
 #include "flow_support.h"
 
 class TstFlowOpening : public QObject
@@ -16,9 +16,6 @@ private slots:
     void opening_typing_and_running_keeps_the_program_alive()
     {
         QFETCH(QString, how);
-        if (!qEnvironmentVariableIsSet("OSTREL_RUN_KNOWN_FAULTS"))
-            QSKIP("known fault: open_file's setPlainText re-enters the title update inside QTextDocument::clear(), "
-                  "leaving a freed text cursor registered with the document (heap corruption, random crash)");
         const QList<QStringList> sessions = {
             {QStringLiteral("x = 3"), QStringLiteral("if x > 1"), QStringLiteral("print(x)")},
             {QStringLiteral("whle True:"), QStringLiteral("break")},
@@ -34,7 +31,7 @@ private slots:
                 window.activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(&window));
                 if (how == QLatin1String("open")) {
-                    QVERIFY(flow::put_bytes(path, QByteArray()));
+                    QVERIFY(write_bytes(path, QByteArray()));
                     window.open_file(path);
                 } else {
                     dialogs->answer(path);

@@ -109,31 +109,23 @@ void TstFlowProjects::init()
     QVERIFY(_work->isValid());
     // Resolved, as Open Folder records it.
     _project = QFileInfo(_work->path()).canonicalFilePath() + QStringLiteral("/garden");
-    QVERIFY(put_bytes(_project + QStringLiteral("/src/app.py"),
+    QVERIFY(write_bytes(_project + QStringLiteral("/src/app.py"),
                       "import os\nprint(os.getcwd())\nprint(open('data.txt').read().strip())\n"));
-    QVERIFY(put_bytes(_project + QStringLiteral("/data.txt"), "roses\n"));
-    QVERIFY(put_bytes(_project + QStringLiteral("/notes.py"), "x = 1\n"));
+    QVERIFY(write_bytes(_project + QStringLiteral("/data.txt"), "roses\n"));
+    QVERIFY(write_bytes(_project + QStringLiteral("/notes.py"), "x = 1\n"));
     _dialogs = ScriptedDialogs::install();
     make_window();
 }
 
 void TstFlowProjects::cleanup()
 {
-    if (_window) {
-        _window->editor->document()->setModified(false);
-        _window->_runner->stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
-    }
-    _window.reset();
+    close_window(_window, RUN_TIMEOUT_MS);
     _work.reset();
 }
 
 void TstFlowProjects::make_window()
 {
-    _window = std::make_unique<MainWindow>();
-    _window->show();
-    _window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    make_active_window(_window);
 }
 
 void TstFlowProjects::open_project(const QString &folder)
@@ -326,7 +318,7 @@ void TstFlowProjects::the_next_start_reopens_the_project_without_the_file()
 
 void TstFlowProjects::issue_counts_stay_with_their_files()
 {
-    QVERIFY(put_bytes(_project + QStringLiteral("/typos.py"), "prnt(1)\nx = lenn([])\n"));
+    QVERIFY(write_bytes(_project + QStringLiteral("/typos.py"), "prnt(1)\nx = lenn([])\n"));
     open_project(_project);
     const QString typos = _project + QStringLiteral("/typos.py");
     const QString notes = _project + QStringLiteral("/notes.py");
@@ -347,7 +339,7 @@ void TstFlowProjects::a_project_named_with_a_space_and_accents_reopens_and_runs(
 {
     const QString folder = QFileInfo(_work->path()).canonicalFilePath() + QStringLiteral("/mi jardín ñ");
     const QString file = folder + QStringLiteral("/hola.py");
-    QVERIFY(put_bytes(file, "import os\nprint(os.path.basename(os.getcwd()), 'señor')\n"));
+    QVERIFY(write_bytes(file, "import os\nprint(os.path.basename(os.getcwd()), 'señor')\n"));
     open_project(folder);
     QCOMPARE(recent_project().value(QStringLiteral("project")).toString(), folder);
     QVERIFY2(!bytes_of(RECENT_PROJECT_FILE()).contains("\xc3"), "the recent-project file stays pure ASCII");

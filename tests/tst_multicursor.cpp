@@ -1,4 +1,5 @@
 // Multi-occurrence editing: taking a word, retyping every occurrence, leaving the mode.
+#include "editor_test_helpers.h"
 #include "test_support.h"
 
 #include "ui/editor.h"
@@ -8,67 +9,6 @@
 #include <memory>
 
 namespace {
-
-// '|' marks the cursor and '^' the anchor of a selection in the texts of these tests.
-void set_text_with_cursor(CodeEditor &editor, const QString &marked)
-{
-    QString text;
-    int position = -1;
-    int anchor = -1;
-    for (QChar c : marked) {
-        if (c == QLatin1Char('|'))
-            position = int(text.size());
-        else if (c == QLatin1Char('^'))
-            anchor = int(text.size());
-        else
-            text += c;
-    }
-    if (position < 0)
-        position = int(text.size());
-    if (anchor < 0)
-        anchor = position;
-    editor.setPlainText(text);
-    QTextCursor cursor(editor.document());
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
-}
-
-QString text_with_cursor(const CodeEditor &editor)
-{
-    QString text = editor.toPlainText();
-    const QTextCursor cursor = editor.textCursor();
-    const int position = cursor.position();
-    const int anchor = cursor.anchor();
-    if (anchor > position)
-        text.insert(anchor, QLatin1Char('^'));
-    text.insert(position, QLatin1Char('|'));
-    if (anchor < position)
-        text.insert(anchor, QLatin1Char('^'));
-    return text;
-}
-
-// Keys go where a real key press would: to the completion popup while it is open, else to the
-// editor. A step in angle brackets is a key sequence ("<Ctrl+/>"), anything else is typed text.
-void press(CodeEditor &editor, const QString &step)
-{
-    const auto target = [&editor]() -> QWidget * {
-        QWidget *popup = QApplication::activePopupWidget();
-        return popup ? popup : &editor;
-    };
-    if (step.startsWith(QLatin1Char('<')) && step.endsWith(QLatin1Char('>')) && step.size() > 2) {
-        QTest::keySequence(target(), QKeySequence(step.mid(1, step.size() - 2)));
-        return;
-    }
-    for (QChar c : step)
-        QTest::keyClicks(target(), QString(c));
-}
-
-void press_all(CodeEditor &editor, const QStringList &steps)
-{
-    for (const QString &step : steps)
-        press(editor, step);
-}
 
 const QColor OCCURRENCE_BACKGROUND(QStringLiteral("#4C5BFF"));
 

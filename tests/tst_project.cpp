@@ -1,6 +1,7 @@
 // The project workspace of the main window, driven through scripted dialogs in a temporary home:
 // the projects folder and its permission question, New Folder with its name cleaning and starter
 // file, Open Folder, Close Project, the recent-project file and the start-up restore.
+#include "file_test_helpers.h"
 #include "test_support.h"
 #include "scripted_dialogs.h"
 
@@ -24,28 +25,10 @@
 
 namespace {
 
-QString home(const QString &relative = QString())
-{
-    return relative.isEmpty() ? QDir::homePath() : QDir::homePath() + QLatin1Char('/') + relative;
-}
-
 QString projects_folder(const QString &relative = QString())
 {
     const QString root = home(QStringLiteral("Ostrel_Projects"));
     return relative.isEmpty() ? root : root + QLatin1Char('/') + relative;
-}
-
-QByteArray read_bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool write_bytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray recent_text(const QString &project, const std::optional<QString> &file = std::nullopt)
@@ -138,7 +121,7 @@ private slots:
                  QStringLiteral("Project folder created at:\n%1\n\nCreate a starter .py file in it now?").arg(target));
         QVERIFY(QFileInfo(target).isDir());
         verify_project(target);
-        QCOMPARE(read_bytes(RECENT_PROJECT_FILE()), recent_text(target));
+        QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), recent_text(target));
         QCOMPARE(status(), QStringLiteral("Project folder opened: ") + target);
         QVERIFY(editor_page_current());
     }
@@ -157,7 +140,7 @@ private slots:
                                                  .arg(projects_folder(QStringLiteral("demo"))));
         QVERIFY(!_window->_current_folder);
         QVERIFY(!QFileInfo::exists(RECENT_PROJECT_FILE()));
-        QCOMPARE(read_bytes(projects_folder(QStringLiteral("demo/keep.py"))), QByteArray("x = 1\n"));
+        QCOMPARE(bytes_of(projects_folder(QStringLiteral("demo/keep.py"))), QByteArray("x = 1\n"));
     }
 
     void new_folder_reports_a_folder_it_cannot_create()
@@ -210,7 +193,7 @@ private slots:
         QCOMPARE(status(), QStringLiteral("Project folder opened: ") + folder);
         QVERIFY(editor_page_current());
         // The starter file is not recorded for the next start.
-        QCOMPARE(read_bytes(RECENT_PROJECT_FILE()), recent_text(folder));
+        QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), recent_text(folder));
     }
 
     void starter_file_that_cannot_be_created()
@@ -330,7 +313,7 @@ private slots:
         const QString target = chosen + QStringLiteral("/demo");
         QVERIFY(QFileInfo(target).isDir());
         verify_project(target);
-        QCOMPARE(read_bytes(RECENT_PROJECT_FILE()), recent_text(target));
+        QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), recent_text(target));
     }
 
     void unwritable_recent_file_does_not_stop_new_folder()
@@ -366,7 +349,7 @@ private slots:
         const QString resolved = QFileInfo(real).canonicalFilePath();
         verify_project(resolved);
         QVERIFY(!_window->explorer->isHidden());
-        QCOMPARE(read_bytes(RECENT_PROJECT_FILE()), recent_text(resolved));
+        QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), recent_text(resolved));
         QCOMPARE(status(), QStringLiteral("Workspace: ") + resolved);
         QVERIFY(editor_page_current());
 
@@ -547,7 +530,7 @@ private slots:
         QCOMPARE(_window->_current_file_path, std::optional<QString>(file));
 
         QVERIFY(_window->close());
-        QCOMPARE(read_bytes(RECENT_PROJECT_FILE()), recent_text(project));
+        QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), recent_text(project));
 
         _window.reset();
         make_window();

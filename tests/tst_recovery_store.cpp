@@ -1,6 +1,7 @@
 // The recovery store: exact bytes of both snapshot files, keys, owner-only files, listing order
 // and the tolerance of the listing for damaged metadata.
 #include "core/recovery_store.h"
+#include "file_test_helpers.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -8,14 +9,6 @@
 #include <QJsonArray>
 
 namespace {
-
-QByteArray bytes_of(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
 
 QString store_folder()
 {

@@ -9,6 +9,7 @@
 #include "ui/main_window.h"
 #include "ui/terminal.h"
 #include "scripted_dialogs.h"
+#include "process_test_support.h"
 #include "test_support.h"
 
 #include <QAction>
@@ -16,22 +17,6 @@
 #include <QStatusBar>
 
 namespace {
-
-QString test_python()
-{
-    const QString debian = QStringLiteral("/usr/bin/python3");
-    return QFileInfo::exists(debian) ? debian : QStandardPaths::findExecutable(QStringLiteral("python3"));
-}
-
-bool process_alive(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close > 0 && line.mid(close + 2, 1) != "Z";
-}
 
 const QString FINISH = QStringLiteral(". Thank You for using Ostrel!\n");
 

@@ -1,34 +1,13 @@
 // PythonRunner with a real interpreter: merged output in order, decoding across reads, answers,
 // stopping with the program's children, failed starts and outsized output.
 #include "core/runner.h"
+#include "process_test_support.h"
 #include "test_support.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <csignal>
-
-namespace {
-
-// Debian's interpreter: python3 on PATH may be a slow wrapper script on developer machines.
-QString test_python()
-{
-    const QString debian = QStringLiteral("/usr/bin/python3");
-    return QFileInfo::exists(debian) ? debian : QStandardPaths::findExecutable(QStringLiteral("python3"));
-}
-
-bool process_alive(qint64 pid)
-{
-    // A zombie still answers kill(0); /proc shows its state.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close > 0 && line.mid(close + 2, 1) != "Z";
-}
-
-} // namespace
 
 class TstRunner : public QObject
 {

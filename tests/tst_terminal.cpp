@@ -2,6 +2,7 @@
 // input to them, Ctrl+C with the command's children, failed starts and the keyboard focus.
 #include "ui/inline_output.h"
 #include "ui/terminal.h"
+#include "process_test_support.h"
 #include "test_support.h"
 
 #include <QClipboard>
@@ -10,16 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-bool process_alive(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close > 0 && line.mid(close + 2, 1) != "Z";
-}
 
 QString prompt(const QString &folder)
 {

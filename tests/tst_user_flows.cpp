@@ -106,27 +106,19 @@ void TstUserFlows::init()
 
 void TstUserFlows::cleanup()
 {
-    if (_window) {
-        _window->editor->document()->setModified(false);
-        _window->_runner->stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
-    }
-    _window.reset();
+    close_window(_window, RUN_TIMEOUT_MS);
     _work.reset();
 }
 
 void TstUserFlows::make_window()
 {
-    _window = std::make_unique<MainWindow>();
-    _window->show();
-    _window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    make_active_window(_window);
 }
 
 QString TstUserFlows::work_file(const QString &name, const QByteArray &content)
 {
     const QString path = _work->path() + QLatin1Char('/') + name;
-    if (!put_bytes(path, content))
+    if (!write_bytes(path, content))
         qWarning("could not write %s", qPrintable(path));
     return path;
 }
@@ -186,6 +178,10 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
 
     // The prompt opens the answer area and moves the keyboard there.
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name: ")), RUN_TIMEOUT_MS);
+    // Ctrl+R closed the completion popup; the offscreen platform leaves the closed popup as the
+    // active window (a desktop hands the activation back), so give it back to the window here.
+    _window->activateWindow();
+    QApplication::setActiveWindow(_window.get());
     QTRY_VERIFY(_window->output_panel->hasFocus());
     QVERIFY(_window->output_panel->input_open());
     type_text(_window->output_panel, QStringLiteral("Zoë"));
@@ -344,7 +340,7 @@ void TstUserFlows::closing_the_window()
     open_through_dialog(path);
     if (running) {
         // The program is started from the file as it is, then the text is edited.
-        put_bytes(path, "x = 1\nimport time\ntime.sleep(60)\n");
+        write_bytes(path, "x = 1\nimport time\ntime.sleep(60)\n");
         _window->open_file(path);
         QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
         QVERIFY(_window->_runner->is_running());
@@ -571,8 +567,7 @@ void TstUserFlows::an_answer_typed_while_the_completion_list_is_open_reaches_the
     QTest::keyClick(window, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
 
-    if (list_open && output().contains(QStringLiteral("Name: ob\n")))
-        QSKIP("known fault: the completion list left open by the fix swallows the first key of the answer into the code");
+    QVERIFY(list_open); // the list the fix opened must not take the answer's first key
     QCOMPARE(output(), QStringLiteral("Running at %1\nName: Bob\nHello Bob\n").arg(path) + FINISH_OK);
     QCOMPARE(editor->document()->findBlockByNumber(1).text(), QStringLiteral("print('Hello', name)"));
     QCOMPARE(bytes_of(path), QByteArray("name = input('Name: ')\nprint('Hello', name)\n"));

@@ -30,33 +30,10 @@ int usage()
     return 2;
 }
 
-// A JSON string as Python's json.dumps writes it (ensure_ascii): every unit outside printable
-// ASCII as \uXXXX.
+// A JSON string as Python's json.dumps writes it (ensure_ascii), escaped as Ostrel's stored files are.
 void append_string(QString &out, QStringView s)
 {
-    static const char HEX[] = "0123456789abcdef";
-    out += QLatin1Char('"');
-    for (QChar ch : s) {
-        const char16_t c = ch.unicode();
-        switch (c) {
-        case u'"': out += QLatin1String("\\\""); break;
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        case u'\r': out += QLatin1String("\\r"); break;
-        case u'\t': out += QLatin1String("\\t"); break;
-        case u'\b': out += QLatin1String("\\b"); break;
-        case u'\f': out += QLatin1String("\\f"); break;
-        default:
-            if (c < 0x20 || c > 0x7e) {
-                out += QLatin1String("\\u");
-                for (int shift = 12; shift >= 0; shift -= 4)
-                    out += QLatin1Char(HEX[(c >> shift) & 0xf]);
-            } else {
-                out += ch;
-            }
-        }
-    }
-    out += QLatin1Char('"');
+    out += json_ascii_string(s.toString());
 }
 
 void append_spans(QString &out, const IssueSpans &spans)

@@ -93,6 +93,8 @@ public:
                                          const QRect &available);
     QStringListModel *completion_model() const { return _completion_model; }
     QCompleter *completer() const { return _completer; }
+    // Closes the completion popup, e.g. when the keyboard moves to another panel.
+    void hide_completion_popup();
     // When set, stands in for the available area of the screen under the cursor (tests pin it).
     std::optional<QRect> _completion_screen_override;
 

@@ -105,6 +105,13 @@ void CodeEditor::_show_completion()
     _reposition_completion_popup();
 }
 
+void CodeEditor::hide_completion_popup()
+{
+    if (!_completer || !_completer->popup()->isVisible())
+        return;
+    _completer->popup()->hide();
+}
+
 void CodeEditor::_reposition_completion_popup()
 {
     if (_positioning_completion_popup || !_completer || !_completer->popup()->isVisible())

@@ -40,6 +40,8 @@ void MainWindow::run_file()
     const QStringList messages = editor->get_error_messages();
     explorer->set_error_count(path, int(messages.size()));
 
+    // A completion popup left open would keep taking keys meant for the program.
+    editor->hide_completion_popup();
     _output_line_tail.clear();
     _active_prompt.clear();
     output_panel->suspend_input();
@@ -123,8 +125,11 @@ void MainWindow::_append_output(const QString &text)
     _active_prompt = prompt;
     // The area is already open after the output (unless the run is being stopped); a prompt is
     // what moves the keyboard to it.
-    if (output_panel->input_open())
+    if (output_panel->input_open()) {
+        // An open completion popup would keep the keyboard and take the answer's first keys.
+        editor->hide_completion_popup();
         output_panel->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::_append_error_output(const QString &text)

@@ -7,6 +7,7 @@
 #include "ui/terminal.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -81,6 +82,7 @@ private slots:
     void the_next_start_reopens_the_project_without_the_file();
     void issue_counts_stay_with_their_files();
     void a_project_named_with_a_space_and_accents_reopens_and_runs();
+    void deleting_the_open_file_keeps_the_text_and_save_brings_it_back();
 
 private:
     void make_window();
@@ -353,6 +355,36 @@ void TstFlowProjects::a_project_named_with_a_space_and_accents_reopens_and_runs(
     QCOMPARE(output(), QStringLiteral("Running at %1\nmi jardín ñ señor\n\n"
                                       "Process finished with exit code 0. Thank You for using Ostrel!\n").arg(file));
     QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(folder)));
+}
+
+void TstFlowProjects::deleting_the_open_file_keeps_the_text_and_save_brings_it_back()
+{
+    open_project(_project);
+    const QString notes = _project + QStringLiteral("/notes.py");
+    open_from_explorer(notes);
+    QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
+    type_text(_window->editor, QStringLiteral("y = 2"));
+
+    // The explorer's Delete entry, confirmed: the file goes, the editor keeps the unsaved text.
+    QMenu *menu = _window->explorer->_build_context_menu(notes);
+    QAction *remove = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QLatin1String("Delete"))
+            remove = action;
+    QVERIFY(remove);
+    _dialogs->answer(QMessageBox::Yes);
+    remove->trigger();
+    delete menu;
+    QCOMPARE(_dialogs->calls.constLast().title, QStringLiteral("Delete"));
+    QVERIFY(!QFile::exists(notes));
+    QTRY_VERIFY(!_window->explorer->_model->index(notes).isValid());
+    QCOMPARE(_window->editor->toPlainText(), QStringLiteral("x = 1\ny = 2"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("*notes.py — Ostrel"));
+
+    QTest::keyClick(_window->editor, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(bytes_of(notes), QByteArray("x = 1\ny = 2"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("notes.py — Ostrel"));
+    QTRY_VERIFY(shown_row(_window->explorer, notes).isValid());
 }
 
 OSTREL_TEST_MAIN(TstFlowProjects)

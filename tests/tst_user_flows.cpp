@@ -74,6 +74,7 @@ private slots:
     void typed_mistakes_are_reported_in_words();
     void a_new_run_starts_clean_after_a_stopped_prompt();
     void interactive_python_in_the_terminal();
+    void input_without_a_prompt_is_answered_after_a_click();
 
 private:
     void make_window();
@@ -694,6 +695,23 @@ void TstUserFlows::interactive_python_in_the_terminal()
     QTest::keyClick(view, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!_window->terminal_panel->is_running(), RUN_TIMEOUT_MS);
     QTRY_VERIFY(view->toPlainText().endsWith(QStringLiteral("exit()\n[%1] $ ").arg(QDir::homePath())));
+}
+
+void TstUserFlows::input_without_a_prompt_is_answered_after_a_click()
+{
+    // The question ends with a line break, so no prompt is seen; the learner clicks into the Output.
+    const QString path = work_file(QStringLiteral("double.py"), "print('Enter a number:')\nn = input()\nprint(int(n) * 2)\n");
+    open_through_dialog(path);
+    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Enter a number:\n")), RUN_TIMEOUT_MS);
+    QVERIFY(_window->editor->hasFocus());
+    QTest::mouseClick(_window->output_panel->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
+    QTRY_VERIFY(_window->output_panel->hasFocus());
+    QTest::keyClicks(_window->output_panel, QStringLiteral("21"));
+    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), QStringLiteral("Running at %1\nEnter a number:\n21\n42\n").arg(path) + FINISH_OK);
+    QCOMPARE(bytes_of(path), QByteArray("print('Enter a number:')\nn = input()\nprint(int(n) * 2)\n"));
 }
 
 OSTREL_TEST_MAIN(TstUserFlows)

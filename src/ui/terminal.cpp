@@ -40,6 +40,7 @@ TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
     QFont font(QStringLiteral("Consolas"));
     font.setStyleHint(QFont::Monospace);
     _output->setFont(font);
+    _output->set_batched_output(true);
     connect(_output, &InlineInputOutput::input_submitted, this, &TerminalPanel::_on_input_submitted);
     connect(_output, &InlineInputOutput::history_requested, this, &TerminalPanel::history_move);
     connect(_output, &InlineInputOutput::interrupt_requested, this, &TerminalPanel::stop);

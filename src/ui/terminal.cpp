@@ -158,7 +158,9 @@ void TerminalPanel::_run_command(const QString &raw_command)
     _decoder.resetState();
     _output->set_interrupt_enabled(true);
     _process->setWorkingDirectory(_working_dir);
-    prepare_console_process(*_process);
+    // The terminal shows output in batches, so a command that floods it (a build, a long listing)
+    // should not wait for every read.
+    prepare_console_process(*_process, ConsolePipe::Large);
     connect(_process, &QProcess::readyReadStandardOutput, this, &TerminalPanel::_handle_output);
     connect(_process, &QProcess::finished, this, &TerminalPanel::_handle_finished);
     connect(_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {

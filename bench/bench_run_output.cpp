@@ -85,7 +85,7 @@ void report(benchmark::State &state, const char *what, double total, double dev_
     state.counters["ratio"] = total / dev_null;
     state.counters["longest_gap_ms"] = gap_ms;
     state.counters["lines_shown"] = double(lines);
-    std::printf("%s: total %.2f s, /dev/null %.2f s, ratio %.2f (bar <= 10), longest event gap %.1f ms (bar < 100), "
+    std::printf("%s: total %.3f s, /dev/null %.3f s, ratio %.2f (bar <= 10), longest event gap %.1f ms (bar < 100), "
                 "lines shown %lld of %d\n",
                 what, total, dev_null, total / dev_null, gap_ms, static_cast<long long>(lines), LINES);
     std::fflush(stdout);

@@ -89,6 +89,8 @@ private slots:
     void undo_is_off();
     void output_lines_share_blocks_but_read_back_exactly();
     void endless_line_is_kept_whole_in_short_blocks();
+    void batched_output_reads_back_exactly_data();
+    void batched_output_reads_back_exactly();
 };
 
 void TstInlineOutput::key_rules_data()
@@ -285,6 +287,61 @@ void TstInlineOutput::endless_line_is_kept_whole_in_short_blocks()
     QCOMPARE(view.document()->firstBlock().text(), endless.left(MAX_OUTPUT_BLOCK + 1));
     for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
         QVERIFY(block.length() <= MAX_OUTPUT_BLOCK + 2);
+}
+
+void TstInlineOutput::batched_output_reads_back_exactly_data()
+{
+    QTest::addColumn<bool>("answer_open");
+    QTest::newRow("closed") << false;
+    QTest::newRow("typing ahead") << true;
+}
+
+void TstInlineOutput::batched_output_reads_back_exactly()
+{
+    QFETCH(bool, answer_open);
+    InlineInputOutput view;
+    view.set_batched_output(true);
+    if (answer_open) {
+        view.start_input(false);
+        QTest::keyClicks(&view, "ahead");
+    }
+    QString expected;
+    for (int i = 0; i < 3000; ++i)
+        expected += QStringLiteral("%1\n").arg(i);
+    const qsizetype head = expected.size();
+    // A line that never ends, with a pair of surrogates, then more short lines. The view breaks
+    // the long line into blocks (shown as wrapped lines), so only its characters are compared.
+    expected += QString(2 * MAX_OUTPUT_BLOCK, u'x') + QStringLiteral("\U0001F600") + QString(MAX_OUTPUT_BLOCK, u'y') + u'\n';
+    for (int i = 0; i < 500; ++i)
+        expected += QStringLiteral("tail %1\n").arg(i);
+    expected += QStringLiteral("no line break yet");
+    const qsizetype tail = expected.size() - expected.indexOf(QStringLiteral("tail 0"));
+    // Batches that end in the middle of lines, and one that is a single character.
+    const QList<qsizetype> cuts = {0, 1001, 1002, 9000, 20000, 45000, expected.size() - 5, expected.size()};
+    for (qsizetype k = 0; k + 1 < cuts.size(); ++k)
+        view.append_output(expected.mid(cuts[k], cuts[k + 1] - cuts[k]), QColor("#00ff00"));
+
+    const QString shown = view.toPlainText();
+    const QString ahead = answer_open ? QStringLiteral("ahead") : QString();
+    QCOMPARE(shown.left(head), expected.left(head));
+    QCOMPARE(shown.right(tail + ahead.size()), expected.right(tail) + ahead);
+    QCOMPARE(QString(shown).remove(u'\n'), QString(expected).remove(u'\n') + ahead);
+    if (answer_open)
+        QCOMPARE(view._input_text(), QStringLiteral("ahead"));
+    int lines_in_longest = 0;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+        QVERIFY(block.length() <= MAX_OUTPUT_BLOCK + 2);
+        QVERIFY(block.text().isEmpty() || !block.text().at(0).isLowSurrogate());
+        lines_in_longest = std::max(lines_in_longest, int(block.text().count(QChar::LineSeparator)) + 1);
+    }
+    QVERIFY(lines_in_longest <= MAX_BATCHED_BLOCK_LINES);
+    // Far fewer blocks than lines, while the unfinished line with the caret is a block of its own
+    // and the lines above it are in short blocks.
+    QVERIFY2(view.document()->blockCount() < 3500 / MAX_OUTPUT_BLOCK_LINES, qPrintable(QString::number(view.document()->blockCount())));
+    const QTextBlock last = view.document()->lastBlock();
+    QCOMPARE(last.text(), QStringLiteral("no line break yet") + (answer_open ? QStringLiteral("ahead") : QString()));
+    QVERIFY(last.previous().text().count(QChar::LineSeparator) < MAX_OUTPUT_BLOCK_LINES);
+    QCOMPARE(view.textCursor().block(), last);
 }
 
 OSTREL_TEST_MAIN(TstInlineOutput)

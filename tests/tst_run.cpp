@@ -147,6 +147,9 @@ void TstRun::colouring_rule_data()
     QTest::newRow("quotes on two lines are no file line") << "File \"a\nb\"" << false;
     QTest::newRow("exception with a colon inside a word") << "MyException: boom" << true;
     QTest::newRow("plain output") << "hello world\n" << false;
+    QTest::newRow("exception name in mixed case alone") << "a tYpEeRrOr" << true;
+    QTest::newRow("kelvin sign for the k of a name") << "\u212AeyError" << true;
+    QTest::newRow("a column of numbers") << "1\n2\n3\n" << false;
 }
 
 void TstRun::colouring_rule()

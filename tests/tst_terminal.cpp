@@ -44,6 +44,7 @@ private slots:
     void shell_command();
     void python_runs_interactive();
     void split_character_arrives_whole();
+    void flood_of_output_arrives_whole_and_in_order();
     void missing_shell_is_reported();
     void set_working_directory();
     void no_command_outlives_the_panel();
@@ -364,6 +365,27 @@ void TstTerminal::split_character_arrives_whole()
     QTRY_VERIFY(idle_with_prompt());
     QVERIFY2(text().contains("\ncaf\u00e9\n"), qPrintable(text()));
     QVERIFY(!text().contains(QChar::ReplacementCharacter));
+}
+
+void TstTerminal::flood_of_output_arrives_whole_and_in_order()
+{
+    // The command's output pipe is enlarged so that it need not wait for every read; where the
+    // system allows a pipe of 1 MiB, the command sees one.
+    type_line("python3 -c \"import fcntl; print('pipe', fcntl.fcntl(1, 1032))\"");
+    QTRY_VERIFY_WITH_TIMEOUT(idle_with_prompt(), 10000);
+    QFile max_size("/proc/sys/fs/pipe-max-size");
+    if (max_size.open(QIODevice::ReadOnly) && max_size.readAll().trimmed().toInt() >= (1 << 20))
+        QVERIFY2(text().contains("\npipe 1048576\n"), qPrintable(text()));
+
+    type_line("seq 1 300000");
+    QTRY_VERIFY_WITH_TIMEOUT(idle_with_prompt(), 20000);
+    QString expected;
+    for (int i = 1; i <= 300000; ++i)
+        expected += QString::number(i) + u'\n';
+    const QString shown = text();
+    const qsizetype start = shown.indexOf(QStringLiteral("seq 1 300000\n")) + 13;
+    QCOMPARE(shown.mid(start, expected.size()), expected);
+    QCOMPARE(shown.mid(start + expected.size()), prompt(_terminal->working_directory()));
 }
 
 void TstTerminal::missing_shell_is_reported()

@@ -14,11 +14,28 @@ const QRegularExpression &error_pattern()
     return pattern;
 }
 
+// False when the pattern cannot match: every match holds a ':' or a '"' (the traceback header,
+// a file line, "Error:", "Exception:") or the letters "rror" in some case (the error names), and
+// caseless matching gives none of these characters another form. Output without them, a column
+// of numbers for instance, is passed over without running the expression over all of it.
+bool may_be_error(QStringView chunk)
+{
+    if (chunk.contains(u':') || chunk.contains(u'"'))
+        return true;
+    for (const QChar r : {QChar(u'r'), QChar(u'R')}) {
+        for (qsizetype i = chunk.indexOf(r); i >= 0 && i + 4 <= chunk.size(); i = chunk.indexOf(r, i + 1)) {
+            if (chunk.mid(i, 4).compare(u"rror", Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool is_error_chunk(const QString &chunk)
 {
-    return error_pattern().match(chunk).hasMatch();
+    return may_be_error(chunk) && error_pattern().match(chunk).hasMatch();
 }
 
 QString output_color(const QString &chunk)

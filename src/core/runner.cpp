@@ -8,6 +8,7 @@
 #include <windows.h>
 #else
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -54,7 +55,7 @@ private:
 } // namespace
 #endif
 
-void prepare_console_process(QProcess &process)
+void prepare_console_process(QProcess &process, ConsolePipe pipe)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
@@ -63,10 +64,22 @@ void prepare_console_process(QProcess &process)
     process.setProcessChannelMode(QProcess::MergedChannels);
 #ifdef Q_OS_WIN
     new ProcessJob(&process);
+    Q_UNUSED(pipe);
 #else
     // A session of its own makes the child the leader of a new process group, which a stop kills as
     // a whole. setsid is async-signal-safe, as code between fork and exec must be.
-    process.setChildProcessModifier([] { ::setsid(); });
+    // With ConsolePipe::Large the output pipe holds 1 MiB rather than the usual 64 KiB. The size is
+    // a wish: where the system refuses it the pipe stays as it was. fcntl is async-signal-safe too.
+    if (pipe == ConsolePipe::Large) {
+        process.setChildProcessModifier([] {
+            ::setsid();
+#ifdef F_SETPIPE_SZ
+            ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
+#endif
+        });
+    } else {
+        process.setChildProcessModifier([] { ::setsid(); });
+    }
 #endif
 }
 

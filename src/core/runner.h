@@ -11,9 +11,14 @@
 #include <QString>
 #include <QStringDecoder>
 
+// The pipe a console reads its child's output from. Large (1 MiB, on Linux) lets a child that
+// prints fast keep writing while the window is busy showing what came before, instead of waiting
+// for each read; the reads are then larger as well.
+enum class ConsolePipe { Default, Large };
+
 // Adds PYTHONUNBUFFERED=1 and PYTHONIOENCODING=utf-8 to the inherited environment, merges standard
 // error into standard output and, on Linux, starts the child in a session of its own.
-void prepare_console_process(QProcess &process);
+void prepare_console_process(QProcess &process, ConsolePipe pipe = ConsolePipe::Default);
 // Kills the process and everything it started (its process group on Linux, its job on Windows).
 // Does nothing when the process is not running.
 void kill_console_process(QProcess &process);

@@ -96,44 +96,68 @@ namespace {
 // while the block it ends stays small, and a new block starts where the block would grow too
 // long. `column` and `lines` describe the block the text goes into: its characters before the
 // insertion point and its line separators. A surrogate pair is never split.
-QString with_block_breaks(const QString &text, qsizetype column, qsizetype lines)
+//
+// A `batched` text (see set_batched_output) keeps blocks of up to MAX_BATCHED_BLOCK_LINES lines
+// in its middle only. Its first lines, which finish the block the caret was in, and its last
+// lines, which the view shows when the batch is in, keep to MAX_OUTPUT_BLOCK_LINES per block; the
+// last line break ends a block, so the unfinished line after it, where the caret and the answer
+// area go, is a block of its own. The view lays out a whole block whenever it needs a line of it:
+// the caret's block after every insertion and the blocks from the top of the view down to the
+// caret, which are these short ones.
+//
+// One pass over the characters into a buffer of the final size: this runs over every character a
+// program prints, so it avoids a string append per line.
+QString with_block_breaks(const QString &text, qsizetype column, qsizetype lines, bool batched)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / MAX_OUTPUT_BLOCK + 1);
-    const QStringView view(text);
     const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype line_end = text.indexOf(u'\n', i);
-        if (line_end < 0)
-            line_end = n;
-        while (column + (line_end - i) > MAX_OUTPUT_BLOCK) {
-            qsizetype split = i + std::max<qsizetype>(0, MAX_OUTPUT_BLOCK - column);
-            if (split < line_end && text.at(split).isLowSurrogate())
-                ++split;
-            if (split >= line_end)
+    // Long blocks are allowed between these two line breaks (none when not batched); the last
+    // line break and `tail_break` always end a block.
+    qsizetype head_break = n;
+    qsizetype tail_break = -1;
+    qsizetype last_break = -1;
+    if (batched) {
+        head_break = -1;
+        for (int k = 0; k < 2 * MAX_OUTPUT_BLOCK_LINES && head_break + 1 < n; ++k) {
+            head_break = text.indexOf(u'\n', head_break + 1);
+            if (head_break < 0) {
+                head_break = n;
                 break;
-            out += view.mid(i, split - i);
-            out += u'\n';
-            column = 0;
-            lines = 0;
-            i = split;
+            }
         }
-        out += view.mid(i, line_end - i);
-        column += line_end - i;
-        if (line_end == n)
-            break;
-        if (lines + 1 < MAX_OUTPUT_BLOCK_LINES && column < MAX_OUTPUT_BLOCK / 2) {
-            out += QChar::LineSeparator;
-            ++lines;
-            ++column;
-        } else {
-            out += u'\n';
-            lines = 0;
-            column = 0;
-        }
-        i = line_end + 1;
+        last_break = text.lastIndexOf(u'\n');
+        tail_break = last_break;
+        for (int k = 0; k < MAX_OUTPUT_BLOCK_LINES && tail_break > 0; ++k)
+            tail_break = text.lastIndexOf(u'\n', tail_break - 1);
     }
+    // Every forced break follows at least MAX_OUTPUT_BLOCK characters copied unchanged.
+    QString out(n + n / MAX_OUTPUT_BLOCK + 1, Qt::Uninitialized);
+    const QChar *src = text.constData();
+    QChar *const begin = out.data();
+    QChar *dst = begin;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = src[i];
+        if (c == u'\n') {
+            const int max_lines = (i > head_break && i < tail_break) ? MAX_BATCHED_BLOCK_LINES : MAX_OUTPUT_BLOCK_LINES;
+            if (lines + 1 < max_lines && column < MAX_OUTPUT_BLOCK / 2 && i != tail_break && i != last_break) {
+                *dst++ = QChar::LineSeparator;
+                ++lines;
+                ++column;
+            } else {
+                *dst++ = u'\n';
+                lines = 0;
+                column = 0;
+            }
+            continue;
+        }
+        if (column >= MAX_OUTPUT_BLOCK && !c.isLowSurrogate()) {
+            *dst++ = u'\n';
+            lines = 0;
+            column = 0;
+        }
+        *dst++ = c;
+        ++column;
+    }
+    out.truncate(dst - begin);
     return out;
 }
 
@@ -151,7 +175,8 @@ void InlineInputOutput::append_output(const QString &raw_text, const QColor &col
     else
         cursor.movePosition(QTextCursor::End);
     const QTextBlock block = cursor.block();
-    const QString text = with_block_breaks(raw_text, block.length() - 1, block.text().count(QChar::LineSeparator));
+    const QString text = with_block_breaks(raw_text, block.length() - 1, block.text().count(QChar::LineSeparator),
+                                           _batched_output);
     if (!_input_start) {
         cursor.insertText(text, format);
         setTextCursor(cursor);

@@ -17,6 +17,8 @@ class QColor;
 // the view shows as a wrapped line.
 inline constexpr int MAX_OUTPUT_BLOCK = 10000;
 inline constexpr int MAX_OUTPUT_BLOCK_LINES = 50;
+// Lines per block for a view whose owner appends output in large batches (see set_batched_output).
+inline constexpr int MAX_BATCHED_BLOCK_LINES = 200;
 
 class InlineInputOutput : public QPlainTextEdit
 {
@@ -36,6 +38,11 @@ public:
     // Replaces the answer with `text` when an area is open.
     void replace_input(const QString &text);
     void set_interrupt_enabled(bool enabled) { _interrupt_enabled = enabled; }
+    // For an owner that collects output and appends it in a few large batches: the blocks in the
+    // middle of a batch then hold up to MAX_BATCHED_BLOCK_LINES lines, so far fewer blocks are
+    // made, while the lines the view lays out after a batch stay in short blocks. The text reads
+    // back the same either way.
+    void set_batched_output(bool batched) { _batched_output = batched; }
     bool interrupt_enabled() const { return _interrupt_enabled; }
 
     // Inserts output in `color`: before the answer when an area is open (the answer and the caret
@@ -60,4 +67,5 @@ protected:
 
 private:
     bool _interrupt_enabled = false;
+    bool _batched_output = false;
 };

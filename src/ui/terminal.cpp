@@ -19,6 +19,8 @@ const QColor PROMPT_COLOR(QStringLiteral("#00ff00"));
 constexpr int OUTPUT_FLUSH_MS = 25;
 // Pending output beyond this many characters is shown at once.
 constexpr qsizetype MAX_PENDING_OUTPUT = 1 << 20;
+// A read at least this long means the command is streaming output.
+constexpr qsizetype STREAMING_READ = 4096;
 
 // Absolute, with symbolic links followed and "." and ".." removed; a path that does not exist is
 // only made absolute and cleaned, so that it can be named in a message.
@@ -40,6 +42,7 @@ TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
     QFont font(QStringLiteral("Consolas"));
     font.setStyleHint(QFont::Monospace);
     _output->setFont(font);
+    _output->set_batched_output(true);
     connect(_output, &InlineInputOutput::input_submitted, this, &TerminalPanel::_on_input_submitted);
     connect(_output, &InlineInputOutput::history_requested, this, &TerminalPanel::history_move);
     connect(_output, &InlineInputOutput::interrupt_requested, this, &TerminalPanel::stop);
@@ -155,7 +158,9 @@ void TerminalPanel::_run_command(const QString &raw_command)
     _decoder.resetState();
     _output->set_interrupt_enabled(true);
     _process->setWorkingDirectory(_working_dir);
-    prepare_console_process(*_process);
+    // The terminal shows output in batches, so a command that floods it (a build, a long listing)
+    // should not wait for every read.
+    prepare_console_process(*_process, ConsolePipe::Large);
     connect(_process, &QProcess::readyReadStandardOutput, this, &TerminalPanel::_handle_output);
     connect(_process, &QProcess::finished, this, &TerminalPanel::_handle_finished);
     connect(_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -227,10 +232,16 @@ void TerminalPanel::_handle_output()
     if (text.isEmpty())
         return;
     const bool error = is_error_chunk(text);
-    if (!_pending_output.isEmpty() && _pending_output.last().error == error)
-        _pending_output.last().text += text;
-    else
+    if (!_pending_output.isEmpty() && _pending_output.last().error == error) {
+        QString &run = _pending_output.last().text;
+        // A stream of full reads fills the batch: make room for all of it at once rather than
+        // copying it again each time the run grows.
+        if (run.size() + text.size() > run.capacity() && text.size() >= STREAMING_READ)
+            run.reserve(MAX_PENDING_OUTPUT + text.size());
+        run += text;
+    } else {
         _pending_output.append({text, error});
+    }
     _pending_size += text.size();
     if (_flush_timer.isActive() && _pending_size < MAX_PENDING_OUTPUT)
         return;

@@ -5,6 +5,7 @@
 #include "core/python/parser_bridge.h"
 #include "core/python/python_words.h"
 #include "core/python/similarity.h"
+#include "core/python/string_lookup.h"
 #include "core/python/tokenizer.h"
 
 #include <QHash>
@@ -20,18 +21,6 @@ constexpr double KEYWORD_CUTOFF = 0.85;
 constexpr double BUILTIN_CUTOFF = 0.75;
 // The word caches below only remember; past this size they start again.
 constexpr size_t WORD_CACHE_LIMIT = 8192;
-
-struct ViewHash
-{
-    using is_transparent = void;
-    size_t operator()(QStringView s) const noexcept { return qHash(s); }
-};
-
-struct ViewEqual
-{
-    using is_transparent = void;
-    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-};
 
 // Keyword suggestions and close matches depend on the word alone, and the same identifiers come
 // back on every keystroke.

@@ -1,5 +1,6 @@
 #include "core/python/parse_pieces.h"
 
+#include "core/python/string_lookup.h"
 #include "core/python/tokenizer.h"
 
 #include <QScopeGuard>
@@ -76,18 +77,6 @@ ParseTree join_trees(const QList<TreePiece> &pieces)
 } // namespace python
 
 namespace {
-
-struct ViewHash
-{
-    using is_transparent = void;
-    size_t operator()(QStringView s) const noexcept { return qHash(s); }
-};
-
-struct ViewEqual
-{
-    using is_transparent = void;
-    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-};
 
 bool is_op(const TokenizeResult &tokens, const Token &t, char op)
 {

@@ -1,10 +1,11 @@
-# The consoles' Windows code (py, cmd.exe native arguments, job objects) cannot run here: check that
-# it compiles with the mingw-w64 cross compiler against the Qt headers (syntax only, nothing links;
+# The Windows code of the program (py, cmd.exe native arguments, job objects, native file
+# operations and reveal, os-release fallback, start-up) cannot run here: check that it compiles
+# with the mingw-w64 cross compiler against the Qt headers (syntax only, nothing links;
 # -Wno-attributes because those headers were configured for Linux, not for dllimport).
 find_program(MINGW_CXX x86_64-w64-mingw32-g++)
 if(MINGW_CXX)
     set(OSTREL_WIN32_QT_INCLUDES "")
-    foreach(qt_target Qt6::Core Qt6::Gui Qt6::Widgets)
+    foreach(qt_target Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network)
         get_target_property(dirs ${qt_target} INTERFACE_INCLUDE_DIRECTORIES)
         foreach(dir ${dirs})
             if(NOT dir MATCHES "mkspecs")
@@ -13,7 +14,9 @@ if(MINGW_CXX)
         endforeach()
     endforeach()
     list(REMOVE_DUPLICATES OSTREL_WIN32_QT_INCLUDES)
-    foreach(source src/core/runner.cpp src/core/shell_words.cpp src/ui/terminal.cpp)
+    foreach(source src/core/runner.cpp src/core/shell_words.cpp src/ui/terminal.cpp
+                   src/core/file_manager.cpp src/core/file_operations.cpp src/core/update_checker.cpp
+                   src/ui/explorer.cpp src/main.cpp)
         get_filename_component(stem ${source} NAME_WE)
         add_test(NAME win32_compile_${stem}
             COMMAND ${MINGW_CXX} -std=c++20 -Wall -Wextra -Werror -fsyntax-only -DNOMINMAX

@@ -18,6 +18,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/types.h>
+
 using namespace explorer_fixture;
 
 namespace {
@@ -446,6 +449,42 @@ private slots:
         QVERIFY(_dialogs->calls.isEmpty());
         process->kill();
         QVERIFY(process->waitForFinished(5000));
+    }
+
+    // Quitting Ostrel while the file manager command still runs must not end that command
+    // either: a copy of this program reveals with a hanging command and quits at once.
+    void reveal_command_outlives_the_application()
+    {
+        const QString pid_file = _dir->path() + QStringLiteral("/pid");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("OSTREL_REVEAL_PID_FILE"), pid_file);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("reveal_then_quit_while_the_command_runs")});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        const pid_t pid = pid_t(read_file(pid_file).trimmed().toLongLong());
+        QVERIFY(pid > 0);
+        const bool alive = ::kill(pid, 0) == 0;
+        if (alive)
+            ::kill(pid, SIGKILL);
+        QVERIFY(alive);
+    }
+
+    // The child side of reveal_command_outlives_the_application.
+    void reveal_then_quit_while_the_command_runs()
+    {
+        const QString pid_file = QString::fromLocal8Bit(qgetenv("OSTREL_REVEAL_PID_FILE"));
+        if (pid_file.isEmpty())
+            QSKIP("run by reveal_command_outlives_the_application in a copy of this program");
+        const QString bin = _dir->path() + QStringLiteral("/bin");
+        QVERIFY(write_script(bin, QStringLiteral("xdg-open"),
+                             "echo $$ > '" + pid_file.toUtf8() + ".part' && mv '" + pid_file.toUtf8() + ".part' '"
+                                 + pid_file.toUtf8() + "'\nexec /bin/sleep 600\n"));
+        qputenv("PATH", bin.toUtf8() + ":/bin:/usr/bin");
+        _explorer->_reveal(in_project(QStringLiteral("main.py")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pid_file), 20000);
     }
 };
 

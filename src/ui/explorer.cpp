@@ -447,9 +447,9 @@ void FileExplorer::_reveal(const QString &path)
     // Run without blocking: the commands normally hand the work to the file manager and end at
     // once. One that is still running after a few seconds is no longer waited for, but it is not
     // killed either: with some desktops that command is the file manager window the user asked
-    // for. It belongs to the application from the start, so it outlives the explorer, and it
-    // deletes itself when it ends.
-    auto *process = new QProcess(QCoreApplication::instance());
+    // for. It has no Qt parent, so neither the explorer's end nor the application's (a QProcess
+    // that is destroyed kills its command) ends it; it deletes itself when the command ends.
+    auto *process = new QProcess;
     process->setProgram(command.program);
     process->setArguments(command.arguments);
     process->setStandardInputFile(QProcess::nullDevice());

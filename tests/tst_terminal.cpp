@@ -138,6 +138,7 @@ void TstTerminal::cd_data()
     QTest::newRow("escaped space") << "cd ../my\\ dir" << true << "<root>/my dir" << "";
     QTest::newRow("absolute path") << "cd <root>" << true << "<root>" << "";
     QTest::newRow("symbolic link is followed") << "cd ../link" << true << "<root>/my dir" << "";
+    QTest::newRow("a link is followed before ..") << "cd back/.." << true << "<root>" << "";
     QTest::newRow("missing folder is named") << "cd missing" << true << "<root>/sub"
                                              << "cd: no such directory: <root>/sub/missing";
     QTest::newRow("a file is not a folder") << "cd ../sub/../f.txt" << true << "<root>/sub"
@@ -158,6 +159,7 @@ void TstTerminal::cd()
         return s.replace("<root>", _root).replace("<home>", QFileInfo(QDir::homePath()).canonicalFilePath());
     };
     QFile(_root + "/f.txt").open(QIODevice::WriteOnly);
+    QFile::link(_root + "/my dir", _root + "/sub/back");
     _terminal->set_working_directory(_root + "/sub");
     _terminal->_output->clear();
     QCOMPARE(_terminal->_change_directory(fill(command)), handled);

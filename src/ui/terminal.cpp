@@ -22,13 +22,14 @@ constexpr qsizetype MAX_PENDING_OUTPUT = 1 << 20;
 // A read at least this long means the command is streaming output.
 constexpr qsizetype STREAMING_READ = 4096;
 
-// Absolute, with symbolic links followed and "." and ".." removed; a path that does not exist is
-// only made absolute and cleaned, so that it can be named in a message.
+// Absolute, with symbolic links followed and then "." and ".." removed, so that "link/.." is the
+// folder above the link's target; a path that does not exist is only made absolute and cleaned,
+// so that it can be named in a message.
 QString resolve_path(const QString &base, const QString &path)
 {
-    const QString absolute = QDir::cleanPath(QDir(base).absoluteFilePath(path));
+    const QString absolute = QDir(base).absoluteFilePath(path);
     const QString canonical = QFileInfo(absolute).canonicalFilePath();
-    return canonical.isEmpty() ? absolute : canonical;
+    return canonical.isEmpty() ? QDir::cleanPath(absolute) : canonical;
 }
 
 } // namespace

@@ -232,6 +232,8 @@ void TstDiagnostics::suggestion_data()
     QTest::newRow("case matters a little") << QStringLiteral("Tru") << QStringLiteral("True");
     QTest::newRow("swapped letters stay below 0.85") << QStringLiteral("retrun") << QString();
     QTest::newRow("missing last letter") << QStringLiteral("clas") << QStringLiteral("class");
+    // Lengths count characters: the one outside the BMP is one character, though two UTF-16 units.
+    QTest::newRow("extra character outside the BMP") << QStringLiteral("continue\U0001D431") << QStringLiteral("continue");
 }
 
 void TstDiagnostics::suggestion()

@@ -205,8 +205,10 @@ std::optional<QString> keyword_suggestion(QStringView token)
     return cache.get(token, [](QStringView t) -> std::optional<QString> {
         const QString *best = nullptr;
         double best_ratio = 0.0;
+        // Lengths in characters, as the ratio counts them: a character outside the BMP is one.
+        const qsizetype length = t.toUcs4().size();
         for (const QString &keyword : PYTHON_KEYWORDS) {
-            if (keyword == t || std::abs(keyword.size() - t.size()) > 1)
+            if (keyword == t || std::abs(keyword.size() - length) > 1)
                 continue;
             const double ratio = similarity_ratio(t, keyword);
             if (ratio >= KEYWORD_CUTOFF && ratio > best_ratio) {

@@ -168,10 +168,10 @@ void remove_recovery(const QString &key)
 
 void remove_recovery_for_path(const QString &source_path)
 {
-    for (const QJsonObject &record : list_recoveries()) {
-        const QJsonValue path = record.value(QLatin1String("original_path"));
-        if (path.isString() && path.toString() == source_path)
-            remove_recovery(record.value(QLatin1String("key")).toString());
+    // Whole snapshots only: a metadata file that names another key removes nothing.
+    for (const RecoverySnapshot &snapshot : list_snapshots()) {
+        if (snapshot.original_path == source_path)
+            remove_recovery(snapshot.key);
     }
 }
 

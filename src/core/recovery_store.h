@@ -50,7 +50,8 @@ std::pair<std::optional<QString>, QString> read_recovery(const QString &key);
 // outside the store folder.
 void remove_recovery(const QString &key);
 
-// Deletes every snapshot whose recorded source path equals `source_path` exactly.
+// Deletes every whole snapshot (see list_snapshots) whose recorded source path equals
+// `source_path` exactly.
 void remove_recovery_for_path(const QString &source_path);
 
 // ---- Reading the store back -------------------------------------------------------------------

@@ -108,7 +108,15 @@ std::optional<QByteArray> read_bytes(const QString &path, FileError *error)
         fail(error, FileErrorKind::TooLarge, too_large_text(size));
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(MAX_EDITABLE_FILE_BYTES + 1);
+    // One read of the size the file had when opened (plus the byte that tells growth), then small
+    // pieces while it keeps growing, so a small file never costs a buffer of the limit's size.
+    QByteArray bytes = file.read(size + 1);
+    while (file.error() == QFileDevice::NoError && bytes.size() <= MAX_EDITABLE_FILE_BYTES) {
+        const QByteArray more = file.read(std::min<qint64>(MAX_EDITABLE_FILE_BYTES + 1 - bytes.size(), 1 << 20));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (file.error() != QFileDevice::NoError) {
         fail(error, FileErrorKind::Io, file.errorString());
         return std::nullopt;

@@ -209,6 +209,7 @@ void TestDocuments::save_on_untitled_text_with_save_as_cancelled()
     QVERIFY(!_window->_current_file_path);
     QVERIFY(_window->editor->document()->isModified());
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("before"));
+    QVERIFY(!QFileInfo::exists(RECENT_PROJECT_FILE()));
 }
 
 void TestDocuments::save_as_to_unwritable_folder_keeps_the_new_path()
@@ -330,6 +331,9 @@ void TestDocuments::open_file_bad_input_data()
 #endif
     QTest::newRow("NUL byte opens") << "nul" << "";
     QTest::newRow("5 MB opens") << "big" << "";
+    QTest::newRow("exactly 20 MB opens") << "at_limit" << "";
+    QTest::newRow("one byte over 20 MB") << "over_limit"
+                                         << "\n\nThe file is too large to edit (20.1 MB; the limit is 20 MB).";
 }
 
 void TestDocuments::open_file_bad_input()
@@ -338,7 +342,7 @@ void TestDocuments::open_file_bad_input()
     QFETCH(QString, reason);
     QString path = home(QStringLiteral("input_") + kind);
     QByteArray content;
-    const bool opens = kind == QLatin1String("nul") || kind == QLatin1String("big");
+    const bool opens = kind == QLatin1String("nul") || kind == QLatin1String("big") || kind == QLatin1String("at_limit");
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == QLatin1String("latin1")) {
@@ -350,6 +354,16 @@ void TestDocuments::open_file_bad_input()
         while (content.size() < 5 * 1024 * 1024)
             content += "value = 'some text \xC3\xA9' * 3  # a comment\n";
         put_bytes(path, content);
+    } else if (kind == QLatin1String("at_limit")) {
+        // Long comment lines: the editor lays out 20 000 blocks instead of millions.
+        const QByteArray line = "# " + QByteArray(997, 'c') + "\n";
+        content = line.repeated(MAX_EDITABLE_FILE_BYTES / line.size());
+        content += QByteArray(MAX_EDITABLE_FILE_BYTES - content.size(), '#');
+        put_bytes(path, content);
+    } else if (kind == QLatin1String("over_limit")) {
+        QFile sparse(path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(MAX_EDITABLE_FILE_BYTES + 1));
     }
 #ifdef Q_OS_UNIX
     if (kind == QLatin1String("fifo"))
@@ -364,6 +378,7 @@ void TestDocuments::open_file_bad_input()
     }
 #endif
     give_unsaved_text(QStringLiteral("the learner's text"), home(QStringLiteral("current.py")));
+    _window->_current_folder = home();
     _window->statusBar()->showMessage(QStringLiteral("before"));
 
     _window->open_file(path);

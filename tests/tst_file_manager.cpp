@@ -1,5 +1,5 @@
-// read_file / write_file: strict UTF-8, line ends, atomic saves, links and permissions, and
-// refusing anything that is not a regular file.
+// read_file / write_file: strict UTF-8, line ends, atomic saves, links and permissions, the size
+// limit, fingerprints, and refusing anything that is not a regular file.
 #include "core/file_manager.h"
 #include "core/recent_project.h"
 #include "file_test_helpers.h"
@@ -49,7 +49,10 @@ private slots:
     void write_fails_cleanly_where_nothing_can_be_written();
     void full_disk_leaves_old_file_intact_data();
     void full_disk_leaves_old_file_intact();
-    void create_empty_file_never_empties_an_existing_one();
+    void size_limit_data();
+    void size_limit();
+    void fingerprint_notices_changes_on_disk();
+    void create_new_file_never_empties_an_existing_one();
     void recent_project_file_round_trip();
     void recent_project_content_that_is_ignored_data();
     void recent_project_content_that_is_ignored();
@@ -268,15 +271,90 @@ void TestFileManager::full_disk_leaves_old_file_intact()
 #endif
 }
 
-void TestFileManager::create_empty_file_never_empties_an_existing_one()
+void TestFileManager::size_limit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("refusal"); // empty: the file reads
+    QTest::newRow("exactly 20 MB") << MAX_EDITABLE_FILE_BYTES << QString();
+    QTest::newRow("one byte over")
+        << MAX_EDITABLE_FILE_BYTES + 1 << "The file is too large to edit (20.1 MB; the limit is 20 MB).";
+    QTest::newRow("600 MB") << qint64(600) * 1024 * 1024 << "The file is too large to edit (600.0 MB; the limit is 20 MB).";
+}
+
+void TestFileManager::size_limit()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, refusal);
+    // Sparse: the size costs no disk, and zero bytes are valid UTF-8.
+    const QString path = _dir.filePath(QStringLiteral("big.py"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+    }
+    FileError error;
+    FileFingerprint fingerprint;
+    const std::optional<QString> text = read_file(path, &error, &fingerprint);
+    if (refusal.isEmpty()) {
+        QVERIFY2(text, qPrintable(error.message));
+        QCOMPARE(text->size(), size);
+        QCOMPARE(fingerprint.size, size);
+    } else {
+        QVERIFY(!text);
+        QCOMPARE(error.kind, FileErrorKind::TooLarge);
+        QCOMPARE(error.message, refusal);
+        QVERIFY(!file_fingerprint(path));
+    }
+}
+
+void TestFileManager::fingerprint_notices_changes_on_disk()
+{
+    const QString path = _dir.filePath(QStringLiteral("watched.py"));
+    FileFingerprint written;
+    QVERIFY(write_file(path, QStringLiteral("a = 1\n"), nullptr, std::nullopt, &written));
+    QCOMPARE(written.size, native_line_ends("a = 1\n").size());
+    QVERIFY(!file_changed_on_disk(path, written));
+
+    FileFingerprint read;
+    QVERIFY(read_file(path, nullptr, &read));
+    QCOMPARE(read, written);
+
+    // Same size, same modification time, other bytes: only the hash tells.
+    const QDateTime modified = QFileInfo(path).lastModified();
+    put_bytes(path, native_line_ends("a = 2\n"), false);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(file_changed_on_disk(path, written));
+
+    // The same bytes with a new modification time are a change too.
+    QVERIFY(write_file(path, QStringLiteral("a = 1\n"), nullptr, std::nullopt, &written));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(written.modified.addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(file_changed_on_disk(path, written));
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(file_changed_on_disk(path, written));
+}
+
+void TestFileManager::create_new_file_never_empties_an_existing_one()
 {
     const QString nested = _dir.filePath(QStringLiteral("made/of/parts.py"));
-    QVERIFY(create_empty_file(nested));
+    FileError error;
+    QVERIFY(!create_new_file(nested, &error));
+    QVERIFY(!QFileInfo::exists(_dir.filePath(QStringLiteral("made"))));
+    QVERIFY(create_new_file(nested, &error, MissingParents::Create));
     QCOMPARE(bytes_of(nested), QByteArray());
 
     put_bytes(nested, "keep me", false);
-    FileError error;
-    QVERIFY(!create_empty_file(nested, &error));
+    error = {};
+    QVERIFY(!create_new_file(nested, &error, MissingParents::Create));
+    QCOMPARE(error.kind, FileErrorKind::Io);
     QVERIFY(!error.message.isEmpty());
     QCOMPARE(bytes_of(nested), QByteArray("keep me"));
 }
@@ -298,6 +376,12 @@ void TestFileManager::recent_project_file_round_trip()
     read = read_recent_project(recent);
     QVERIFY(read && read->project == QStringLiteral("/p") && !read->file);
 
+    // The caret's line rides along after "file"; a file without it still reads.
+    QVERIFY(write_recent_project(recent, RecentProject{QStringLiteral("/p"), QStringLiteral("/p/a.py"), 42}));
+    QCOMPARE(bytes_of(recent), QByteArray("{\"project\": \"/p\", \"file\": \"/p/a.py\", \"line\": 42}"));
+    read = read_recent_project(recent);
+    QVERIFY(read && read->file == QStringLiteral("/p/a.py") && read->line == 42);
+
     QVERIFY(!read_recent_project(_dir.filePath(QStringLiteral("no_such_recent.json"))));
 }
 
@@ -307,11 +391,17 @@ void TestFileManager::recent_project_content_that_is_ignored_data()
     QTest::addColumn<bool>("parsed");
     QTest::addColumn<QString>("project");
     QTest::addColumn<bool>("has_file");
-    QTest::newRow("truncated") << QByteArray("{") << false << QString() << false;
-    QTest::newRow("not an object") << QByteArray("[\"/p\"]") << false << QString() << false;
-    QTest::newRow("project not a string") << QByteArray("{\"project\": 5, \"file\": \"/p/a.py\"}") << true << QString() << true;
-    QTest::newRow("project null") << QByteArray("{\"project\": null}") << true << QString() << false;
-    QTest::newRow("file not a string") << QByteArray("{\"project\": \"/p\", \"file\": []}") << true << "/p" << false;
+    QTest::addColumn<int>("line"); // 0: none
+    QTest::newRow("truncated") << QByteArray("{") << false << QString() << false << 0;
+    QTest::newRow("not an object") << QByteArray("[\"/p\"]") << false << QString() << false << 0;
+    QTest::newRow("project not a string") << QByteArray("{\"project\": 5, \"file\": \"/p/a.py\"}") << true << QString() << true << 0;
+    QTest::newRow("project null") << QByteArray("{\"project\": null}") << true << QString() << false << 0;
+    QTest::newRow("file not a string") << QByteArray("{\"project\": \"/p\", \"file\": []}") << true << "/p" << false << 0;
+    QTest::newRow("line without file") << QByteArray("{\"project\": \"/p\", \"line\": 3}") << true << "/p" << false << 0;
+    QTest::newRow("line zero") << QByteArray("{\"project\": \"/p\", \"file\": \"/p/a.py\", \"line\": 0}") << true << "/p" << true << 0;
+    QTest::newRow("line fractional") << QByteArray("{\"project\": \"/p\", \"file\": \"/p/a.py\", \"line\": 2.5}") << true << "/p" << true << 0;
+    QTest::newRow("line as text") << QByteArray("{\"project\": \"/p\", \"file\": \"/p/a.py\", \"line\": \"7\"}") << true << "/p" << true << 0;
+    QTest::newRow("line huge") << QByteArray("{\"project\": \"/p\", \"file\": \"/p/a.py\", \"line\": 1e300}") << true << "/p" << true << 0;
 }
 
 void TestFileManager::recent_project_content_that_is_ignored()
@@ -320,11 +410,13 @@ void TestFileManager::recent_project_content_that_is_ignored()
     QFETCH(bool, parsed);
     QFETCH(QString, project);
     QFETCH(bool, has_file);
+    QFETCH(int, line);
     const std::optional<RecentProject> recent = parse_recent_project(bytes);
     QCOMPARE(bool(recent), parsed);
     if (recent) {
         QCOMPARE(recent->project, project);
         QCOMPARE(bool(recent->file), has_file);
+        QCOMPARE(recent->line.value_or(0), line);
     }
 }
 

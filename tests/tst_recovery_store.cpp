@@ -1,5 +1,6 @@
-// The recovery store: exact bytes of both snapshot files, keys, owner-only files, listing order
-// and the tolerance of the listing for damaged metadata.
+// The recovery store: exact bytes of both snapshot files, keys, owner-only files, listing order,
+// the tolerance of the listing for damaged metadata, and reading snapshots back: one snapshot per
+// document, the snapshot to offer, and removing only what the store wrote.
 #include "core/recovery_store.h"
 #include "file_test_helpers.h"
 #include "test_support.h"
@@ -24,6 +25,19 @@ QString key_written(const std::optional<QString> &path, const QString &text, dou
 {
     const std::optional<QString> key = write_recovery(path, text, nullptr, fixed_clock(seconds));
     return key.value_or(QString());
+}
+
+QString in_store(const QString &name)
+{
+    return store_folder() + QLatin1Char('/') + name;
+}
+
+QStringList snapshot_keys(const QList<RecoverySnapshot> &snapshots)
+{
+    QStringList keys;
+    for (const RecoverySnapshot &snapshot : snapshots)
+        keys << snapshot.key;
+    return keys;
 }
 
 QStringList listed_keys()
@@ -51,6 +65,11 @@ private slots:
     void listing_is_newest_first_and_skips_damaged_metadata();
     void read_back_follows_the_recorded_content_file();
     void remove_for_path_removes_only_that_path();
+    void reading_back_skips_what_the_store_did_not_write_whole();
+    void replace_keeps_only_the_newest_snapshot();
+    void one_snapshot_per_document_and_untitled_texts_apart();
+    void offers_the_newest_unsaved_work();
+    void store_folder_that_is_a_file();
 };
 
 void TestRecoveryStore::snapshot_bytes_are_exact()
@@ -207,6 +226,138 @@ void TestRecoveryStore::remove_for_path_removes_only_that_path()
 
     remove_recovery_for_path(QStringLiteral("/P/B.PY")); // plain text equality, no case folding
     QCOMPARE(listed_keys().size(), 3);
+}
+
+void TestRecoveryStore::reading_back_skips_what_the_store_did_not_write_whole()
+{
+    const QString good = key_written(QStringLiteral("/p/a.py"), QStringLiteral("a"), 10.0);
+    const QString other = QString(40, QLatin1Char('b'));
+    const QString metadata_of_good = QString::fromLatin1(bytes_of(in_store(good + QStringLiteral(".json"))));
+    const auto with_key = [&](const QString &key) {
+        QString text = metadata_of_good;
+        return text.replace(good, key).toLatin1();
+    };
+    const QString upper = QString(40, QLatin1Char('C'));
+    const QString extra = QString(40, QLatin1Char('d'));
+    const QString newline = QString(40, QLatin1Char('e'));
+    const QString no_py = QString(40, QLatin1Char('f'));
+    const QString elsewhere = QString(39, QLatin1Char('1')) + QLatin1Char('2');
+    const QMap<QString, QByteArray> foreign{
+        {QStringLiteral("notes.json"), "{\"key\": \"notes\", \"original_path\": null, \"timestamp\": 1.0, \"content_file\": \"notes.py\"}"},
+        {upper + QStringLiteral(".json"), with_key(upper)},
+        {other + QStringLiteral(".json"), with_key(good)}, // key differs from the file name
+        {extra + QStringLiteral(".json"), with_key(extra).replace("}", ", \"more\": 1}")},
+        {newline + QStringLiteral(".json"), with_key(newline).replace("/p/a.py", "/p/a\\n.py")},
+        {no_py + QStringLiteral(".json"), with_key(no_py).replace("\"timestamp\": 10.0", "\"timestamp\": \"10\"")},
+        {elsewhere + QStringLiteral(".json"), with_key(elsewhere).replace(elsewhere.toLatin1() + ".py", "victim.py")},
+        {QString(40, QLatin1Char('9')) + QStringLiteral(".json"), "{"},
+    };
+    for (auto it = foreign.begin(); it != foreign.end(); ++it)
+        put_bytes(in_store(it.key()), it.value(), false);
+    put_bytes(in_store(upper + QStringLiteral(".py")), "upper");
+
+    QCOMPARE(snapshot_keys(list_snapshots()), QStringList{good});
+    const RecoverySnapshot snapshot = list_snapshots().constFirst();
+    QCOMPARE(snapshot.original_path, std::optional<QString>(QStringLiteral("/p/a.py")));
+    QCOMPARE(snapshot.timestamp, 10.0);
+    QCOMPARE(snapshot.content_file, in_store(good + QStringLiteral(".py")));
+    QCOMPARE(read_snapshot_text(snapshot), std::optional<QString>(QStringLiteral("a")));
+
+    // Removing the document's snapshots touches none of the look-alikes.
+    remove_document_recoveries(QStringLiteral("/p/a.py"));
+    QVERIFY(list_snapshots().isEmpty());
+    for (auto it = foreign.begin(); it != foreign.end(); ++it)
+        QCOMPARE(bytes_of(in_store(it.key())), it.value());
+    QCOMPARE(bytes_of(in_store(upper + QStringLiteral(".py"))), QByteArray("upper"));
+}
+
+void TestRecoveryStore::replace_keeps_only_the_newest_snapshot()
+{
+    const QString first = key_written(QStringLiteral("/p/a.py"), QStringLiteral("1"), 10.0);
+    const std::optional<QString> second =
+        replace_recovery(first, QStringLiteral("/p/a.py"), QStringLiteral("2"), nullptr, fixed_clock(20.0));
+    QVERIFY(second && *second != first);
+    QCOMPARE(QDir(store_folder()).entryList(QDir::Files),
+             QStringList({*second + QStringLiteral(".json"), *second + QStringLiteral(".py")}));
+
+    // The same clock reading gives the same key: the snapshot is rewritten, not removed.
+    QCOMPARE(replace_recovery(*second, QStringLiteral("/p/a.py"), QStringLiteral("3"), nullptr, fixed_clock(20.0)),
+             second);
+    QCOMPARE(read_recovery(*second).second, QStringLiteral("3"));
+
+    // A previous key that names no whole snapshot of the store removes nothing.
+    const QString foreign = QString(40, QLatin1Char('a'));
+    put_bytes(in_store(foreign + QStringLiteral(".py")), "not ours", false);
+    const std::optional<QString> third =
+        replace_recovery(foreign, QStringLiteral("/p/a.py"), QStringLiteral("4"), nullptr, fixed_clock(30.0));
+    QVERIFY(third);
+    QCOMPARE(bytes_of(in_store(foreign + QStringLiteral(".py"))), QByteArray("not ours"));
+    QCOMPARE(snapshot_keys(list_snapshots()), QStringList({*third, *second}));
+}
+
+void TestRecoveryStore::one_snapshot_per_document_and_untitled_texts_apart()
+{
+    const QString a_old = key_written(QStringLiteral("/p/a.py"), QStringLiteral("a1"), 10.0);
+    const QString untitled_1 = key_written(std::nullopt, QStringLiteral("u1"), 20.0);
+    const QString b = key_written(QStringLiteral("/p/b.py"), QStringLiteral("b"), 30.0);
+    const QString a_new = key_written(QStringLiteral("/p/a.py"), QStringLiteral("a2"), 40.0);
+    const QString untitled_2 = key_written(QString(), QStringLiteral("u2"), 50.0);
+
+    const QList<RecoverySnapshot> newest = newest_snapshot_per_document(list_snapshots());
+    QCOMPARE(snapshot_keys(newest), QStringList({untitled_2, a_new, b, untitled_1}));
+    QCOMPARE(newest.at(0).document(), untitled_2);
+    QCOMPARE(newest.at(1).document(), QStringLiteral("/p/a.py"));
+
+    remove_document_recoveries(QStringLiteral("/p/a.py"));
+    remove_document_recoveries(untitled_1);
+    QCOMPARE(listed_keys(), QStringList({untitled_2, b}));
+    QVERIFY(!QFile::exists(in_store(a_old + QStringLiteral(".py"))));
+}
+
+void TestRecoveryStore::offers_the_newest_unsaved_work()
+{
+    QVERIFY(!recovery_to_offer());
+
+    const QString saved = home(QStringLiteral("saved.py"));
+    const QString gone = home(QStringLiteral("gone.py"));
+    put_bytes(saved, "same\n");
+    const QString gone_key = key_written(gone, QStringLiteral("lost work\n"), 10.0);
+    const QString saved_key = key_written(saved, QStringLiteral("same\n"), 20.0);
+    const QString broken = key_written(QStringLiteral("/p/latin1.py"), QStringLiteral("x"), 30.0);
+    put_bytes(in_store(broken + QStringLiteral(".py")), "caf\xE9", false);
+
+    // The broken snapshot cannot be read and the saved file holds its text already: the missing
+    // file's snapshot is the one to offer. Nothing is deleted on the way.
+    std::optional<RecoveryOffer> offer = recovery_to_offer();
+    QVERIFY(offer);
+    QCOMPARE(offer->snapshot.key, gone_key);
+    QCOMPARE(offer->text, QStringLiteral("lost work\n"));
+    QCOMPARE(list_snapshots().size(), 3);
+
+    put_bytes(saved, "changed since\n");
+    QCOMPARE(recovery_to_offer()->snapshot.key, saved_key);
+
+    const QString untitled = key_written(std::nullopt, QStringLiteral("draft"), 40.0);
+    offer = recovery_to_offer();
+    QCOMPARE(offer->snapshot.key, untitled);
+    QVERIFY(!offer->snapshot.original_path);
+    QCOMPARE(offer->text, QStringLiteral("draft"));
+}
+
+void TestRecoveryStore::store_folder_that_is_a_file()
+{
+    QDir(store_folder()).removeRecursively();
+    put_bytes(store_folder(), "a file in the folder's place");
+
+    FileError error;
+    QVERIFY(!write_recovery(QStringLiteral("/p/a.py"), QStringLiteral("x"), &error));
+    QCOMPARE(error.kind, FileErrorKind::Io);
+    QVERIFY(!error.message.isEmpty());
+    QVERIFY(list_snapshots().isEmpty());
+    QVERIFY(!recovery_to_offer());
+    remove_document_recoveries(QStringLiteral("/p/a.py"));
+    QCOMPARE(bytes_of(store_folder()), QByteArray("a file in the folder's place"));
+    QVERIFY(QFile::remove(store_folder()));
 }
 
 OSTREL_TEST_MAIN(TestRecoveryStore)

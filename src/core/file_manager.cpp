@@ -1,13 +1,13 @@
 #include "core/file_manager.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -32,7 +32,7 @@ QString not_regular_file_text()
 // Opens `path` for reading only when it is a regular file. On Unix the check runs on the opened
 // descriptor (opened non-blocking, so a named pipe without a writer cannot hang the open), which
 // leaves no gap for the path to be swapped between the check and the read.
-bool open_regular_file(const QString &path, QFile &file, FileError *error)
+bool open_regular_file(const QString &path, QFile &file, qint64 &size, FileError *error)
 {
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -48,6 +48,7 @@ bool open_regular_file(const QString &path, QFile &file, FileError *error)
         ::close(fd);
         return fail(error, FileErrorKind::Io, S_ISDIR(st.st_mode) ? qt_error_string(EISDIR) : not_regular_file_text());
     }
+    size = qint64(st.st_size);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags != -1)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -67,6 +68,7 @@ bool open_regular_file(const QString &path, QFile &file, FileError *error)
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(error, FileErrorKind::Io, file.errorString());
+    size = file.size();
     return true;
 #endif
 }
@@ -82,18 +84,83 @@ QString write_target(const QString &path)
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
-} // namespace
+QDateTime modified_time(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
 
-std::optional<QString> read_file(const QString &path, FileError *error)
+FileFingerprint fingerprint_of(const QString &path, const QByteArray &bytes)
+{
+    return FileFingerprint{bytes.size(), modified_time(path),
+                           QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)};
+}
+
+// The file's bytes, refusing anything but a regular file and anything over the size limit. The
+// size is checked before reading, and the read stops one byte past the limit, so a file that
+// grows meanwhile is refused the same way without being read whole.
+std::optional<QByteArray> read_bytes(const QString &path, FileError *error)
 {
     QFile file;
-    if (!open_regular_file(path, file, error))
+    qint64 size = 0;
+    if (!open_regular_file(path, file, size, error))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    if (size > MAX_EDITABLE_FILE_BYTES) {
+        fail(error, FileErrorKind::TooLarge, too_large_text(size));
+        return std::nullopt;
+    }
+    // One read of the size the file had when opened (plus the byte that tells growth), then small
+    // pieces while it keeps growing, so a small file never costs a buffer of the limit's size.
+    QByteArray bytes = file.read(size + 1);
+    while (file.error() == QFileDevice::NoError && bytes.size() <= MAX_EDITABLE_FILE_BYTES) {
+        const QByteArray more = file.read(std::min<qint64>(MAX_EDITABLE_FILE_BYTES + 1 - bytes.size(), 1 << 20));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (file.error() != QFileDevice::NoError) {
         fail(error, FileErrorKind::Io, file.errorString());
         return std::nullopt;
     }
+    if (bytes.size() > MAX_EDITABLE_FILE_BYTES) {
+        fail(error, FileErrorKind::TooLarge, too_large_text(std::max(file.size(), qint64(bytes.size()))));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QString too_large_text(qint64 size)
+{
+    constexpr qint64 MB = 1024 * 1024;
+    // Tenths of a MB, rounded up.
+    const qint64 tenths = size / MB * 10 + (size % MB * 10 + MB - 1) / MB;
+    return QStringLiteral("The file is too large to edit (%1.%2 MB; the limit is %3 MB).")
+        .arg(tenths / 10)
+        .arg(tenths % 10)
+        .arg(MAX_EDITABLE_FILE_BYTES / MB);
+}
+
+std::optional<FileFingerprint> file_fingerprint(const QString &path)
+{
+    const std::optional<QByteArray> bytes = read_bytes(path, nullptr);
+    if (!bytes)
+        return std::nullopt;
+    return fingerprint_of(path, *bytes);
+}
+
+bool file_changed_on_disk(const QString &path, const FileFingerprint &known)
+{
+    const std::optional<FileFingerprint> now = file_fingerprint(path);
+    return !now || *now != known;
+}
+
+std::optional<QString> read_file(const QString &path, FileError *error, FileFingerprint *fingerprint)
+{
+    const std::optional<QByteArray> read = read_bytes(path, error);
+    if (!read)
+        return std::nullopt;
+    const QByteArray &bytes = *read;
 
     // Stateless: a truncated last sequence is an error rather than silently dropped.
     // ConvertInitialBom: a leading byte-order mark stays in the text instead of being eaten.
@@ -106,11 +173,13 @@ std::optional<QString> read_file(const QString &path, FileError *error)
     }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (fingerprint)
+        *fingerprint = fingerprint_of(path, bytes);
     return text;
 }
 
 bool write_file(const QString &path, const QString &content, FileError *error,
-                std::optional<QFileDevice::Permissions> permissions)
+                std::optional<QFileDevice::Permissions> permissions, FileFingerprint *fingerprint)
 {
     const QString target = write_target(path);
     const QFileInfo info(target);
@@ -148,31 +217,8 @@ bool write_file(const QString &path, const QString &content, FileError *error,
     }
     if (!file.commit())
         return fail(error, FileErrorKind::Io, file.errorString());
-    return true;
-}
-
-bool create_empty_file(const QString &path, FileError *error)
-{
-    if (!make_folders(QFileInfo(path).absolutePath(), error))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return fail(error, FileErrorKind::Io, file.errorString());
-    file.close();
-    return true;
-}
-
-bool make_folders(const QString &path, FileError *error)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return true;
-    std::error_code ec;
-    std::filesystem::create_directories(info.filesystemAbsoluteFilePath(), ec);
-    if (ec)
-        return fail(error, FileErrorKind::Io, QString::fromStdString(ec.message()));
-    if (!QFileInfo(path).isDir())
-        return fail(error, FileErrorKind::Io, qt_error_string(ENOTDIR));
+    if (fingerprint)
+        *fingerprint = fingerprint_of(target, bytes);
     return true;
 }
 

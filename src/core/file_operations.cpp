@@ -2,12 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <system_error>
 
 #if defined(Q_OS_WIN)
-#  include <windows.h>
+#  include "platform/windows_files.h"
 #else
 #  include <cerrno>
 #  include <cstdio>
@@ -27,6 +28,13 @@ fs::path to_fs_path(const QString &path)
 #else
     return fs::path(QFile::encodeName(path).toStdString());
 #endif
+}
+
+bool fail(FileError *error, const QString &message)
+{
+    if (error)
+        *error = FileError{FileErrorKind::Io, message};
+    return false;
 }
 
 QString describe(const std::error_code &ec)
@@ -61,17 +69,19 @@ int rename_after_check(const QByteArray &from, const QByteArray &to)
 
 } // namespace
 
-FileOpResult create_new_file(const QString &path)
+bool create_new_file(const QString &path, FileError *error, MissingParents parents)
 {
+    if (parents == MissingParents::Create && !make_folders(QFileInfo(path).absolutePath(), error))
+        return false;
     QFile file(path);
     // NewOnly is O_CREAT|O_EXCL: an existing file (or link, or folder) fails the open untouched.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return FileOpResult::failure(file.errorString());
+        return fail(error, file.errorString());
     file.close();
-    return FileOpResult::success();
+    return true;
 }
 
-FileOpResult create_new_folder(const QString &path)
+bool create_new_folder(const QString &path, FileError *error)
 {
     // cleanPath drops a trailing separator, which would otherwise make the folder its own parent.
     const fs::path target = to_fs_path(QDir::cleanPath(path));
@@ -80,33 +90,45 @@ FileOpResult create_new_folder(const QString &path)
     if (!parent.empty()) {
         fs::create_directories(parent, ec);
         if (ec)
-            return FileOpResult::failure(describe(ec));
+            return fail(error, describe(ec));
     }
     if (!fs::create_directory(target, ec)) {
         if (!ec)
             ec = std::make_error_code(std::errc::file_exists);
-        return FileOpResult::failure(describe(ec));
+        return fail(error, describe(ec));
     }
-    return FileOpResult::success();
+    return true;
 }
 
-FileOpResult rename_no_replace(const QString &from, const QString &to)
+bool make_folders(const QString &path, FileError *error)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    std::error_code ec;
+    fs::create_directories(info.filesystemAbsoluteFilePath(), ec);
+    if (ec)
+        return fail(error, describe(ec));
+    if (!QFileInfo(path).isDir())
+        return fail(error, describe(std::make_error_code(std::errc::not_a_directory)));
+    return true;
+}
+
+bool rename_no_replace(const QString &from, const QString &to, FileError *error)
 {
 #if defined(Q_OS_WIN)
-    // Without MOVEFILE_REPLACE_EXISTING an existing target fails the move; a case-only change
-    // names the same file and succeeds.
-    const std::wstring f = QDir::toNativeSeparators(from).toStdWString();
-    const std::wstring t = QDir::toNativeSeparators(to).toStdWString();
-    if (MoveFileExW(f.c_str(), t.c_str(), 0))
-        return FileOpResult::success();
-    return FileOpResult::failure(describe(std::error_code(int(GetLastError()), std::system_category())));
+    const unsigned long code = ostrel::platform::move_file_no_replace(QDir::toNativeSeparators(from).toStdWString(),
+                                                                      QDir::toNativeSeparators(to).toStdWString());
+    if (code == 0)
+        return true;
+    return fail(error, describe(std::error_code(int(code), std::system_category())));
 #else
     const QByteArray f = QFile::encodeName(from);
     const QByteArray t = QFile::encodeName(to);
     int err = 0;
 #  if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
     if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
-        return FileOpResult::success();
+        return true;
     err = errno;
     if (err == EEXIST && same_entry(f, t))
         err = ::rename(f.constData(), t.constData()) == 0 ? 0 : errno;
@@ -116,24 +138,24 @@ FileOpResult rename_no_replace(const QString &from, const QString &to)
     err = rename_after_check(f, t);
 #  endif
     if (err == 0)
-        return FileOpResult::success();
-    return FileOpResult::failure(describe_errno(err));
+        return true;
+    return fail(error, describe_errno(err));
 #endif
 }
 
-FileOpResult remove_entry(const QString &path)
+bool remove_entry(const QString &path, FileError *error)
 {
     const fs::path target = to_fs_path(path);
     std::error_code ec;
     // symlink_status looks at the entry itself: a link to a folder is removed as a link.
     const fs::file_status status = fs::symlink_status(target, ec);
     if (ec)
-        return FileOpResult::failure(describe(ec));
+        return fail(error, describe(ec));
     if (fs::is_directory(status))
         fs::remove_all(target, ec); // removes links inside as links, never their targets
     else
         fs::remove(target, ec);
     if (ec)
-        return FileOpResult::failure(describe(ec));
-    return FileOpResult::success();
+        return fail(error, describe(ec));
+    return true;
 }

@@ -3,11 +3,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
 QString recent_project_text(const RecentProject &recent)
 {
     QString text = QLatin1String("{\"project\": ") + json_ascii_string(recent.project);
-    if (recent.file)
+    if (recent.file) {
         text += QLatin1String(", \"file\": ") + json_ascii_string(*recent.file);
+        if (recent.line)
+            text += QLatin1String(", \"line\": ") + QString::number(*recent.line);
+    }
     text += QLatin1Char('}');
     return text;
 }
@@ -31,6 +37,9 @@ std::optional<RecentProject> parse_recent_project(const QByteArray &bytes)
     const QJsonValue file = object.value(QLatin1String("file"));
     if (file.isString())
         recent.file = file.toString();
+    const double line = object.value(QLatin1String("line")).toDouble(0.0);
+    if (recent.file && line >= 1 && line <= std::numeric_limits<int>::max() && line == std::floor(line))
+        recent.line = int(line);
     return recent;
 }
 

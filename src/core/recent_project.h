@@ -2,8 +2,9 @@
 // The recent-project file: which project folder (and which file in it) the next start reopens.
 // Its format is one JSON object on one line, pure ASCII (every other character as a \u escape),
 // ", " between members, ": " after a member's name, no line break at the end:
-//   {"project": "<folder>", "file": "<path>"}
-// "project" is always there; "file" only when a file was opened in that project.
+//   {"project": "<folder>", "file": "<path>", "line": <number>}
+// "project" is always there; "file" only when a file was opened in that project; "line" (the
+// caret's line in that file, counted from 1) only with "file". Files without "line" still read.
 //
 // The window decides when to write, read or delete it (the path is RECENT_PROJECT_FILE() of the
 // main window); these functions only know the format.
@@ -20,6 +21,8 @@ struct RecentProject
     QString project;
     // The last opened file; none when the member is absent or not a string.
     std::optional<QString> file;
+    // The caret's line in `file`, from 1; none when absent or not a whole number of at least 1.
+    std::optional<int> line = std::nullopt;
 };
 
 // The file's exact text for `recent`.

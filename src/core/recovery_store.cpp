@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -167,9 +168,134 @@ void remove_recovery(const QString &key)
 
 void remove_recovery_for_path(const QString &source_path)
 {
-    for (const QJsonObject &record : list_recoveries()) {
-        const QJsonValue path = record.value(QLatin1String("original_path"));
-        if (path.isString() && path.toString() == source_path)
-            remove_recovery(record.value(QLatin1String("key")).toString());
+    // Whole snapshots only: a metadata file that names another key removes nothing.
+    for (const RecoverySnapshot &snapshot : list_snapshots()) {
+        if (snapshot.original_path == source_path)
+            remove_recovery(snapshot.key);
+    }
+}
+
+namespace {
+
+// The snapshot described by one metadata file, when the file is one this store wrote.
+std::optional<RecoverySnapshot> snapshot_from(const QDir &dir, const QString &file_name)
+{
+    const QString key = file_name.chopped(5); // ".json"
+    if (!is_snapshot_key(key))
+        return std::nullopt;
+    const std::optional<QString> text = read_file(dir.filePath(file_name));
+    if (!text)
+        return std::nullopt;
+    QJsonParseError parse_error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &parse_error);
+    if (parse_error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject record = doc.object();
+    if (record.size() != 4)
+        return std::nullopt;
+
+    const QJsonValue key_value = record.value(QLatin1String("key"));
+    const QJsonValue path = record.value(QLatin1String("original_path"));
+    const QJsonValue timestamp = record.value(QLatin1String("timestamp"));
+    const QJsonValue content_file = record.value(QLatin1String("content_file"));
+    if (key_value.toString() != key || !(path.isString() || path.isNull()) || !timestamp.isDouble()
+        || !content_file.isString())
+        return std::nullopt;
+    const QString content_name = key + QLatin1String(".py");
+    if (QFileInfo(QDir::fromNativeSeparators(content_file.toString())).fileName() != content_name)
+        return std::nullopt;
+
+    RecoverySnapshot snapshot;
+    snapshot.key = key;
+    if (path.isString()) {
+        const QString source = path.toString();
+        if (source.contains(QLatin1Char('\n')) || source.contains(QLatin1Char('\r')))
+            return std::nullopt;
+        snapshot.original_path = source;
+    }
+    snapshot.timestamp = timestamp.toDouble();
+    // The content is read beside the metadata: a store folder that moved with the home folder
+    // still reads, and a crafted path cannot send the read elsewhere.
+    snapshot.content_file = dir.filePath(content_name);
+    return snapshot;
+}
+
+} // namespace
+
+QString RecoverySnapshot::document() const
+{
+    return original_path && !original_path->isEmpty() ? *original_path : key;
+}
+
+QList<RecoverySnapshot> list_snapshots()
+{
+    QList<RecoverySnapshot> snapshots;
+    const std::optional<QString> folder = _recovery_dir();
+    if (!folder)
+        return snapshots;
+    const QDir dir(*folder);
+    const QStringList names = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Unsorted);
+    for (const QString &name : names) {
+        if (std::optional<RecoverySnapshot> snapshot = snapshot_from(dir, name))
+            snapshots.append(std::move(*snapshot));
+    }
+    std::stable_sort(snapshots.begin(), snapshots.end(),
+                     [](const RecoverySnapshot &a, const RecoverySnapshot &b) { return a.timestamp > b.timestamp; });
+    return snapshots;
+}
+
+QList<RecoverySnapshot> newest_snapshot_per_document(const QList<RecoverySnapshot> &snapshots)
+{
+    QList<RecoverySnapshot> newest;
+    QSet<QString> seen;
+    for (const RecoverySnapshot &snapshot : snapshots) {
+        if (!seen.contains(snapshot.document())) {
+            seen.insert(snapshot.document());
+            newest.append(snapshot);
+        }
+    }
+    return newest;
+}
+
+std::optional<QString> read_snapshot_text(const RecoverySnapshot &snapshot, FileError *error)
+{
+    return read_file(snapshot.content_file, error);
+}
+
+std::optional<RecoveryOffer> recovery_to_offer()
+{
+    for (const RecoverySnapshot &snapshot : newest_snapshot_per_document(list_snapshots())) {
+        const std::optional<QString> text = read_snapshot_text(snapshot);
+        if (!text)
+            continue;
+        if (snapshot.original_path && !snapshot.original_path->isEmpty()) {
+            const std::optional<QString> on_disk = read_file(*snapshot.original_path);
+            if (on_disk && *on_disk == *text)
+                continue; // the file already holds this text: nothing unsaved
+        }
+        return RecoveryOffer{snapshot, *text};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> replace_recovery(const std::optional<QString> &previous_key,
+                                        const std::optional<QString> &source_path, const QString &content,
+                                        FileError *error, const RecoveryClock &clock)
+{
+    const std::optional<QString> key = write_recovery(source_path, content, error, clock);
+    if (key && previous_key && *previous_key != *key) {
+        // Only a whole snapshot of this store is removed; a foreign file keeps its place.
+        const std::optional<QString> folder = _recovery_dir();
+        if (folder && snapshot_from(QDir(*folder), *previous_key + QLatin1String(".json")))
+            remove_recovery(*previous_key);
+    }
+    return key;
+}
+
+void remove_document_recoveries(const QString &document)
+{
+    for (const RecoverySnapshot &snapshot : list_snapshots()) {
+        if (snapshot.document() == document)
+            remove_recovery(snapshot.key);
     }
 }

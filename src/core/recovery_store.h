@@ -50,5 +50,59 @@ std::pair<std::optional<QString>, QString> read_recovery(const QString &key);
 // outside the store folder.
 void remove_recovery(const QString &key);
 
-// Deletes every snapshot whose recorded source path equals `source_path` exactly.
+// Deletes every whole snapshot (see list_snapshots) whose recorded source path equals
+// `source_path` exactly.
 void remove_recovery_for_path(const QString &source_path);
+
+// ---- Reading the store back -------------------------------------------------------------------
+// The functions below see only snapshots this store wrote and that are whole: a metadata file
+// named "<key>.json" with a key of 40 lower-case hex digits, holding exactly the four members
+// (key equal to the file's base name, original_path a string without line breaks or null, a
+// numeric timestamp, content_file naming "<key>.py"). Anything else in the folder is foreign
+// or damaged: skipped, never deleted.
+
+// One whole snapshot's metadata.
+struct RecoverySnapshot
+{
+    QString key;
+    std::optional<QString> original_path; // none for an untitled document
+    double timestamp = 0.0;
+    QString content_file; // "<key>.py" in the store folder
+
+    // Which document the snapshot belongs to: its source path, or for an untitled document (no
+    // path, or an empty one) the key itself, since nothing links untitled texts across runs.
+    QString document() const;
+};
+
+// Every whole snapshot, newest timestamp first (equal timestamps in the folder listing's order).
+QList<RecoverySnapshot> list_snapshots();
+
+// The newest snapshot of each document, newest first.
+QList<RecoverySnapshot> newest_snapshot_per_document(const QList<RecoverySnapshot> &snapshots);
+
+// The snapshot's text, read from its "<key>.py" in the store folder; nullopt (with *error) when
+// it is missing or not UTF-8.
+std::optional<QString> read_snapshot_text(const RecoverySnapshot &snapshot, FileError *error = nullptr);
+
+// A snapshot worth offering back, with its text.
+struct RecoveryOffer
+{
+    RecoverySnapshot snapshot;
+    QString text;
+};
+
+// The newest document's snapshot that holds unsaved work: its text differs from the file's
+// current text, or the file cannot be read (missing, not UTF-8, too large), or it is untitled.
+// Snapshots whose text cannot be read are skipped. None when nothing is to be offered.
+std::optional<RecoveryOffer> recovery_to_offer();
+
+// Writes a new snapshot (as write_recovery does) and, once both of its files are complete,
+// removes `previous_key`'s snapshot (when it names another whole snapshot), so a document keeps
+// only its newest one and a kill at any moment leaves the old or the new snapshot readable.
+std::optional<QString> replace_recovery(const std::optional<QString> &previous_key,
+                                        const std::optional<QString> &source_path, const QString &content,
+                                        FileError *error = nullptr, const RecoveryClock &clock = {});
+
+// Removes every whole snapshot of `document` (see RecoverySnapshot::document): for a path all
+// of its snapshots, for an untitled snapshot's key that snapshot.
+void remove_document_recoveries(const QString &document);

@@ -372,9 +372,9 @@ void FileExplorer::_create_file(const QString &folder)
     const QString name = dialogs().get_text(this, QStringLiteral("New File"), QStringLiteral("File name:"));
     if (name.trimmed().isEmpty())
         return;
-    const FileOpResult result = create_new_file(join_relative(folder, name));
-    if (!result) {
-        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not create file:\n") + result.error);
+    FileError error;
+    if (!create_new_file(join_relative(folder, name), &error)) {
+        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not create file:\n") + error.message);
         return;
     }
     _refresh(folder);
@@ -385,9 +385,9 @@ void FileExplorer::_create_folder(const QString &folder)
     const QString name = dialogs().get_text(this, QStringLiteral("New Folder"), QStringLiteral("Folder name:"));
     if (name.trimmed().isEmpty())
         return;
-    const FileOpResult result = create_new_folder(join_relative(folder, name));
-    if (!result) {
-        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not create folder:\n") + result.error);
+    FileError error;
+    if (!create_new_folder(join_relative(folder, name), &error)) {
+        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not create folder:\n") + error.message);
         return;
     }
     _refresh(folder);
@@ -410,9 +410,9 @@ void FileExplorer::_rename(const QString &path)
     const QString target = join_relative(folder, name);
     // Renaming the project folder's own row: the row under its new name is the one to keep shown.
     const bool project_row = !_kept_row_path.isEmpty() && _norm_path(path) == _kept_row_path;
-    const FileOpResult result = rename_no_replace(path, target);
-    if (!result) {
-        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not rename:\n") + result.error);
+    FileError error;
+    if (!rename_no_replace(path, target, &error)) {
+        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not rename:\n") + error.message);
         return;
     }
     if (project_row)
@@ -428,9 +428,9 @@ void FileExplorer::_delete(const QString &path)
                            QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    const FileOpResult result = remove_entry(path);
-    if (!result) {
-        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not delete:\n") + result.error);
+    FileError error;
+    if (!remove_entry(path, &error)) {
+        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not delete:\n") + error.message);
         return;
     }
     _refresh(QFileInfo(path).path());

@@ -77,7 +77,7 @@ void MainWindow::new_file()
         return;
     }
     FileError error;
-    if (!create_empty_file(target, &error)) {
+    if (!create_new_file(target, &error, MissingParents::Create)) {
         dialogs().critical(this, app_name(),
                            QStringLiteral("Could not create file:\n%1\n\n%2").arg(target, error.message));
         return;

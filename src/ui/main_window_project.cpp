@@ -5,6 +5,7 @@
 #include "core/file_manager.h"
 #include "core/file_operations.h"
 #include "core/recent_project.h"
+#include "core/shell_words.h"
 #include "ui/dialogs.h"
 #include "ui/editor.h"
 #include "ui/explorer.h"
@@ -25,15 +26,6 @@ QString app_title()
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-QString expand_tilde(const QString &path)
-{
-    if (path == QLatin1String("~"))
-        return QDir::homePath();
-    if (path.startsWith(QLatin1String("~/")) || path.startsWith(QLatin1String("~\\")))
-        return QDir::homePath() + path.mid(1);
-    return path;
 }
 
 // Absolute, with a leading tilde expanded and symbolic links resolved; only made absolute when
@@ -154,10 +146,10 @@ void MainWindow::new_folder()
                           QStringLiteral("A project folder named '%1' already exists at:\n%2").arg(name, target));
         return;
     }
-    const FileOpResult created = create_new_folder(target);
-    if (!created) {
+    FileError error;
+    if (!create_new_folder(target, &error)) {
         dialogs().critical(this, app_title(),
-                           QStringLiteral("Could not create project folder:\n%1\n\n%2").arg(target, created.error));
+                           QStringLiteral("Could not create project folder:\n%1\n\n%2").arg(target, error.message));
         return;
     }
 
@@ -177,8 +169,7 @@ void MainWindow::new_folder()
         // and a cancel keeps it (the new folder stays open as the project).
         if (!file_entry.isNull() && _confirm_discard_changes()) {
             const QString file_path = native(QDir(target).filePath(starter_file_name(file_entry)));
-            FileError error;
-            if (!create_empty_file(file_path, &error)) {
+            if (!create_new_file(file_path, &error, MissingParents::Create)) {
                 dialogs().critical(this, app_title(),
                                    QStringLiteral("Could not create starter file:\n%1\n\n%2").arg(file_path, error.message));
                 return;

@@ -1,0 +1,16 @@
+#pragma once
+// The one error type of the file services (reading, writing, creating, renaming, removing):
+// what went wrong and the text a message box shows for it.
+#include <QString>
+
+enum class FileErrorKind {
+    Io,       // missing, unreadable or unwritable, not a regular file; message is the OS text
+    Decoding, // the bytes are not valid UTF-8
+    TooLarge, // bigger than MAX_EDITABLE_FILE_BYTES; message names both sizes
+};
+
+struct FileError
+{
+    FileErrorKind kind = FileErrorKind::Io;
+    QString message;
+};

@@ -113,23 +113,4 @@ bool python_available(QString *reason = nullptr);
 // quit, help, ...). Empty when the interpreter is unavailable.
 const QStringList &python_builtin_names();
 
-// The benchmarks' floor: CPython's bare compile(text, "<unknown>", "exec", ast.PyCF_ONLY_AST) of
-// a text prepared once as a Python string, the result dropped.
-class BareCompile
-{
-public:
-    explicit BareCompile(const QString &text);
-    ~BareCompile();
-    BareCompile(const BareCompile &) = delete;
-    BareCompile &operator=(const BareCompile &) = delete;
-    // True when the text compiled.
-    bool run();
-
-private:
-    void *_source = nullptr;
-    void *_compile = nullptr;
-    void *_filename = nullptr;
-    void *_mode = nullptr;
-};
-
 } // namespace python

@@ -340,6 +340,7 @@ std::optional<SyntaxErrorInfo> rejected_character(const QString &text)
         error.line = line;
         error.offset = int(i - line_start) + 1;
         error.end_offset = error.offset + 1;
+        error.end_line = line;
         error.message = u == 0 ? QStringLiteral("source code string cannot contain null bytes")
                                : QStringLiteral("invalid character (unpaired surrogate U+%1)")
                                      .arg(QString::number(uint(u), 16).toUpper());
@@ -416,8 +417,10 @@ SyntaxErrorInfo take_syntax_error(const LineTable &lines)
         const int end_offset = to_int(e->end_offset);
         if (offset > 0)
             error.offset = lines.column_from_code_points(error.line, offset - 1) + 1;
-        if (end_offset > 0)
+        if (end_offset > 0) {
             error.end_offset = lines.column_from_code_points(end_line, end_offset - 1) + 1;
+            error.end_line = end_line;
+        }
         if (e->msg && PyUnicode_Check(e->msg))
             error.message = to_qstring(e->msg);
         else

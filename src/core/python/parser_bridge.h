@@ -24,6 +24,7 @@ struct SyntaxErrorInfo
     int line = 0;                  // 0 when the parser gave none
     int offset = 0;                // 1-based column of the first character; 0 when none
     std::optional<int> end_offset; // 1-based, just past the end; none when the parser gave 0 or -1
+    int end_line = 0;              // the line end_offset counts on (it may lie after line); 0 when none
     QString message;               // the parser's message, without the location
 
     bool is_indentation_error() const { return kind != Syntax; }

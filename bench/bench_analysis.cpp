@@ -9,6 +9,10 @@
 //
 // Texts: the standard library's typing.py, and whole standard-library modules in name order until
 // 20,000 lines are reached (the text must parse, so no module is cut).
+// Python.h first: Qt's "slots" macro breaks Python's object.h when a Qt header comes before it.
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
 #include "core/python/diagnostics.h"
 #include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
@@ -58,6 +62,65 @@ bool check_text(benchmark::State &state, const QString &text)
     return true;
 }
 
+// The floor: CPython's bare compile(text, "<unknown>", "exec", ast.PyCF_ONLY_AST) of a text
+// prepared once as a Python string, the result dropped. Runs on the interpreter the parser bridge
+// started, taking the GIL for each call as the bridge does.
+class BareCompile
+{
+public:
+    explicit BareCompile(const QString &text)
+    {
+        if (!python::python_available())
+            return;
+        const PyGILState_STATE gil = PyGILState_Ensure();
+        if (PyObject *builtins = PyImport_ImportModule("builtins")) {
+            _compile = PyObject_GetAttrString(builtins, "compile");
+            Py_DECREF(builtins);
+        }
+        const QByteArray utf8 = text.toUtf8();
+        _source = PyUnicode_DecodeUTF8(utf8.constData(), utf8.size(), "surrogatepass");
+        _filename = PyUnicode_FromString("<unknown>");
+        _mode = PyUnicode_FromString("exec");
+        _flags = PyLong_FromLong(PyCF_ONLY_AST);
+        if (PyErr_Occurred())
+            PyErr_Clear();
+        PyGILState_Release(gil);
+    }
+    ~BareCompile()
+    {
+        if (!python::python_available())
+            return;
+        const PyGILState_STATE gil = PyGILState_Ensure();
+        for (PyObject *object : {_compile, _source, _filename, _mode, _flags})
+            Py_XDECREF(object);
+        PyGILState_Release(gil);
+    }
+    BareCompile(const BareCompile &) = delete;
+    BareCompile &operator=(const BareCompile &) = delete;
+
+    // True when the text compiled.
+    bool run()
+    {
+        if (!_compile || !_source || !_filename || !_mode || !_flags)
+            return false;
+        const PyGILState_STATE gil = PyGILState_Ensure();
+        PyObject *result = PyObject_CallFunctionObjArgs(_compile, _source, _filename, _mode, _flags, nullptr);
+        const bool ok = result != nullptr;
+        Py_XDECREF(result);
+        if (!ok)
+            PyErr_Clear();
+        PyGILState_Release(gil);
+        return ok;
+    }
+
+private:
+    PyObject *_compile = nullptr;
+    PyObject *_source = nullptr;
+    PyObject *_filename = nullptr;
+    PyObject *_mode = nullptr;
+    PyObject *_flags = nullptr;
+};
+
 double median_ms(std::vector<double> &samples)
 {
     if (samples.empty())
@@ -97,7 +160,7 @@ void BM_bare_compile(benchmark::State &state)
     const QString &text = text_for(int(state.range(0)));
     if (!check_text(state, text))
         return;
-    python::BareCompile compile(text);
+    BareCompile compile(text);
     bool ok = false;
     for (auto _ : state)
         ok = compile.run();
@@ -139,7 +202,7 @@ void BM_pass_over_compile_ratio(benchmark::State &state)
     const QString &text = text_for(int(state.range(0)));
     if (!check_text(state, text))
         return;
-    python::BareCompile compile(text);
+    BareCompile compile(text);
     std::vector<double> pass_ms;
     std::vector<double> compile_ms;
     QElapsedTimer timer;

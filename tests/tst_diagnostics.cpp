@@ -82,34 +82,34 @@ void TstDiagnostics::pass_data()
 
     row("empty text", QString(), "", "", "", true, {});
     row("misspelt built-in", QStringLiteral("prnt('hi')"), "", "", "1:0-4", true,
-        {QStringLiteral("Line 1: 'prnt' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 1: 'prnt' is not recognized. Did you mean 'print'?")});
     row("misspelt built-in mid-line", QStringLiteral("for i in rnage(3): pass"), "", "", "1:9-14", true,
-        {QStringLiteral("Line 1: 'rnage' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 1: 'rnage' is not recognized. Did you mean 'range'?")});
     row("same name on two lines is two issues", QStringLiteral("print('a')\nprnt('b')\nprnt('b')"), "", "",
         "2:0-4 3:0-4", true,
-        {QStringLiteral("Line 2: 'prnt' is not recognized. Check the spelling or name."),
-         QStringLiteral("Line 3: 'prnt' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?"),
+         QStringLiteral("Line 3: 'prnt' is not recognized. Did you mean 'print'?")});
     row("found by both name stages, recorded once", QStringLiteral("café = prnt"), "", "", "1:7-11", true,
-        {QStringLiteral("Line 1: 'prnt' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 1: 'prnt' is not recognized. Did you mean 'print'?")});
     row("defined name is no misspelling", QStringLiteral("sef = 1\nx = sef"), "", "", "", true, {});
     row("undefined near-built-in", QStringLiteral("x = sef"), "", "", "1:4-7", true,
-        {QStringLiteral("Line 1: 'sef' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 1: 'sef' is not recognized. Did you mean 'self'?")});
     row("attribute names never count", QStringLiteral("import obj\nobj.lenn\n(obj.\n    lenn)"), "", "", "", true, {});
     row("names in comments and plain strings", QStringLiteral("# prnt\nx = 'prnt'"), "", "", "", true, {});
     row("name in an f-string replacement field", QStringLiteral("x = f'{prnt}'"), "", "", "1:7-11", true,
-        {QStringLiteral("Line 1: 'prnt' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 1: 'prnt' is not recognized. Did you mean 'print'?")});
 
     // Keyword typos at the start of a statement.
     row("undefined keyword typo standing alone", QStringLiteral("defl"), "", "1:0-4", "", true,
         {QStringLiteral("Line 1: 'defl' is not valid Python. Did you mean 'def'?")});
     row("keyword typo keeps its span while the text does not parse", QStringLiteral("frm os import path"),
         "1:5-7", "1:0-3", "", false,
-        {QStringLiteral("Line 1: Syntax error near 'frm os import path'."),
+        {QStringLiteral("Line 1: Invalid syntax."),
          QStringLiteral("Line 1: 'frm' is not valid Python. Did you mean 'from'?")});
     row("two different four-letter words never reach 0.85", QStringLiteral("frmo os import path"), "1:6-8", "", "",
-        false, {QStringLiteral("Line 1: Syntax error near 'frmo os import path'.")});
+        false, {QStringLiteral("Line 1: Invalid syntax.")});
     row("while typo in a broken statement", QStringLiteral("whle x:\n    pass"), "1:6-7", "1:0-4", "", false,
-        {QStringLiteral("Line 1: Syntax error near 'whle x:'."),
+        {QStringLiteral("Line 1: Invalid syntax."),
          QStringLiteral("Line 1: 'whle' is not valid Python. Did you mean 'while'?")});
     row("only at the start of a statement", QStringLiteral("x = 1; defl\ny = [\n  defl]\nx = defl\n# c\ndefl"), "",
         "6:0-4", "", true, {QStringLiteral("Line 6: 'defl' is not valid Python. Did you mean 'def'?")});
@@ -135,65 +135,82 @@ void TstDiagnostics::pass_data()
         {});
     row("keyword argument inside an f-string call", QStringLiteral("x = f'{dict(lenn=1)}'"), "", "", "", true, {});
     row("self-documenting f-string field", QStringLiteral("x = f\"{prnt=}\""), "", "", "1:7-11", true,
-        {QStringLiteral("Line 1: 'prnt' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 1: 'prnt' is not recognized. Did you mean 'print'?")});
     row("comparison inside a call is no keyword argument", QStringLiteral("print(lenn == 1)"), "", "", "1:6-10", true,
-        {QStringLiteral("Line 1: 'lenn' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 1: 'lenn' is not recognized. Did you mean 'len'?")});
 
     // Names Python itself provides, names of import statements and what a star import may bind
     // are never misspellings: `iter` is close to "filter", `globals` to "global", `types` to "type".
     row("Python's own built-in names", QStringLiteral("it = iter([1])\nglobals()['x'] = 1\n"), "", "", "", true, {});
     row("module and remote names of import statements",
         QStringLiteral("from types import GenericAlias\nfrom nt import lenn as length\nimport types as t; prnt(1)"), "",
-        "", "3:19-23", true, {QStringLiteral("Line 3: 'prnt' is not recognized. Check the spelling or name.")});
+        "", "3:19-23", true, {QStringLiteral("Line 3: 'prnt' is not recognized. Did you mean 'print'?")});
     row("imports after a colon; yield from and raise from still refer",
         QStringLiteral("if x: from types import GenericAlias\ndef g():\n    yield from lenn\nraise ValueError from sef"), "",
         "", "3:15-19 4:22-25", true,
-        {QStringLiteral("Line 3: 'lenn' is not recognized. Check the spelling or name."),
-         QStringLiteral("Line 4: 'sef' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 3: 'lenn' is not recognized. Did you mean 'len'?"),
+         QStringLiteral("Line 4: 'sef' is not recognized. Did you mean 'self'?")});
     row("a star import may bind any name", QStringLiteral("from turtle import *\nlisten()\nreset()\nsetx(10)\ncbreak()"),
         "", "", "", true, {});
     row("a star import does not hide syntax errors", QStringLiteral("from turtle import *\nwhle x:\n    pass"), "2:6-7",
         "2:0-4", "", false,
-        {QStringLiteral("Line 2: Syntax error near 'whle x:'."),
+        {QStringLiteral("Line 2: Invalid syntax."),
          QStringLiteral("Line 2: 'whle' is not valid Python. Did you mean 'while'?")});
 
-    // Syntax errors.
-    row("indentation error has the full description", QStringLiteral("if True:\nx = 1"), "2:1-2", "", "", false,
-        {QStringLiteral("Line 2: IndentationError: expected an indented block after 'if' statement on line 1 "
-                        "(<unknown>, line 2)")});
-    row("unterminated string: tokenizer and parser each record one", QStringLiteral("x = 'abc"), "1:6-7 1:5-5", "", "",
-        false,
-        {QStringLiteral("Line 1: Syntax error near 'x = 'abc'."), QStringLiteral("Line 1: Syntax error near 'x = 'abc'.")});
-    row("tabs mixed with spaces", QStringLiteral("if x:\n\tif y:\n        pass"), "3:1-", "", "", false,
-        {QStringLiteral("Line 3: IndentationError: inconsistent use of tabs and spaces in indentation (<unknown>, line 3)")});
+    // Syntax errors: one span per mistake, in CPython's own words, covering at least one character.
+    row("indentation error in Python's words", QStringLiteral("if True:\nx = 1"), "2:1-2", "", "", false,
+        {QStringLiteral("Line 2: Expected an indented block after 'if' statement on line 1.")});
+    row("unterminated string: the parser's error alone", QStringLiteral("x = 'abc"), "1:5-6", "", "", false,
+        {QStringLiteral("Line 1: Unterminated string literal (detected at line 1).")});
+    row("tabs mixed with spaces", QStringLiteral("if x:\n\tif y:\n        pass"), "3:1-2", "", "", false,
+        {QStringLiteral("Line 3: Inconsistent use of tabs and spaces in indentation.")});
+    row("missing colon past the line's end marks its last character", QStringLiteral("if True\n  pass"), "1:7-8",
+        "", "", false, {QStringLiteral("Line 1: Expected ':'.")});
+    row("unclosed bracket: the culprit's line", QStringLiteral("x = [1,\n\ny = 3\n"), "1:5-6", "", "", false,
+        {QStringLiteral("Line 1: '[' was never closed.")});
+    row("error on an empty line covers nothing", QStringLiteral("if True:\n\n"), "2:1-1", "", "", false,
+        {QStringLiteral("Line 2: Expected an indented block after 'if' statement on line 1.")});
+    row("error ending on a later line ends with its own line", QStringLiteral("print(1\n  2)"), "1:7-8", "", "",
+        false, {QStringLiteral("Line 1: Invalid syntax. Perhaps you forgot a comma?")});
+    row("a character outside the BMP is one character", QStringLiteral("x = \U0001F600"), "1:5-7", "", "", false,
+        {QStringLiteral("Line 1: Invalid character '\U0001F600' (U+1F600).")});
+    row("messages by line: a keyword typo before the syntax error", QStringLiteral("defl\nx = 1 +"), "2:7-8",
+        "1:0-4", "", false,
+        {QStringLiteral("Line 1: 'defl' is not valid Python. Did you mean 'def'?"), QStringLiteral("Line 2: Invalid syntax.")});
+    row("messages by line: a name before a keyword typo", QStringLiteral("prnt(1)\ndefl"), "", "2:0-4", "1:0-4", true,
+        {QStringLiteral("Line 1: 'prnt' is not recognized. Did you mean 'print'?"),
+         QStringLiteral("Line 2: 'defl' is not valid Python. Did you mean 'def'?")});
+    row("equal ratios: the earlier built-in is suggested", QStringLiteral("x = ma"), "", "", "1:4-6", true,
+        {QStringLiteral("Line 1: 'ma' is not recognized. Did you mean 'map'?")});
+    row("a name in compatibility form is compared as Python reads it", QStringLiteral("x = \uff50rnt"), "", "",
+        "1:4-8", true, {QStringLiteral("Line 1: '\uff50rnt' is not recognized. Did you mean 'print'?")});
     row("a tab is one column", QStringLiteral("if x:\n\tprnt(x)"), "", "", "2:1-5", true,
-        {QStringLiteral("Line 2: 'prnt' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?")});
     // toPlainText() would have turned the no-break space into a plain one.
-    row("no-break space", QStringLiteral("x =\u00a01"), "1:4-4", "", "", false,
-        {QStringLiteral("Line 1: Syntax error near 'x =\u00a01'.")});
+    row("no-break space", QStringLiteral("x =\u00a01"), "1:4-5", "", "", false,
+        {QStringLiteral("Line 1: Invalid non-printable character U+00A0.")});
 
     // Columns are UTF-16 units of the editor's line.
     row("emoji in a string before a misspelt name", QStringLiteral("s = '\U0001F600'; prnt(s)"), "", "", "1:10-14",
-        true, {QStringLiteral("Line 1: 'prnt' is not recognized. Check the spelling or name.")});
+        true, {QStringLiteral("Line 1: 'prnt' is not recognized. Did you mean 'print'?")});
     row("non-ASCII identifiers", QStringLiteral("naïve = 1\nprint(naïve)\n日本 = lenn"), "", "", "3:5-9", true,
-        {QStringLiteral("Line 3: 'lenn' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 3: 'lenn' is not recognized. Did you mean 'len'?")});
     row("identifier in compatibility form is the same name",
         QStringLiteral("class A:\n    def m(\uff53elf):\n        return \uff53elf"), "", "", "", true, {});
     row("CRLF text", QStringLiteral("x = 1\r\nprnt(x)\r\n"), "", "", "2:0-4", true,
-        {QStringLiteral("Line 2: 'prnt' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?")});
     row("f-string with nested quotes and format specs",
         QStringLiteral("w = 5\nx = f\"{prnt['k']!r:>{w}} {lenn:{w}.{w}} {'a' if w else 'b'}\""), "", "",
         "2:7-11 2:26-30", true,
-        {QStringLiteral("Line 2: 'prnt' is not recognized. Check the spelling or name."),
-         QStringLiteral("Line 2: 'lenn' is not recognized. Check the spelling or name.")});
+        {QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?"),
+         QStringLiteral("Line 2: 'lenn' is not recognized. Did you mean 'len'?")});
 
     // A file saved with a byte-order mark keeps it as the first character of line 1.
     row("byte-order mark shifts line 1", QStringLiteral("\ufeffprnt(1)\nprnt(2)"), "", "", "1:1-5 2:0-4", true,
-        {QStringLiteral("Line 1: 'prnt' is not recognized. Check the spelling or name."),
-         QStringLiteral("Line 2: 'prnt' is not recognized. Check the spelling or name.")});
-    row("byte-order mark and a syntax error", QStringLiteral("\ufeffx = ("), "1:2-3 1:6-", "", "", false,
-        {QStringLiteral("Line 1: Syntax error near '\ufeffx = ('."),
-         QStringLiteral("Line 1: Syntax error near '\ufeffx = ('.")});
+        {QStringLiteral("Line 1: 'prnt' is not recognized. Did you mean 'print'?"),
+         QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?")});
+    row("byte-order mark and a syntax error", QStringLiteral("\ufeffx = ("), "1:6-7", "", "", false,
+        {QStringLiteral("Line 1: '(' was never closed.")});
     row("only a byte-order mark", QStringLiteral("\ufeff"), "", "", "", true, {});
 }
 
@@ -271,23 +288,34 @@ void TstDiagnostics::defined_and_scope_names()
 
 void TstDiagnostics::messages_read_the_current_text()
 {
-    const IssueSpans none;
-    const IssueSpans syntax{{1, 1, 2}, {5, 1, std::nullopt}, {2, 1, 2}};
+    // Hand-made spans, some outside the text or its lines, with CPython's words as they may come:
+    // empty, over several lines, already ending a sentence.
+    const IssueSpans syntax{{5, 1, std::nullopt, QStringLiteral("invalid syntax")},
+                            {1, 1, 2, QStringLiteral("expected ':'")},
+                            {2, 1, 2, QString()},
+                            {3, 1, 2, QStringLiteral("unexpected\n\n  indent \r\n")},
+                            {4, 1, 1, QStringLiteral("really?")},
+                            {4, 1, 1, QStringLiteral("'[' was never closed")}};
     const IssueSpans keyword{{3, 0, 4}, {3, 10, 20}, {9, 0, 1}, {2, 0, 3}};
     const IssueSpans names{{1, 0, 3}, {3, 50, 60}, {0, 0, 1}};
     const QString text = QStringLiteral("abc = 1\n   \nfrmo\n");
-    QCOMPARE(diagnostic_messages(syntax, keyword, names, QStringLiteral("IndentationError: x"), text),
-             QStringList({QStringLiteral("Line 1: IndentationError: x"), QStringLiteral("Line 5: Syntax error."),
+    // By line, and within a line syntax, keyword, then name spans, each list in its order.
+    QCOMPARE(diagnostic_messages(syntax, keyword, names, text),
+             QStringList({QStringLiteral("Line 0: name error."),
+                          QStringLiteral("Line 1: Expected ':'."),
+                          QStringLiteral("Line 1: 'abc' is not recognized. Check the spelling or name."),
                           QStringLiteral("Line 2: Syntax error."),
+                          QStringLiteral("Line 2: Possible keyword typo."),
+                          QStringLiteral("Line 3: Unexpected indent."),
                           QStringLiteral("Line 3: 'frmo' is not valid Python."),
                           QStringLiteral("Line 3: Possible keyword typo."),
-                          QStringLiteral("Line 9: Possible keyword typo."),
-                          QStringLiteral("Line 2: Possible keyword typo."),
-                          QStringLiteral("Line 1: 'abc' is not recognized. Check the spelling or name."),
-                          QStringLiteral("Line 3: name error."), QStringLiteral("Line 0: name error.")}));
-    // Without the parser's message the first syntax span reads like the others.
-    QCOMPARE(diagnostic_messages(syntax, none, none, std::nullopt, text).first(),
-             QStringLiteral("Line 1: Syntax error near 'abc = 1'."));
+                          QStringLiteral("Line 3: name error."),
+                          QStringLiteral("Line 4: Really?"),
+                          QStringLiteral("Line 4: '[' was never closed."),
+                          QStringLiteral("Line 5: Invalid syntax."),
+                          QStringLiteral("Line 9: Possible keyword typo.")}));
+    QCOMPARE(issue_message(IssueKind::Name, {2, 4, 8}, QStringLiteral("x = 1\ny = lenn")),
+             QStringLiteral("Line 2: 'lenn' is not recognized. Did you mean 'len'?"));
 }
 
 void TstDiagnostics::pieces_give_the_whole_tree_data()
@@ -411,7 +439,7 @@ void TstDiagnostics::inspect_tool_prints_the_agreed_format()
     QCOMPARE(diag_code, 0);
     QVERIFY2(diag.startsWith(QStringLiteral(
                  "{\"syntax\": [], \"keyword\": [], \"name\": [[1, 8, 12]], \"parse_error_message\": null, \"count\": 1, "
-                 "\"messages\": [\"Line 1: 'prnt' is not recognized. Check the spelling or name.\"], "
+                 "\"messages\": [\"Line 1: 'prnt' is not recognized. Did you mean 'print'?\"], "
                  "\"completions\": [\"x\", \"f\", \"caf\\u00e9\", \"print\", ")),
              qPrintable(diag));
     QVERIFY(diag.endsWith(QStringLiteral("\"raise\", \"return\"]}\n"))); // cut at 60
@@ -424,12 +452,13 @@ void TstDiagnostics::inspect_tool_prints_the_agreed_format()
 
     QFile broken(path);
     QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("x = (\n");
+    broken.write("if True:\n    x = (\n");
     broken.close();
     const auto [broken_code, broken_diag] = run({QStringLiteral("--diagnostics"), path});
     QCOMPARE(broken_code, 0);
-    QVERIFY2(broken_diag.contains(QStringLiteral("\"parse_error_message\": null, \"count\": null, ")), qPrintable(broken_diag));
-    QVERIFY(broken_diag.endsWith(QStringLiteral("\"completions\": []}\n")));
+    QCOMPARE(broken_diag, QStringLiteral("{\"syntax\": [[2, 9, 10]], \"keyword\": [], \"name\": [], "
+                                         "\"parse_error_message\": null, \"count\": null, "
+                                         "\"messages\": [\"Line 2: '(' was never closed.\"], \"completions\": []}\n"));
     const auto [broken_tokens_code, broken_tokens] = run({QStringLiteral("--tokens"), path});
     QCOMPARE(broken_tokens_code, 0);
     static const QRegularExpression last_line(
@@ -472,13 +501,23 @@ void TstDiagnostics::bad_input_ends_in_spans()
     QCOMPARE(result.parsed, parsed);
     if (!parsed)
         QVERIFY(!result.syntax_errors.isEmpty());
-    // Every span lies on a line of the text.
-    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    // Every span lies on a line of the text; a syntax span covers at least one character there.
+    const QStringList lines = text.split(QLatin1Char('\n'));
     for (const IssueSpans *spans : {&result.syntax_errors, &result.keyword_errors, &result.name_errors}) {
         for (const IssueSpan &span : *spans)
-            QVERIFY2(span.line >= 1 && span.line <= lines, qPrintable(QString::number(span.line)));
+            QVERIFY2(span.line >= 1 && span.line <= lines.size(), qPrintable(QString::number(span.line)));
     }
-    QCOMPARE(diagnostic_messages(result, text).size(), result.issue_count());
+    for (const IssueSpan &span : result.syntax_errors) {
+        const qsizetype length = lines[span.line - 1].size();
+        QVERIFY(span.end);
+        QVERIFY2(span.start >= 1 && *span.end > span.start && *span.end <= length + 1,
+                 qPrintable(QStringLiteral("%1-%2 on a line of %3").arg(span.start).arg(*span.end).arg(length)));
+    }
+    // One message per issue, each on one line.
+    const QStringList messages = diagnostic_messages(result, text);
+    QCOMPARE(messages.size(), result.issue_count());
+    for (const QString &message : messages)
+        QVERIFY2(!message.contains(QLatin1Char('\n')), qPrintable(message));
 }
 
 OSTREL_TEST_MAIN(TstDiagnostics)

@@ -152,8 +152,8 @@ void TstEditorDiagnostics::pass_reads_the_raw_characters()
     CodeEditor editor;
     editor.setPlainText(QStringLiteral("x =\u00a01\n"));
     QCOMPARE(editor.toPlainText(), QStringLiteral("x = 1\n"));
-    QCOMPARE(editor._syntax_errors, (IssueSpans{{1, 4, 4}}));
-    QCOMPARE(editor.get_error_messages(), QStringList{QStringLiteral("Line 1: Syntax error near 'x =\u00a01'.")});
+    QCOMPARE(editor._syntax_errors, (IssueSpans{{1, 4, 5, QStringLiteral("invalid non-printable character U+00A0")}}));
+    QCOMPARE(editor.get_error_messages(), QStringList{QStringLiteral("Line 1: Invalid non-printable character U+00A0.")});
 }
 
 void TstEditorDiagnostics::messages_follow_the_spans()
@@ -161,15 +161,14 @@ void TstEditorDiagnostics::messages_follow_the_spans()
     CodeEditor editor;
     editor.setPlainText(QStringLiteral("if True:\nx = 1\n"));
     QCOMPARE(editor.get_error_messages(),
-             QStringList{QStringLiteral("Line 2: IndentationError: expected an indented block after 'if' statement "
-                                        "on line 1 (<unknown>, line 2)")});
+             QStringList{QStringLiteral("Line 2: Expected an indented block after 'if' statement on line 1.")});
     QCOMPARE(editor._parse_error_message,
              std::optional<QString>(QStringLiteral("IndentationError: expected an indented block after 'if' "
                                                    "statement on line 1 (<unknown>, line 2)")));
     editor.setPlainText(QStringLiteral("\ufeffdefl\nprnt(1)\n"));
     QCOMPARE(editor.get_error_messages(),
              (QStringList{QStringLiteral("Line 1: 'defl' is not valid Python. Did you mean 'def'?"),
-                          QStringLiteral("Line 2: 'prnt' is not recognized. Check the spelling or name.")}));
+                          QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?")}));
     QCOMPARE(editor._keyword_errors, (IssueSpans{{1, 1, 5}}));
 }
 
@@ -222,7 +221,7 @@ void TstEditorDiagnostics::untitled_text_shows_no_count()
     window._update_title();
     QCOMPARE(window.windowTitle(), QStringLiteral("Untitled \u2014 Ostrel"));
     QCOMPARE(window._error_badge->text(), QString());
-    QCOMPARE(window.editor->_syntax_errors.size(), 2); // the underlines are still there
+    QCOMPARE(window.editor->_syntax_errors.size(), 1); // the underline is still there
 }
 
 OSTREL_TEST_MAIN(TstEditorDiagnostics)

@@ -187,7 +187,7 @@ void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
 
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(output(), QStringLiteral("Code Issues  (1 problem)\nProject Path: %1\n\n"
-                                      "• Line 4: 'prnt' is not recognized. Check the spelling or name.\n")
+                                      "• Line 4: 'prnt' is not recognized. Did you mean 'print'?\n")
                            .arg(_project));
     QVERIFY(!_window->_runner->is_running());
 

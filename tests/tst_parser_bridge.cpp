@@ -53,7 +53,6 @@ private slots:
     void definitions_and_scopes();
     void imports_keep_dotted_names_and_aliases();
     void interpreter_survives_failures();
-    void bare_compile_runs();
 
 private:
     static constexpr int WATCHED_SIGNALS[3] = {SIGINT, SIGPIPE, SIGXFSZ};
@@ -324,12 +323,6 @@ void TstParserBridge::interpreter_survives_failures()
     const ParseResult after = parse_python(QStringLiteral("y = 2\n"));
     QVERIFY(after.parsed());
     QCOMPARE(names_of(after.tree, NameRef::Store), QStringLiteral("y@1:0-1"));
-}
-
-void TstParserBridge::bare_compile_runs()
-{
-    QVERIFY(BareCompile(QStringLiteral("x = 1\n")).run());
-    QVERIFY(!BareCompile(QStringLiteral("x = (\n")).run());
 }
 
 OSTREL_TEST_MAIN(TstParserBridge)

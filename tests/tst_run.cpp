@@ -378,6 +378,7 @@ void TstRun::issues_are_reported_instead_of_a_run_data()
     QTest::addColumn<QString>("label");
     QTest::newRow("three issues") << QByteArray("pritn('a')\nx = lenn([])\nprnt(x)\n") << 3 << "problems";
     QTest::newRow("one issue") << QByteArray("pritn('a')\n") << 1 << "problem";
+    QTest::newRow("an unterminated string is one issue") << QByteArray("x = 'abc\n") << 1 << "problem";
 }
 
 void TstRun::issues_are_reported_instead_of_a_run()

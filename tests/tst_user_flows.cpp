@@ -152,7 +152,7 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
     QCOMPARE(bytes_of(path), QByteArray("name = input(\"Name: \")\nprnt(\"Hello\", name)"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py    1 — Ostrel"));
     QCOMPARE(output(), QStringLiteral("Code Issues  (1 problem)\nProject Path: %1\n\n"
-                                      "• Line 2: 'prnt' is not recognized. Check the spelling or name.\n")
+                                      "• Line 2: 'prnt' is not recognized. Did you mean 'print'?\n")
                            .arg(_work->path()));
     QCOMPARE(colours_of(_window->output_panel), QStringList{QStringLiteral("#ff6b6b")});
     QVERIFY(!_window->_runner->is_running());
@@ -607,17 +607,17 @@ void TstUserFlows::typed_mistakes_are_reported_in_words_data()
     QTest::newRow("missing colon")
         << QStringList{QStringLiteral("x = 3"), QStringLiteral("if x > 1"), QStringLiteral("    print(x)")}
         << QStringLiteral("x = 3\nif x > 1\n    print(x)")
-        << QStringList{QStringLiteral("Line 2: Syntax error near 'if x > 1'.")};
+        << QStringList{QStringLiteral("Line 2: Expected ':'.")};
     QTest::newRow("keyword typo")
         << QStringList{QStringLiteral("whle True:"), QStringLiteral("    break")}
         << QStringLiteral("whle True:\n    break")
-        << QStringList{QStringLiteral("Line 1: Syntax error near 'whle True:'."),
+        << QStringList{QStringLiteral("Line 1: Invalid syntax."),
                        QStringLiteral("Line 1: 'whle' is not valid Python. Did you mean 'while'?")};
     QTest::newRow("two misspelt names")
         << QStringList{QStringLiteral("items = [3, 1]"), QStringLiteral("prnt(sortd(items))")}
         << QStringLiteral("items = [3, 1]\nprnt(sortd(items))")
-        << QStringList{QStringLiteral("Line 2: 'prnt' is not recognized. Check the spelling or name."),
-                       QStringLiteral("Line 2: 'sortd' is not recognized. Check the spelling or name.")};
+        << QStringList{QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?"),
+                       QStringLiteral("Line 2: 'sortd' is not recognized. Did you mean 'sorted'?")};
 }
 
 void TstUserFlows::typed_mistakes_are_reported_in_words()

@@ -9,6 +9,7 @@
 //       {"syntax": [[line, start, end or null], ...], "keyword": [[line, start, end], ...],
 //        "name": [[line, start, end], ...], "parse_error_message": string or null,
 //        "count": int or null, "messages": [string, ...], "completions": [string, ...]}
+//       with the messages sorted by line (within a line: syntax, keyword, then name spans).
 //
 // The file is read as the editor opens it (read_file: UTF-8, a byte-order mark stays the first
 // character, CR LF and a lone CR become LF). Scripts outside the project parse this output: keep

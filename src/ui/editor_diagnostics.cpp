@@ -53,7 +53,7 @@ void CodeEditor::_check_errors()
 QStringList CodeEditor::get_error_messages()
 {
     _check_errors();
-    return diagnostic_messages(_syntax_errors, _keyword_errors, _name_errors, _parse_error_message,
+    return diagnostic_messages(_syntax_errors, _keyword_errors, _name_errors,
                                _diagnostics_cache ? _diagnostics_cache->text : raw_text());
 }
 

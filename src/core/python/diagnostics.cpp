@@ -9,6 +9,7 @@
 #include "core/python/tokenizer.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <deque>
 #include <unordered_map>
@@ -108,30 +109,45 @@ IssueSpan token_span(const TokenizeResult &tokens, const Token &t)
             tokens.editor_column(t.end_line, t.end_col)};
 }
 
-bool is_op(const TokenizeResult &tokens, const Token &t, char op)
-{
-    return t.type == TokenType::OP && t.length == 1 && tokens.source.at(t.offset) == QLatin1Char(op);
-}
-
 bool is_layout(const Token &t)
 {
     return t.type == TokenType::NL || t.type == TokenType::COMMENT;
 }
 
+// A syntax span on the editor's line that always shows: a span without an end, or with an end at
+// or before its start, covers one character (one code point) at its start, or the line's last
+// character when the start lies past the end of the line; on an empty line it covers nothing. An
+// end on a later line becomes the end of this line. Lines outside the text keep what they got.
+IssueSpan syntax_span(const TokenizeResult &tokens, int line, int start, std::optional<int> end, int end_line,
+                      const QString &message)
+{
+    if (line < 1 || line > tokens.line_count())
+        return {line, start, end, message};
+    const QStringView text = tokens.line_text(line);
+    const int length = int(text.size());
+    if (end && end_line > line)
+        end = length + 1;
+    start = std::max(start, 1);
+    if (start <= length && end && *end > start)
+        return {line, start, std::min(*end, length + 1), message};
+    if (length == 0)
+        return {line, 1, 1, message};
+    // The character's first unit, 0-based; a character outside the BMP takes two units.
+    int first = std::min(start, length) - 1;
+    if (start > length && first > 0 && text[first].isLowSurrogate() && text[first - 1].isHighSurrogate())
+        --first;
+    const int width = first + 1 < length && text[first].isHighSurrogate() && text[first + 1].isLowSurrogate() ? 2 : 1;
+    return {line, first + 1, first + 1 + width, message};
+}
+
 // The tokenizer's failure as a syntax span covering the reported character.
-void record_tokenizer_error(const TokenizeResult &tokens, IssueSpans &spans)
+std::optional<IssueSpan> tokenizer_error_span(const TokenizeResult &tokens)
 {
     if (!tokens.error || tokens.error->kind != TokenizeError::Kind::TokenError || !tokens.error->has_location)
-        return;
+        return std::nullopt;
     const int line = tokens.error->line;
-    const int column = tokens.editor_column(line, tokens.error->column);
-    const QStringView text = tokens.line_text(line);
-    // A character outside the BMP takes two units of the editor's line.
-    const int width = column >= 0 && column + 1 < text.size() && text[column].isHighSurrogate()
-                              && text[column + 1].isLowSurrogate()
-                          ? 2
-                          : 1;
-    spans.append({line, column + 1, column + 1 + width});
+    return syntax_span(tokens, line, tokens.editor_column(line, tokens.error->column) + 1, std::nullopt, 0,
+                       tokens.error->message);
 }
 
 // The full description of a syntax error as Python's str() of it gives it.
@@ -175,7 +191,7 @@ private:
         case TokenType::FSTRING_END:
             return true;
         case TokenType::OP:
-            return is_op(tokens, previous, ')') || is_op(tokens, previous, ']');
+            return tokens.is_op(previous, ')') || tokens.is_op(previous, ']');
         default:
             return false;
         }
@@ -220,10 +236,20 @@ std::optional<QString> keyword_suggestion(QStringView token)
     });
 }
 
+std::optional<QString> builtin_suggestion(QStringView word)
+{
+    thread_local WordCache<std::optional<QString>> cache;
+    return cache.get(word, [](QStringView w) -> std::optional<QString> {
+        // Compared as Python reads the name: "ｐrnt" is "prnt".
+        const QString normal = is_ascii(w) ? QString() : w.toString().normalized(QString::NormalizationForm_KC);
+        const QString best = best_close_match(normal.isNull() ? w : QStringView(normal), PYTHON_BUILTINS, BUILTIN_CUTOFF);
+        return best.isEmpty() ? std::nullopt : std::optional<QString>(best);
+    });
+}
+
 bool close_to_builtin(QStringView word)
 {
-    thread_local WordCache<bool> cache;
-    return cache.get(word, [](QStringView w) { return has_close_match(w, PYTHON_BUILTINS, BUILTIN_CUTOFF); });
+    return builtin_suggestion(word).has_value();
 }
 
 namespace {
@@ -299,7 +325,9 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     // Tokenize once: the tokenizer stage, the token list and the completion counts all come
     // from this one run.
     const TokenizeResult tokens = tokenize_python(text);
-    record_tokenizer_error(tokens, result.syntax_errors);
+    // Recorded only when the parse does not fail: then the parser's error is the one Python
+    // reports, and the tokenizer's would name the same mistake a second time.
+    const std::optional<IssueSpan> tokenizer_error = tokenizer_error_span(tokens);
     const QList<Token> token_list = tokens.ok() ? tokens.tokens : QList<Token>();
 
     // Keyword stage: a likely typo of a keyword at the start of a statement.
@@ -334,6 +362,8 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
 
     if (parse.status == python::ParseResult::Unavailable) {
         // Without the parser nothing is known to be defined: the name stages would only guess.
+        if (tokenizer_error)
+            result.syntax_errors.append(*tokenizer_error);
         return result;
     }
     if (parse.status == python::ParseResult::Failed) {
@@ -346,11 +376,14 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
         if (error.line > 0 && error.offset > 0) {
             std::optional<int> end;
             if (error.end_offset)
-                end = shift(error.line, *error.end_offset);
-            result.syntax_errors.append({error.line, shift(error.line, error.offset), end});
+                end = shift(error.end_line, *error.end_offset);
+            result.syntax_errors.append(
+                syntax_span(tokens, error.line, shift(error.line, error.offset), end, error.end_line, error.message));
         }
         return result;
     }
+    if (tokenizer_error)
+        result.syntax_errors.append(*tokenizer_error);
 
     result.parsed = true;
     const python::ParseTree &tree = parse.tree;
@@ -395,7 +428,7 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
         const Token *before = previous_code;
         if (!is_layout(t))
             previous_code = &t;
-        if (t.type == TokenType::NEWLINE || is_op(tokens, t, ';')) {
+        if (t.type == TokenType::NEWLINE || tokens.is_op(t, ';')) {
             in_import = false;
             continue;
         }
@@ -409,13 +442,13 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
         if (word == QLatin1String("import")
             || (word == QLatin1String("from")
                 && (!before || before->type == TokenType::NEWLINE || before->type == TokenType::INDENT
-                    || before->type == TokenType::DEDENT || is_op(tokens, *before, ';') || is_op(tokens, *before, ':'))))
+                    || before->type == TokenType::DEDENT || tokens.is_op(*before, ';') || tokens.is_op(*before, ':'))))
             in_import = true;
         if (in_import || star_import)
             continue;
         // Attribute names never take part; a line break inside brackets may stand between the
         // "." and the name.
-        if (before && is_op(tokens, *before, '.'))
+        if (before && tokens.is_op(*before, '.'))
             continue;
         if (info.keyword || info.builtin || info.defined)
             continue;
@@ -423,7 +456,7 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
             qsizetype next = i + 1;
             while (next < token_list.size() && is_layout(token_list[next]))
                 ++next;
-            if (next < token_list.size() && is_op(tokens, token_list[next], '='))
+            if (next < token_list.size() && tokens.is_op(token_list[next], '='))
                 continue; // a keyword argument's name: `enumerate(names, start=1)`
         }
         if (!close_to_builtin(tokens.text(t)))
@@ -492,65 +525,94 @@ public:
         const qsizetype end = line < int(_starts.size()) ? _starts[size_t(line)] - 1 : _text.size();
         return QStringView(_text).mid(start, end - start);
     }
-    // The characters from start up to end, trimmed; columns outside the line are clipped.
-    QString token(const IssueSpan &span) const
-    {
-        const QStringView line = text(span.line);
-        const qsizetype start = std::clamp<qsizetype>(span.start, 0, line.size());
-        const qsizetype end = std::clamp<qsizetype>(span.end.value_or(span.start), start, line.size());
-        return line.mid(start, end - start).trimmed().toString();
-    }
 
 private:
     const QString &_text;
     std::vector<qsizetype> _starts;
 };
 
+// CPython's words as one sentence: one line, the first letter in upper case, a full stop unless it
+// already ends in one, a question or an exclamation mark.
+QString python_sentence(const QString &message)
+{
+    static const QRegularExpression line_breaks(QStringLiteral("[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
+    QStringList parts = message.split(line_breaks, Qt::SkipEmptyParts);
+    for (QString &part : parts)
+        part = part.trimmed();
+    parts.removeAll(QString());
+    QString text = parts.join(QLatin1Char(' '));
+    if (text.isEmpty())
+        return QStringLiteral("Syntax error.");
+    if (!text[0].isSurrogate())
+        text[0] = text[0].toUpper();
+    if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('?')) && !text.endsWith(QLatin1Char('!')))
+        text += QLatin1Char('.');
+    return text;
+}
+
+// One span's message; line is its line's text, or none when the line is not in the text.
+QString span_message(IssueKind kind, const IssueSpan &span, std::optional<QStringView> line)
+{
+    const QString prefix = QStringLiteral("Line %1: ").arg(span.line);
+    if (kind == IssueKind::Syntax)
+        return prefix + python_sentence(span.message);
+    // The characters from start up to end, trimmed; columns outside the line are clipped.
+    QString token;
+    if (line) {
+        const qsizetype start = std::clamp<qsizetype>(span.start, 0, line->size());
+        const qsizetype end = std::clamp<qsizetype>(span.end.value_or(span.start), start, line->size());
+        token = line->mid(start, end - start).trimmed().toString();
+    }
+    if (kind == IssueKind::Keyword) {
+        if (token.isEmpty())
+            return prefix + QStringLiteral("Possible keyword typo.");
+        if (const std::optional<QString> suggestion = keyword_suggestion(token))
+            return prefix + QStringLiteral("'%1' is not valid Python. Did you mean '%2'?").arg(token, *suggestion);
+        return prefix + QStringLiteral("'%1' is not valid Python.").arg(token);
+    }
+    if (token.isEmpty())
+        return prefix + QStringLiteral("name error.");
+    if (const std::optional<QString> suggestion = builtin_suggestion(token))
+        return prefix + QStringLiteral("'%1' is not recognized. Did you mean '%2'?").arg(token, *suggestion);
+    return prefix + QStringLiteral("'%1' is not recognized. Check the spelling or name.").arg(token);
+}
+
 } // namespace
 
-QStringList diagnostic_messages(const IssueSpans &syntax_errors, const IssueSpans &keyword_errors,
-                                const IssueSpans &name_errors, const std::optional<QString> &parse_error_message,
-                                const QString &text)
+QString issue_message(IssueKind kind, const IssueSpan &span, const QString &text)
 {
     const Lines lines(text);
-    QStringList messages;
-    messages.reserve(syntax_errors.size() + keyword_errors.size() + name_errors.size());
-    const auto prefix = [](const IssueSpan &span) { return QStringLiteral("Line %1: ").arg(span.line); };
+    return span_message(kind, span, lines.has(span.line) ? std::optional<QStringView>(lines.text(span.line)) : std::nullopt);
+}
 
-    for (qsizetype i = 0; i < syntax_errors.size(); ++i) {
-        const IssueSpan &span = syntax_errors[i];
-        if (!lines.has(span.line)) {
-            messages << prefix(span) + QStringLiteral("Syntax error.");
-        } else if (parse_error_message && i == 0) {
-            messages << prefix(span) + *parse_error_message;
-        } else {
-            const QString line = lines.text(span.line).trimmed().toString();
-            messages << prefix(span)
-                            + (line.isEmpty() ? QStringLiteral("Syntax error.")
-                                              : QStringLiteral("Syntax error near '%1'.").arg(line));
-        }
+QStringList diagnostic_messages(const IssueSpans &syntax_errors, const IssueSpans &keyword_errors,
+                                const IssueSpans &name_errors, const QString &text)
+{
+    const Lines lines(text);
+    // By line; within a line syntax, keyword, then name spans, each list in its own order.
+    struct Entry
+    {
+        IssueKind kind;
+        const IssueSpan *span;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(syntax_errors.size() + keyword_errors.size() + name_errors.size()));
+    for (const auto &[kind, spans] : {std::pair{IssueKind::Syntax, &syntax_errors}, std::pair{IssueKind::Keyword, &keyword_errors},
+                                      std::pair{IssueKind::Name, &name_errors}}) {
+        for (const IssueSpan &span : *spans)
+            entries.push_back({kind, &span});
     }
-    for (const IssueSpan &span : keyword_errors) {
-        const QString token = lines.has(span.line) ? lines.token(span) : QString();
-        if (token.isEmpty()) {
-            messages << prefix(span) + QStringLiteral("Possible keyword typo.");
-        } else if (const std::optional<QString> suggestion = keyword_suggestion(token)) {
-            messages << prefix(span) + QStringLiteral("'%1' is not valid Python. Did you mean '%2'?").arg(token, *suggestion);
-        } else {
-            messages << prefix(span) + QStringLiteral("'%1' is not valid Python.").arg(token);
-        }
-    }
-    for (const IssueSpan &span : name_errors) {
-        const QString token = lines.has(span.line) ? lines.token(span) : QString();
-        messages << prefix(span)
-                        + (token.isEmpty() ? QStringLiteral("name error.")
-                                           : QStringLiteral("'%1' is not recognized. Check the spelling or name.").arg(token));
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.span->line < b.span->line; });
+    QStringList messages;
+    messages.reserve(qsizetype(entries.size()));
+    for (const Entry &e : entries) {
+        const int line = e.span->line;
+        messages << span_message(e.kind, *e.span, lines.has(line) ? std::optional<QStringView>(lines.text(line)) : std::nullopt);
     }
     return messages;
 }
 
 QStringList diagnostic_messages(const DiagnosticsResult &result, const QString &text)
 {
-    return diagnostic_messages(result.syntax_errors, result.keyword_errors, result.name_errors,
-                               result.parse_error_message, text);
+    return diagnostic_messages(result.syntax_errors, result.keyword_errors, result.name_errors, text);
 }

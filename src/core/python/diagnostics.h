@@ -4,9 +4,11 @@
 // spans, plus the facts the completion list is built from. CodeEditor runs it on every change
 // and draws the spans; the inspection tool prints them.
 //
-// Spans: 1-based lines; syntax spans carry 1-based columns and may lack an end, keyword and name
-// spans 0-based columns with an exclusive end. Columns are UTF-16 units of the editor's line,
-// the byte-order mark of line 1 included.
+// Spans: 1-based lines; syntax spans carry 1-based columns, keyword and name spans 0-based columns
+// with an exclusive end. Columns are UTF-16 units of the editor's line, the byte-order mark of
+// line 1 included. A syntax span on a line of the text always covers at least one character (the
+// one CPython points at, or the line's last when it points past the end), except on an empty
+// line, where its range (1, 1) is empty.
 #include "core/python/issue_span.h"
 
 #include <QSet>
@@ -21,10 +23,13 @@ struct ParseTree;
 
 struct DiagnosticsResult
 {
-    IssueSpans syntax_errors;  // the tokenizer's span first, then the parser's
+    // The parser's span when the parse failed (the error Python reports), else the tokenizer's when
+    // only the tokenizer failed; each carries its message.
+    IssueSpans syntax_errors;
     IssueSpans keyword_errors; // in token order
     IssueSpans name_errors;    // those found from the tokens, then those found only in the tree
-    // "IndentationError: " and the parser's full description, for an indentation failure.
+    // "IndentationError: " and the parser's full description, for an indentation failure (no
+    // message shows it; the span's own message has the parser's words).
     std::optional<QString> parse_error_message;
     // The parse succeeded: only such a pass signals its count and rebuilds the completion list.
     bool parsed = false;
@@ -41,19 +46,28 @@ struct DiagnosticsResult
 // pieces that did not change since the last pass are reused, which changes no result.
 DiagnosticsResult run_diagnostics(const QString &text, int cursor_line);
 
-// One message per span, syntax spans first, then keyword spans, then name spans; the tokens of
-// the messages are read from text at the spans' columns.
+enum class IssueKind { Syntax, Keyword, Name };
+
+// One message per span, sorted by line; within a line the syntax spans, then the keyword spans,
+// then the name spans, each list in its order. Syntax spans read "Line N: " and their own message
+// as a sentence ("Line 1: Expected ':'."); keyword and name spans name their token, read from text
+// at the spans' columns, and the word it likely misspells.
 QStringList diagnostic_messages(const IssueSpans &syntax_errors, const IssueSpans &keyword_errors,
-                                const IssueSpans &name_errors, const std::optional<QString> &parse_error_message,
-                                const QString &text);
+                                const IssueSpans &name_errors, const QString &text);
 QStringList diagnostic_messages(const DiagnosticsResult &result, const QString &text);
+
+// The message of one span of the given kind, as diagnostic_messages words it.
+QString issue_message(IssueKind kind, const IssueSpan &span, const QString &text);
 
 // The keyword that the token text most likely misspells: the first keyword of the highest ratio
 // of at least 0.85 among those whose length differs by at most one; none for an empty text or a
 // keyword itself.
 std::optional<QString> keyword_suggestion(QStringView token);
 
-// Close to a name of PYTHON_BUILTINS: some ratio (built-in as a, word as b) reaches 0.75.
+// The name of PYTHON_BUILTINS that the word most likely misspells: of those whose ratio (built-in
+// as a, the word's NFKC form as b) reaches 0.75, the highest, of equal ratios the first in the
+// list; none when no ratio reaches it.
+std::optional<QString> builtin_suggestion(QStringView word);
 bool close_to_builtin(QStringView word);
 
 // The names a tree defines: definitions, parameters, names stored to, imported names (alias, or

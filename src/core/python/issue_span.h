@@ -1,15 +1,25 @@
 #pragma once
 // One detected code issue: a 1-based line and a column range on it.
-// Syntax spans carry 1-based columns and may lack an end; keyword and name spans carry
-// 0-based columns with an exclusive end. Columns are UTF-16 code units of the line.
+// Syntax spans carry 1-based columns; keyword and name spans carry 0-based columns with an
+// exclusive end. Columns are UTF-16 code units of the line.
 #include <QList>
+#include <QString>
 #include <optional>
 
 struct IssueSpan
 {
+    IssueSpan() = default;
+    IssueSpan(int line, int start, std::optional<int> end, QString message = QString())
+        : line(line), start(start), end(end), message(std::move(message))
+    {
+    }
+
     int line = 0;
     int start = 0;
     std::optional<int> end;
+    // A syntax span's own words: CPython's message (or the tokenizer's, when only the tokenizer
+    // failed) as it gave it. Empty for keyword and name spans, whose messages follow from the text.
+    QString message;
 
     friend bool operator==(const IssueSpan &, const IssueSpan &) = default;
 };

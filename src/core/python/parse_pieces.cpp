@@ -78,11 +78,6 @@ ParseTree join_trees(const QList<TreePiece> &pieces)
 
 namespace {
 
-bool is_op(const TokenizeResult &tokens, const Token &t, char op)
-{
-    return t.type == TokenType::OP && t.length == 1 && tokens.source.at(t.offset) == QLatin1Char(op);
-}
-
 // A piece ends at a top-level statement once it holds this many lines: small enough that a
 // keystroke re-parses little, large enough that a cold pass pays little per-piece overhead.
 constexpr int PIECE_LINES = 48;
@@ -116,7 +111,7 @@ std::vector<int> piece_starts(const TokenizeResult &tokens)
                                || word == QLatin1String("except") || word == QLatin1String("finally");
         if (!continues && t.start_col == 0 && t.start_line - starts.back() >= PIECE_LINES)
             starts.push_back(t.start_line);
-        after_decorator = is_op(tokens, t, '@');
+        after_decorator = tokens.is_op(t, '@');
     }
     return starts;
 }

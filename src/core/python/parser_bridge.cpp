@@ -57,7 +57,6 @@ struct Interpreter
     PyObject *k_col_offset = nullptr;
     PyObject *k_end_col_offset = nullptr;
 
-    PyObject *builtin_compile = nullptr;
     QStringList builtin_names;
 };
 
@@ -160,11 +159,6 @@ void start_interpreter(Interpreter &in)
     in.load_type = ast_type(module, "Load", true, &ok);
     in.store_type = ast_type(module, "Store", true, &ok);
     in.del_type = ast_type(module, "Del", true, &ok);
-    in.builtin_compile = PyObject_GetAttrString(builtins, "compile");
-    if (!in.builtin_compile) {
-        PyErr_Clear();
-        ok = false;
-    }
     if (PyObject *names = PyObject_Dir(builtins)) {
         for (Py_ssize_t i = 0; PyList_Check(names) && i < PyList_GET_SIZE(names); ++i)
             in.builtin_names << to_qstring(PyList_GET_ITEM(names, i));
@@ -346,6 +340,7 @@ std::optional<SyntaxErrorInfo> rejected_character(const QString &text)
         error.line = line;
         error.offset = int(i - line_start) + 1;
         error.end_offset = error.offset + 1;
+        error.end_line = line;
         error.message = u == 0 ? QStringLiteral("source code string cannot contain null bytes")
                                : QStringLiteral("invalid character (unpaired surrogate U+%1)")
                                      .arg(QString::number(uint(u), 16).toUpper());
@@ -422,8 +417,10 @@ SyntaxErrorInfo take_syntax_error(const LineTable &lines)
         const int end_offset = to_int(e->end_offset);
         if (offset > 0)
             error.offset = lines.column_from_code_points(error.line, offset - 1) + 1;
-        if (end_offset > 0)
+        if (end_offset > 0) {
             error.end_offset = lines.column_from_code_points(end_line, end_offset - 1) + 1;
+            error.end_line = end_line;
+        }
         if (e->msg && PyUnicode_Check(e->msg))
             error.message = to_qstring(e->msg);
         else
@@ -698,51 +695,6 @@ ParseResult parse_python(const QString &text)
     if (PyErr_Occurred())
         PyErr_Clear();
     return result;
-}
-
-BareCompile::BareCompile(const QString &text)
-{
-    const Interpreter &in = interpreter();
-    if (!in.ok)
-        return;
-    PyGILState_STATE gil = PyGILState_Ensure();
-    const QByteArray utf8 = text.toUtf8();
-    _source = PyUnicode_DecodeUTF8(utf8.constData(), utf8.size(), "surrogatepass");
-    _filename = PyUnicode_FromString("<unknown>");
-    _mode = PyUnicode_FromString("exec");
-    _compile = in.builtin_compile;
-    if (!_source || !_filename || !_mode)
-        PyErr_Clear();
-    PyGILState_Release(gil);
-}
-
-BareCompile::~BareCompile()
-{
-    if (!_compile)
-        return;
-    PyGILState_STATE gil = PyGILState_Ensure();
-    Py_XDECREF(static_cast<PyObject *>(_source));
-    Py_XDECREF(static_cast<PyObject *>(_filename));
-    Py_XDECREF(static_cast<PyObject *>(_mode));
-    PyGILState_Release(gil);
-}
-
-bool BareCompile::run()
-{
-    if (!_compile || !_source || !_filename || !_mode)
-        return false;
-    PyGILState_STATE gil = PyGILState_Ensure();
-    PyObject *flags = PyLong_FromLong(PyCF_ONLY_AST);
-    PyObject *result = PyObject_CallFunctionObjArgs(static_cast<PyObject *>(_compile), static_cast<PyObject *>(_source),
-                                                    static_cast<PyObject *>(_filename), static_cast<PyObject *>(_mode),
-                                                    flags, nullptr);
-    const bool ok = result != nullptr;
-    Py_XDECREF(result);
-    Py_XDECREF(flags);
-    if (!ok)
-        PyErr_Clear();
-    PyGILState_Release(gil);
-    return ok;
 }
 
 } // namespace python

@@ -24,6 +24,7 @@ struct SyntaxErrorInfo
     int line = 0;                  // 0 when the parser gave none
     int offset = 0;                // 1-based column of the first character; 0 when none
     std::optional<int> end_offset; // 1-based, just past the end; none when the parser gave 0 or -1
+    int end_line = 0;              // the line end_offset counts on (it may lie after line); 0 when none
     QString message;               // the parser's message, without the location
 
     bool is_indentation_error() const { return kind != Syntax; }
@@ -112,24 +113,5 @@ bool python_available(QString *reason = nullptr);
 // attributes every file has (__file__ and the like) and the helpers the site module adds (exit,
 // quit, help, ...). Empty when the interpreter is unavailable.
 const QStringList &python_builtin_names();
-
-// The benchmarks' floor: CPython's bare compile(text, "<unknown>", "exec", ast.PyCF_ONLY_AST) of
-// a text prepared once as a Python string, the result dropped.
-class BareCompile
-{
-public:
-    explicit BareCompile(const QString &text);
-    ~BareCompile();
-    BareCompile(const BareCompile &) = delete;
-    BareCompile &operator=(const BareCompile &) = delete;
-    // True when the text compiled.
-    bool run();
-
-private:
-    void *_source = nullptr;
-    void *_compile = nullptr;
-    void *_filename = nullptr;
-    void *_mode = nullptr;
-};
 
 } // namespace python

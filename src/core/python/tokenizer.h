@@ -76,6 +76,11 @@ struct TokenizeResult
         return QStringView(source).mid(token.offset, token.length);
     }
     bool text_is(const Token &token, QLatin1String word) const { return text(token) == word; }
+    // The token is the one-character operator op: ".", "=", "@", ...
+    bool is_op(const Token &token, char op) const
+    {
+        return token.type == TokenType::OP && token.length == 1 && source.at(token.offset) == QLatin1Char(op);
+    }
 
     // Number of lines in `source` as `tokenize` splits them (at "\n" only); at least 1.
     int line_count() const { return int(_line_starts.size()); }

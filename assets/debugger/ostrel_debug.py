@@ -21,9 +21,9 @@ import json
 import os
 import queue
 import reprlib
-import signal
 import sys
 import threading
+import time
 import types
 
 PROTOCOL = 1
@@ -55,8 +55,27 @@ class ChannelLost(Exception):
     pass
 
 
-class _ReprTimeout(BaseException):
-    pass
+class ReprThread:
+    """Computes reprs for the debugger on a thread of its own. A __repr__ that never returns, even
+    one that swallows every exception, then holds up only this thread: the debugger stops waiting
+    for it after REPR_SECONDS and uses a fresh thread for the next value."""
+
+    def __init__(self):
+        self.jobs = queue.SimpleQueue()
+        self.results = queue.SimpleQueue()
+        threading.Thread(target=self._run, name="ostrel-debug-repr", daemon=True).start()
+
+    def _run(self):
+        while True:
+            function, value = self.jobs.get()
+            try:
+                text = function(value)
+                if not isinstance(text, str):
+                    text = None
+            except BaseException:
+                text = None
+            function = value = None
+            self.results.put(text)
 
 
 def _say(text):
@@ -221,7 +240,7 @@ class Debugger(bdb.Bdb):
         self._main_thread = threading.get_ident()
         self._real_settrace = sys.settrace
         self._repr = ValueRepr()
-        self._in_repr = False
+        self._repr_thread = None
         self._program_code = None
         self._started = False
 
@@ -419,85 +438,51 @@ class Debugger(bdb.Bdb):
 
     def _variables(self, frame):
         budget = [REPR_BUDGET_SECONDS]
-        previous = self._start_repr_guard()
-        try:
-            scopes = []
-            if frame.f_locals is not frame.f_globals:
-                scopes.append(("local", frame.f_locals))
-            scopes.append(("global", frame.f_globals))
-            result = []
-            for scope, namespace in scopes:
-                count = 0
-                for name, value in list(namespace.items()):
-                    if not self._shown(name, value):
-                        continue
-                    count += 1
-                    if count > MAX_VARIABLES:
-                        break
-                    shown_name = name if isinstance(name, str) else repr(name)
-                    result.append({
-                        "name": _cut(shown_name, NAME_LIMIT),
-                        "type": _cut(type(value).__name__, NAME_LIMIT),
-                        "value": self._guarded(self._repr.repr, value, VALUE_LIMIT, budget),
-                        "scope": scope,
-                    })
-            return result
-        finally:
-            self._end_repr_guard(previous)
-
-    def _start_repr_guard(self):
-        """Installs the handler that turns a timer tick into _ReprTimeout inside a repr. SIGALRM
-        with an interval timer where the system has one; else a watchdog thread and SIGINT."""
-        def interrupt(signum, stack):
-            if self._in_repr:
-                raise _ReprTimeout()
-        use = signal.SIGALRM if hasattr(signal, "setitimer") else signal.SIGINT
-        try:
-            return use, signal.signal(use, interrupt)
-        except (ValueError, OSError):
-            return None
-
-    @staticmethod
-    def _end_repr_guard(previous):
-        if previous is not None:
-            try:
-                signal.signal(previous[0], previous[1])
-            except (ValueError, OSError):
-                pass
+        scopes = []
+        if frame.f_locals is not frame.f_globals:
+            scopes.append(("local", frame.f_locals))
+        scopes.append(("global", frame.f_globals))
+        result = []
+        for scope, namespace in scopes:
+            count = 0
+            for name, value in list(namespace.items()):
+                if not self._shown(name, value):
+                    continue
+                count += 1
+                if count > MAX_VARIABLES:
+                    break
+                shown_name = name if isinstance(name, str) else repr(name)
+                result.append({
+                    "name": _cut(shown_name, NAME_LIMIT),
+                    "type": _cut(type(value).__name__, NAME_LIMIT),
+                    "value": self._guarded(self._repr.repr, value, VALUE_LIMIT, budget),
+                    "scope": scope,
+                })
+        return result
 
     def _guarded(self, function, value, limit, budget):
         """function(value) cut to `limit` characters, or UNAVAILABLE when it raises or takes longer
-        than REPR_SECONDS. Once the stop's budget is spent only plain values are shown."""
-        import time
-        if budget[0] <= 0 and type(value) not in PLAIN_TYPES:
+        than REPR_SECONDS. Plain values are shown at once; other values go to the repr thread, and
+        once the stop's budget is spent they are all UNAVAILABLE."""
+        if type(value) in PLAIN_TYPES:
+            try:
+                return _cut(function(value), limit)
+            except Exception:
+                return UNAVAILABLE
+        if budget[0] <= 0:
             return UNAVAILABLE
         started = time.monotonic()
-        watchdog = None
+        if self._repr_thread is None:
+            self._repr_thread = ReprThread()
+        worker = self._repr_thread
+        worker.jobs.put((function, value))
         try:
-            self._in_repr = True
-            if hasattr(signal, "setitimer"):
-                # The interval repeats the tick, so a repr that swallows one timeout gets another.
-                signal.setitimer(signal.ITIMER_REAL, REPR_SECONDS, REPR_SECONDS / 2)
-            else:
-                import _thread
-                watchdog = threading.Timer(REPR_SECONDS, lambda: self._in_repr and _thread.interrupt_main())
-                watchdog.daemon = True
-                watchdog.start()
-            text = function(value)
-            self._in_repr = False
-            if not isinstance(text, str):
-                return UNAVAILABLE
-            return _cut(text, limit)
-        except BaseException:
-            self._in_repr = False
-            return UNAVAILABLE
-        finally:
-            self._in_repr = False
-            if hasattr(signal, "setitimer"):
-                signal.setitimer(signal.ITIMER_REAL, 0)
-            elif watchdog is not None:
-                watchdog.cancel()
-            budget[0] -= time.monotonic() - started
+            text = worker.results.get(timeout=min(REPR_SECONDS, budget[0]))
+        except queue.Empty:
+            self._repr_thread = None
+            text = None
+        budget[0] -= time.monotonic() - started
+        return UNAVAILABLE if text is None else _cut(text, limit)
 
     # Breakpoints -----------------------------------------------------------------------------
 

@@ -137,7 +137,10 @@ std::optional<QList<int>> parse_lines(const QJsonValue &value)
 // room for the socket name, else the temporary folder, else /tmp.
 QString socket_base_folder()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Without XDG_RUNTIME_DIR Qt would warn and make up a folder of its own; the temporary one does.
+    const QString runtime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                                ? QString()
+                                : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     for (const QString &candidate : {runtime, QDir::tempPath()}) {
         if (!candidate.isEmpty() && QDir(candidate).exists()
             && candidate.toLocal8Bit().size() + 32 < MAX_SOCKET_PATH)

@@ -139,6 +139,7 @@ class TstDebugger : public QObject
 {
     Q_OBJECT
 private slots:
+    void runs_like_a_plain_run();
     void steps_through_a_program();
     void steps_over_library_code_but_into_project_callbacks();
     void breakpoints_move_to_code_lines();
@@ -156,6 +157,37 @@ private slots:
     void channel_rejects_bad_messages();
     void channel_accepts_one_connection_only();
 };
+
+void TstDebugger::runs_like_a_plain_run()
+{
+    DebugRun run("import sys, os\n"
+                 "print(__name__, __file__, sys.argv)\n"
+                 "print(sys.path[0], os.getcwd())\n"
+                 "print(any(os.path.isfile(os.path.join(p, 'ostrel_debug.py')) for p in sys.path))\n"
+                 "print(sys.gettrace() is None)\n"
+                 "print(os.environ.get('PYTHONIOENCODING'), os.environ.get('PYTHONUNBUFFERED'))\n");
+    const QStringList arguments{QStringLiteral("--flag"), QStringLiteral("two words")};
+    QProcess plain;
+    prepare_console_process(plain);
+    plain.setWorkingDirectory(run.folder.path());
+    plain.start(test_python(), QStringList{run.program} + arguments);
+    QVERIFY(plain.waitForFinished(WAIT_MS));
+    const QString expected = QString::fromUtf8(plain.readAllStandardOutput());
+    QVERIFY(expected.contains(QStringLiteral("__main__")));
+    QVERIFY(expected.endsWith(QStringLiteral("False\nTrue\nutf-8 1\n")));
+
+    QVERIFY(run.channel.listen());
+    prepare_console_process(run.process);
+    run.process.setWorkingDirectory(run.folder.path());
+    run.process.start(test_python(), debugger_arguments(debugger_script_path(QStringLiteral(OSTREL_SOURCE_DIR)),
+                                                        run.channel.address(), run.folder.path(), run.program,
+                                                        arguments));
+    QVERIFY(run.wait_stops(1));
+    run.channel.resume();
+    QVERIFY(run.wait_end());
+    // Tracing is on while the program runs: that answer alone differs from a plain run.
+    QCOMPARE(run.text(), QString(expected).replace(QStringLiteral("False\nTrue\n"), QStringLiteral("False\nFalse\n")));
+}
 
 void TstDebugger::steps_through_a_program()
 {
@@ -274,15 +306,14 @@ void TstDebugger::breakpoint_set_while_running_is_hit()
     // The loop runs until a file appears; the breakpoint goes into the loop after it started.
     DebugRun run("import os, time\n"                          // 1
                  "def wait():\n"                               // 2
-                 "    rounds = 0\n"                            // 3
+                 "    print('waiting')\n"                      // 3
                  "    while not os.path.exists('go'):\n"       // 4
-                 "        rounds += 1\n"                       // 5
-                 "        time.sleep(0.01)\n"                  // 6
-                 "    return rounds\n"                         // 7
-                 "print('waited', wait() > 0)\n");             // 8
+                 "        time.sleep(0.01)\n"                  // 5
+                 "    return True\n"                           // 6
+                 "print('waited', wait())\n");                 // 7
     QVERIFY(run.start());
     run.channel.resume();
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(run.output.contains("waiting"), WAIT_MS);
     run.channel.set_breakpoints(run.program, {5});
     QVERIFY(run.wait_stops(2));
     QCOMPARE(run.last().line, 5);
@@ -291,7 +322,7 @@ void TstDebugger::breakpoint_set_while_running_is_hit()
     run.channel.set_breakpoints(run.program, {});
     run.channel.resume();
     QVERIFY(run.wait_end());
-    QCOMPARE(run.text(), QStringLiteral("waited True\n"));
+    QCOMPARE(run.text(), QStringLiteral("waiting\nwaited True\n"));
 }
 
 void TstDebugger::uncaught_exception_stops_then_prints_traceback()
@@ -399,12 +430,13 @@ void TstDebugger::stop_ends_the_program()
 {
     QFETCH(bool, while_paused);
     DebugRun run("import time\n"
+                 "print('running')\n"
                  "while True:\n"
                  "    time.sleep(0.01)\n");
     QVERIFY(run.start());
     if (!while_paused) {
         run.channel.resume();
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(run.output.contains("running"), WAIT_MS);
     }
     run.channel.stop();
     QVERIFY(run.wait_end());

@@ -449,6 +449,7 @@ void TstDebugger::hostile_programs_end_cleanly_data()
     QTest::addColumn<QList<int>>("breakpoints");
     QTest::addColumn<QString>("expected_output");
     QTest::addColumn<int>("exit_code");
+    QTest::addColumn<bool>("channel_survives"); // so the end is reported over it
 
     QTest::newRow("closes every descriptor")
         << QByteArray("import os\n"
@@ -457,7 +458,7 @@ void TstDebugger::hostile_programs_end_cleanly_data()
                       "x = 1\n"
                       "print('after close', x)\n")
         << QList<int>{4}
-        << QStringLiteral("closed the channel's descriptor") << 0;
+        << QStringLiteral("closed the channel's descriptor") << 0 << false;
     QTest::newRow("floods the channel")
         << QByteArray("import os, stat\n"
                       "for fd in range(3, 1024):\n"
@@ -468,7 +469,7 @@ void TstDebugger::hostile_programs_end_cleanly_data()
                       "x = 1\n"
                       "print('after flood')\n")
         << QList<int>{7}
-        << QStringLiteral("after flood") << 0;
+        << QStringLiteral("after flood") << 0 << false;
     QTest::newRow("forks")
         << QByteArray("import os\n"
                       "pid = os.fork()\n"
@@ -479,7 +480,7 @@ void TstDebugger::hostile_programs_end_cleanly_data()
                       "os.waitpid(pid, 0)\n"
                       "print('parent', x)\n")
         << QList<int>{3, 8}
-        << QStringLiteral("parent 1") << 0;
+        << QStringLiteral("parent 1") << 0 << true;
     QTest::newRow("sets its own trace function")
         << QByteArray("import sys\n"
                       "sys.settrace(lambda *args: None)\n"
@@ -487,7 +488,7 @@ void TstDebugger::hostile_programs_end_cleanly_data()
                       "sys.settrace(None)\n"
                       "print('after settrace', x)\n")
         << QList<int>{3, 5}
-        << QStringLiteral("sys.settrace") << 0;
+        << QStringLiteral("sys.settrace") << 0 << true;
     QTest::newRow("catches the recursion limit")
         << QByteArray("def deeper(n):\n"
                       "    return deeper(n + 1)\n"
@@ -497,13 +498,13 @@ void TstDebugger::hostile_programs_end_cleanly_data()
                       "    print('caught')\n"
                       "x = 1\n")
         << QList<int>{7}
-        << QStringLiteral("recursion limit") << 0;
+        << QStringLiteral("recursion limit") << 0 << true;
     QTest::newRow("meets the recursion limit")
         << QByteArray("def deeper(n):\n"
                       "    return deeper(n + 1)\n"
                       "deeper(0)\n")
         << QList<int>{}
-        << QStringLiteral("RecursionError: maximum recursion depth exceeded") << 1;
+        << QStringLiteral("RecursionError: maximum recursion depth exceeded") << 1 << true;
 }
 
 void TstDebugger::hostile_programs_end_cleanly()
@@ -512,6 +513,7 @@ void TstDebugger::hostile_programs_end_cleanly()
     QFETCH(QList<int>, breakpoints);
     QFETCH(QString, expected_output);
     QFETCH(int, exit_code);
+    QFETCH(bool, channel_survives);
     DebugRun run(source);
     QVERIFY(run.start());
     // A breakpoint after the harm: the debugger meets the broken channel there, not at the end.
@@ -521,11 +523,16 @@ void TstDebugger::hostile_programs_end_cleanly()
     QVERIFY(run.wait_end());
     QVERIFY2(run.text().contains(expected_output), qPrintable(run.text().left(2000)));
     QCOMPARE(run.process.exitCode(), exit_code);
+    QCOMPARE(run.exit_codes, channel_survives ? QList<int>{exit_code} : QList<int>{});
     QVERIFY(!run.text().contains(QStringLiteral("Ostrel debugger: internal error")));
     if (QTest::currentDataTag() == QLatin1String("floods the channel"))
         QVERIFY(!run.errors.isEmpty());
-    if (QTest::currentDataTag() == QLatin1String("forks"))
+    if (QTest::currentDataTag() == QLatin1String("forks")) {
+        // The child ran line 3 too, but only the parent stops there: start, 3 and 8.
         QVERIFY(run.text().contains(QStringLiteral("child 1")));
+        QCOMPARE(run.stops.size(), 3);
+        QVERIFY(run.errors.isEmpty());
+    }
     if (QTest::currentDataTag() == QLatin1String("sets its own trace function"))
         QCOMPARE(run.detached, QStringList{QStringLiteral("settrace")});
     if (QTest::currentDataTag() == QLatin1String("meets the recursion limit")) {

@@ -228,7 +228,10 @@ class Debugger(bdb.Bdb):
         self._waiting = False
         self._mode = INTO
         self._target = None
+        # Detached: tracing has ended. Channel lost: nothing more may be sent (it failed, or this
+        # is a forked child); a lost channel also detaches.
         self._detached = False
+        self._channel_lost = False
         self._breaks = {}
         self._file_lines = {}
         self._project_files = {}
@@ -525,7 +528,7 @@ class Debugger(bdb.Bdb):
     # The channel -----------------------------------------------------------------------------
 
     def send(self, message):
-        if self._detached or os.getpid() != self.pid:
+        if self._channel_lost or os.getpid() != self.pid:
             return
         data = json.dumps(message, ensure_ascii=True, separators=(",", ":")).encode("ascii") + b"\n"
         try:
@@ -574,8 +577,9 @@ class Debugger(bdb.Bdb):
             self._commands.put(command)
 
     def lose_channel(self, reason):
-        if self._detached or os.getpid() != self.pid:
+        if self._channel_lost or os.getpid() != self.pid:
             return
+        self._channel_lost = True
         self._detached = True
         _say("%s; debugging has ended and the program runs on." % reason)
         self._commands.put("continue")
@@ -584,16 +588,17 @@ class Debugger(bdb.Bdb):
         """Ends debugging, tells Ostrel why and lets the program run on untraced."""
         if self._detached:
             return
-        try:
-            self.send({"event": "detached", "reason": reason})
-        except ChannelLost:
-            return
         self._detached = True
         if text:
             _say(text)
+        try:
+            self.send({"event": "detached", "reason": reason})
+        except ChannelLost:
+            pass
 
     def forked_child(self):
         self._detached = True
+        self._channel_lost = True
         self._real_settrace(None)
         self.channel.forget()
 
@@ -666,7 +671,7 @@ class Debugger(bdb.Bdb):
         self.finish(1)
 
     def finish(self, status):
-        if self._detached:
+        if self._channel_lost:
             return
         try:
             self.send({"event": "finished", "exit_code": status})

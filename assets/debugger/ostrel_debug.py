@@ -44,7 +44,7 @@ MODULE_DUNDERS = frozenset({
     "__name__", "__doc__", "__package__", "__loader__", "__spec__", "__annotations__",
     "__builtins__", "__file__", "__cached__", "__class__",
 })
-# Types whose repr needs no time limit once the repr budget of a stop is spent.
+# Built-in types whose bounded repr is computed at once, without the repr thread's time limit.
 PLAIN_TYPES = (int, float, complex, bool, type(None), str, bytes)
 
 PAUSED, INTO, OVER, CONTINUE = range(4)

@@ -783,5 +783,9 @@ if __name__ == "__main__":
     _spec = importlib.util.spec_from_file_location("_ostrel_debug", __file__)
     _module = importlib.util.module_from_spec(_spec)
     sys.modules["_ostrel_debug"] = _module
+    # No __pycache__ beside the script: the resource folder is read-only data.
+    _writes_bytecode = not sys.dont_write_bytecode
+    sys.dont_write_bytecode = True
     _spec.loader.exec_module(_module)
+    sys.dont_write_bytecode = not _writes_bytecode
     sys.exit(_module.main())

@@ -1,0 +1,791 @@
+"""Ostrel's debugger: runs one Python program under bdb and talks to Ostrel over a private channel.
+
+Usage: python3 -u ostrel_debug.py --channel ADDRESS [--project FOLDER] PROGRAM.py [ARGS...]
+
+ADDRESS is the Unix domain socket (or, on Windows, the named pipe) that Ostrel listens on. The
+program runs as __main__ with the sys.argv and sys.path[0] of a plain run, and keeps its own
+standard streams; the debugger never writes to standard output and writes to standard error only
+to say why debugging ended early.
+
+Both directions carry JSON objects, one per line. Ostrel sends {"command": ...}: step_over,
+step_into, step_out, continue, stop, and set_breakpoints with "file" and "lines". The debugger
+sends {"event": ...}: hello, stopped, breakpoints, detached and finished.
+
+Only files of the project (and of the program's own folder) are traced: every other frame gets no
+local trace function, so library code runs without bdb's per-line cost and stepping never enters it.
+"""
+
+import bdb
+import bisect
+import json
+import os
+import queue
+import reprlib
+import sys
+import threading
+import time
+import types
+
+PROTOCOL = 1
+MAX_COMMAND_LINE = 1 << 20
+VALUE_LIMIT = 200
+NAME_LIMIT = 100
+MESSAGE_LIMIT = 1000
+MAX_VARIABLES = 500
+REPR_SECONDS = 0.25
+REPR_BUDGET_SECONDS = 1.0
+STACK_HEAD = 10
+STACK_TAIL = 90
+UNAVAILABLE = "<unavailable>"
+PREFIX = "Ostrel debugger: "
+
+# Names every module namespace holds; a user who assigns another dunder name sees it.
+MODULE_DUNDERS = frozenset({
+    "__name__", "__doc__", "__package__", "__loader__", "__spec__", "__annotations__",
+    "__builtins__", "__file__", "__cached__", "__class__",
+})
+# Built-in types whose bounded repr is computed at once, without the repr thread's time limit.
+PLAIN_TYPES = (int, float, complex, bool, type(None), str, bytes)
+
+PAUSED, INTO, OVER, CONTINUE = range(4)
+STEPPING = {"step_over", "step_into", "step_out", "continue"}
+
+
+class ChannelLost(Exception):
+    pass
+
+
+class ReprThread:
+    """Computes reprs for the debugger on a thread of its own. A __repr__ that never returns, even
+    one that swallows every exception, then holds up only this thread: the debugger stops waiting
+    for it after REPR_SECONDS and uses a fresh thread for the next value."""
+
+    def __init__(self):
+        self.jobs = queue.SimpleQueue()
+        self.results = queue.SimpleQueue()
+        threading.Thread(target=self._run, name="ostrel-debug-repr", daemon=True).start()
+
+    def _run(self):
+        while True:
+            function, value = self.jobs.get()
+            try:
+                text = function(value)
+                if not isinstance(text, str):
+                    text = None
+            except BaseException:
+                text = None
+            function = value = None
+            self.results.put(text)
+
+
+def _say(text):
+    """Writes a line to the process's standard error, whatever the program did to sys.stderr."""
+    try:
+        os.write(2, (PREFIX + text + "\n").encode("utf-8", "replace"))
+    except OSError:
+        pass
+
+
+def _cut(text, limit):
+    return text if len(text) <= limit else text[: limit - 1] + "\u2026"
+
+
+class SocketChannel:
+    """The Unix domain socket to Ostrel, moved to a high descriptor that no child inherits.
+
+    Before each use the descriptor is checked to still be the socket it was: a program that closes
+    it, or closes it and opens something else under the same number, ends the channel instead of
+    having debugger messages written into its own file."""
+
+    def __init__(self, address):
+        import socket
+        sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        sock.connect(address)
+        try:
+            import fcntl
+            import resource
+            soft = resource.getrlimit(resource.RLIMIT_NOFILE)[0]
+            high = max(3, min(soft if soft > 0 else 1024, 1024) - 24)
+            fd = fcntl.fcntl(sock.fileno(), fcntl.F_DUPFD_CLOEXEC, high)
+            moved = socket.socket(fileno=fd)
+            sock.close()
+            sock = moved
+        except (ImportError, OSError):
+            pass
+        self._sock = sock
+        self._fd = sock.fileno()
+        st = os.fstat(self._fd)
+        self._identity = (st.st_dev, st.st_ino)
+        self._pid = os.getpid()
+
+    def _check(self):
+        if os.getpid() != self._pid:
+            raise ChannelLost("a forked process may not use the channel")
+        try:
+            st = os.fstat(self._fd)
+        except OSError:
+            raise ChannelLost("the program closed the channel's descriptor")
+        if (st.st_dev, st.st_ino) != self._identity:
+            raise ChannelLost("the program replaced the channel's descriptor")
+
+    def send(self, data):
+        self._check()
+        try:
+            self._sock.sendall(data)
+        except OSError as error:
+            raise ChannelLost("the channel failed (%s)" % error.strerror)
+
+    def receive(self):
+        self._check()
+        try:
+            data = self._sock.recv(65536)
+        except OSError as error:
+            raise ChannelLost("the channel failed (%s)" % error.strerror)
+        if not data:
+            raise ChannelLost("Ostrel closed the channel")
+        return data
+
+    def forget(self):
+        """Drops the descriptor in a forked child; the parent's connection stays open."""
+        try:
+            os.close(self._fd)
+        except OSError:
+            pass
+
+
+class PipeChannel:
+    """The named pipe to Ostrel on Windows, opened for overlapped I/O so that the reader thread's
+    pending read does not hold up the main thread's writes. The handle is not inheritable."""
+
+    def __init__(self, address):
+        import _winapi
+        self._winapi = _winapi
+        self._handle = _winapi.CreateFile(
+            address, _winapi.GENERIC_READ | _winapi.GENERIC_WRITE, 0, _winapi.NULL,
+            _winapi.OPEN_EXISTING, _winapi.FILE_FLAG_OVERLAPPED, _winapi.NULL)
+
+    def send(self, data):
+        try:
+            overlapped, _ = self._winapi.WriteFile(self._handle, data, overlapped=True)
+            written, error = overlapped.GetOverlappedResult(True)
+        except OSError as failure:
+            raise ChannelLost("the channel failed (%s)" % failure)
+        if error or written != len(data):
+            raise ChannelLost("the channel failed (error %d)" % error)
+
+    def receive(self):
+        try:
+            overlapped, _ = self._winapi.ReadFile(self._handle, 65536, overlapped=True)
+            read, error = overlapped.GetOverlappedResult(True)
+        except OSError as failure:
+            raise ChannelLost("the channel failed (%s)" % failure)
+        if error and error != self._winapi.ERROR_MORE_DATA:
+            raise ChannelLost("the channel failed (error %d)" % error)
+        if not read:
+            raise ChannelLost("Ostrel closed the channel")
+        return bytes(overlapped.getbuffer()[:read])
+
+    def forget(self):
+        pass
+
+
+def code_lines(code):
+    """Every line that holds code in `code` and in the code objects nested in it."""
+    lines = set()
+    pending = [code]
+    while pending:
+        current = pending.pop()
+        lines.update(line for _, _, line in current.co_lines() if line)
+        pending.extend(const for const in current.co_consts if isinstance(const, types.CodeType))
+    return lines
+
+
+class ValueRepr(reprlib.Repr):
+    """reprlib with room for a line of text: long containers and strings are elided, not built whole."""
+
+    def __init__(self):
+        super().__init__()
+        self.maxlevel = 3
+        self.maxtuple = self.maxlist = self.maxarray = self.maxset = self.maxfrozenset = 30
+        self.maxdeque = 30
+        self.maxdict = 20
+        self.maxstring = self.maxlong = self.maxother = VALUE_LIMIT
+
+    def repr_instance(self, x, level):
+        # reprlib hides a failing __repr__ behind a made-up text; here the failure must show.
+        text = repr(x)
+        return text if len(text) <= self.maxother else text[: self.maxother] + "..."
+
+
+class Debugger(bdb.Bdb):
+    def __init__(self, channel, roots, program):
+        super().__init__()
+        self.channel = channel
+        self.program = program
+        self.pid = os.getpid()
+        self._send_lock = threading.Lock()
+        self._commands = queue.SimpleQueue()
+        self._waiting = False
+        self._mode = INTO
+        self._target = None
+        # Detached: tracing has ended. Channel lost: nothing more may be sent (it failed, or this
+        # is a forked child); a lost channel also detaches.
+        self._detached = False
+        self._channel_lost = False
+        self._breaks = {}
+        self._file_lines = {}
+        self._project_files = {}
+        self._canonical = {}
+        self._own_lines = {}
+        self._roots = tuple(os.path.join(self._real(root), "") for root in roots)
+        self._excluded = self._library_folders()
+        self._base_frame = None
+        self._main_thread = threading.get_ident()
+        self._real_settrace = sys.settrace
+        self._repr = ValueRepr()
+        self._repr_thread = None
+        self._program_code = None
+        self._started = False
+
+    # Paths and the project -------------------------------------------------------------------
+
+    @staticmethod
+    def _real(path):
+        return os.path.normcase(os.path.realpath(os.path.abspath(path)))
+
+    def _library_folders(self):
+        import sysconfig
+        folders = {os.path.dirname(self._real(__file__))}
+        for name in ("stdlib", "platstdlib", "purelib", "platlib"):
+            path = sysconfig.get_paths().get(name)
+            if path:
+                folders.add(self._real(path))
+        return tuple(os.path.join(folder, "") for folder in folders)
+
+    def canonic(self, filename):
+        canonical = self._canonical.get(filename)
+        if canonical is None:
+            if filename.startswith("<") and filename.endswith(">"):
+                canonical = filename
+            else:
+                canonical = self._real(filename)
+            self._canonical[filename] = canonical
+        return canonical
+
+    def _in_project(self, filename):
+        known = self._project_files.get(filename)
+        if known is None:
+            path = self.canonic(filename)
+            parts = path.split(os.sep)
+            known = (path.startswith(self._roots)
+                     and not path.startswith(self._excluded)
+                     and "site-packages" not in parts and "dist-packages" not in parts)
+            self._project_files[filename] = known
+        return known
+
+    def _lines_of(self, code):
+        lines = self._own_lines.get(code)
+        if lines is None:
+            lines = frozenset(line for _, _, line in code.co_lines() if line)
+            self._own_lines[code] = lines
+        return lines
+
+    # Tracing ---------------------------------------------------------------------------------
+
+    def trace_call(self, frame, event, arg):
+        """The global trace function: decides, once per call, whether the frame is traced."""
+        if self._detached:
+            self._real_settrace(None)
+            return None
+        code = frame.f_code
+        if not self._in_project(code.co_filename):
+            return None
+        if self._mode == INTO:
+            return self.trace_local
+        breaks = self._breaks.get(self.canonic(code.co_filename))
+        if breaks and not breaks.isdisjoint(self._lines_of(code)):
+            return self.trace_local
+        return None
+
+    def trace_local(self, frame, event, arg):
+        """The trace function of project frames: stops on lines, follows returns while stepping."""
+        if self._detached:
+            return None
+        try:
+            if event == "line":
+                mode = self._mode
+                if mode == INTO or (mode == OVER and frame is self._target):
+                    self._stop(frame, "step" if self._started else "start")
+                else:
+                    breaks = self._breaks.get(self.canonic(frame.f_code.co_filename))
+                    if breaks and frame.f_lineno in breaks:
+                        self._stop(frame, "breakpoint")
+            elif event == "return":
+                mode = self._mode
+                if mode == INTO or (mode == OVER and frame is self._target):
+                    caller = self._project_caller(frame)
+                    if caller is None:
+                        self._mode, self._target = CONTINUE, None
+                    else:
+                        caller.f_trace = self.trace_local
+                        if mode == OVER:
+                            self._target = caller
+        except ChannelLost:
+            pass
+        except Exception as error:
+            _say("internal error (%r); debugging has ended and the program runs on." % error)
+            self._detached = True
+            return None
+        return self.trace_local
+
+    def _project_caller(self, frame):
+        caller = frame.f_back
+        while caller is not None and caller is not self._base_frame:
+            if self._in_project(caller.f_code.co_filename):
+                return caller
+            caller = caller.f_back
+        return None
+
+    def _arm_running_frames(self):
+        """Gives every project frame on the main thread's stack the local trace function, so that
+        a breakpoint set in a function that is already running is still hit."""
+        frame = sys._current_frames().get(self._main_thread)
+        while frame is not None and frame is not self._base_frame:
+            if frame.f_trace is None and self._in_project(frame.f_code.co_filename):
+                frame.f_trace = self.trace_local
+            frame = frame.f_back
+
+    # Stops -----------------------------------------------------------------------------------
+
+    def _stop(self, frame, reason, lineno=None, chain=None, exception=None):
+        self._started = True
+        self._mode, self._target = PAUSED, None
+        message = self._stop_message(frame, reason, lineno, chain, exception)
+        self._waiting = True
+        self.send(message)
+        command = self._commands.get()
+        if command == "step_over":
+            self._mode, self._target = OVER, frame
+        elif command == "step_into":
+            self._mode = INTO
+        elif command == "step_out":
+            caller = self._project_caller(frame)
+            if caller is None:
+                self._mode = CONTINUE
+            else:
+                caller.f_trace = self.trace_local
+                self._mode, self._target = OVER, caller
+        else:
+            self._mode = CONTINUE
+
+    def _stack_of(self, frame):
+        chain = []
+        while frame is not None and frame is not self._base_frame:
+            chain.append((frame, frame.f_lineno))
+            frame = frame.f_back
+        chain.reverse()
+        return chain
+
+    def _stop_message(self, frame, reason, lineno, chain, exception):
+        if chain is None:
+            chain = self._stack_of(frame)
+        if lineno is None:
+            lineno = frame.f_lineno
+        entries = [self._frame_entry(f, line) for f, line in chain]
+        if len(entries) > STACK_HEAD + STACK_TAIL:
+            omitted = len(entries) - STACK_HEAD - STACK_TAIL
+            entries = (entries[:STACK_HEAD]
+                       + [{"function": "...", "file": "", "line": 0, "omitted": omitted}]
+                       + entries[-STACK_TAIL:])
+        message = {
+            "event": "stopped",
+            "reason": reason,
+            "file": os.path.abspath(frame.f_code.co_filename),
+            "line": lineno,
+            "stack": entries,
+            "variables": self._variables(frame),
+        }
+        if exception is not None:
+            kind, value = exception
+            message["exception"] = {
+                "type": _cut(kind.__qualname__, NAME_LIMIT),
+                "message": self._guarded(str, value, MESSAGE_LIMIT, [REPR_BUDGET_SECONDS]),
+            }
+        return message
+
+    @staticmethod
+    def _frame_entry(frame, line):
+        code = frame.f_code
+        return {"function": getattr(code, "co_qualname", code.co_name),
+                "file": os.path.abspath(code.co_filename), "line": line}
+
+    # Variables -------------------------------------------------------------------------------
+
+    def _shown(self, name, value):
+        if isinstance(name, str) and name in MODULE_DUNDERS:
+            return False
+        kind = type(value)
+        try:
+            if kind is types.ModuleType or issubclass(kind, types.ModuleType):
+                return self._in_project(getattr(value, "__file__", None) or "<none>")
+            if kind is types.FunctionType:
+                return self._in_project(value.__code__.co_filename)
+            if kind in (types.BuiltinFunctionType, types.BuiltinMethodType):
+                return False
+            if issubclass(kind, type):
+                module = sys.modules.get(type.__getattribute__(value, "__module__"))
+                return self._in_project(getattr(module, "__file__", None) or "<none>")
+        except Exception:
+            return True
+        return True
+
+    def _variables(self, frame):
+        budget = [REPR_BUDGET_SECONDS]
+        scopes = []
+        if frame.f_locals is not frame.f_globals:
+            scopes.append(("local", frame.f_locals))
+        scopes.append(("global", frame.f_globals))
+        result = []
+        for scope, namespace in scopes:
+            count = 0
+            for name, value in list(namespace.items()):
+                if not self._shown(name, value):
+                    continue
+                count += 1
+                if count > MAX_VARIABLES:
+                    break
+                shown_name = name if isinstance(name, str) else repr(name)
+                result.append({
+                    "name": _cut(shown_name, NAME_LIMIT),
+                    "type": _cut(type(value).__name__, NAME_LIMIT),
+                    "value": self._guarded(self._repr.repr, value, VALUE_LIMIT, budget),
+                    "scope": scope,
+                })
+        return result
+
+    def _guarded(self, function, value, limit, budget):
+        """function(value) cut to `limit` characters, or UNAVAILABLE when it raises or takes longer
+        than REPR_SECONDS. Plain values are shown at once; other values go to the repr thread, and
+        once the stop's budget is spent they are all UNAVAILABLE."""
+        if type(value) in PLAIN_TYPES:
+            try:
+                return _cut(function(value), limit)
+            except Exception:
+                return UNAVAILABLE
+        if budget[0] <= 0:
+            return UNAVAILABLE
+        started = time.monotonic()
+        if self._repr_thread is None:
+            self._repr_thread = ReprThread()
+        worker = self._repr_thread
+        worker.jobs.put((function, value))
+        try:
+            text = worker.results.get(timeout=min(REPR_SECONDS, budget[0]))
+        except queue.Empty:
+            self._repr_thread = None
+            text = None
+        budget[0] -= time.monotonic() - started
+        return UNAVAILABLE if text is None else _cut(text, limit)
+
+    # Breakpoints -----------------------------------------------------------------------------
+
+    def _lines_in_file(self, path):
+        lines = self._file_lines.get(path)
+        if lines is None:
+            if self._program_code is not None and path == self.canonic(self.program):
+                code = self._program_code
+            else:
+                with open(path, "rb") as source:
+                    code = compile(source.read(), path, "exec", dont_inherit=True)
+            lines = sorted(code_lines(code))
+            self._file_lines[path] = lines
+        return lines
+
+    def set_file_breaks(self, file, requested):
+        """Replaces the breakpoints of one file; a line without code moves to the next that has
+        some, and one past the last code line is dropped. Answers with the lines kept."""
+        path = self.canonic(file)
+        try:
+            lines = self._lines_in_file(path)
+        except (OSError, SyntaxError, ValueError):
+            kept = sorted(set(requested))
+        else:
+            kept = set()
+            for line in requested:
+                at = bisect.bisect_left(lines, line)
+                if at < len(lines):
+                    kept.add(lines[at])
+            kept = sorted(kept)
+        breaks = dict(self._breaks)
+        if kept:
+            breaks[path] = frozenset(kept)
+        else:
+            breaks.pop(path, None)
+        self._breaks = breaks
+        self._arm_running_frames()
+        self.send({"event": "breakpoints", "file": file, "lines": kept})
+
+    # The channel -----------------------------------------------------------------------------
+
+    def send(self, message):
+        if self._channel_lost or os.getpid() != self.pid:
+            return
+        data = json.dumps(message, ensure_ascii=True, separators=(",", ":")).encode("ascii") + b"\n"
+        try:
+            with self._send_lock:
+                self.channel.send(data)
+        except ChannelLost as lost:
+            self.lose_channel(str(lost))
+            raise
+
+    def read_commands(self):
+        """The reader thread: stop and set_breakpoints act at once; a stepping command is passed to
+        the main thread only while it waits at a stop, and only one per stop."""
+        pending = b""
+        try:
+            while True:
+                data = self.channel.receive()
+                pending += data
+                while b"\n" in pending:
+                    line, pending = pending.split(b"\n", 1)
+                    self._command(line)
+                if len(pending) > MAX_COMMAND_LINE:
+                    raise ChannelLost("Ostrel sent an over-long command")
+        except ChannelLost as lost:
+            self.lose_channel(str(lost))
+
+    def _command(self, line):
+        try:
+            message = json.loads(line)
+        except ValueError:
+            return
+        if not isinstance(message, dict):
+            return
+        command = message.get("command")
+        if command == "stop":
+            os._exit(1)
+        elif command == "set_breakpoints":
+            file, lines = message.get("file"), message.get("lines")
+            if isinstance(file, str) and isinstance(lines, list):
+                lines = [line for line in lines if isinstance(line, int) and line > 0]
+                try:
+                    self.set_file_breaks(file, lines)
+                except ChannelLost:
+                    pass
+        elif command in STEPPING and self._waiting:
+            self._waiting = False
+            self._commands.put(command)
+
+    def lose_channel(self, reason):
+        if self._channel_lost or os.getpid() != self.pid:
+            return
+        self._channel_lost = True
+        self._detached = True
+        _say("%s; debugging has ended and the program runs on." % reason)
+        self._commands.put("continue")
+
+    def detach(self, reason, text):
+        """Ends debugging, tells Ostrel why and lets the program run on untraced."""
+        if self._detached:
+            return
+        self._detached = True
+        if text:
+            _say(text)
+        try:
+            self.send({"event": "detached", "reason": reason})
+        except ChannelLost:
+            pass
+
+    def forked_child(self):
+        self._detached = True
+        self._channel_lost = True
+        self._real_settrace(None)
+        self.channel.forget()
+
+    # Running the program ---------------------------------------------------------------------
+
+    def run_program(self, code, namespace):
+        """Runs the program's code; returns the exit status, or re-raises SystemExit."""
+        self._program_code = code
+        self._base_frame = sys._getframe()
+        self._real_settrace(self.trace_call)
+        try:
+            exec(code, namespace)
+        except SystemExit as exit_:
+            self._end_tracing(False)
+            self.finish(exit_status(exit_))
+            raise
+        except BaseException as error:
+            # An uncaught RecursionError is the usual way to meet the limit; it is shown as a stop.
+            self._end_tracing(isinstance(error, RecursionError))
+            self._post_mortem(error)
+            return 1
+        self._end_tracing(False)
+        self.finish(0)
+        return 0
+
+    def _end_tracing(self, quiet):
+        # CPython drops a trace function that fails, and one called at the recursion limit fails
+        # before it runs; a program that caught that RecursionError ran on untraced.
+        if not quiet and not self._detached and sys.gettrace() != self.trace_call:
+            _say("the program reached the recursion limit, which ended debugging; it ran on without it.")
+            self.detach("tracing_lost", None)
+        self._real_settrace(None)
+
+    def _post_mortem(self, error):
+        """Stops on the line that raised (the innermost project frame), then prints the traceback
+        as a plain run would, without the debugger's own frames."""
+        traceback = error.__traceback__.tb_next if error.__traceback__ else None
+        chain, lasti = [], []
+        entry = traceback
+        while entry is not None:
+            chain.append((entry.tb_frame, entry.tb_lineno))
+            lasti.append(entry.tb_lasti)
+            entry = entry.tb_next
+        own = os.path.normcase(os.path.abspath(__file__))
+        while chain and os.path.normcase(os.path.abspath(chain[-1][0].f_code.co_filename)) == own:
+            chain.pop()
+        # A RecursionError raised while the trace function was called for new frames, before they
+        # ran: a plain run reports the call in the caller, so the traceback ends there too.
+        while (len(chain) > 1 and isinstance(error, RecursionError)
+               and lasti[len(chain) - 1] <= _resume_offset(chain[-1][0].f_code)):
+            chain.pop()
+        entry = traceback
+        for _ in range(len(chain) - 1):
+            entry = entry.tb_next
+        if entry is not None:
+            entry.tb_next = None
+        inner = None
+        for index in range(len(chain) - 1, -1, -1):
+            if self._in_project(chain[index][0].f_code.co_filename):
+                inner = index
+                break
+        if inner is not None and not self._detached:
+            frame, line = chain[inner]
+            try:
+                self._stop(frame, "exception", line, chain[: inner + 1], (type(error), error))
+            except ChannelLost:
+                pass
+        error.__traceback__ = traceback
+        sys.excepthook(type(error), error, traceback)
+        self.finish(1)
+
+    def finish(self, status):
+        if self._channel_lost:
+            return
+        try:
+            self.send({"event": "finished", "exit_code": status})
+        except ChannelLost:
+            pass
+
+
+def _resume_offset(code):
+    """The offset of the instruction where a frame starts running (RESUME on CPython 3.11+)."""
+    import opcode
+    resume = opcode.opmap.get("RESUME")
+    raw = code.co_code
+    for offset in range(0, len(raw), 2):
+        if raw[offset] == resume:
+            return offset
+    return -1
+
+
+def exit_status(exit_):
+    code = exit_.code
+    if code is None:
+        return 0
+    if isinstance(code, int):
+        return code & 0xFF if os.name != "nt" else code
+    return 1
+
+
+def parse_arguments(argv):
+    channel, project, rest = None, None, list(argv)
+    while rest and rest[0].startswith("--"):
+        option = rest.pop(0)
+        if option == "--":
+            break
+        if option in ("--channel", "--project") and rest:
+            value = rest.pop(0)
+            if option == "--channel":
+                channel = value
+            else:
+                project = value
+        else:
+            raise SystemExit("usage: ostrel_debug.py --channel ADDRESS [--project FOLDER] PROGRAM [ARGS]")
+    if channel is None or not rest:
+        raise SystemExit("usage: ostrel_debug.py --channel ADDRESS [--project FOLDER] PROGRAM [ARGS]")
+    return channel, project, rest[0], rest[1:]
+
+
+def main():
+    address, project, program, arguments = parse_arguments(sys.argv[1:])
+    try:
+        channel = PipeChannel(address) if os.name == "nt" else SocketChannel(address)
+    except OSError as error:
+        _say("cannot reach Ostrel at %s (%s)" % (address, error))
+        return 2
+
+    roots = [os.path.dirname(os.path.abspath(program))]
+    if project:
+        roots.append(project)
+    debugger = Debugger(channel, roots, program)
+    try:
+        debugger.send({"event": "hello", "protocol": PROTOCOL, "pid": os.getpid(),
+                       "python": sys.version.split()[0]})
+    except ChannelLost:
+        return 2
+    threading.Thread(target=debugger.read_commands, name="ostrel-debug-channel", daemon=True).start()
+    if hasattr(os, "register_at_fork"):
+        os.register_at_fork(after_in_child=debugger.forked_child)
+
+    # The program's own view of its run: its path as sys.argv[0], its folder first on sys.path
+    # (instead of the debugger's), a fresh __main__ namespace.
+    sys.argv[:] = [program] + arguments
+    sys.path[0] = os.path.dirname(os.path.realpath(program))
+    import __main__
+    import builtins
+    import importlib.machinery
+    namespace = __main__.__dict__
+    namespace.clear()
+    namespace.update({
+        "__name__": "__main__", "__file__": program, "__builtins__": builtins,
+        "__cached__": None, "__package__": None, "__spec__": None, "__doc__": None,
+        "__loader__": importlib.machinery.SourceFileLoader("__main__", program),
+    })
+    try:
+        with open(program, "rb") as source:
+            code = compile(source.read(), program, "exec", dont_inherit=True)
+    except OSError as error:
+        print("%s: can't open file %r: [Errno %d] %s" % (sys.executable, program, error.errno, error.strerror),
+              file=sys.stderr)
+        debugger.finish(2)
+        return 2
+    except (SyntaxError, ValueError) as error:
+        sys.excepthook(type(error), error, None)
+        debugger.finish(1)
+        return 1
+
+    def program_settrace(function):
+        sys.settrace = debugger._real_settrace
+        debugger.detach("settrace", "the program installed its own trace function (sys.settrace); "
+                        "debugging has ended and the program runs on.")
+        debugger._real_settrace(function)
+    sys.settrace = program_settrace
+
+    return debugger.run_program(code, namespace)
+
+
+if __name__ == "__main__":
+    # Run as a module of its own so that clearing __main__ for the program leaves the debugger's
+    # functions their namespace.
+    import importlib.util
+    _spec = importlib.util.spec_from_file_location("_ostrel_debug", __file__)
+    _module = importlib.util.module_from_spec(_spec)
+    sys.modules["_ostrel_debug"] = _module
+    # No __pycache__ beside the script: the resource folder is read-only data.
+    _writes_bytecode = not sys.dont_write_bytecode
+    sys.dont_write_bytecode = True
+    _spec.loader.exec_module(_module)
+    sys.dont_write_bytecode = not _writes_bytecode
+    sys.exit(_module.main())

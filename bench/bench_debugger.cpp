@@ -1,0 +1,194 @@
+// The debugger over its channel: one step in a frame of 100 variables (command sent to stop
+// parsed and its changes marked), and a program of 10,000 loop iterations run from the start of
+// the interpreter to a breakpoint on its last line, next to the same program run plainly.
+#include "bench_support.h"
+#include "core/debug_channel.h"
+#include "core/runner.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int WAIT_MS = 30000;
+
+QString bench_python()
+{
+    const QString debian = QStringLiteral("/usr/bin/python3");
+    return QFileInfo::exists(debian) ? debian : QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+QString write_program(const QTemporaryDir &folder, const QString &source)
+{
+    const QString path = folder.filePath(QStringLiteral("prog.py"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(source.toUtf8());
+    return path;
+}
+
+// A program under the debugger in a project folder of its own, stopped before its first line.
+struct DebugSession
+{
+    QTemporaryDir folder;
+    QString program;
+    DebugChannel channel;
+    QProcess process;
+    std::optional<DebugStop> last_stop;
+
+    explicit DebugSession(const QString &source) : program(write_program(folder, source))
+    {
+        QObject::connect(&channel, &DebugChannel::stopped, &channel,
+                         [this](const DebugStop &stop) { last_stop = stop; });
+    }
+    ~DebugSession()
+    {
+        kill_console_process(process);
+        process.waitForFinished(5000);
+    }
+    bool start()
+    {
+        if (!channel.listen())
+            return false;
+        prepare_console_process(process);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setWorkingDirectory(folder.path());
+        process.start(bench_python(), debugger_arguments(debugger_script_path(QStringLiteral(OSTREL_SOURCE_DIR)),
+                                                         channel.address(), folder.path(), program));
+        return wait_stop();
+    }
+    // Runs the event loop until the next stop.
+    bool wait_stop()
+    {
+        last_stop.reset();
+        QEventLoop loop;
+        QTimer::singleShot(WAIT_MS, &loop, &QEventLoop::quit);
+        const auto stopped = QObject::connect(&channel, &DebugChannel::stopped, &loop, &QEventLoop::quit,
+                                              Qt::QueuedConnection);
+        const auto gone = QObject::connect(&channel, &DebugChannel::disconnected, &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(stopped);
+        QObject::disconnect(gone);
+        return last_stop.has_value();
+    }
+};
+
+QString hundred_variables_program()
+{
+    QString source = QStringLiteral("def work():\n");
+    for (int i = 0; i < 100; ++i)
+        source += QStringLiteral("    v%1 = [%1, 'text %1', {'k': %1}]\n").arg(i);
+    source += QStringLiteral("    i = 0\n"
+                             "    while True:\n"
+                             "        i += 1\n"
+                             "        v0 = i\n"
+                             "work()\n");
+    return source;
+}
+
+void BM_step_with_100_variables(benchmark::State &state)
+{
+    DebugSession session(hundred_variables_program());
+    if (!session.start()) {
+        state.SkipWithError("the debugger did not start");
+        return;
+    }
+    // Into the loop of work(), where every step has its 100 variables and more.
+    session.channel.set_breakpoints(session.program, {105});
+    session.channel.resume();
+    if (!session.wait_stop()) {
+        state.SkipWithError("the breakpoint was not reached");
+        return;
+    }
+    session.channel.set_breakpoints(session.program, {});
+    DebugStop previous = *session.last_stop;
+    qsizetype variables = 0;
+    for (auto _ : state) {
+        session.channel.step_over();
+        if (!session.wait_stop()) {
+            state.SkipWithError("no stop after a step");
+            return;
+        }
+        DebugStop current = *session.last_stop;
+        mark_changed_variables(previous, current);
+        variables = current.variables.size();
+        previous = std::move(current);
+    }
+    state.counters["variables"] = double(variables);
+}
+BENCHMARK(BM_step_with_100_variables)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Arg 0: the loop body alone; 1: a call of a project function; 2: a call into the standard
+// library's pure-Python statistics module, which must run untraced.
+QString loop_program(int body)
+{
+    QString source = QStringLiteral("import statistics\n"
+                                    "def square(n):\n"
+                                    "    return n * n\n"
+                                    "total = 0\n"
+                                    "for i in range(10_000):\n");
+    switch (body) {
+    case 0:
+        source += QStringLiteral("    total += i\n");
+        break;
+    case 1:
+        source += QStringLiteral("    total += square(i)\n");
+        break;
+    default:
+        source += QStringLiteral("    total += statistics.mean([i, i + 1])\n");
+        break;
+    }
+    source += QStringLiteral("print(total)\n");
+    return source;
+}
+
+void BM_loop_to_breakpoint(benchmark::State &state)
+{
+    const QString source = loop_program(int(state.range(0)));
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        DebugSession session(source);
+        if (!session.start()) {
+            state.SkipWithError("the debugger did not start");
+            return;
+        }
+        session.channel.set_breakpoints(session.program, {7});
+        session.channel.resume();
+        if (!session.wait_stop() || session.last_stop->line != 7) {
+            state.SkipWithError("the breakpoint at the end was not reached");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_loop_to_breakpoint)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_loop_plain_run(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString program = write_program(folder, loop_program(int(state.range(0))));
+    for (auto _ : state) {
+        QProcess process;
+        prepare_console_process(process);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(bench_python(), {program});
+        process.waitForFinished(WAIT_MS);
+    }
+}
+BENCHMARK(BM_loop_plain_run)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return run_widget_benchmarks(argc, argv);
+}

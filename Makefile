@@ -1,8 +1,9 @@
 BUILD := build
+SANITIZE_BUILD := build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench sanitize package clean
 
 all: build
 
@@ -24,5 +25,16 @@ test: build
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benches
 
+# The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in
+# its own folder.
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DOSTREL_SANITIZE=ON
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# build/ostrel_<version>_amd64.deb
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

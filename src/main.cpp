@@ -1,13 +1,17 @@
-// Start-up: application identity, the icon lines, the theme, then the main window.
+// Start-up: --version and --help, the application identity, the icon lines, the theme, then the
+// main window.
+#include "core/version.h"
 #include "platform/windows_shell.h"
 #include "ui/main_window.h"
 #include "ui/panel_icons.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
@@ -62,12 +66,54 @@ std::optional<std::uintptr_t> set_windows_taskbar_icon(QWidget &window, const QS
 #endif
 }
 
+// Answers --version and --help (and -v, -h) before any window system is needed, so that they
+// work without a display; returns the exit code then, none for a normal start. Other arguments,
+// Qt's own (-platform, -style ...) among them, are left to QApplication; files are not used yet.
+std::optional<int> answer_information_options(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    QCommandLineParser parser;
+    // "-reverse" is Qt's option, not -r -e -v ... with a -v among them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral("Ostrel: a small Python IDE for learners."));
+    const QCommandLineOption help_option = parser.addHelpOption();
+    const QCommandLineOption version_option = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Python files to open."),
+                                 QStringLiteral("[files...]"));
+    // Unknown options are not errors here: QApplication takes its own from the same arguments.
+    parser.parse(arguments);
+
+    if (parser.isSet(version_option)) {
+        std::printf("%s %s\n", APP_NAME, APP_VERSION);
+        return 0;
+    }
+    if (parser.isSet(help_option) || parser.isSet(QStringLiteral("help-all"))) {
+        // The usage line names the program as it was started, which needs an application object.
+        const QCoreApplication core(argc, argv);
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> exit_code = answer_information_options(argc, argv))
+        return *exit_code;
+
     set_windows_app_id();
 
+    // The application name is the window's class on X11 and, with the desktop file name, ties
+    // the window to its launcher entry (StartupWMClass); titles keep showing "Ostrel".
+    QCoreApplication::setApplicationName(QString::fromLatin1(DESKTOP_APP_ID));
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(APP_NAME));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(APP_VERSION));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_APP_ID));
     QApplication app(argc, argv);
 
     const QString icon_path = get_icon_path();

@@ -1,5 +1,6 @@
 // Start-up of the real program (the three icon lines, their order, the window opening with or
 // without its icon) and the artwork it loads: the application icon and the six panel icons.
+#include "core/version.h"
 #include "test_support.h"
 #include "ui/panel_icons.h"
 
@@ -106,6 +107,46 @@ private slots:
                 window_built = i;
         QVERIFY2(window_built >= 0, "no sign of the main window's construction in the output");
         QVERIFY(window_built > first + 2);
+    }
+
+    // --version and --help answer and exit without opening a window; Qt's own options (one
+    // that spells a -v among its letters) and file arguments lead to a normal start.
+    void information_options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output_start");
+        const QString version_line = QStringLiteral("Ostrel %1\n").arg(QString::fromLatin1(APP_VERSION));
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version_line;
+        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << version_line;
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("Usage: ");
+        QTest::newRow("Qt's -reverse") << QStringList{QStringLiteral("-reverse")} << QStringLiteral("Icon path: ");
+        QTest::newRow("a file") << QStringList{QStringLiteral("some.py")} << QStringLiteral("Icon path: ");
+    }
+
+    void information_options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output_start);
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("OSTREL_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+        // No display at all: the information options must not need one.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), output_start.startsWith(QLatin1String("Icon"))
+                                                          ? QStringLiteral("offscreen")
+                                                          : QStringLiteral("xcb"));
+        env.remove(QStringLiteral("DISPLAY"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(OSTREL_BINARY), arguments);
+        QVERIFY2(program.waitForFinished(20000), "the program did not end");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString output = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(output.startsWith(output_start), qPrintable(output));
+        if (!output_start.startsWith(QLatin1String("Icon")))
+            QVERIFY2(!output.contains(QLatin1String("Icon path")), qPrintable(output));
+        if (output_start == QLatin1String("Usage: "))
+            QVERIFY(output.contains(QLatin1String("--version")));
     }
 
     // Sizes up to 64 px cover window icons and the taskbar up to 200 % scaling; larger ones would

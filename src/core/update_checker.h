@@ -5,6 +5,8 @@
 //
 // Failures travel as values, never as exceptions: every step that can fail returns a Checked<T>,
 // which holds either its result or the UpdateCheckError meant for the user.
+#include "core/version.h"
+
 #include <QByteArray>
 #include <QJsonValue>
 #include <QList>
@@ -19,7 +21,7 @@
 #include <optional>
 #include <utility>
 
-inline constexpr const char *APP_VERSION = "1.1.0";
+// APP_VERSION comes from the generated core/version.h.
 inline constexpr const char *REPOSITORY = "ostrel-ide/ostrel";
 inline constexpr const char *RELEASES_URL = "https://api.github.com/repos/ostrel-ide/ostrel/releases?per_page=100";
 inline constexpr const char *DOWNLOADS_PAGE = "https://github.com/ostrel-ide/ostrel/releases/latest";

@@ -447,9 +447,11 @@ void FileExplorer::_reveal(const QString &path)
     // Run without blocking: the commands normally hand the work to the file manager and end at
     // once. One that is still running after a few seconds is no longer waited for, but it is not
     // killed either: with some desktops that command is the file manager window the user asked
-    // for. It has no Qt parent, so neither the explorer's end nor the application's (a QProcess
-    // that is destroyed kills its command) ends it; it deletes itself when the command ends.
-    auto *process = new QProcess;
+    // for. Its parent is a holder that is never destroyed, so neither the explorer's end nor the
+    // application's (a QProcess that is destroyed kills its command) ends it, and it stays
+    // reachable rather than leaked; it deletes itself when the command ends.
+    static QObject *const running_commands = new QObject;
+    auto *process = new QProcess(running_commands);
     process->setProgram(command.program);
     process->setArguments(command.arguments);
     process->setStandardInputFile(QProcess::nullDevice());

@@ -40,7 +40,7 @@ struct ReleaseInfo;
 
 inline constexpr const char *APP_NAME = "Ostrel";
 inline constexpr const char *SETTINGS_ORGANIZATION = "Ostrel";
-inline constexpr const wchar_t *APP_ID = L"org.ostrel.Ostrel";
+inline constexpr const wchar_t *APP_ID = L"io.github.ostrel_ide.Ostrel";
 extern const char *const DARK_STYLESHEET;
 // The recent-project file ".ostrel_recent.json" in the user's home folder.
 QString RECENT_PROJECT_FILE();

@@ -21,6 +21,7 @@ if(MINGW_CXX)
         add_test(NAME win32_compile_${stem}
             COMMAND ${MINGW_CXX} -std=c++20 -Wall -Wextra -Werror -fsyntax-only -DNOMINMAX
                     -Wno-attributes
-                    -I${CMAKE_SOURCE_DIR}/src ${OSTREL_WIN32_QT_INCLUDES} ${CMAKE_SOURCE_DIR}/${source})
+                    -I${CMAKE_SOURCE_DIR}/src -I${CMAKE_BINARY_DIR}/generated ${OSTREL_WIN32_QT_INCLUDES}
+                    ${CMAKE_SOURCE_DIR}/${source})
     endforeach()
 endif()

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the desktop integration files there:
+# the launcher entry and the AppStream metainfo pass the freedesktop validators, they name the
+# same application id, and the icon lies in the hicolor theme as SVG and at every PNG size.
+# Usage: desktop_files.sh <build dir> <application id> "<icon sizes>"
+set -euo pipefail
+
+build=${1:?usage: desktop_files.sh <build dir> <application id> <icon sizes>}
+app_id=${2:?missing application id}
+sizes=${3:?missing icon sizes}
+
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+desktop="$prefix/share/applications/$app_id.desktop"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+[ -f "$desktop" ] || fail "no launcher entry at $desktop"
+[ -f "$metainfo" ] || fail "no metainfo at $metainfo"
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects $metainfo"
+
+grep -qx "Icon=$app_id" "$desktop" || fail "the launcher entry's icon is not $app_id"
+grep -qx "StartupWMClass=$app_id" "$desktop" || fail "the launcher entry's window class is not $app_id"
+grep -qx "Exec=ostrel %F" "$desktop" || fail "the launcher entry does not start ostrel"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+    || fail "the metainfo does not launch $app_id.desktop"
+
+icons="$prefix/share/icons/hicolor"
+[ -s "$icons/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+for size in $sizes; do
+    png="$icons/${size}x${size}/apps/$app_id.png"
+    [ -s "$png" ] || fail "no ${size}x${size} icon"
+    # The PNG header holds the width and height as 32-bit big-endian numbers at bytes 16 and 20.
+    dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }')
+    [ "$dims" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dims"
+done
+echo "PASS: desktop files installed and valid"

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -234,8 +236,12 @@ void TestFileManager::write_fails_cleanly_where_nothing_can_be_written()
 void TestFileManager::full_disk_leaves_old_file_intact_data()
 {
     QTest::addColumn<int>("new_size");
-    QTest::newRow("text that fits a write buffer") << 10;
-    QTest::newRow("text larger than the disk") << 200 * 1024;
+    QTest::addColumn<int>("free_bytes"); // room left on the disk before the save
+    QTest::newRow("text that fits a write buffer, disk full") << 10 << 0;
+    QTest::newRow("text larger than the disk, disk full") << 200 * 1024 << 0;
+    // Part of the text fits: the write stops short before the disk reports it is full.
+    QTest::newRow("text larger than the room left") << 200 * 1024 << 16 * 1024;
+    QTest::newRow("text of several megabytes") << 8 * 1024 * 1024 << 16 * 1024;
 }
 
 void TestFileManager::full_disk_leaves_old_file_intact()
@@ -244,6 +250,7 @@ void TestFileManager::full_disk_leaves_old_file_intact()
     QSKIP("needs a small tmpfs");
 #else
     QFETCH(int, new_size);
+    QFETCH(int, free_bytes);
     const QString mount_point = _dir.filePath(QStringLiteral("small_disk"));
     QVERIFY(QDir().mkpath(mount_point));
     if (::geteuid() != 0
@@ -260,11 +267,14 @@ void TestFileManager::full_disk_leaves_old_file_intact()
         const QByteArray block(1024, 'x');
         while (filler.write(block) == block.size()) {
         }
+        QVERIFY(filler.resize(std::max<qint64>(0, filler.size() - free_bytes)));
     }
 
     FileError error;
     QVERIFY(!write_file(path, QString(new_size, QLatin1Char('n')), &error));
     QCOMPARE(error.kind, FileErrorKind::Io);
+    // The reason is the OS's, not Qt's "Unknown error" after a short write.
+    QCOMPARE(error.message, qt_error_string(ENOSPC));
     QCOMPARE(bytes_of(path), old_bytes);
     QCOMPARE(QDir(mount_point).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("filler"), QStringLiteral("keep.py")}));

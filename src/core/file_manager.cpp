@@ -84,6 +84,26 @@ QString write_target(const QString &path)
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
+// Writes all of `bytes`; on failure returns the OS's reason. An unbuffered QFileDevice that writes
+// part of the data and then hits a full disk returns the short count without setting an error (its
+// errorString() is "Unknown error"), so the rest is written again: that write fails at its first
+// byte, and Qt records the OS's reason for it.
+std::optional<QString> write_all(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        errno = 0;
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        const int saved = errno;
+        if (file.error() != QFileDevice::NoError)
+            return file.errorString();
+        if (now <= 0) // nothing written and no error recorded: name errno, if the OS left one
+            return qt_error_string(saved ? saved : EIO);
+        written += now;
+    }
+    return std::nullopt;
+}
+
 QDateTime modified_time(const QString &path)
 {
     return QFileInfo(path).lastModified();
@@ -210,10 +230,9 @@ bool write_file(const QString &path, const QString &content, FileError *error,
         file.cancelWriting();
         return fail(error, FileErrorKind::Io, message);
     }
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
-        const QString message = file.errorString();
+    if (const std::optional<QString> message = write_all(file, bytes)) {
         file.cancelWriting();
-        return fail(error, FileErrorKind::Io, message);
+        return fail(error, FileErrorKind::Io, *message);
     }
     if (!file.commit())
         return fail(error, FileErrorKind::Io, file.errorString());

@@ -5,6 +5,7 @@
 #include "ui/editor.h"
 
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTextBlock>
 
 #include <memory>
@@ -190,24 +191,18 @@ void TstEditingKeys::never_inserts_a_tab()
 
 void TstEditingKeys::context_menu_entries()
 {
-    std::unique_ptr<QMenu> menu(_editor->_build_context_menu());
-    QStringList texts;
-    for (QAction *action : menu->actions()) {
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QVERIFY(action->isEnabled());
-        QVERIFY(action->shortcut().isEmpty());
-    }
-    QCOMPARE(texts, (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "-", "Select All", "Find"}));
-
-    // Outside a window offering the find bar, "Find" does nothing.
     set_text_with_cursor(*_editor, "abc|");
-    menu->actions().last()->trigger();
+    QSignalSpy find(_editor.get(), &CodeEditor::find_requested);
+    QCOMPARE(choose_from_context_menu(*_editor, "Find"),
+             (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "-", "Select All", "Find"}));
+    // "Find" only asks: the editor's text and caret stay.
+    QCOMPARE(find.size(), 1);
     QCOMPARE(text_with_cursor(*_editor), "abc|");
 
     _editor->selectAll();
-    menu->actions().at(3)->trigger();
+    choose_from_context_menu(*_editor, "Cut");
     QCOMPARE(_editor->toPlainText(), QString());
-    menu->actions().at(0)->trigger();
+    choose_from_context_menu(*_editor, "Undo");
     QCOMPARE(_editor->toPlainText(), "abc");
 }
 

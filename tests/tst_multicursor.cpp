@@ -24,6 +24,17 @@ QStringList highlighted(const CodeEditor &editor)
     return texts;
 }
 
+// Where the occurrence highlights start, in document order.
+QList<int> highlighted_starts(const CodeEditor &editor)
+{
+    QList<int> starts;
+    for (const QTextEdit::ExtraSelection &selection : editor.extraSelections()) {
+        if (selection.format.background().color() == OCCURRENCE_BACKGROUND)
+            starts << selection.cursor.selectionStart();
+    }
+    return starts;
+}
+
 bool shows_line_shading(const CodeEditor &editor)
 {
     const auto selections = editor.extraSelections();
@@ -114,16 +125,15 @@ void TstMulticursor::retyping()
     set_text_with_cursor(*_editor, before);
     press_all(*_editor, keys);
     QCOMPARE(_editor->toPlainText(), after);
-    QCOMPARE(_editor->multi_cursor_active, active);
+    QCOMPARE(_editor->occurrence_editing(), active);
 }
 
 void TstMulticursor::shortcut_takes_the_word_and_highlights()
 {
     set_text_with_cursor(*_editor, "count = co|unt + 1");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(_editor->multi_cursor_active);
-    QCOMPARE(_editor->_multi_cursor_word, "count");
-    QCOMPARE(_editor->_multi_cursor_starts, (QList<int>{0, 8}));
+    QVERIFY(_editor->occurrence_editing());
+    QCOMPARE(highlighted_starts(*_editor), (QList<int>{0, 8}));
     QCOMPARE(highlighted(*_editor), (QStringList{"count", "count"}));
     QCOMPARE(text_with_cursor(*_editor), "count = co|unt + 1");
 }
@@ -134,7 +144,8 @@ void TstMulticursor::highlights_follow_the_typed_text()
     set_text_with_cursor(*_editor, "count| = count + 1\nprint(count)");
     press_all(*_editor, {"<Ctrl+Shift+D>", "t"});
     QCOMPARE(highlighted(*_editor), (QStringList{"t", "t", "t", "t"}));
-    QVERIFY(!shows_line_shading(*_editor));
+    // The occurrences lie over the line shading, which stays.
+    QVERIFY(shows_line_shading(*_editor));
 }
 
 void TstMulticursor::backspace_as_first_key_deletes_every_occurrence()
@@ -142,7 +153,7 @@ void TstMulticursor::backspace_as_first_key_deletes_every_occurrence()
     set_text_with_cursor(*_editor, "count| = count + 1");
     press_all(*_editor, {"<Ctrl+Shift+D>", "<Backspace>"});
     QCOMPARE(_editor->toPlainText(), " =  + 1");
-    QVERIFY(!_editor->multi_cursor_active);
+    QVERIFY(!_editor->occurrence_editing());
     QVERIFY(highlighted(*_editor).isEmpty());
 }
 
@@ -150,7 +161,7 @@ void TstMulticursor::no_word_changes_nothing()
 {
     set_text_with_cursor(*_editor, "x = 1\n|\ny");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(!_editor->multi_cursor_active);
+    QVERIFY(!_editor->occurrence_editing());
     press(*_editor, "z");
     QCOMPARE(_editor->toPlainText(), "x = 1\nz\ny");
 }
@@ -159,13 +170,13 @@ void TstMulticursor::multi_line_selection_edits_nothing()
 {
     set_text_with_cursor(*_editor, "^ab\ncd| ab");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(_editor->multi_cursor_active);
-    QVERIFY(_editor->_multi_cursor_starts.isEmpty());
+    QVERIFY(_editor->occurrence_editing());
+    QVERIFY(highlighted(*_editor).isEmpty());
     press(*_editor, "z");
     QCOMPARE(_editor->toPlainText(), "ab\ncd ab");
-    QVERIFY(_editor->multi_cursor_active);
+    QVERIFY(_editor->occurrence_editing());
     press(*_editor, "<Backspace>");
-    QVERIFY(!_editor->multi_cursor_active);
+    QVERIFY(!_editor->occurrence_editing());
     QCOMPARE(_editor->toPlainText(), "ab\ncd ab");
 }
 
@@ -185,7 +196,7 @@ void TstMulticursor::taking_a_word_again_starts_over()
     set_text_with_cursor(*_editor, "a = b| + b + a");
     press_all(*_editor, {"<Ctrl+Shift+D>", "c", "<Home>", "<Ctrl+Shift+D>", "d"});
     QCOMPARE(_editor->toPlainText(), "d = c + c + d");
-    QCOMPARE(_editor->_multi_cursor_word, "a");
+    QCOMPARE(highlighted_starts(*_editor), (QList<int>{0, 12}));
 }
 
 void TstMulticursor::control_characters_are_not_typed_data()
@@ -208,7 +219,6 @@ void TstMulticursor::control_characters_are_not_typed()
     press(*_editor, "<Home>");
     press(*_editor, "<Ctrl+Shift+D>");
     QKeyEvent key_event(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QVERIFY(!_editor->_handle_multi_cursor_input(&key_event));
     QCoreApplication::sendEvent(_editor.get(), &key_event);
     QVERIFY(!_editor->toPlainText().contains(text));
 }
@@ -240,7 +250,7 @@ void TstMulticursor::foreign_edit_ends_the_mode()
     else
         press(*_editor, edit);
     QCOMPARE(_editor->toPlainText(), edit == "<Ctrl+Z>" ? "x = x + 1" : after);
-    QVERIFY(!_editor->multi_cursor_active);
+    QVERIFY(!_editor->occurrence_editing());
     QVERIFY(shows_line_shading(*_editor));
     QVERIFY(highlighted(*_editor).isEmpty());
     if (edit == "<Ctrl+Z>") {

@@ -27,19 +27,28 @@ void CodeEditor::_check_errors()
             DiagnosticsCache{text, cursor_line, run_diagnostics(text, cursor_line)});
         _diagnostics_cache = pass;
     }
-    const DiagnosticsResult &result = pass->result;
+    apply_diagnostics(pass->result);
+}
 
-    _syntax_errors = result.syntax_errors;
-    _keyword_errors = result.keyword_errors;
-    _name_errors = result.name_errors;
-    _parse_error_message = result.parse_error_message;
+void CodeEditor::refresh_diagnostics()
+{
+    _diagnostics_cache.reset();
+    _check_errors();
+}
+
+void CodeEditor::apply_diagnostics(const DiagnosticsResult &result)
+{
+    _issues.syntax_errors = result.syntax_errors;
+    _issues.keyword_errors = result.keyword_errors;
+    _issues.name_errors = result.name_errors;
+    _issues.parse_error_message = result.parse_error_message;
 
     // Only a pass over text that parses rebuilds the list; an equal list is left in place, so an
     // open popup keeps its filter and current row.
     if (result.completions && _completion_model && _completion_model->stringList() != *result.completions)
         _completion_model->setStringList(*result.completions);
 
-    _highlight_current_line();
+    _update_issue_layer();
 
     if (!result.parsed)
         return;
@@ -53,15 +62,16 @@ void CodeEditor::_check_errors()
 QStringList CodeEditor::get_error_messages()
 {
     _check_errors();
-    return diagnostic_messages(_syntax_errors, _keyword_errors, _name_errors, _parse_error_message,
+    return diagnostic_messages(_issues.syntax_errors, _issues.keyword_errors, _issues.name_errors,
+                               _issues.parse_error_message,
                                _diagnostics_cache ? _diagnostics_cache->text : raw_text());
 }
 
-QList<int> CodeEditor::_error_line_numbers() const
+QList<int> CodeEditor::error_line_numbers() const
 {
     QList<int> lines;
     QSet<int> seen;
-    for (const IssueSpans *spans : {&_syntax_errors, &_keyword_errors, &_name_errors}) {
+    for (const IssueSpans *spans : {&_issues.syntax_errors, &_issues.keyword_errors, &_issues.name_errors}) {
         for (const IssueSpan &span : *spans) {
             if (!seen.contains(span.line)) {
                 seen.insert(span.line);
@@ -70,19 +80,4 @@ QList<int> CodeEditor::_error_line_numbers() const
         }
     }
     return lines;
-}
-
-std::optional<QString> _keyword_suggestion(const QString &token)
-{
-    return keyword_suggestion(token);
-}
-
-QSet<QString> _collect_defined_names(const python::ParseTree &tree)
-{
-    return collect_defined_names(tree);
-}
-
-QSet<QString> _get_enclosing_scope_names(const python::ParseTree &tree, int cursor_line)
-{
-    return enclosing_scope_names(tree, cursor_line);
 }

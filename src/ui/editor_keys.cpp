@@ -104,7 +104,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
 
 bool CodeEditor::_key_multi_cursor(QKeyEvent *event)
 {
-    return multi_cursor_active && _handle_multi_cursor_input(event);
+    return _multi_cursor_active && _handle_multi_cursor_input(event);
 }
 
 bool CodeEditor::_key_accept_completion(QKeyEvent *event)
@@ -399,12 +399,7 @@ QMenu *CodeEditor::_build_context_menu()
     menu->addAction(QStringLiteral("Paste"), this, &QPlainTextEdit::paste);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Select All"), this, &QPlainTextEdit::selectAll);
-    menu->addAction(QStringLiteral("Find"), this, [this] {
-        // The editor knows nothing of its window's class: the window offers the find bar by name.
-        QWidget *top = window();
-        if (top && top != this && top->metaObject()->indexOfMethod("_open_search()") >= 0)
-            QMetaObject::invokeMethod(top, "_open_search");
-    });
+    menu->addAction(QStringLiteral("Find"), this, &CodeEditor::find_requested);
     return menu;
 }
 

@@ -50,7 +50,7 @@ void CodeEditor::syntax_highlight_change()
     _multi_cursor_starts.clear();
     for (const QTextCursor &match : find_occurrences(document(), word))
         _multi_cursor_starts.append(match.selectionStart());
-    multi_cursor_active = true;
+    _multi_cursor_active = true;
 
     // The recorded positions hold only while the mode alone edits the text; any other edit ends it.
     if (!_multi_cursor_watch)
@@ -92,10 +92,10 @@ bool CodeEditor::_handle_multi_cursor_input(QKeyEvent *event)
     _multi_cursor_replacement = replacement;
 
     if (replacement.isEmpty()) {
-        multi_cursor_active = false;
+        _multi_cursor_active = false;
         disconnect(_multi_cursor_watch);
         _multi_cursor_watch = {};
-        setExtraSelections({});
+        clear_highlights(HighlightLayer::Occurrences);
     } else {
         _highlight_multi_cursor_occurrences();
     }
@@ -113,20 +113,20 @@ void CodeEditor::_highlight_multi_cursor_occurrences()
         selection.cursor = match;
         selections.append(selection);
     }
-    setExtraSelections(selections);
+    set_highlights(HighlightLayer::Occurrences, selections);
 }
 
 void CodeEditor::_end_multi_cursor()
 {
-    multi_cursor_active = false;
+    _multi_cursor_active = false;
     disconnect(_multi_cursor_watch);
     _multi_cursor_watch = {};
-    _highlight_current_line();
+    clear_highlights(HighlightLayer::Occurrences);
 }
 
 void CodeEditor::_on_document_edit(int, int removed, int added)
 {
-    if (_multi_cursor_editing || !multi_cursor_active || (removed == 0 && added == 0))
+    if (_multi_cursor_editing || !_multi_cursor_active || (removed == 0 && added == 0))
         return;
     _end_multi_cursor();
 }

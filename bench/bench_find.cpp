@@ -8,10 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QKeySequence>
 #include <QLineEdit>
-#include <QShortcut>
-#include <QTest>
 
 #include <memory>
 
@@ -37,13 +34,13 @@ void BM_SearchTextChange(benchmark::State &state)
     window->show();
     auto *editor = window->findChild<CodeEditor *>(QStringLiteral("editor"));
     editor->setPlainText(text_with_matches(lines));
-    // Ctrl+F as the user opens the bar; the field is found by its object name.
-    QTest::keySequence(window.get(), QKeySequence(QStringLiteral("Ctrl+F")));
+    // The field and the editor are found by their object names; the bar is the field's parent.
     auto *field = window->findChild<QLineEdit *>(QStringLiteral("search_input"));
     if (!field || !editor) {
         state.SkipWithError("find field or editor not found");
         return;
     }
+    field->parentWidget()->show();
     field->setFocus();
     QCoreApplication::processEvents();
     // Alternates between two texts of the same match count: "_x" and "x", each matching once a line.

@@ -142,12 +142,16 @@ void TstFindBar::steps_wrap_around_and_centre()
         const int middle = _editor->viewport()->height() / 2;
         return qAbs(_editor->cursorRect().center().y() - middle) <= _editor->fontMetrics().height();
     };
+    // The selected match, scrolled into view, shows its highlight too.
+    const auto highlighted = [this] { return match_starts(*_editor).contains(_editor->textCursor().selectionStart()); };
     QCOMPARE(selected_line(), 40);
+    QVERIFY(highlighted());
 
     QTest::mouseClick(button("search_prev"), Qt::LeftButton);
     QCOMPARE(count()->text(), "3 of 3");
     QCOMPARE(selected_line(), 260);
     QVERIFY(centred());
+    QVERIFY(highlighted());
 
     QTest::mouseClick(button("search_next"), Qt::LeftButton);
     QCOMPARE(count()->text(), "1 of 3");
@@ -158,6 +162,7 @@ void TstFindBar::steps_wrap_around_and_centre()
     QCOMPARE(selected_line(), 150);
     QCOMPARE(_editor->textCursor().selectedText(), "needle");
     QVERIFY(centred());
+    QVERIFY(highlighted());
 }
 
 void TstFindBar::highlights_stay_while_stepping_and_typing()

@@ -5,6 +5,7 @@
 
 #include <QCompleter>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStringListModel>
 #include <QTextBlock>
@@ -35,6 +36,8 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::_update_line_number_area_width);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_update_line_number_area);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_highlight_current_line);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CodeEditor::_merge_highlights);
+    connect(document(), &QTextDocument::contentsChanged, this, &CodeEditor::_merge_highlights);
     _update_line_number_area_width(0);
     _highlight_current_line();
 
@@ -127,6 +130,7 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
     QPlainTextEdit::resizeEvent(event);
     const QRect cr = contentsRect();
     _line_number_area->setGeometry(QRect(cr.left(), cr.top(), line_number_area_width(), cr.height()));
+    _merge_highlights();
     _reposition_completion_popup();
 }
 
@@ -177,15 +181,48 @@ void CodeEditor::clear_highlights(HighlightLayer layer)
 
 void CodeEditor::_merge_highlights()
 {
+    // Only what lies in the visible lines goes to Qt: setExtraSelections computes a rectangle
+    // for every entry that changed, which for tens of thousands of find matches costs far more
+    // than a keystroke may. Scrolling, resizing and edits merge again.
+    int first = 0;
+    int last = 0;
+    QTextBlock block = firstVisibleBlock();
+    if (block.isValid()) {
+        first = block.position();
+        const qreal height = viewport()->height();
+        qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+        QTextBlock end = block;
+        while (block.isValid() && top <= height) {
+            end = block;
+            top += blockBoundingRect(block).height();
+            block = block.next();
+        }
+        last = end.position() + end.length();
+    }
+    const auto visible = [first, last](const QTextEdit::ExtraSelection &s) {
+        return s.cursor.selectionEnd() >= first && s.cursor.selectionStart() <= last;
+    };
+
     // Later layers paint over earlier ones: the line shading lies beneath everything, the
     // occurrences being edited on top.
-    qsizetype total = 0;
-    for (const auto &layer : _layers)
-        total += layer.size();
     QList<QTextEdit::ExtraSelection> merged;
-    merged.reserve(total);
-    for (const auto &layer : _layers)
-        merged.append(layer);
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        const QList<QTextEdit::ExtraSelection> &layer = _layers[i];
+        if (HighlightLayer(i) == HighlightLayer::SearchMatches) {
+            // Held in document order: the visible ones are found by bisection.
+            auto from = std::lower_bound(layer.cbegin(), layer.cend(), first,
+                                         [](const QTextEdit::ExtraSelection &s, int position) {
+                                             return s.cursor.selectionEnd() < position;
+                                         });
+            for (; from != layer.cend() && from->cursor.selectionStart() <= last; ++from)
+                merged.append(*from);
+            continue;
+        }
+        for (const QTextEdit::ExtraSelection &selection : layer) {
+            if (visible(selection))
+                merged.append(selection);
+        }
+    }
     setExtraSelections(merged);
 }
 

@@ -61,7 +61,8 @@ public:
     // (toPlainText() turns a no-break space into a plain space).
     QString raw_text() const;
 
-    // Replaces or clears one highlight layer; every other layer stays as it is.
+    // Replaces or clears one highlight layer; every other layer stays as it is. The search layer
+    // is held in document order. extraSelections() holds the entries of the visible lines only.
     void set_highlights(HighlightLayer layer, const QList<QTextEdit::ExtraSelection> &selections);
     void clear_highlights(HighlightLayer layer);
 

@@ -117,12 +117,19 @@ void FindBar::_find_all(const QString &pattern)
     QList<QTextEdit::ExtraSelection> highlights;
     highlights.reserve(starts.size());
     _search_matches.reserve(starts.size());
-    for (int start : starts) {
-        QTextCursor match(doc);
-        match.setPosition(start);
-        match.setPosition(start + int(pattern.size()), QTextCursor::KeepAnchor);
-        _search_matches.append(match);
-        highlights.append({match, format});
+    {
+        // Inside an edit block a cursor does not work out its horizontal position, which would
+        // lay out and shape every line holding a match. Nothing is edited.
+        QTextCursor block(doc);
+        block.beginEditBlock();
+        for (int start : starts) {
+            QTextCursor match(doc);
+            match.setPosition(start);
+            match.setPosition(start + int(pattern.size()), QTextCursor::KeepAnchor);
+            _search_matches.append(match);
+            highlights.append({match, format});
+        }
+        block.endEditBlock();
     }
     _editor->set_highlights(CodeEditor::HighlightLayer::SearchMatches, highlights);
     if (_search_matches.isEmpty())

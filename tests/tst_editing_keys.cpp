@@ -46,7 +46,18 @@ void TstEditingKeys::keys_data()
     QTest::newRow("closing bracket steps over") << "|" << QStringList{"()"} << "()|";
     QTest::newRow("nested pairs close in order") << "|" << QStringList{"([{", "}])"} << "([{}])|";
     QTest::newRow("selection is wrapped and stays selected") << "^abc|" << QStringList{"["} << "[^abc|]";
-    QTest::newRow("apostrophe after a word is paired") << "don|" << QStringList{"'"} << "don'|'";
+    QTest::newRow("apostrophe after a word is one quote") << "don|" << QStringList{"'"} << "don'|";
+    QTest::newRow("quote after a digit") << "x = 1|" << QStringList{"\""} << "x = 1\"|";
+    QTest::newRow("quote after an underscore") << "y_|" << QStringList{"'"} << "y_'|";
+    QTest::newRow("a sentence with an apostrophe in a call")
+        << "|" << QStringList{"print(\"don't stop\")"} << "print(\"don't stop\")|";
+    QTest::newRow("quote inside a string of the line is one quote") << "s = \"a |b\"" << QStringList{"'"}
+                                                                  << "s = \"a '|b\"";
+    QTest::newRow("quote after a closed string pairs again") << "f('a', |)" << QStringList{"'"} << "f('a', '|')";
+    QTest::newRow("no pair before a word") << "x = |y" << QStringList{"("} << "x = (|y";
+    QTest::newRow("no quote pair before a word") << "|name" << QStringList{"\""} << "\"|name";
+    QTest::newRow("pair before a comma") << "f(a, |, b)" << QStringList{"["} << "f(a, [|], b)";
+    QTest::newRow("pair before a colon") << "d = {|: 1}" << QStringList{"("} << "d = {(|): 1}";
     QTest::newRow("quote before a quote steps over") << "x = '|'" << QStringList{"'"} << "x = ''|";
     QTest::newRow("double quotes pair") << "|" << QStringList{"\"a"} << "\"a|\"";
     QTest::newRow("closing char elsewhere is typed") << "a|b" << QStringList{")"} << "a)|b";

@@ -36,6 +36,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::_update_line_number_area_width);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_update_line_number_area);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_highlight_current_line);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_on_caret_moved);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CodeEditor::_merge_highlights);
     connect(document(), &QTextDocument::contentsChanged, this, &CodeEditor::_merge_highlights);
     _update_line_number_area_width(0);

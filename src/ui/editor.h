@@ -97,10 +97,14 @@ signals:
     void diagnostics_changed(int count);
     // The context menu's "Find": the window opens its find bar.
     void find_requested();
+    // Multi-occurrence editing began or ended: the status line to show, empty when it ended.
+    void occurrence_status_changed(const QString &status);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -128,6 +132,8 @@ private:
     // Leaves the mode and drops its highlights.
     void _end_multi_cursor();
     void _on_document_edit(int position, int removed, int added);
+    // Ends the mode when the caret stands in none of the occurrences.
+    void _on_caret_moved();
 
     // --- editing keys and context menu (editor_keys.cpp): the tests of keyPressEvent, in their order
     bool _key_multi_cursor(QKeyEvent *event);

@@ -6,7 +6,9 @@
 #include "ui/line_number_area.h"
 #include "ui/main_window.h"
 
+#include <QHelpEvent>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -276,6 +278,35 @@ private slots:
         QCOMPARE(drawn[1].line, 1); // then the keyword spans in their own order
         QCOMPARE(drawn[2].line, 3);
         QCOMPARE(drawn[3].line, 4); // names last
+    }
+
+    // Hovering an underline or a red line number shows that line's messages; elsewhere nothing.
+    void issue_tooltips()
+    {
+        _editor->setPlainText(QStringLiteral("x = 1\nprnt(x)\nprnt(x, y)"));
+        show_editor();
+        const QString line_2 = QStringLiteral("Line 2: 'prnt' is not recognized. Check the spelling or name.");
+        QCOMPARE(_editor->get_error_messages().first(), line_2);
+        const auto tooltip_at = [](QWidget *widget, const QPoint &at) {
+            // A hidden tip leaves the screen after a short delay.
+            QToolTip::hideText();
+            QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+            QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+            QCoreApplication::sendEvent(widget, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        const auto text_point = [this](int position) {
+            QTextCursor cursor(_editor->document());
+            cursor.setPosition(position);
+            return _editor->cursorRect(cursor).center() + QPoint(2, 0);
+        };
+        QCOMPARE(tooltip_at(_editor->viewport(), text_point(7)), line_2); // inside "prnt" on line 2
+        QCOMPARE(tooltip_at(_editor->viewport(), text_point(1)), QString()); // "x = 1" holds no issue
+        const QStringList line_3 = _editor->get_error_messages().mid(1);
+        QVERIFY(!line_3.isEmpty() && line_3.first().startsWith("Line 3:"));
+        const int gutter_x = gutter()->width() / 2;
+        QCOMPARE(tooltip_at(gutter(), QPoint(gutter_x, text_point(15).y())), line_3.join('\n'));
+        QCOMPARE(tooltip_at(gutter(), QPoint(gutter_x, text_point(1).y())), QString());
     }
 
     // Relative mode, issue on line 3, cursor on line 10: line 3 shows 7 in red, while lines 7 and

@@ -104,6 +104,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Tooltips over the issue underlines.
+    bool viewportEvent(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -113,6 +115,10 @@ private:
 
     // --- widget, gutter, layers (editor.cpp)
     void paint_line_numbers(QPaintEvent *event);
+    // The gutter's tooltip: the issue messages of the line under the pointer (y in gutter pixels).
+    void show_gutter_tooltip(const QPoint &position, const QPoint &global_position);
+    // The messages of the issues on line (1-based), as the diagnostics word them.
+    QStringList _issue_messages_for_line(int line);
     void _update_line_number_area_width(int new_block_count);
     void _update_line_number_area(const QRect &rect, int dy);
     void _zoom_by(int delta);

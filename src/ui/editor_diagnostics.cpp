@@ -4,8 +4,11 @@
 #include "ui/editor.h"
 
 #include "core/python/diagnostics.h"
+#include "ui/line_number_area.h"
 
+#include <QHelpEvent>
 #include <QSet>
+#include <QToolTip>
 #include <QStringListModel>
 #include <QTextBlock>
 
@@ -80,4 +83,55 @@ QList<int> CodeEditor::error_line_numbers() const
         }
     }
     return lines;
+}
+
+QStringList CodeEditor::_issue_messages_for_line(int line)
+{
+    // One message per span, in the order of the lists: syntax, keyword, name.
+    const QStringList messages = get_error_messages();
+    QStringList on_line;
+    qsizetype index = 0;
+    for (const IssueSpans *spans : {&_issues.syntax_errors, &_issues.keyword_errors, &_issues.name_errors}) {
+        for (const IssueSpan &span : *spans) {
+            if (span.line == line && index < messages.size())
+                on_line.append(messages.at(index));
+            ++index;
+        }
+    }
+    return on_line;
+}
+
+bool CodeEditor::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QPlainTextEdit::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const int position = cursorForPosition(help->pos()).position();
+    for (const QTextEdit::ExtraSelection &underline : _layers[std::size_t(HighlightLayer::Issues)]) {
+        if (position >= underline.cursor.selectionStart() && position <= underline.cursor.selectionEnd()) {
+            const int line = underline.cursor.block().blockNumber() + 1;
+            QToolTip::showText(help->globalPos(), _issue_messages_for_line(line).join(QLatin1Char('\n')), viewport());
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    return true;
+}
+
+void CodeEditor::show_gutter_tooltip(const QPoint &position, const QPoint &global_position)
+{
+    QTextBlock block = firstVisibleBlock();
+    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    while (block.isValid()) {
+        const qreal bottom = top + blockBoundingRect(block).height();
+        if (position.y() >= top && position.y() < bottom)
+            break;
+        top = bottom;
+        block = block.next();
+    }
+    const QStringList messages = block.isValid() ? _issue_messages_for_line(block.blockNumber() + 1) : QStringList();
+    if (messages.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(global_position, messages.join(QLatin1Char('\n')), _line_number_area);
 }

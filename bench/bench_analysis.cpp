@@ -264,8 +264,9 @@ void type_in(benchmark::State &state, CodeEditor *editor, const QString &typed, 
         add = !add;
     }
     state.counters["median_ms"] = median_ms(samples);
-    state.counters["issues"] = double(editor->_syntax_errors.size() + editor->_keyword_errors.size()
-                                      + editor->_name_errors.size());
+    const EditorIssues &issues = editor->issues();
+    state.counters["issues"] = double(issues.syntax_errors.size() + issues.keyword_errors.size()
+                                      + issues.name_errors.size());
 }
 
 // Shows the editor holding the run's text and then `tail`; false when the text is missing.

@@ -55,7 +55,7 @@ struct LargeFileEditor
         // "params" and "parameters" are among the file's most used names, so they stay listed.
         press(editor, Qt::Key_P, QStringLiteral("p"));
         press(editor, Qt::Key_A, QStringLiteral("a"));
-        ready = editor.completer()->popup()->isVisible();
+        ready = editor.completion_popup()->isVisible();
     }
 };
 
@@ -85,7 +85,7 @@ void BM_TypeWithPopupOpen(benchmark::State &state)
         slowest_timer.start();
         press(editor, Qt::Key_R, QStringLiteral("r"));
         slowest = std::max(slowest, slowest_timer.nsecsElapsed());
-        if (!editor.completer()->popup()->isVisible()) {
+        if (!editor.completion_popup()->isVisible()) {
             state.SkipWithError("the popup closed while typing");
             return;
         }
@@ -115,8 +115,7 @@ void BM_DiagnosticsPassAlone(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        fixture.editor._diagnostics_cache.reset();
-        fixture.editor._check_errors();
+        fixture.editor.refresh_diagnostics();
     }
 }
 BENCHMARK(BM_DiagnosticsPassAlone)->Unit(benchmark::kMillisecond)->MinTime(3.0);

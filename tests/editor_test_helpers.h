@@ -3,7 +3,10 @@
 #include "test_support.h"
 #include "ui/editor.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTextCursor>
+#include <QTimer>
 
 // Puts the marked text into the editor with the cursor (and selection) where the marks stand.
 inline void set_text_with_cursor(CodeEditor &editor, const QString &marked)
@@ -66,4 +69,27 @@ inline void press_all(CodeEditor &editor, const QStringList &steps)
 {
     for (const QString &step : steps)
         press(editor, step);
+}
+
+// Opens the editor's context menu as a right click does and chooses the entry named `entry`
+// (Return on it, as a user would). Returns the menu's entries, "-" for a separator; empty when
+// no menu opened.
+inline QStringList choose_from_context_menu(CodeEditor &editor, const QString &entry)
+{
+    QStringList texts;
+    QTimer::singleShot(0, &editor, [&texts, entry] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (action->text() == entry)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(editor.viewport(), &event);
+    return texts;
 }

@@ -15,7 +15,7 @@ namespace {
 QStringList popup_rows(CodeEditor &editor)
 {
     QStringList rows;
-    const QAbstractItemModel *model = editor.completer()->popup()->model();
+    const QAbstractItemModel *model = editor.completion_popup()->model();
     for (int row = 0; row < model->rowCount(); ++row)
         rows << model->index(row, 0).data().toString();
     return rows;
@@ -23,19 +23,19 @@ QStringList popup_rows(CodeEditor &editor)
 
 QString current_row(CodeEditor &editor)
 {
-    return editor.completer()->popup()->currentIndex().data().toString();
+    return editor.completion_popup()->currentIndex().data().toString();
 }
 
 bool popup_open(CodeEditor &editor)
 {
-    return editor.completer()->popup()->isVisible();
+    return editor.completion_popup()->isVisible();
 }
 
 // Records the editor's text each time the popup is shown.
 class ShowRecorder : public QObject
 {
 public:
-    ShowRecorder(CodeEditor &editor) : _editor(editor) { editor.completer()->popup()->installEventFilter(this); }
+    ShowRecorder(CodeEditor &editor) : _editor(editor) { editor.completion_popup()->installEventFilter(this); }
     QStringList texts;
 
 protected:
@@ -74,7 +74,7 @@ private slots:
     }
     void cleanup()
     {
-        _editor->completer()->popup()->hide();
+        _editor->completion_popup()->hide();
         _editor.reset();
     }
 
@@ -295,7 +295,7 @@ void TstCompletionPopup::placement_rule()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     const QPoint bottom_left = top_left + QPoint(0, 19);
-    QCOMPARE(CodeEditor::_place_completion_popup(top_left, bottom_left, size, available), expected);
+    QCOMPARE(CodeEditor::place_completion_popup(top_left, bottom_left, size, available), expected);
 }
 
 void TstCompletionPopup::popup_placed_at_the_cursor_data()
@@ -318,12 +318,12 @@ void TstCompletionPopup::popup_placed_at_the_cursor()
         screen.setTop(top_left.y() - 20);
     if (where == "right edge")
         screen.setRight(top_left.x() + 30);
-    _editor->_completion_screen_override = screen;
+    _editor->set_completion_screen_area(screen);
     _editor->completion_model()->setStringList(RANKED);
     press(*_editor, "<Ctrl+Space>");
     QVERIFY(popup_open(*_editor));
 
-    QAbstractItemView *popup = _editor->completer()->popup();
+    QAbstractItemView *popup = _editor->completion_popup();
     const QRect geometry = popup->geometry();
     // Every matching entry has a row: "printer" and "print".
     QCOMPARE(geometry.height(), 2 * popup->sizeHintForRow(0) + 2 * popup->frameWidth() + 8);
@@ -345,7 +345,7 @@ void TstCompletionPopup::replaced_when_the_model_or_cursor_changes()
     set_text_with_cursor(*_editor, "printer = 1\n\n\n\n\n\n\n\n\n\nx = pri|");
     _editor->completion_model()->setStringList(RANKED);
     press(*_editor, "<Ctrl+Space>");
-    QAbstractItemView *popup = _editor->completer()->popup();
+    QAbstractItemView *popup = _editor->completion_popup();
     const int row_height = popup->sizeHintForRow(0);
     const QRect two_rows = popup->geometry();
 

@@ -5,6 +5,7 @@
 #include "ui/editor.h"
 
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTextBlock>
 
 #include <memory>
@@ -45,7 +46,18 @@ void TstEditingKeys::keys_data()
     QTest::newRow("closing bracket steps over") << "|" << QStringList{"()"} << "()|";
     QTest::newRow("nested pairs close in order") << "|" << QStringList{"([{", "}])"} << "([{}])|";
     QTest::newRow("selection is wrapped and stays selected") << "^abc|" << QStringList{"["} << "[^abc|]";
-    QTest::newRow("apostrophe after a word is paired") << "don|" << QStringList{"'"} << "don'|'";
+    QTest::newRow("apostrophe after a word is one quote") << "don|" << QStringList{"'"} << "don'|";
+    QTest::newRow("quote after a digit") << "x = 1|" << QStringList{"\""} << "x = 1\"|";
+    QTest::newRow("quote after an underscore") << "y_|" << QStringList{"'"} << "y_'|";
+    QTest::newRow("a sentence with an apostrophe in a call")
+        << "|" << QStringList{"print(\"don't stop\")"} << "print(\"don't stop\")|";
+    QTest::newRow("quote inside a string of the line is one quote") << "s = \"a |b\"" << QStringList{"'"}
+                                                                  << "s = \"a '|b\"";
+    QTest::newRow("quote after a closed string pairs again") << "f('a', |)" << QStringList{"'"} << "f('a', '|')";
+    QTest::newRow("no pair before a word") << "x = |y" << QStringList{"("} << "x = (|y";
+    QTest::newRow("no quote pair before a word") << "|name" << QStringList{"\""} << "\"|name";
+    QTest::newRow("pair before a comma") << "f(a, |, b)" << QStringList{"["} << "f(a, [|], b)";
+    QTest::newRow("pair before a colon") << "d = {|: 1}" << QStringList{"("} << "d = {(|): 1}";
     QTest::newRow("quote before a quote steps over") << "x = '|'" << QStringList{"'"} << "x = ''|";
     QTest::newRow("double quotes pair") << "|" << QStringList{"\"a"} << "\"a|\"";
     QTest::newRow("closing char elsewhere is typed") << "a|b" << QStringList{")"} << "a)|b";
@@ -190,24 +202,18 @@ void TstEditingKeys::never_inserts_a_tab()
 
 void TstEditingKeys::context_menu_entries()
 {
-    std::unique_ptr<QMenu> menu(_editor->_build_context_menu());
-    QStringList texts;
-    for (QAction *action : menu->actions()) {
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QVERIFY(action->isEnabled());
-        QVERIFY(action->shortcut().isEmpty());
-    }
-    QCOMPARE(texts, (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "-", "Select All", "Find"}));
-
-    // Outside a window offering the find bar, "Find" does nothing.
     set_text_with_cursor(*_editor, "abc|");
-    menu->actions().last()->trigger();
+    QSignalSpy find(_editor.get(), &CodeEditor::find_requested);
+    QCOMPARE(choose_from_context_menu(*_editor, "Find"),
+             (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "-", "Select All", "Find"}));
+    // "Find" only asks: the editor's text and caret stay.
+    QCOMPARE(find.size(), 1);
     QCOMPARE(text_with_cursor(*_editor), "abc|");
 
     _editor->selectAll();
-    menu->actions().at(3)->trigger();
+    choose_from_context_menu(*_editor, "Cut");
     QCOMPARE(_editor->toPlainText(), QString());
-    menu->actions().at(0)->trigger();
+    choose_from_context_menu(*_editor, "Undo");
     QCOMPARE(_editor->toPlainText(), "abc");
 }
 

@@ -90,12 +90,12 @@ void TstEditorDiagnostics::typing_runs_the_pass()
     // "x" parses (0), "x =" does not, "x = p" parses with the same count, "x = prnt" is a
     // misspelling (1), "x = prnt +" does not parse.
     QCOMPARE(emitted(spy), (QList<int>{0, 1}));
-    QVERIFY(!editor._syntax_errors.isEmpty());
-    QVERIFY(editor._name_errors.isEmpty());
+    QVERIFY(!editor.issues().syntax_errors.isEmpty());
+    QVERIFY(editor.issues().name_errors.isEmpty());
     QTest::keyClick(&editor, Qt::Key_Backspace);
     QCOMPARE(emitted(spy), (QList<int>{0, 1}));
-    QCOMPARE(editor._name_errors, (IssueSpans{{1, 4, 8}}));
-    QCOMPARE(editor._error_line_numbers(), QList<int>{1});
+    QCOMPARE(editor.issues().name_errors, (IssueSpans{{1, 4, 8}}));
+    QCOMPARE(editor.error_line_numbers(), QList<int>{1});
 }
 
 void TstEditorDiagnostics::reask_keeps_the_effects_on_the_editor()
@@ -106,18 +106,17 @@ void TstEditorDiagnostics::reask_keeps_the_effects_on_the_editor()
     QCOMPARE(spy.size(), 1);
     QCOMPARE(editor.extraSelections().size(), 2); // the cursor line and one underline
 
-    // Another writer replaced the selections and a test emptied the lists: the re-ask restores
-    // both from the last pass and signals nothing new.
+    // Another writer replaced the selections: the re-ask restores them from the last pass and
+    // signals nothing new.
     editor.setExtraSelections({});
-    editor._name_errors.clear();
-    editor._check_errors();
-    QCOMPARE(editor._name_errors, (IssueSpans{{2, 0, 4}}));
+    editor.get_error_messages();
+    QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}}));
     QCOMPARE(editor.extraSelections().size(), 2);
     QCOMPARE(spy.size(), 1);
 
     // A changed text is analysed again.
     editor.setPlainText(QStringLiteral("x = 1\nprint(x)\n"));
-    QVERIFY(editor._name_errors.isEmpty());
+    QVERIFY(editor.issues().name_errors.isEmpty());
     QCOMPARE(emitted(spy), (QList<int>{1, 0}));
 }
 
@@ -126,10 +125,10 @@ void TstEditorDiagnostics::cursor_line_picks_the_scope_names()
     CodeEditor editor;
     editor.setPlainText(QStringLiteral("value = 1\nvalue = value + 1\ndef f(x):\n    return x\n"));
     put_cursor_on_line(editor, 4);
-    editor._check_errors();
+    editor.get_error_messages();
     QCOMPARE(model_list(editor).mid(0, 3), (QStringList{QStringLiteral("x"), QStringLiteral("f"), QStringLiteral("value")}));
     put_cursor_on_line(editor, 1);
-    editor._check_errors();
+    editor.get_error_messages();
     QCOMPARE(model_list(editor).mid(0, 3), (QStringList{QStringLiteral("value"), QStringLiteral("x"), QStringLiteral("f")}));
 }
 
@@ -152,7 +151,7 @@ void TstEditorDiagnostics::pass_reads_the_raw_characters()
     CodeEditor editor;
     editor.setPlainText(QStringLiteral("x =\u00a01\n"));
     QCOMPARE(editor.toPlainText(), QStringLiteral("x = 1\n"));
-    QCOMPARE(editor._syntax_errors, (IssueSpans{{1, 4, 5, QStringLiteral("invalid non-printable character U+00A0")}}));
+    QCOMPARE(editor.issues().syntax_errors, (IssueSpans{{1, 4, 5, QStringLiteral("invalid non-printable character U+00A0")}}));
     QCOMPARE(editor.get_error_messages(), QStringList{QStringLiteral("Line 1: Invalid non-printable character U+00A0.")});
 }
 
@@ -162,14 +161,14 @@ void TstEditorDiagnostics::messages_follow_the_spans()
     editor.setPlainText(QStringLiteral("if True:\nx = 1\n"));
     QCOMPARE(editor.get_error_messages(),
              QStringList{QStringLiteral("Line 2: Expected an indented block after 'if' statement on line 1.")});
-    QCOMPARE(editor._parse_error_message,
+    QCOMPARE(editor.issues().parse_error_message,
              std::optional<QString>(QStringLiteral("IndentationError: expected an indented block after 'if' "
                                                    "statement on line 1 (<unknown>, line 2)")));
     editor.setPlainText(QStringLiteral("\ufeffdefl\nprnt(1)\n"));
     QCOMPARE(editor.get_error_messages(),
              (QStringList{QStringLiteral("Line 1: 'defl' is not valid Python. Did you mean 'def'?"),
                           QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?")}));
-    QCOMPARE(editor._keyword_errors, (IssueSpans{{1, 1, 5}}));
+    QCOMPARE(editor.issues().keyword_errors, (IssueSpans{{1, 1, 5}}));
 }
 
 void TstEditorDiagnostics::title_and_badge_data()
@@ -221,7 +220,7 @@ void TstEditorDiagnostics::untitled_text_shows_no_count()
     window._update_title();
     QCOMPARE(window.windowTitle(), QStringLiteral("Untitled \u2014 Ostrel"));
     QCOMPARE(window._error_badge->text(), QString());
-    QCOMPARE(window.editor->_syntax_errors.size(), 1); // the underline is still there
+    QCOMPARE(window.editor->issues().syntax_errors.size(), 1); // the underline is still there
 }
 
 OSTREL_TEST_MAIN(TstEditorDiagnostics)

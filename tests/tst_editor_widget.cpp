@@ -1,11 +1,14 @@
 // CodeEditor as a widget: line-number modes, the gutter's width and colours, the cursor-line
 // shading, the issue underlines and zoom (checked on the rendered pixels, not only the font object).
 #include "test_support.h"
+#include "core/python/diagnostics.h"
 #include "ui/editor.h"
 #include "ui/line_number_area.h"
 #include "ui/main_window.h"
 
+#include <QHelpEvent>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -135,8 +138,11 @@ private slots:
         QFETCH(int, cursor_line);
         QFETCH(QList<int>, lines);
         QFETCH(QList<int>, shown);
-        QVERIFY(_editor->set_line_number_mode(mode));
-        QCOMPARE(_editor->line_number_mode(), mode);
+        const std::optional<LineNumberMode> parsed = line_number_mode_from_text(mode);
+        QVERIFY(parsed);
+        QCOMPARE(line_number_mode_text(*parsed), mode);
+        _editor->set_line_number_mode(*parsed);
+        QCOMPARE(_editor->line_number_mode(), *parsed);
         for (qsizetype i = 0; i < lines.size(); ++i)
             QCOMPARE(_editor->line_number_for(lines[i], cursor_line), shown[i]);
     }
@@ -152,12 +158,7 @@ private slots:
     void unknown_line_number_mode_is_refused()
     {
         QFETCH(QString, mode);
-        QVERIFY(_editor->set_line_number_mode(QStringLiteral("relative")));
-        QString error;
-        QVERIFY(!_editor->set_line_number_mode(mode, &error));
-        QCOMPARE(error, QStringLiteral("Unknown line-number mode: ") + mode);
-        QCOMPARE(_editor->line_number_mode(), QStringLiteral("relative"));
-        QCOMPARE(_editor->line_number_for(3, 5), 2);
+        QCOMPARE(line_number_mode_from_text(mode), std::nullopt);
     }
 
     void gutter_width_follows_the_digits()
@@ -234,14 +235,12 @@ private slots:
         // Line 3 has four characters, so column 5 lies just past its last one.
         _editor->setPlainText(QStringLiteral("import os\nprint(value)\nabcd\nx = 1"));
         const IssueSpan span{line, start, end < 0 ? std::nullopt : std::optional<int>(end)};
-        IssueSpans *target = list == QLatin1String("syntax")    ? &_editor->_syntax_errors
-                             : list == QLatin1String("keyword") ? &_editor->_keyword_errors
-                                                                : &_editor->_name_errors;
-        _editor->_syntax_errors.clear();
-        _editor->_keyword_errors.clear();
-        _editor->_name_errors.clear();
+        DiagnosticsResult result;
+        IssueSpans *target = list == QLatin1String("syntax")    ? &result.syntax_errors
+                             : list == QLatin1String("keyword") ? &result.keyword_errors
+                                                                : &result.name_errors;
         target->append(span);
-        _editor->_highlight_current_line();
+        _editor->apply_diagnostics(result);
 
         const QList<Underline> drawn = underlines();
         if (expected.isEmpty()) {
@@ -257,9 +256,11 @@ private slots:
     void underlines_are_wavy_red_in_list_order()
     {
         _editor->setPlainText(QStringLiteral("import os\nprint(value)\nabcd\nx = 1"));
-        _editor->_name_errors = {{4, 0, 1}};
-        _editor->_keyword_errors = {{1, 0, 6}, {3, 1, 2}};
-        _editor->_syntax_errors = {{2, 3, std::nullopt}};
+        DiagnosticsResult result;
+        result.name_errors = {{4, 0, 1}};
+        result.keyword_errors = {{1, 0, 6}, {3, 1, 2}};
+        result.syntax_errors = {{2, 3, std::nullopt}};
+        _editor->apply_diagnostics(result);
         move_cursor_to_line(*_editor, 3);
 
         const QList<QTextEdit::ExtraSelection> selections = _editor->extraSelections();
@@ -279,16 +280,45 @@ private slots:
         QCOMPARE(drawn[3].line, 4); // names last
     }
 
+    // Hovering an underline or a red line number shows that line's messages; elsewhere nothing.
+    void issue_tooltips()
+    {
+        _editor->setPlainText(QStringLiteral("x = 1\nprnt(x)\nprnt(x, y)"));
+        show_editor();
+        const QString line_2 = QStringLiteral("Line 2: 'prnt' is not recognized. Check the spelling or name.");
+        QCOMPARE(_editor->get_error_messages().first(), line_2);
+        const auto tooltip_at = [](QWidget *widget, const QPoint &at) {
+            // A hidden tip leaves the screen after a short delay.
+            QToolTip::hideText();
+            QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+            QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+            QCoreApplication::sendEvent(widget, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        const auto text_point = [this](int position) {
+            QTextCursor cursor(_editor->document());
+            cursor.setPosition(position);
+            return _editor->cursorRect(cursor).center() + QPoint(2, 0);
+        };
+        QCOMPARE(tooltip_at(_editor->viewport(), text_point(7)), line_2); // inside "prnt" on line 2
+        QCOMPARE(tooltip_at(_editor->viewport(), text_point(1)), QString()); // "x = 1" holds no issue
+        const QStringList line_3 = _editor->get_error_messages().mid(1);
+        QVERIFY(!line_3.isEmpty() && line_3.first().startsWith("Line 3:"));
+        const int gutter_x = gutter()->width() / 2;
+        QCOMPARE(tooltip_at(gutter(), QPoint(gutter_x, text_point(15).y())), line_3.join('\n'));
+        QCOMPARE(tooltip_at(gutter(), QPoint(gutter_x, text_point(1).y())), QString());
+    }
+
     // Relative mode, issue on line 3, cursor on line 10: line 3 shows 7 in red, while lines 7 and
     // 13, which show 3, stay grey. The colour belongs to the line, not to the number drawn.
     void gutter_colours_follow_issue_lines()
     {
         _editor->setPlainText(numbered_lines(15));
         show_editor();
-        QVERIFY(_editor->set_line_number_mode(QStringLiteral("relative")));
-        _editor->_syntax_errors = {{3, 1, std::nullopt}};
-        _editor->_keyword_errors.clear();
-        _editor->_name_errors.clear();
+        _editor->set_line_number_mode(LineNumberMode::Relative);
+        DiagnosticsResult result;
+        result.syntax_errors = {{3, 1, std::nullopt}};
+        _editor->apply_diagnostics(result);
         move_cursor_to_line(*_editor, 10);
 
         const QImage image = gutter()->grab().toImage();

@@ -1,4 +1,6 @@
-// The main window's find bar: case-insensitive matches, the count, stepping with wrap-around.
+// The main window's find bar: case-insensitive matches, the count, stepping with wrap-around,
+// its keys, and its highlights living beside the editor's own.
+#include "editor_test_helpers.h"
 #include "test_support.h"
 
 #include "ui/editor.h"
@@ -15,19 +17,29 @@
 
 namespace {
 
-QList<int> match_starts(const MainWindow &window)
+const QColor MATCH_BACKGROUND(QStringLiteral("#44475a"));
+
+// Where the match highlights start, in document order.
+QList<int> match_starts(const CodeEditor &editor)
 {
     QList<int> starts;
-    for (const QTextCursor &match : window._search_matches)
-        starts << match.selectionStart();
+    for (const QTextEdit::ExtraSelection &selection : editor.extraSelections()) {
+        if (selection.format.background().color() == MATCH_BACKGROUND)
+            starts << selection.cursor.selectionStart();
+    }
     return starts;
 }
 
 int find_highlights(const CodeEditor &editor)
 {
+    return int(match_starts(editor).size());
+}
+
+int underline_count(const CodeEditor &editor)
+{
     int count = 0;
     for (const QTextEdit::ExtraSelection &selection : editor.extraSelections())
-        count += selection.format.background().color() == QColor(QStringLiteral("#44475a")) ? 1 : 0;
+        count += selection.format.underlineStyle() == QTextCharFormat::WaveUnderline ? 1 : 0;
     return count;
 }
 
@@ -60,10 +72,17 @@ private slots:
     }
     void cleanup() { _window.reset(); }
 
+    QWidget *bar() const { return _window->findChild<QWidget *>(QStringLiteral("search_bar")); }
+    QLineEdit *input() const { return _window->findChild<QLineEdit *>(QStringLiteral("search_input")); }
+    QLabel *count() const { return _window->findChild<QLabel *>(QStringLiteral("search_count")); }
+    QPushButton *button(const char *name) const { return _window->findChild<QPushButton *>(QLatin1String(name)); }
+    void open_bar() { QTest::keyClick(_window.get(), Qt::Key_F, Qt::ControlModifier); }
+
     void finds_every_match_data();
     void finds_every_match();
     void steps_wrap_around_and_centre();
-    void highlights_stay_while_the_caret_stands_still();
+    void highlights_stay_while_stepping_and_typing();
+    void keys_of_the_field();
     void edits_after_the_search_move_the_matches();
     void closing_clears_field_and_selections();
     void ctrl_f_and_context_menu_open_the_bar();
@@ -87,25 +106,23 @@ void TstFindBar::finds_every_match()
     QFETCH(QString, pattern);
     QFETCH(QList<int>, starts);
     set_text(text, 1);
-    _window->_open_search();
-    QTest::keyClicks(_window->_search_input, pattern);
+    open_bar();
+    QTest::keyClicks(input(), pattern);
 
-    QCOMPARE(match_starts(*_window), starts);
-    QCOMPARE(_window->_search_count->text(), QString::number(starts.size()));
-    QVERIFY(_window->_search_input->hasFocus());
+    QCOMPARE(match_starts(*_editor), starts);
+    QCOMPARE(count()->text(), QStringLiteral("%1 of %2").arg(starts.isEmpty() ? 0 : 1).arg(starts.size()));
+    QVERIFY(input()->hasFocus());
     if (starts.isEmpty()) {
-        QCOMPARE(_window->_search_index, -1);
         QCOMPARE(_editor->textCursor().position(), 1);
         QVERIFY(!_editor->textCursor().hasSelection());
     } else {
-        QCOMPARE(_window->_search_index, 0);
         QCOMPARE(_editor->textCursor().anchor(), starts.first());
         QCOMPARE(_editor->textCursor().position(), starts.first() + pattern.size());
     }
 
     // Emptying the field empties the count label.
-    _window->_search_input->clear();
-    QCOMPARE(_window->_search_count->text(), QString());
+    input()->clear();
+    QCOMPARE(count()->text(), QString());
 }
 
 void TstFindBar::steps_wrap_around_and_centre()
@@ -116,131 +133,155 @@ void TstFindBar::steps_wrap_around_and_centre()
     lines[260] = "needle three";
     set_text(lines.join('\n'));
     _editor->resize(_editor->width(), 300);
-    _window->_open_search();
-    QTest::keyClicks(_window->_search_input, "needle");
-    QCOMPARE(_window->_search_count->text(), "3");
+    open_bar();
+    QTest::keyClicks(input(), "needle");
+    QCOMPARE(count()->text(), "1 of 3");
 
     const auto selected_line = [this] { return _editor->textCursor().blockNumber(); };
     const auto centred = [this] {
         const int middle = _editor->viewport()->height() / 2;
         return qAbs(_editor->cursorRect().center().y() - middle) <= _editor->fontMetrics().height();
     };
+    // The selected match, scrolled into view, shows its highlight too.
+    const auto highlighted = [this] { return match_starts(*_editor).contains(_editor->textCursor().selectionStart()); };
     QCOMPARE(selected_line(), 40);
+    QVERIFY(highlighted());
 
-    QTest::mouseClick(_window->_search_prev, Qt::LeftButton);
-    QCOMPARE(_window->_search_index, 2);
+    QTest::mouseClick(button("search_prev"), Qt::LeftButton);
+    QCOMPARE(count()->text(), "3 of 3");
     QCOMPARE(selected_line(), 260);
     QVERIFY(centred());
+    QVERIFY(highlighted());
 
-    QTest::mouseClick(_window->_search_next, Qt::LeftButton);
-    QCOMPARE(_window->_search_index, 0);
+    QTest::mouseClick(button("search_next"), Qt::LeftButton);
+    QCOMPARE(count()->text(), "1 of 3");
     QCOMPARE(selected_line(), 40);
     QVERIFY(centred());
 
-    QTest::mouseClick(_window->_search_next, Qt::LeftButton);
+    QTest::mouseClick(button("search_next"), Qt::LeftButton);
     QCOMPARE(selected_line(), 150);
     QCOMPARE(_editor->textCursor().selectedText(), "needle");
     QVERIFY(centred());
+    QVERIFY(highlighted());
 }
 
-void TstFindBar::highlights_stay_while_the_caret_stands_still()
+void TstFindBar::highlights_stay_while_stepping_and_typing()
 {
-    // With the caret already at the end of the first match, selecting it does not move the
-    // caret, so nothing rebuilds the extra selections and every match stays highlighted.
-    set_text("ab xx ab ab", 2);
-    _window->_open_search();
-    _window->_search_input->setText("ab");
-    QCOMPARE(find_highlights(*_editor), 3);
-    QCOMPARE(_editor->textCursor().selectedText(), "ab");
+    set_text("ab = 1\nprnt(ab)\nab ab");
+    open_bar();
+    QTest::keyClicks(input(), "ab");
+    QCOMPARE(match_starts(*_editor), (QList<int>{0, 12, 16, 19}));
+    const int underlines = underline_count(*_editor);
+    QCOMPARE(underlines, 1); // "prnt"
+
+    QTest::mouseClick(button("search_next"), Qt::LeftButton);
+    QTest::mouseClick(button("search_next"), Qt::LeftButton);
+    QCOMPARE(count()->text(), "3 of 4");
+    QCOMPARE(find_highlights(*_editor), 4);
+
+    // Typing in the editor moves the caret and reruns the analysis; the matches stay shown,
+    // beside the line shading and the underlines.
+    _editor->setFocus();
+    _editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(_editor, " x");
+    QCOMPARE(find_highlights(*_editor), 4);
+    QCOMPARE(underline_count(*_editor), underlines);
+    QVERIFY(_editor->extraSelections().first().format.property(QTextFormat::FullWidthSelection).toBool());
+}
+
+void TstFindBar::keys_of_the_field()
+{
+    set_text("ab ab ab");
+    open_bar();
+    QTest::keyClicks(input(), "ab");
+    QCOMPARE(count()->text(), "1 of 3");
+    QTest::keyClick(input(), Qt::Key_Return);
+    QCOMPARE(count()->text(), "2 of 3");
+    QCOMPARE(_editor->textCursor().selectionStart(), 3);
+    QTest::keyClick(input(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(input(), Qt::Key_Enter, Qt::ShiftModifier);
+    QCOMPARE(count()->text(), "3 of 3");
+    QCOMPARE(_editor->textCursor().selectionStart(), 6);
+    QCOMPARE(input()->text(), "ab");
+
+    QTest::keyClick(input(), Qt::Key_Escape);
+    QVERIFY(!bar()->isVisible());
+    QCOMPARE(input()->text(), QString());
+    QCOMPARE(find_highlights(*_editor), 0);
 }
 
 void TstFindBar::edits_after_the_search_move_the_matches()
 {
     set_text("ab cd ab");
-    _window->_open_search();
-    QTest::keyClicks(_window->_search_input, "ab");
-    QCOMPARE(match_starts(*_window), (QList<int>{0, 6}));
+    open_bar();
+    QTest::keyClicks(input(), "ab");
+    QCOMPARE(match_starts(*_editor), (QList<int>{0, 6}));
 
     QTextCursor edit(_editor->document());
     edit.insertText("XYZ ");
     edit.setPosition(7);
     edit.insertText("++ ab ");
     QCOMPARE(_editor->toPlainText(), "XYZ ab ++ ab cd ab");
-    QCOMPARE(_window->_search_count->text(), "2");
-    QCOMPARE(match_starts(*_window), (QList<int>{4, 16}));
+    QCOMPARE(count()->text(), "1 of 2");
+    QCOMPARE(match_starts(*_editor), (QList<int>{4, 16}));
 
-    QTest::mouseClick(_window->_search_next, Qt::LeftButton);
+    QTest::mouseClick(button("search_next"), Qt::LeftButton);
     QCOMPARE(_editor->textCursor().selectionStart(), 16);
     QCOMPARE(_editor->textCursor().selectedText(), "ab");
-    QTest::mouseClick(_window->_search_next, Qt::LeftButton);
+    QTest::mouseClick(button("search_next"), Qt::LeftButton);
     QCOMPARE(_editor->textCursor().selectionStart(), 4);
 }
 
 void TstFindBar::closing_clears_field_and_selections()
 {
     set_text("one = 1\nprnt(one)");
-    _window->_open_search();
-    QTest::keyClicks(_window->_search_input, "one");
-    QCOMPARE(_window->_search_count->text(), "2");
+    open_bar();
+    QTest::keyClicks(input(), "one");
+    QCOMPARE(count()->text(), "1 of 2");
 
-    QTest::mouseClick(_window->_search_close, Qt::LeftButton);
-    QVERIFY(!_window->_search_bar->isVisible());
-    QCOMPARE(_window->_search_input->text(), QString());
-    QCOMPARE(_window->_search_count->text(), QString());
-    QVERIFY(_editor->extraSelections().isEmpty());
+    QTest::mouseClick(button("search_close"), Qt::LeftButton);
+    QVERIFY(!bar()->isVisible());
+    QCOMPARE(input()->text(), QString());
+    QCOMPARE(count()->text(), QString());
+    QCOMPARE(find_highlights(*_editor), 0);
 
-    // The line shading and the underlines come back at the next caret movement.
-    _editor->moveCursor(QTextCursor::End);
+    // Only the matches go: the line shading and the underline of "prnt" stay.
     const auto selections = _editor->extraSelections();
-    QCOMPARE(selections.size(),
-             1 + _editor->_syntax_errors.size() + _editor->_keyword_errors.size() + _editor->_name_errors.size());
+    QCOMPARE(selections.size(), 2);
     QVERIFY(selections.first().format.property(QTextFormat::FullWidthSelection).toBool());
+    QCOMPARE(underline_count(*_editor), 1);
 
-    _window->_open_search();
-    QVERIFY(_window->_search_bar->isVisible());
-    QCOMPARE(_window->_search_input->text(), QString());
+    open_bar();
+    QVERIFY(bar()->isVisible());
+    QCOMPARE(input()->text(), QString());
 }
 
 void TstFindBar::ctrl_f_and_context_menu_open_the_bar()
 {
     set_text("abc abc", 5);
     QTest::keyClick(_editor, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(_window->_search_bar->isVisible());
-    QVERIFY(_window->_search_input->hasFocus());
-    QTest::keyClicks(_window->_search_input, "abc");
-    QCOMPARE(_window->_search_count->text(), "2");
+    QVERIFY(bar()->isVisible());
+    QVERIFY(input()->hasFocus());
+    QTest::keyClicks(input(), "abc");
+    QCOMPARE(count()->text(), "1 of 2");
 
     // Opening it again only moves the focus: the field keeps its text and nothing is searched.
     _editor->setFocus();
     _editor->moveCursor(QTextCursor::End);
-    _window->_open_search();
-    QVERIFY(_window->_search_input->hasFocus());
-    QCOMPARE(_window->_search_input->text(), "abc");
+    open_bar();
+    QVERIFY(input()->hasFocus());
+    QCOMPARE(input()->text(), "abc");
     QCOMPARE(_editor->textCursor().position(), 7);
 
-    _window->_close_search();
+    QTest::mouseClick(button("search_close"), Qt::LeftButton);
     _editor->setFocus();
-    bool menu_seen = false;
-    QTimer::singleShot(0, this, [&menu_seen] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        menu_seen = true;
-        // Choose "Find" as a user would: the menu closes, then the entry runs.
-        for (QAction *action : menu->actions()) {
-            if (action->text() == QLatin1String("Find"))
-                menu->setActiveAction(action);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    const QPoint at(10, 10);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, _editor->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(_editor->viewport(), &event);
+    const QStringList entries = choose_from_context_menu(*_editor, QStringLiteral("Find"));
+    const bool menu_seen = entries.contains(QStringLiteral("Find"));
     QVERIFY(menu_seen);
-    QVERIFY(_window->_search_bar->isVisible());
+    QVERIFY(bar()->isVisible());
     // The offscreen platform leaves no window active once the menu has closed; the field is
     // still the one the window gives the focus to.
-    QCOMPARE(_window->focusWidget(), _window->_search_input);
+    QCOMPARE(_window->focusWidget(), input());
 }
 
 OSTREL_TEST_MAIN(TstFindBar)

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(w.editor->toPlainText().isEmpty());
         QVERIFY(!w.editor->document()->isModified());
         QCOMPARE(w._bottom_tabs->currentWidget(), w._output_container);
-        QVERIFY(w._search_bar->isHidden());
+        QVERIFY(w.findChild<QWidget *>(QStringLiteral("search_bar"))->isHidden());
         QCOMPARE(w.size(), QSize(1200, 800));
 
         QVERIFY(!w._current_file_path);
@@ -91,8 +91,6 @@ private slots:
         QCOMPARE(w._output_orientation, QStringLiteral("horizontal"));
         QVERIFY(w._update_thread.isNull());
         QVERIFY(w._update_worker.isNull());
-        QVERIFY(w._search_matches.isEmpty());
-        QCOMPARE(w._search_index, -1);
         QVERIFY(w._active_prompt.isEmpty());
         QVERIFY(w._output_line_tail.isEmpty());
 
@@ -145,7 +143,9 @@ private slots:
         QCOMPARE(page->spacing(), 0);
         auto *header = w.findChild<QWidget *>(QStringLiteral("editor_header"));
         QVERIFY(header);
-        QCOMPARE(layout_widgets(page), (QList<QWidget *>{header, w._search_bar, w.editor}));
+        auto *search_bar = w.findChild<QWidget *>(QStringLiteral("search_bar"));
+        QVERIFY(search_bar);
+        QCOMPARE(layout_widgets(page), (QList<QWidget *>{header, search_bar, w.editor}));
 
         auto *header_layout = qobject_cast<QHBoxLayout *>(header->layout());
         QVERIFY(header_layout);
@@ -157,15 +157,20 @@ private slots:
         QCOMPARE(w._file_label->styleSheet(), QStringLiteral("font-size: 12px; font-weight: bold; color: #d4d4d4;"));
         QCOMPARE(w._error_badge->styleSheet(), QStringLiteral("font-size: 11px; font-weight: bold; color: #ff6b6b;"));
 
-        auto *bar = qobject_cast<QHBoxLayout *>(w._search_bar->layout());
+        auto *bar = qobject_cast<QHBoxLayout *>(search_bar->layout());
         QVERIFY(bar);
         QCOMPARE(bar->contentsMargins(), QMargins(6, 4, 6, 4));
-        QCOMPARE(layout_widgets(bar), (QList<QWidget *>{w._search_input, w._search_prev, w._search_next,
-                                                         w._search_count, w._search_close}));
-        QCOMPARE(w._search_input->placeholderText(), QStringLiteral("Find in file (Ctrl+F)"));
-        QCOMPARE(w._search_count->text(), QString());
+        auto *search_input = w.findChild<QLineEdit *>(QStringLiteral("search_input"));
+        auto *search_prev = w.findChild<QPushButton *>(QStringLiteral("search_prev"));
+        auto *search_next = w.findChild<QPushButton *>(QStringLiteral("search_next"));
+        auto *search_count = w.findChild<QLabel *>(QStringLiteral("search_count"));
+        auto *search_close = w.findChild<QPushButton *>(QStringLiteral("search_close"));
+        QCOMPARE(layout_widgets(bar), (QList<QWidget *>{search_input, search_prev, search_next, search_count,
+                                                         search_close}));
+        QCOMPARE(search_input->placeholderText(), QStringLiteral("Find in file (Ctrl+F)"));
+        QCOMPARE(search_count->text(), QString());
         const QList<std::pair<QPushButton *, QString>> buttons = {
-            {w._search_prev, QStringLiteral("▲")}, {w._search_next, QStringLiteral("▼")}, {w._search_close, QStringLiteral("✕")}};
+            {search_prev, QStringLiteral("▲")}, {search_next, QStringLiteral("▼")}, {search_close, QStringLiteral("✕")}};
         for (const auto &[button, text] : buttons) {
             QCOMPARE(button->text(), text);
             QCOMPARE(button->minimumWidth(), 28);

@@ -203,12 +203,14 @@ void TestMenus::edit_commands_follow_the_focus()
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("def"));
     _window->editor->setTextCursor(cursor);
-    _window->_search_bar->show();
-    _window->_search_input->setText(QStringLiteral("needle"));
+    auto *search_input = _window->findChild<QLineEdit *>(QStringLiteral("search_input"));
+    QVERIFY(search_input);
+    _window->findChild<QWidget *>(QStringLiteral("search_bar"))->show();
+    search_input->setText(QStringLiteral("needle"));
     _window->output_panel->setPlainText(QStringLiteral("out"));
     QGuiApplication::clipboard()->setText(QStringLiteral("CLIP"));
     if (action == QLatin1String("Cut"))
-        _window->_search_input->selectAll();
+        search_input->selectAll();
 
     auto *inner_button = new QPushButton(QStringLiteral("inner"), _window->output_panel);
 
@@ -217,7 +219,7 @@ void TestMenus::edit_commands_follow_the_focus()
     tree->show();
     inner_button->show();
     QWidget *target = focus == QLatin1String("editor")   ? static_cast<QWidget *>(_window->editor)
-                      : focus == QLatin1String("find")   ? _window->_search_input
+                      : focus == QLatin1String("find")   ? search_input
                       : focus == QLatin1String("output") ? _window->output_panel
                       : focus == QLatin1String("button") ? static_cast<QWidget *>(_window->_stop_running_button)
                       : focus == QLatin1String("button in output") ? static_cast<QWidget *>(inner_button)
@@ -230,7 +232,7 @@ void TestMenus::edit_commands_follow_the_focus()
     edit_action->trigger();
 
     QCOMPARE(state_of(_window->editor), editor);
-    QCOMPARE(state_of(_window->_search_input), find);
+    QCOMPARE(state_of(search_input), find);
     QCOMPARE(state_of(_window->output_panel), output);
     QCOMPARE(tree->selectionModel()->selectedIndexes().size(), 1);
     if (action == QLatin1String("Cut"))
@@ -314,7 +316,7 @@ void TestMenus::stored_line_number_mode()
 
     MainWindow window;
 
-    QCOMPARE(window.editor->line_number_mode(), mode);
+    QCOMPARE(line_number_mode_text(window.editor->line_number_mode()), mode);
     QCOMPARE(window._line_number_actions.keys(),
              QStringList({QStringLiteral("absolute"), QStringLiteral("hybrid"), QStringLiteral("relative")}));
     for (auto it = window._line_number_actions.cbegin(); it != window._line_number_actions.cend(); ++it)
@@ -329,7 +331,7 @@ void TestMenus::stored_line_number_mode()
 void TestMenus::chosen_line_number_mode_survives_a_second_window()
 {
     action_named(_window.get(), QStringLiteral("Relative Line Numbers (Advanced)"))->trigger();
-    QCOMPARE(_window->editor->line_number_mode(), QStringLiteral("relative"));
+    QCOMPARE(line_number_mode_text(_window->editor->line_number_mode()), QStringLiteral("relative"));
     QVERIFY(!_window->_line_number_actions.value(QStringLiteral("absolute"))->isChecked());
 
     // On disk at once, not only in this process's settings cache.
@@ -338,7 +340,7 @@ void TestMenus::chosen_line_number_mode_survives_a_second_window()
     QVERIFY(conf.readAll().contains("line_number_mode=relative"));
 
     MainWindow second;
-    QCOMPARE(second.editor->line_number_mode(), QStringLiteral("relative"));
+    QCOMPARE(line_number_mode_text(second.editor->line_number_mode()), QStringLiteral("relative"));
     QVERIFY(second._line_number_actions.value(QStringLiteral("relative"))->isChecked());
 }
 

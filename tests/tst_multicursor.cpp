@@ -3,8 +3,12 @@
 #include "test_support.h"
 
 #include "ui/editor.h"
+#include "ui/main_window.h"
 
 #include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStatusBar>
 
 #include <memory>
 
@@ -22,6 +26,17 @@ QStringList highlighted(const CodeEditor &editor)
             texts << selection.cursor.selectedText();
     }
     return texts;
+}
+
+// Where the occurrence highlights start, in document order.
+QList<int> highlighted_starts(const CodeEditor &editor)
+{
+    QList<int> starts;
+    for (const QTextEdit::ExtraSelection &selection : editor.extraSelections()) {
+        if (selection.format.background().color() == OCCURRENCE_BACKGROUND)
+            starts << selection.cursor.selectionStart();
+    }
+    return starts;
 }
 
 bool shows_line_shading(const CodeEditor &editor)
@@ -60,6 +75,9 @@ private slots:
     void taking_a_word_again_starts_over();
     void control_characters_are_not_typed_data();
     void control_characters_are_not_typed();
+    void the_mode_ends_and_says_so_data();
+    void the_mode_ends_and_says_so();
+    void window_status_line();
     void foreign_edit_ends_the_mode_data();
     void foreign_edit_ends_the_mode();
 };
@@ -80,20 +98,29 @@ void TstMulticursor::retyping_data()
     QTest::newRow("emptying the typed text ends the mode")
         << "count| = count + 1" << QStringList{"<Ctrl+Shift+D>", "ab", "<Backspace>", "<Backspace>"} << " =  + 1"
         << false;
-    QTest::newRow("other case and longer words hold occurrences")
-        << "data| = Data + metadata" << QStringList{"<Ctrl+Shift+D>", "x"} << "x = x + metax" << true;
-    QTest::newRow("a selection is the word") << "a^b|c = abc + ab" << QStringList{"<Ctrl+Shift+D>", "XY"}
-                                             << "aXYc = aXYc + aXY" << true;
+    QTest::newRow("other case and longer words are other names")
+        << "data| = Data + metadata" << QStringList{"<Ctrl+Shift+D>", "x"} << "x = Data + metadata" << true;
+    QTest::newRow("a selection is the word") << "^ab| = ab + abc" << QStringList{"<Ctrl+Shift+D>", "XY"}
+                                             << "XY = XY + abc" << true;
+    QTest::newRow("the variable, not a longer name holding it")
+        << "count| = 0\naccount = count" << QStringList{"<Ctrl+Shift+D>", "total"} << "total = 0\naccount = total" << true;
+    QTest::newRow("strings and comments keep the word")
+        << "count| = 1\nprint('count', count)  # count" << QStringList{"<Ctrl+Shift+D>", "n"}
+        << "n = 1\nprint('count', n)  # count" << true;
+    QTest::newRow("names in f-string fields are occurrences")
+        << "count| = 1\nf'{count} count'" << QStringList{"<Ctrl+Shift+D>", "n"} << "n = 1\nf'{n} count'" << true;
+    QTest::newRow("a selection of more than a name: exact matches outside longer names")
+        << "^a.b| = a.b + xa.b + a.bc + A.B" << QStringList{"<Ctrl+Shift+D>", "q"} << "q = q + xa.b + a.bc + A.B" << true;
     QTest::newRow("shifted characters are typed") << "n| + n" << QStringList{"<Ctrl+Shift+D>", "Total_2"}
                                                   << "Total_2 + Total_2" << true;
     QTest::newRow("brackets are typed, not paired") << "f| = f" << QStringList{"<Ctrl+Shift+D>", "(x"}
                                                     << "(x = (x" << true;
-    QTest::newRow("arrow keys keep the mode") << "count| = count + 1"
-                                              << QStringList{"<Ctrl+Shift+D>", "<Left>", "<Home>", "<End>", "n"}
-                                              << "n = n + 1" << true;
-    QTest::newRow("escape types nothing") << "count| = count + 1"
-                                          << QStringList{"<Ctrl+Shift+D>", "<Escape>", "n", "<Escape>", "o"}
-                                          << "no = no + 1" << true;
+    QTest::newRow("arrow keys inside an occurrence keep the mode")
+        << "count| = count + 1" << QStringList{"<Ctrl+Shift+D>", "<Left>", "<Home>", "n"} << "n = n + 1" << true;
+    QTest::newRow("a caret move away from every occurrence ends the mode")
+        << "count| = count + 1" << QStringList{"<Ctrl+Shift+D>", "<End>", "n"} << "count = count + 1n" << false;
+    QTest::newRow("escape ends the mode and writes nothing")
+        << "count| = count + 1" << QStringList{"<Ctrl+Shift+D>", "t", "<Escape>", "# note"} << "t# note = t + 1" << false;
     QTest::newRow("delete deletes as usual, which ends the mode")
         << "count| = count + 1" << QStringList{"<Ctrl+Shift+D>", "<Delete>", "n"} << "countn= count + 1" << false;
     QTest::newRow("word before a bracket, not the bracket") << "print(count|)\ncount = 1"
@@ -114,27 +141,29 @@ void TstMulticursor::retyping()
     set_text_with_cursor(*_editor, before);
     press_all(*_editor, keys);
     QCOMPARE(_editor->toPlainText(), after);
-    QCOMPARE(_editor->multi_cursor_active, active);
+    QCOMPARE(_editor->occurrence_editing(), active);
 }
 
 void TstMulticursor::shortcut_takes_the_word_and_highlights()
 {
     set_text_with_cursor(*_editor, "count = co|unt + 1");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(_editor->multi_cursor_active);
-    QCOMPARE(_editor->_multi_cursor_word, "count");
-    QCOMPARE(_editor->_multi_cursor_starts, (QList<int>{0, 8}));
+    QVERIFY(_editor->occurrence_editing());
+    QCOMPARE(highlighted_starts(*_editor), (QList<int>{0, 8}));
     QCOMPARE(highlighted(*_editor), (QStringList{"count", "count"}));
     QCOMPARE(text_with_cursor(*_editor), "count = co|unt + 1");
 }
 
 void TstMulticursor::highlights_follow_the_typed_text()
 {
-    // Every match of the typed text is shown, inside other words too.
+    // Only the occurrences being edited are shown, not other matches of the typed text, and
+    // they stay shown while the caret moves inside one of them.
     set_text_with_cursor(*_editor, "count| = count + 1\nprint(count)");
-    press_all(*_editor, {"<Ctrl+Shift+D>", "t"});
-    QCOMPARE(highlighted(*_editor), (QStringList{"t", "t", "t", "t"}));
-    QVERIFY(!shows_line_shading(*_editor));
+    press_all(*_editor, {"<Ctrl+Shift+D>", "t", "<Left>", "<Right>"});
+    QCOMPARE(highlighted(*_editor), (QStringList{"t", "t", "t"}));
+    QVERIFY(_editor->occurrence_editing());
+    // The occurrences lie over the line shading, which stays.
+    QVERIFY(shows_line_shading(*_editor));
 }
 
 void TstMulticursor::backspace_as_first_key_deletes_every_occurrence()
@@ -142,7 +171,7 @@ void TstMulticursor::backspace_as_first_key_deletes_every_occurrence()
     set_text_with_cursor(*_editor, "count| = count + 1");
     press_all(*_editor, {"<Ctrl+Shift+D>", "<Backspace>"});
     QCOMPARE(_editor->toPlainText(), " =  + 1");
-    QVERIFY(!_editor->multi_cursor_active);
+    QVERIFY(!_editor->occurrence_editing());
     QVERIFY(highlighted(*_editor).isEmpty());
 }
 
@@ -150,7 +179,7 @@ void TstMulticursor::no_word_changes_nothing()
 {
     set_text_with_cursor(*_editor, "x = 1\n|\ny");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(!_editor->multi_cursor_active);
+    QVERIFY(!_editor->occurrence_editing());
     press(*_editor, "z");
     QCOMPARE(_editor->toPlainText(), "x = 1\nz\ny");
 }
@@ -159,13 +188,13 @@ void TstMulticursor::multi_line_selection_edits_nothing()
 {
     set_text_with_cursor(*_editor, "^ab\ncd| ab");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(_editor->multi_cursor_active);
-    QVERIFY(_editor->_multi_cursor_starts.isEmpty());
+    QVERIFY(_editor->occurrence_editing());
+    QVERIFY(highlighted(*_editor).isEmpty());
     press(*_editor, "z");
     QCOMPARE(_editor->toPlainText(), "ab\ncd ab");
-    QVERIFY(_editor->multi_cursor_active);
+    QVERIFY(_editor->occurrence_editing());
     press(*_editor, "<Backspace>");
-    QVERIFY(!_editor->multi_cursor_active);
+    QVERIFY(!_editor->occurrence_editing());
     QCOMPARE(_editor->toPlainText(), "ab\ncd ab");
 }
 
@@ -185,7 +214,7 @@ void TstMulticursor::taking_a_word_again_starts_over()
     set_text_with_cursor(*_editor, "a = b| + b + a");
     press_all(*_editor, {"<Ctrl+Shift+D>", "c", "<Home>", "<Ctrl+Shift+D>", "d"});
     QCOMPARE(_editor->toPlainText(), "d = c + c + d");
-    QCOMPARE(_editor->_multi_cursor_word, "a");
+    QCOMPARE(highlighted_starts(*_editor), (QList<int>{0, 12}));
 }
 
 void TstMulticursor::control_characters_are_not_typed_data()
@@ -208,9 +237,61 @@ void TstMulticursor::control_characters_are_not_typed()
     press(*_editor, "<Home>");
     press(*_editor, "<Ctrl+Shift+D>");
     QKeyEvent key_event(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QVERIFY(!_editor->_handle_multi_cursor_input(&key_event));
     QCoreApplication::sendEvent(_editor.get(), &key_event);
     QVERIFY(!_editor->toPlainText().contains(text));
+}
+
+void TstMulticursor::the_mode_ends_and_says_so_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("mouse click") << "click";
+    QTest::newRow("focus lost") << "focus";
+}
+
+void TstMulticursor::the_mode_ends_and_says_so()
+{
+    // Once ended, nothing typed later reaches the other occurrences, and the status is withdrawn.
+    QFETCH(QString, how);
+    QSignalSpy status(_editor.get(), &CodeEditor::occurrence_status_changed);
+    set_text_with_cursor(*_editor, "count| = 0\ncount += 1\nprint(count)");
+    press(*_editor, "<Ctrl+Shift+D>");
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.last().at(0).toString(), "Editing 3 occurrences of 'count' (Esc to finish)");
+    press(*_editor, "n");
+
+    QLineEdit elsewhere;
+    if (how == "escape") {
+        press(*_editor, "<Escape>");
+    } else if (how == "click") {
+        QTest::mouseClick(_editor->viewport(), Qt::LeftButton, {}, _editor->cursorRect().center());
+    } else {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        _editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_editor.get()));
+        _editor->setFocus();
+    }
+    QVERIFY(!_editor->occurrence_editing());
+    QVERIFY(highlighted(*_editor).isEmpty());
+    QCOMPARE(status.last().at(0).toString(), QString());
+    QCOMPARE(_editor->toPlainText(), "n = 0\nn += 1\nprint(n)");
+    QTest::keyClicks(_editor.get(), "x");
+    QCOMPARE(_editor->toPlainText().count('x'), 1);
+}
+
+void TstMulticursor::window_status_line()
+{
+    MainWindow window;
+    window._show_editor();
+    auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));
+    QVERIFY(editor);
+    set_text_with_cursor(*editor, "total| = total + 1");
+    press(*editor, "<Ctrl+Shift+D>");
+    QCOMPARE(window.statusBar()->currentMessage(), "Editing 2 occurrences of 'total' (Esc to finish)");
+    press(*editor, "<Escape>");
+    QCOMPARE(window.statusBar()->currentMessage(), QString());
 }
 
 void TstMulticursor::foreign_edit_ends_the_mode_data()
@@ -240,7 +321,7 @@ void TstMulticursor::foreign_edit_ends_the_mode()
     else
         press(*_editor, edit);
     QCOMPARE(_editor->toPlainText(), edit == "<Ctrl+Z>" ? "x = x + 1" : after);
-    QVERIFY(!_editor->multi_cursor_active);
+    QVERIFY(!_editor->occurrence_editing());
     QVERIFY(shows_line_shading(*_editor));
     QVERIFY(highlighted(*_editor).isEmpty());
     if (edit == "<Ctrl+Z>") {

@@ -487,8 +487,8 @@ void TstUserFlows::shortcuts_reach_their_commands()
     } else if (effect == QLatin1String("terminal")) {
         QCOMPARE(_window->_bottom_tabs->currentWidget(), _window->terminal_panel);
     } else if (effect == QLatin1String("find")) {
-        QVERIFY(_window->_search_bar->isVisible());
-        QVERIFY(_window->_search_input->hasFocus());
+        QVERIFY(_window->findChild<QWidget *>(QStringLiteral("search_bar"))->isVisible());
+        QVERIFY(_window->findChild<QLineEdit *>(QStringLiteral("search_input"))->hasFocus());
     } else {
         QCOMPARE(_dialogs->calls.constLast().title, dialog_title);
         QCOMPARE(_window->editor->toPlainText(), QStringLiteral("print('keys')\nx = 1"));
@@ -502,7 +502,7 @@ void TstUserFlows::save_shortcut_right_after_typing_a_name()
     open_through_dialog(path);
     QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(_window->editor, QStringLiteral("print(coun"));
-    QVERIFY(_window->editor->completer()->popup()->isVisible());
+    QVERIFY(_window->editor->completion_popup()->isVisible());
     QTest::keyClick(_window->editor, Qt::Key_S, Qt::ControlModifier);
     QVERIFY2(!_window->editor->document()->isModified(),
              "Ctrl+S ignored while the completion list is open");
@@ -534,11 +534,11 @@ void TstUserFlows::line_number_mode_survives_a_restart()
     QVERIFY(relative);
     QVERIFY(menu_action(_window.get(), QStringLiteral("Absolute Line Numbers (Default)"))->isChecked());
     relative->trigger();
-    QCOMPARE(_window->editor->line_number_mode(), QStringLiteral("relative"));
+    QCOMPARE(line_number_mode_text(_window->editor->line_number_mode()), QStringLiteral("relative"));
 
     _window.reset();
     make_window();
-    QCOMPARE(_window->editor->line_number_mode(), QStringLiteral("relative"));
+    QCOMPARE(line_number_mode_text(_window->editor->line_number_mode()), QStringLiteral("relative"));
     QVERIFY(menu_action(_window.get(), QStringLiteral("Relative Line Numbers (Advanced)"))->isChecked());
     QVERIFY(!menu_action(_window.get(), QStringLiteral("Absolute Line Numbers (Default)"))->isChecked());
 }
@@ -558,7 +558,7 @@ void TstUserFlows::an_answer_typed_while_the_completion_list_is_open_reaches_the
     QTest::keyClick(editor, Qt::Key_Right);
     QTest::keyClick(window, 'i');
     QCOMPARE(editor->document()->findBlockByNumber(1).text(), QStringLiteral("print('Hello', name)"));
-    const bool list_open = editor->completer()->popup()->isVisible();
+    const bool list_open = editor->completion_popup()->isVisible();
 
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name: ")), RUN_TIMEOUT_MS);

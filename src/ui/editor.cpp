@@ -5,6 +5,7 @@
 
 #include <QCompleter>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStringListModel>
 #include <QTextBlock>
@@ -20,8 +21,8 @@ constexpr int MAX_POINT_SIZE = 32;
 
 CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
 {
-    highlight_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+H")), this);
-    connect(highlight_shortcut, &QShortcut::activated, this, &CodeEditor::syntax_highlight_change);
+    auto *occurrences_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+H")), this);
+    connect(occurrences_shortcut, &QShortcut::activated, this, &CodeEditor::syntax_highlight_change);
 
     QFont font(QStringLiteral("Consolas"));
     font.setStyleHint(QFont::Monospace);
@@ -35,6 +36,9 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::_update_line_number_area_width);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_update_line_number_area);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_highlight_current_line);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_on_caret_moved);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CodeEditor::_merge_highlights);
+    connect(document(), &QTextDocument::contentsChanged, this, &CodeEditor::_merge_highlights);
     _update_line_number_area_width(0);
     _highlight_current_line();
 
@@ -55,24 +59,40 @@ QString CodeEditor::raw_text() const
     return text;
 }
 
-bool CodeEditor::set_line_number_mode(const QString &mode, QString *error)
+std::optional<LineNumberMode> line_number_mode_from_text(const QString &text)
 {
-    if (mode != QLatin1String("absolute") && mode != QLatin1String("relative") && mode != QLatin1String("hybrid")) {
-        if (error)
-            *error = QStringLiteral("Unknown line-number mode: ") + mode;
-        return false;
+    if (text == QLatin1String("absolute"))
+        return LineNumberMode::Absolute;
+    if (text == QLatin1String("relative"))
+        return LineNumberMode::Relative;
+    if (text == QLatin1String("hybrid"))
+        return LineNumberMode::Hybrid;
+    return std::nullopt;
+}
+
+QString line_number_mode_text(LineNumberMode mode)
+{
+    switch (mode) {
+    case LineNumberMode::Relative: return QStringLiteral("relative");
+    case LineNumberMode::Hybrid: return QStringLiteral("hybrid");
+    case LineNumberMode::Absolute: break;
     }
+    return QStringLiteral("absolute");
+}
+
+void CodeEditor::set_line_number_mode(LineNumberMode mode)
+{
     _line_number_mode = mode;
     _line_number_area->update();
-    return true;
 }
 
 int CodeEditor::line_number_for(int line_number, int current_line) const
 {
-    if (_line_number_mode == QLatin1String("relative"))
-        return std::abs(line_number - current_line);
-    if (_line_number_mode == QLatin1String("hybrid"))
-        return line_number == current_line ? line_number : std::abs(line_number - current_line);
+    switch (_line_number_mode) {
+    case LineNumberMode::Relative: return std::abs(line_number - current_line);
+    case LineNumberMode::Hybrid: return line_number == current_line ? line_number : std::abs(line_number - current_line);
+    case LineNumberMode::Absolute: break;
+    }
     return line_number;
 }
 
@@ -111,6 +131,7 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
     QPlainTextEdit::resizeEvent(event);
     const QRect cr = contentsRect();
     _line_number_area->setGeometry(QRect(cr.left(), cr.top(), line_number_area_width(), cr.height()));
+    _merge_highlights();
     _reposition_completion_popup();
 }
 
@@ -124,7 +145,7 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
     qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
     qreal bottom = top + blockBoundingRect(block).height();
 
-    const QList<int> issue_lines = _error_line_numbers();
+    const QList<int> issue_lines = error_line_numbers();
     const int current = textCursor().blockNumber() + 1;
     const int line_height = fontMetrics().height();
     const QColor issue_pen(QStringLiteral("#f44747"));
@@ -145,17 +166,81 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
     }
 }
 
+void CodeEditor::set_highlights(HighlightLayer layer, const QList<QTextEdit::ExtraSelection> &selections)
+{
+    _layers[std::size_t(layer)] = selections;
+    _merge_highlights();
+}
+
+void CodeEditor::clear_highlights(HighlightLayer layer)
+{
+    if (_layers[std::size_t(layer)].isEmpty())
+        return;
+    _layers[std::size_t(layer)].clear();
+    _merge_highlights();
+}
+
+void CodeEditor::_merge_highlights()
+{
+    // Only what lies in the visible lines goes to Qt: setExtraSelections computes a rectangle
+    // for every entry that changed, which for tens of thousands of find matches costs far more
+    // than a keystroke may. Scrolling, resizing and edits merge again.
+    int first = 0;
+    int last = 0;
+    QTextBlock block = firstVisibleBlock();
+    if (block.isValid()) {
+        first = block.position();
+        const qreal height = viewport()->height();
+        qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+        QTextBlock end = block;
+        while (block.isValid() && top <= height) {
+            end = block;
+            top += blockBoundingRect(block).height();
+            block = block.next();
+        }
+        last = end.position() + end.length();
+    }
+    const auto visible = [first, last](const QTextEdit::ExtraSelection &s) {
+        return s.cursor.selectionEnd() >= first && s.cursor.selectionStart() <= last;
+    };
+
+    // Later layers paint over earlier ones: the line shading lies beneath everything, the
+    // occurrences being edited on top.
+    QList<QTextEdit::ExtraSelection> merged;
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        const QList<QTextEdit::ExtraSelection> &layer = _layers[i];
+        if (HighlightLayer(i) == HighlightLayer::SearchMatches) {
+            // Held in document order: the visible ones are found by bisection.
+            auto from = std::lower_bound(layer.cbegin(), layer.cend(), first,
+                                         [](const QTextEdit::ExtraSelection &s, int position) {
+                                             return s.cursor.selectionEnd() < position;
+                                         });
+            for (; from != layer.cend() && from->cursor.selectionStart() <= last; ++from)
+                merged.append(*from);
+            continue;
+        }
+        for (const QTextEdit::ExtraSelection &selection : layer) {
+            if (visible(selection))
+                merged.append(selection);
+        }
+    }
+    setExtraSelections(merged);
+}
+
 void CodeEditor::_highlight_current_line()
 {
-    QList<QTextEdit::ExtraSelection> selections;
-
     QTextEdit::ExtraSelection line;
     line.format.setBackground(QColor(QStringLiteral("#2a2d2e")));
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
     line.cursor = textCursor();
     line.cursor.clearSelection();
-    selections.append(line);
+    set_highlights(HighlightLayer::CurrentLine, {line});
+    _line_number_area->update();
+}
 
+void CodeEditor::_update_issue_layer()
+{
+    QList<QTextEdit::ExtraSelection> selections;
     const auto add_spans = [&](const IssueSpans &spans, bool syntax) {
         for (const IssueSpan &span : spans) {
             const QTextBlock block = document()->findBlockByNumber(span.line - 1);
@@ -180,11 +265,10 @@ void CodeEditor::_highlight_current_line()
             selections.append(underline);
         }
     };
-    add_spans(_syntax_errors, true);
-    add_spans(_keyword_errors, false);
-    add_spans(_name_errors, false);
-
-    setExtraSelections(selections);
+    add_spans(_issues.syntax_errors, true);
+    add_spans(_issues.keyword_errors, false);
+    add_spans(_issues.name_errors, false);
+    set_highlights(HighlightLayer::Issues, selections);
     _line_number_area->update();
 }
 

@@ -1,131 +1,150 @@
 #pragma once
 // CodeEditor: the one text editor of the main window. Its implementation is split by concern:
-// editor.cpp (widget, gutter, line shading, underlines, zoom), editor_diagnostics.cpp (the
+// editor.cpp (widget, gutter, highlight layers, underlines, zoom), editor_diagnostics.cpp (the
 // analysis pass), editor_completion.cpp (the popup), editor_keys.cpp (editing keys and the
 // context menu), editor_multicursor.cpp (multi-occurrence editing).
 #include "core/python/issue_span.h"
 
 #include <QMap>
 #include <QPlainTextEdit>
-#include <QSet>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 
 class LineNumberArea;
 class PythonHighlighter;
+class QAbstractItemView;
 class QCompleter;
 class QMenu;
-class QShortcut;
 class QStringListModel;
+struct DiagnosticsResult;
+
+// How the gutter numbers the lines. The words "absolute", "relative" and "hybrid" are the
+// stored form; they are converted only where the setting is read or written.
+enum class LineNumberMode { Absolute, Relative, Hybrid };
+std::optional<LineNumberMode> line_number_mode_from_text(const QString &text);
+QString line_number_mode_text(LineNumberMode mode);
+
+// The issues of the last analysis pass, line numbers 1-based.
+struct EditorIssues
+{
+    IssueSpans syntax_errors;
+    IssueSpans keyword_errors;
+    IssueSpans name_errors;
+    std::optional<QString> parse_error_message;
+};
 
 class CodeEditor : public QPlainTextEdit
 {
     Q_OBJECT
 public:
+    // The editor's extra selections, one list per concern; the editor merges them into what it
+    // shows. Callers set or clear their own layer only.
+    enum class HighlightLayer { CurrentLine, Issues, SearchMatches, Occurrences };
+
     explicit CodeEditor(QWidget *parent = nullptr);
     ~CodeEditor() override;
 
-    // --- widget, gutter, line shading, zoom (editor.cpp)
-    // Returns false, with the error text in *error, for anything but "absolute", "relative", "hybrid".
-    bool set_line_number_mode(const QString &mode, QString *error = nullptr);
-    QString line_number_mode() const { return _line_number_mode; }
+    void set_line_number_mode(LineNumberMode mode);
+    LineNumberMode line_number_mode() const { return _line_number_mode; }
+    // The number the gutter shows beside line_number (1-based) with the caret on current_line.
     int line_number_for(int line_number, int current_line) const;
     int line_number_area_width() const;
-    void paint_line_numbers(QPaintEvent *event);
     void zoom_in();
     void zoom_out();
+    // Comments the selected lines (or the caret's line) out, or back in when all already are.
+    void toggle_comment();
 
     // The characters the document really holds, paragraph separators as "\n"
     // (toPlainText() turns a no-break space into a plain space).
     QString raw_text() const;
 
-    // --- diagnostics (editor_diagnostics.cpp)
-    void _check_errors();
-    QStringList get_error_messages();
-    QList<int> _error_line_numbers() const;
+    // Replaces or clears one highlight layer; every other layer stays as it is. The search layer
+    // is held in document order. extraSelections() holds the entries of the visible lines only.
+    void set_highlights(HighlightLayer layer, const QList<QTextEdit::ExtraSelection> &selections);
+    void clear_highlights(HighlightLayer layer);
 
-    // Issue lists, filled by the diagnostics pass; tests may set them directly.
-    IssueSpans _syntax_errors;
-    IssueSpans _keyword_errors;
-    IssueSpans _name_errors;
-    std::optional<QString> _parse_error_message;
-    // The last pass with its text and cursor line: a re-ask for the same text and line (the title
-    // update, a run) is answered from it instead of analysing the whole text again.
-    struct DiagnosticsCache;
-    std::shared_ptr<const DiagnosticsCache> _diagnostics_cache;
+    // --- diagnostics (editor_diagnostics.cpp)
+    // The messages of the current text's issues (brings the analysis up to date first).
+    QStringList get_error_messages();
+    // Analyses the text again even when it has not changed since the last pass.
+    void refresh_diagnostics();
+    // Takes one pass's result (of the current text): issue lists, underlines, completion list and
+    // the diagnostics_changed signal. The editor's own pass ends here; a pass run elsewhere can too.
+    void apply_diagnostics(const DiagnosticsResult &result);
+    const EditorIssues &issues() const { return _issues; }
+    // The lines holding an issue, each once, in the order the issue lists name them.
+    QList<int> error_line_numbers() const;
 
     // --- multi-occurrence editing (editor_multicursor.cpp)
-    QShortcut *highlight_shortcut = nullptr;
-    bool multi_cursor_active = false;
-    QString _multi_cursor_word;
-    QString _multi_cursor_replacement;
-    QList<int> _multi_cursor_starts;
-    int _multi_cursor_original_length = 0;
+    bool occurrence_editing() const { return _multi_cursor_active; }
+
+    // --- completion popup (editor_completion.cpp)
+    QAbstractItemView *completion_popup() const;
+    QStringListModel *completion_model() const { return _completion_model; }
+    // Closes the completion popup, e.g. when the keyboard moves to another panel.
+    void hide_completion_popup();
+    // When set, stands in for the available area of the screen under the cursor (tests pin it).
+    void set_completion_screen_area(std::optional<QRect> area) { _completion_screen_override = area; }
+    // The placement rule of the popup: cursor rectangle corners (global), popup size, screen area.
+    // Above the cursor line when there is room, else below, always inside the area.
+    static QRect place_completion_popup(const QPoint &top_left, const QPoint &bottom_left, const QSize &size,
+                                        const QRect &available);
+
+signals:
+    void diagnostics_changed(int count);
+    // The context menu's "Find": the window opens its find bar.
+    void find_requested();
+    // Multi-occurrence editing began or ended: the status line to show, empty when it ended.
+    void occurrence_status_changed(const QString &status);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    // Tooltips over the issue underlines.
+    bool viewportEvent(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class LineNumberArea;
+
+    // --- widget, gutter, layers (editor.cpp)
+    void paint_line_numbers(QPaintEvent *event);
+    // The gutter's tooltip: the issue messages of the line under the pointer (y in gutter pixels).
+    void show_gutter_tooltip(const QPoint &position, const QPoint &global_position);
+    // The messages of the issues on line (1-based), as the diagnostics word them.
+    QStringList _issue_messages_for_line(int line);
+    void _update_line_number_area_width(int new_block_count);
+    void _update_line_number_area(const QRect &rect, int dy);
+    void _zoom_by(int delta);
+    void _highlight_current_line();
+    void _update_issue_layer();
+    // The only writer of the extra selections: every layer in a fixed order.
+    void _merge_highlights();
+
+    // --- diagnostics (editor_diagnostics.cpp)
+    void _check_errors();
+
+    // --- multi-occurrence editing (editor_multicursor.cpp)
     void syntax_highlight_change();
     // Writes one key into every occurrence; false for keys that keep their ordinary meaning.
     bool _handle_multi_cursor_input(QKeyEvent *event);
     void _highlight_multi_cursor_occurrences();
-    // Leaves the mode and brings back the line shading and the issue underlines.
+    // Leaves the mode and drops its highlights.
     void _end_multi_cursor();
+    void _on_document_edit(int position, int removed, int added);
+    // Ends the mode when the caret stands in none of the occurrences.
+    void _on_caret_moved();
 
-    // --- editing keys and context menu (editor_keys.cpp)
-    bool _handle_auto_pairs(QKeyEvent *event);
-    bool _handle_backspace();
-    void _handle_auto_indent();
-    void toggle_comment();
-    // Tab and Backtab: block indent with a selection, else to the next multiple of 4 or one step back.
-    void _indent_or_dedent(bool dedent);
-    // The context menu, built anew for every right click; the caller owns it.
-    QMenu *_build_context_menu();
-
-    // --- completion popup (editor_completion.cpp)
-    // Attribute names offered after "<module>." for a few well-known modules.
-    static const QMap<QString, QStringList> MODULE_ATTRS;
-    QString _word_under_cursor() const;
-    void _show_completion();
-    bool _accept_completion();
-    // Global screen coordinates of the popup: above the cursor line when there is room, else below.
-    QRect _completion_popup_geometry();
-    // The placement rule on its own: cursor rectangle corners (global), popup size, screen area.
-    static QRect _place_completion_popup(const QPoint &top_left, const QPoint &bottom_left, const QSize &size,
-                                         const QRect &available);
-    QStringListModel *completion_model() const { return _completion_model; }
-    QCompleter *completer() const { return _completer; }
-    // Closes the completion popup, e.g. when the keyboard moves to another panel.
-    void hide_completion_popup();
-    // When set, stands in for the available area of the screen under the cursor (tests pin it).
-    std::optional<QRect> _completion_screen_override;
-
-public slots:
-    void _highlight_current_line();
-
-signals:
-    void diagnostics_changed(int count);
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    // editing keys (editor_keys.cpp)
-    void keyPressEvent(QKeyEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-
-    // completion popup (editor_completion.cpp)
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-    // diagnostics (editor_diagnostics.cpp)
-
-    // multi-occurrence editing (editor_multicursor.cpp)
-
-private:
-    void _update_line_number_area_width(int new_block_count);
-    void _update_line_number_area(const QRect &rect, int dy);
-    void _setup_completion();
-    void _zoom_by(int delta);
-
-    // --- editing keys (editor_keys.cpp): the tests of keyPressEvent, in their order
+    // --- editing keys and context menu (editor_keys.cpp): the tests of keyPressEvent, in their order
     bool _key_multi_cursor(QKeyEvent *event);
     bool _key_accept_completion(QKeyEvent *event);
+    bool _handle_auto_pairs(QKeyEvent *event);
     bool _key_auto_indent(QKeyEvent *event);
     bool _key_backspace(QKeyEvent *event);
     bool _key_take_word(QKeyEvent *event);
@@ -135,12 +154,26 @@ private:
     bool _key_complete(QKeyEvent *event);
     bool _key_module_attributes(QKeyEvent *event);
     bool _key_down_on_last_line(QKeyEvent *event);
+    bool _handle_backspace();
+    void _handle_auto_indent();
+    // Tab and Backtab: block indent with a selection, else to the next multiple of 4 or one step back.
+    void _indent_or_dedent(bool dedent);
+    // The context menu, built anew for every right click; the caller owns it.
+    QMenu *_build_context_menu();
 
     // --- completion (editor_completion.cpp)
-    void _reposition_completion_popup();
-    void _position_completion_popup();
+    // Attribute names offered after "<module>." for a few well-known modules.
+    static const QMap<QString, QStringList> MODULE_ATTRS;
+    void _setup_completion();
+    QString _word_under_cursor() const;
     // A cursor selecting the word under the text cursor, or without a selection when there is none.
     QTextCursor _word_cursor() const;
+    void _show_completion();
+    bool _accept_completion();
+    // Global screen coordinates of the popup: above the cursor line when there is room, else below.
+    QRect _completion_popup_geometry();
+    void _reposition_completion_popup();
+    void _position_completion_popup();
     // The identifier-character trigger, run after the default handling of a key with this text.
     void _complete_after_typing(const QString &text);
     void _trigger_module_attributes();
@@ -148,32 +181,36 @@ private:
     QString _module_before_word() const;
     void _offer_module_attributes(const QString &module);
     void _offer_ranked_list();
-    QString _completion_module;            // module whose attribute names the model holds, else empty
-    QStringList _completion_ranked_backup; // the model's list from before those names replaced it
-    bool _setting_module_attributes = false;
 
-    // --- multi-occurrence editing (editor_multicursor.cpp)
-    void _on_document_edit(int position, int removed, int added);
+    // State of the widget and gutter.
+    LineNumberMode _line_number_mode = LineNumberMode::Absolute;
+    LineNumberArea *_line_number_area = nullptr;
+    PythonHighlighter *_highlighter = nullptr;
+    std::array<QList<QTextEdit::ExtraSelection>, 4> _layers;
+
+    // State of the diagnostics: the issue lists, and the last pass with its text and cursor
+    // line: a re-ask for the same text and line (the title update, a run) is answered from it
+    // instead of analysing the whole text again.
+    struct DiagnosticsCache;
+    EditorIssues _issues;
+    std::shared_ptr<const DiagnosticsCache> _diagnostics_cache;
+    int _last_diag_count = -1;
+
+    // State of multi-occurrence editing.
+    bool _multi_cursor_active = false;
+    QString _multi_cursor_word;
+    QString _multi_cursor_replacement;
+    QList<int> _multi_cursor_starts;
+    int _multi_cursor_original_length = 0;
     bool _multi_cursor_editing = false;
     QMetaObject::Connection _multi_cursor_watch;
 
-    QString _line_number_mode = QStringLiteral("absolute");
-    LineNumberArea *_line_number_area = nullptr;
-    PythonHighlighter *_highlighter = nullptr;
-    int _last_diag_count = -1;
+    // State of the completion popup.
     QStringListModel *_completion_model = nullptr;
-    bool _positioning_completion_popup = false;
     QCompleter *_completer = nullptr;
-
-    friend class LineNumberArea;
+    bool _positioning_completion_popup = false;
+    std::optional<QRect> _completion_screen_override;
+    QString _completion_module;            // module whose attribute names the model holds, else empty
+    QStringList _completion_ranked_backup; // the model's list from before those names replaced it
+    bool _setting_module_attributes = false;
 };
-
-// --- diagnostics helpers (editor_diagnostics.cpp)
-namespace python {
-struct ParseTree;
-}
-// The keyword the token text most likely misspells, or none.
-std::optional<QString> _keyword_suggestion(const QString &token);
-QSet<QString> _collect_defined_names(const python::ParseTree &tree);
-// cursor_line is 1-based.
-QSet<QString> _get_enclosing_scope_names(const python::ParseTree &tree, int cursor_line);

@@ -105,6 +105,11 @@ void CodeEditor::_show_completion()
     _reposition_completion_popup();
 }
 
+QAbstractItemView *CodeEditor::completion_popup() const
+{
+    return _completer->popup();
+}
+
 void CodeEditor::hide_completion_popup()
 {
     if (!_completer || !_completer->popup()->isVisible())
@@ -158,10 +163,10 @@ QRect CodeEditor::_completion_popup_geometry()
         if (screen)
             available = screen->availableGeometry();
     }
-    return _place_completion_popup(top_left, bottom_left, QSize(width, height), available);
+    return place_completion_popup(top_left, bottom_left, QSize(width, height), available);
 }
 
-QRect CodeEditor::_place_completion_popup(const QPoint &top_left, const QPoint &bottom_left, const QSize &size,
+QRect CodeEditor::place_completion_popup(const QPoint &top_left, const QPoint &bottom_left, const QSize &size,
                                           const QRect &available)
 {
     const int width = size.width();

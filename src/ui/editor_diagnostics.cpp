@@ -4,8 +4,11 @@
 #include "ui/editor.h"
 
 #include "core/python/diagnostics.h"
+#include "ui/line_number_area.h"
 
+#include <QHelpEvent>
 #include <QSet>
+#include <QToolTip>
 #include <QStringListModel>
 #include <QTextBlock>
 
@@ -27,19 +30,28 @@ void CodeEditor::_check_errors()
             DiagnosticsCache{text, cursor_line, run_diagnostics(text, cursor_line)});
         _diagnostics_cache = pass;
     }
-    const DiagnosticsResult &result = pass->result;
+    apply_diagnostics(pass->result);
+}
 
-    _syntax_errors = result.syntax_errors;
-    _keyword_errors = result.keyword_errors;
-    _name_errors = result.name_errors;
-    _parse_error_message = result.parse_error_message;
+void CodeEditor::refresh_diagnostics()
+{
+    _diagnostics_cache.reset();
+    _check_errors();
+}
+
+void CodeEditor::apply_diagnostics(const DiagnosticsResult &result)
+{
+    _issues.syntax_errors = result.syntax_errors;
+    _issues.keyword_errors = result.keyword_errors;
+    _issues.name_errors = result.name_errors;
+    _issues.parse_error_message = result.parse_error_message;
 
     // Only a pass over text that parses rebuilds the list; an equal list is left in place, so an
     // open popup keeps its filter and current row.
     if (result.completions && _completion_model && _completion_model->stringList() != *result.completions)
         _completion_model->setStringList(*result.completions);
 
-    _highlight_current_line();
+    _update_issue_layer();
 
     if (!result.parsed)
         return;
@@ -53,15 +65,15 @@ void CodeEditor::_check_errors()
 QStringList CodeEditor::get_error_messages()
 {
     _check_errors();
-    return diagnostic_messages(_syntax_errors, _keyword_errors, _name_errors,
+    return diagnostic_messages(_issues.syntax_errors, _issues.keyword_errors, _issues.name_errors,
                                _diagnostics_cache ? _diagnostics_cache->text : raw_text());
 }
 
-QList<int> CodeEditor::_error_line_numbers() const
+QList<int> CodeEditor::error_line_numbers() const
 {
     QList<int> lines;
     QSet<int> seen;
-    for (const IssueSpans *spans : {&_syntax_errors, &_keyword_errors, &_name_errors}) {
+    for (const IssueSpans *spans : {&_issues.syntax_errors, &_issues.keyword_errors, &_issues.name_errors}) {
         for (const IssueSpan &span : *spans) {
             if (!seen.contains(span.line)) {
                 seen.insert(span.line);
@@ -72,17 +84,53 @@ QList<int> CodeEditor::_error_line_numbers() const
     return lines;
 }
 
-std::optional<QString> _keyword_suggestion(const QString &token)
+QStringList CodeEditor::_issue_messages_for_line(int line)
 {
-    return keyword_suggestion(token);
+    // One message per span, in the order of the lists: syntax, keyword, name.
+    const QStringList messages = get_error_messages();
+    QStringList on_line;
+    qsizetype index = 0;
+    for (const IssueSpans *spans : {&_issues.syntax_errors, &_issues.keyword_errors, &_issues.name_errors}) {
+        for (const IssueSpan &span : *spans) {
+            if (span.line == line && index < messages.size())
+                on_line.append(messages.at(index));
+            ++index;
+        }
+    }
+    return on_line;
 }
 
-QSet<QString> _collect_defined_names(const python::ParseTree &tree)
+bool CodeEditor::viewportEvent(QEvent *event)
 {
-    return collect_defined_names(tree);
+    if (event->type() != QEvent::ToolTip)
+        return QPlainTextEdit::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const int position = cursorForPosition(help->pos()).position();
+    for (const QTextEdit::ExtraSelection &underline : _layers[std::size_t(HighlightLayer::Issues)]) {
+        if (position >= underline.cursor.selectionStart() && position <= underline.cursor.selectionEnd()) {
+            const int line = underline.cursor.block().blockNumber() + 1;
+            QToolTip::showText(help->globalPos(), _issue_messages_for_line(line).join(QLatin1Char('\n')), viewport());
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    return true;
 }
 
-QSet<QString> _get_enclosing_scope_names(const python::ParseTree &tree, int cursor_line)
+void CodeEditor::show_gutter_tooltip(const QPoint &position, const QPoint &global_position)
 {
-    return enclosing_scope_names(tree, cursor_line);
+    QTextBlock block = firstVisibleBlock();
+    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    while (block.isValid()) {
+        const qreal bottom = top + blockBoundingRect(block).height();
+        if (position.y() >= top && position.y() < bottom)
+            break;
+        top = bottom;
+        block = block.next();
+    }
+    const QStringList messages = block.isValid() ? _issue_messages_for_line(block.blockNumber() + 1) : QStringList();
+    if (messages.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(global_position, messages.join(QLatin1Char('\n')), _line_number_area);
 }

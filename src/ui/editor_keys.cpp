@@ -70,6 +70,51 @@ bool is_closing(QChar c)
            || c == QLatin1Char('"');
 }
 
+bool is_quote(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QLatin1Char('"');
+}
+
+bool is_word_char(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// An opening character gets its partner only before white space, the line end, a closing
+// bracket or one of ",:;": typed before a word it is meant to enclose that word.
+bool pairs_before(const QString &line, int column)
+{
+    if (column >= line.size())
+        return true;
+    const QChar next = line.at(column);
+    return next.isSpace() || QStringLiteral(")]},:;").contains(next);
+}
+
+// True when column lies inside a string literal that opens earlier on the line (a comment
+// ends the scan). Triple quotes and backslash escapes are followed; prefixes need no care.
+bool inside_string(const QString &line, int column)
+{
+    QString quote; // the delimiter of the open string, empty outside
+    for (int i = 0; i < column && i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quote.isEmpty()) {
+            if (c == QLatin1Char('#'))
+                return false;
+            if (is_quote(c)) {
+                const QString triple(3, c);
+                quote = line.mid(i, 3) == triple ? triple : QString(c);
+                i += int(quote.size()) - 1;
+            }
+        } else if (c == QLatin1Char('\\')) {
+            ++i;
+        } else if (line.mid(i, quote.size()) == quote) {
+            i += int(quote.size()) - 1;
+            quote.clear();
+        }
+    }
+    return !quote.isEmpty();
+}
+
 // The first and last block numbers a line command works on: the lines of the selection, without
 // the line where the selection ends when it ends at that line's very start.
 std::pair<int, int> selected_lines(const QTextCursor &cursor)
@@ -104,7 +149,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
 
 bool CodeEditor::_key_multi_cursor(QKeyEvent *event)
 {
-    return multi_cursor_active && _handle_multi_cursor_input(event);
+    return _multi_cursor_active && _handle_multi_cursor_input(event);
 }
 
 bool CodeEditor::_key_accept_completion(QKeyEvent *event)
@@ -243,6 +288,13 @@ bool CodeEditor::_handle_auto_pairs(QKeyEvent *event)
         cursor.setPosition(start + 1);
         cursor.setPosition(start + 1 + int(selected.size()), QTextCursor::KeepAnchor);
     } else {
+        // Not paired: the key goes in as one character through the ordinary handling.
+        const QString line = cursor.block().text();
+        const int column = cursor.positionInBlock();
+        if (!pairs_before(line, column))
+            return false;
+        if (is_quote(c) && ((column > 0 && is_word_char(line.at(column - 1))) || inside_string(line, column)))
+            return false;
         cursor.insertText(QString(c) + partner);
         cursor.movePosition(QTextCursor::Left);
     }
@@ -399,12 +451,7 @@ QMenu *CodeEditor::_build_context_menu()
     menu->addAction(QStringLiteral("Paste"), this, &QPlainTextEdit::paste);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Select All"), this, &QPlainTextEdit::selectAll);
-    menu->addAction(QStringLiteral("Find"), this, [this] {
-        // The editor knows nothing of its window's class: the window offers the find bar by name.
-        QWidget *top = window();
-        if (top && top != this && top->metaObject()->indexOfMethod("_open_search()") >= 0)
-            QMetaObject::invokeMethod(top, "_open_search");
-    });
+    menu->addAction(QStringLiteral("Find"), this, &CodeEditor::find_requested);
     return menu;
 }
 

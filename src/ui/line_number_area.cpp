@@ -2,6 +2,8 @@
 
 #include "ui/editor.h"
 
+#include <QHelpEvent>
+
 LineNumberArea::LineNumberArea(CodeEditor *editor) : QWidget(editor), _editor(editor) {}
 
 QSize LineNumberArea::sizeHint() const
@@ -12,4 +14,14 @@ QSize LineNumberArea::sizeHint() const
 void LineNumberArea::paintEvent(QPaintEvent *event)
 {
     _editor->paint_line_numbers(event);
+}
+
+bool LineNumberArea::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        _editor->show_gutter_tooltip(help->pos(), help->globalPos());
+        return true;
+    }
+    return QWidget::event(event);
 }

@@ -3,6 +3,7 @@
 #include "core/runner.h"
 #include "ui/editor.h"
 #include "ui/explorer.h"
+#include "ui/find_bar.h"
 #include "ui/inline_output.h"
 #include "ui/panel_icons.h"
 #include "ui/terminal.h"
@@ -130,14 +131,6 @@ QLabel *centred_label(const QString &text, const QString &style, QWidget *parent
     return label;
 }
 
-QPushButton *find_bar_button(const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setFixedWidth(28);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("border: none;"));
-    return button;
-}
 
 } // namespace
 
@@ -162,30 +155,14 @@ void MainWindow::_build_widgets()
     header_layout->addStretch();
     header_layout->addWidget(_error_badge);
 
-    _search_bar = new QWidget;
-    _search_bar->setObjectName(QStringLiteral("search_bar"));
-    auto *search_layout = new QHBoxLayout(_search_bar);
-    search_layout->setContentsMargins(6, 4, 6, 4);
-    _search_input = new QLineEdit(_search_bar);
-    _search_input->setObjectName(QStringLiteral("search_input"));
-    _search_input->setPlaceholderText(QStringLiteral("Find in file (Ctrl+F)"));
-    _search_prev = find_bar_button(QStringLiteral("▲"), _search_bar);
-    _search_next = find_bar_button(QStringLiteral("▼"), _search_bar);
-    _search_count = new QLabel(QString(), _search_bar);
-    _search_close = find_bar_button(QStringLiteral("✕"), _search_bar);
-    search_layout->addWidget(_search_input);
-    search_layout->addWidget(_search_prev);
-    search_layout->addWidget(_search_next);
-    search_layout->addWidget(_search_count);
-    search_layout->addWidget(_search_close);
-    _search_bar->hide();
+    _find_bar = new FindBar(editor);
 
     _editor_container = new QWidget;
     auto *page_layout = new QVBoxLayout(_editor_container);
     page_layout->setContentsMargins(0, 0, 0, 0);
     page_layout->setSpacing(0);
     page_layout->addWidget(header);
-    page_layout->addWidget(_search_bar);
+    page_layout->addWidget(_find_bar);
     page_layout->addWidget(editor);
 
     _editor_stack = new QStackedWidget;
@@ -214,14 +191,15 @@ void MainWindow::_build_widgets()
     explorer->setObjectName(QStringLiteral("explorer"));
     explorer->set_root_folder(QString());
 
-    connect(_search_input, &QLineEdit::textChanged, this, &MainWindow::_on_search_text_changed);
-    connect(_search_prev, &QPushButton::clicked, this, [this] { _search_move(-1); });
-    connect(_search_next, &QPushButton::clicked, this, [this] { _search_move(+1); });
-    connect(_search_close, &QPushButton::clicked, this, &MainWindow::_close_search);
     auto *find_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this);
-    connect(find_shortcut, &QShortcut::activated, this, &MainWindow::_open_search);
-    _search_matches.clear();
-    _search_index = -1;
+    connect(find_shortcut, &QShortcut::activated, _find_bar, &FindBar::open);
+    connect(editor, &CodeEditor::find_requested, _find_bar, &FindBar::open);
+    connect(editor, &CodeEditor::occurrence_status_changed, this, [this](const QString &status) {
+        if (!status.isEmpty())
+            statusBar()->showMessage(status);
+        else if (statusBar()->currentMessage().startsWith(QLatin1String("Editing ")))
+            statusBar()->clearMessage();
+    });
 
     connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::_open_file_from_explorer);
 
@@ -304,7 +282,6 @@ void MainWindow::_update_title()
     const QString star = editor->document()->isModified() ? QStringLiteral("*") : QString();
     int count = 0;
     if (titled) {
-        editor->_check_errors();
         count = int(editor->get_error_messages().size());
     }
     QString title = star + name;

@@ -7,7 +7,6 @@
 //   main_window_documents.cpp  New/Open/Save/Save As, unsaved-changes prompt, close, autosave
 //   main_window_project.cpp    projects folder, New/Open/Close Folder, recent project
 //   main_window_layout.cpp     minimise, maximise, restore, orientation
-//   main_window_find.cpp       the find bar
 //   main_window_run.cpp        running the current file, git push
 //   main_window_updates.cpp    the update check
 #include <QMainWindow>
@@ -21,6 +20,7 @@
 
 class CodeEditor;
 class FileExplorer;
+class FindBar;
 class InlineInputOutput;
 class TerminalPanel;
 class PythonRunner;
@@ -95,13 +95,6 @@ public:
     void _toggle_output_orientation();
     void _focus_terminal();
 
-    // --- find bar (main_window_find.cpp)
-    // Invokable by name: the editor's context menu reaches it without knowing this class.
-    Q_INVOKABLE void _open_search();
-    void _close_search();
-    void _on_search_text_changed(const QString &text);
-    void _search_move(int step);
-
     // --- run (main_window_run.cpp)
     void run_file();
     void stop_running();
@@ -156,10 +149,7 @@ private:
     void _apply_layout_sizes();
 
     // private: find bar
-    void _find_all_in_editor(const QString &pattern);
-    void _highlight_range(int start, int end);
-    void _clear_search_highlights();
-    void _select_search_index(int idx);
+    FindBar *_find_bar = nullptr;
 
     // private: run
     void _on_run_start_failed(const QString &program, const QString &reason);
@@ -182,8 +172,6 @@ public:
     bool _project_root_permission_granted = false;
     QPointer<QThread> _update_thread;
     QPointer<UpdateWorker> _update_worker;
-    QList<QTextCursor> _search_matches;
-    int _search_index = -1;
     QString _active_prompt;
     QString _output_line_tail;
     QTimer *_autosave_timer = nullptr;
@@ -194,12 +182,6 @@ public:
     PythonRunner *_runner = nullptr;
     QLabel *_file_label = nullptr;
     QLabel *_error_badge = nullptr;
-    QWidget *_search_bar = nullptr;
-    QLineEdit *_search_input = nullptr;
-    QPushButton *_search_prev = nullptr;
-    QPushButton *_search_next = nullptr;
-    QLabel *_search_count = nullptr;
-    QPushButton *_search_close = nullptr;
     QWidget *_editor_container = nullptr;
     QWidget *_welcome_widget = nullptr;
     QStackedWidget *_editor_stack = nullptr;

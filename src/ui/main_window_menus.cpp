@@ -151,8 +151,10 @@ void MainWindow::_edit_action(const QString &operation)
 
 void MainWindow::_set_line_number_mode(const QString &mode, bool persist)
 {
-    if (!editor->set_line_number_mode(mode))
+    const std::optional<LineNumberMode> parsed = line_number_mode_from_text(mode);
+    if (!parsed)
         return;
+    editor->set_line_number_mode(*parsed);
     if (QAction *action = _line_number_actions.value(mode))
         action->setChecked(true);
     if (persist) {

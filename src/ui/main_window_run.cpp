@@ -36,7 +36,6 @@ void MainWindow::run_file()
     const QString folder = (_current_folder && !_current_folder->isEmpty()) ? *_current_folder
                                                                              : QFileInfo(path).absolutePath();
 
-    editor->_check_errors();
     const QStringList messages = editor->get_error_messages();
     explorer->set_error_count(path, int(messages.size()));
 

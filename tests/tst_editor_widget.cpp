@@ -285,7 +285,7 @@ private slots:
     {
         _editor->setPlainText(QStringLiteral("x = 1\nprnt(x)\nprnt(x, y)"));
         show_editor();
-        const QString line_2 = QStringLiteral("Line 2: 'prnt' is not recognized. Check the spelling or name.");
+        const QString line_2 = QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?");
         QCOMPARE(_editor->get_error_messages().first(), line_2);
         const auto tooltip_at = [](QWidget *widget, const QPoint &at) {
             // A hidden tip leaves the screen after a short delay.

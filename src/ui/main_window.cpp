@@ -5,7 +5,9 @@
 #include "ui/explorer.h"
 #include "ui/inline_output.h"
 #include "ui/panel_icons.h"
+#include "ui/panel_layout.h"
 #include "ui/terminal.h"
+#include "ui/update_check.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,81 +23,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-const char *const DARK_STYLESHEET = R"(QWidget {
-    background-color: #1e1e1e;
-    color: #d4d4d4;
-    font-size: 13px;
-}
-QPlainTextEdit, QLineEdit, QTreeView {
-    background-color: #1e1e1e;
-    color: #d4d4d4;
-    border: 1px solid #3c3c3c;
-}
-QMenuBar {
-    background-color: #2d2d2d;
-}
-QMenuBar::item:selected {
-    background-color: #3c3c3c;
-}
-QMenu {
-    background-color: #2d2d2d;
-    border: 1px solid #3c3c3c;
-}
-QMenu::item:selected {
-    background-color: #3c3c3c;
-}
-QTabWidget::pane {
-    border: 1px solid #3c3c3c;
-}
-QTabBar::tab {
-    background-color: #2d2d2d;
-    padding: 6px 12px;
-}
-QTabBar::tab:selected {
-    background-color: #1e1e1e;
-}
-QStatusBar {
-    background-color: #2d2d2d;
-}
-QSplitter::handle {
-    background-color: #3c3c3c;
-}
-QScrollBar:vertical, QScrollBar:horizontal {
-    background: transparent;
-    border: none;
-    margin: 0;
-}
-QScrollBar:vertical {
-    width: 12px;
-}
-QScrollBar:horizontal {
-    height: 12px;
-}
-QScrollBar::handle:vertical, QScrollBar::handle:horizontal {
-    background: #3a3d4a;
-    border: 1px solid #4b4f5d;
-    border-radius: 6px;
-    min-height: 18px;
-    min-width: 18px;
-}
-QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover {
-    background: #4e5568;
-}
-QScrollBar::handle:vertical:pressed, QScrollBar::handle:horizontal:pressed {
-    background: #5c637c;
-}
-QScrollBar::add-line, QScrollBar::sub-line,
-QScrollBar::up-arrow, QScrollBar::down-arrow,
-QScrollBar::left-arrow, QScrollBar::right-arrow {
-    background: none;
-    border: none;
-    width: 0px;
-    height: 0px;
-}
-QScrollBar::add-page, QScrollBar::sub-page {
-    background: transparent;
-}
-)";
 
 QString RECENT_PROJECT_FILE()
 {
@@ -107,9 +34,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     resize(1200, 800);
     _build_widgets();
     _build_layout();
+    _update_check = new UpdateCheck(this);
+    _update_check->setObjectName(QStringLiteral("update_check"));
     _build_menu_and_shortcuts();
 
     _autosave_timer = new QTimer(this);
+    _autosave_timer->setObjectName(QStringLiteral("autosave_timer"));
     _autosave_timer->setInterval(10000);
     connect(_autosave_timer, &QTimer::timeout, this, &MainWindow::_maybe_autosave);
     _autosave_timer->start();
@@ -188,7 +118,9 @@ void MainWindow::_build_widgets()
     page_layout->addWidget(_search_bar);
     page_layout->addWidget(editor);
 
+    _editor_container->setObjectName(QStringLiteral("editor_page"));
     _editor_stack = new QStackedWidget;
+    _editor_stack->setObjectName(QStringLiteral("editor_stack"));
     _welcome_widget = new QWidget;
     _welcome_widget->setObjectName(QStringLiteral("welcome_widget"));
     auto *welcome = new QVBoxLayout(_welcome_widget);
@@ -233,13 +165,8 @@ void MainWindow::_build_widgets()
 
     terminal_panel = new TerminalPanel;
     terminal_panel->setObjectName(QStringLiteral("terminal_panel"));
-    connect(terminal_panel, &TerminalPanel::minimize_requested, this, &MainWindow::_minimize_bottom_panel);
-    connect(terminal_panel, &TerminalPanel::maximize_requested, this, [this] { _maximize_pane(QStringLiteral("terminal")); });
 
     load_recent_project();
-
-    connect(explorer, &FileExplorer::minimize_requested, this, &MainWindow::_minimize_explorer);
-    connect(explorer, &FileExplorer::maximize_requested, this, [this] { _maximize_pane(QStringLiteral("explorer")); });
 
     _runner = new PythonRunner(this);
     connect(_runner, &PythonRunner::output_ready, this, &MainWindow::_append_output);
@@ -251,7 +178,9 @@ void MainWindow::_build_layout()
     // Assembled from the outside in, so that each panel is moved under its final parent once:
     // moving a built subtree re-resolves the theme for every widget in it, a few ms per move.
     _main_splitter = new QSplitter(Qt::Horizontal);
+    _main_splitter->setObjectName(QStringLiteral("main_splitter"));
     _editor_and_output = new QSplitter(Qt::Vertical);
+    _editor_and_output->setObjectName(QStringLiteral("editor_and_output"));
     setCentralWidget(_main_splitter);
     _main_splitter->addWidget(explorer);
     _main_splitter->addWidget(_editor_and_output);
@@ -277,13 +206,8 @@ void MainWindow::_build_layout()
     _output_orientation_button = add_panel_button(title_bar, QStringLiteral("orient-right"), QStringLiteral("Move output to the right"));
     _output_orientation_button->setObjectName(QStringLiteral("orientation_button"));
     connect(_stop_running_button, &QPushButton::clicked, this, &MainWindow::_run_or_stop);
-    connect(minimize, &QPushButton::clicked, this, &MainWindow::_minimize_bottom_panel);
-    connect(maximize, &QPushButton::clicked, this, [this] { _maximize_pane(QStringLiteral("output")); });
-    connect(_output_orientation_button, &QPushButton::clicked, this, &MainWindow::_toggle_output_orientation);
     output_layout->addWidget(title_bar);
     output_layout->addWidget(output_panel);
-
-    _output_orientation = QStringLiteral("horizontal");
 
     _bottom_tabs->addTab(terminal_panel, QStringLiteral("Terminal"));
     _bottom_tabs->setCurrentIndex(0);
@@ -294,7 +218,24 @@ void MainWindow::_build_layout()
     _main_splitter->setStretchFactor(1, 1);
     _main_splitter->setSizes({220, 980});
 
-    _restore_layout();
+    _layout = new PanelLayout({this, _main_splitter, _editor_and_output, _editor_stack, _editor_container, explorer,
+                               _bottom_tabs, _output_container, terminal_panel, _output_orientation_button},
+                              this);
+    using Pane = PanelLayout::Pane;
+    connect(_layout, &PanelLayout::message, statusBar(), [this](const QString &text) { statusBar()->showMessage(text); });
+    connect(minimize, &QPushButton::clicked, _layout, &PanelLayout::minimize_bottom);
+    connect(maximize, &QPushButton::clicked, _layout, [this] { _layout->toggle_maximized(Pane::Output); });
+    connect(_output_orientation_button, &QPushButton::clicked, _layout, &PanelLayout::toggle_orientation);
+    connect(terminal_panel, &TerminalPanel::minimize_requested, _layout, &PanelLayout::minimize_bottom);
+    connect(terminal_panel, &TerminalPanel::maximize_requested, _layout, [this] { _layout->toggle_maximized(Pane::Terminal); });
+    connect(explorer, &FileExplorer::minimize_requested, _layout, &PanelLayout::minimize_explorer);
+    connect(explorer, &FileExplorer::maximize_requested, _layout, [this] { _layout->toggle_maximized(Pane::Explorer); });
+    _layout->apply();
+}
+
+void MainWindow::_show_bottom_panel(const QString &which)
+{
+    _layout->show_bottom(which == QLatin1String("output") ? PanelLayout::Pane::Output : PanelLayout::Pane::Terminal);
 }
 
 void MainWindow::_update_title()

@@ -43,7 +43,7 @@ bool MainWindow::_confirm_discard_changes()
     return answer == QMessageBox::Discard;
 }
 
-QString MainWindow::_clean_new_file_name(const QString &entry)
+QString MainWindow::clean_new_file_name(const QString &entry)
 {
     QString name = entry.trimmed();
     if (name.isEmpty())
@@ -66,7 +66,7 @@ void MainWindow::new_file()
                                              QStringLiteral("untitled.py"));
     if (entry.isNull())
         return;
-    const QString name = _clean_new_file_name(entry);
+    const QString name = clean_new_file_name(entry);
     // An absolute name is taken as it is; separators in a relative one make subfolders.
     const QString target = QDir(folder).filePath(name);
 

@@ -201,16 +201,21 @@ void MainWindow::open_folder_dialog()
 {
     const QString start = _current_folder ? *_current_folder : QDir::homePath();
     const QString chosen = dialogs().get_existing_directory(this, QStringLiteral("Open Folder"), start);
-    if (!chosen.isEmpty()) {
-        const QString folder = resolved_folder(chosen);
-        _current_folder = folder;
-        explorer->set_root_folder(folder);
-        explorer->show();
-        terminal_panel->set_working_directory(folder);
-        // A recent-project file that cannot be written must not end the command half-way.
-        write_recent_project(RECENT_PROJECT_FILE(), RecentProject{folder, std::nullopt});
-        statusBar()->showMessage(QStringLiteral("Workspace: ") + folder);
-    }
+    if (!chosen.isEmpty())
+        open_folder(chosen);
+    _show_editor();
+}
+
+void MainWindow::open_folder(const QString &chosen)
+{
+    const QString folder = resolved_folder(chosen);
+    _current_folder = folder;
+    explorer->set_root_folder(folder);
+    explorer->show();
+    terminal_panel->set_working_directory(folder);
+    // A recent-project file that cannot be written must not end the command half-way.
+    write_recent_project(RECENT_PROJECT_FILE(), RecentProject{folder, std::nullopt});
+    statusBar()->showMessage(QStringLiteral("Workspace: ") + folder);
     _show_editor();
 }
 

@@ -1,16 +1,16 @@
-// Help > Check for Updates: one check at a time on its own thread.
-#include "ui/main_window.h"
+#include "ui/update_check.h"
 
 #include "core/update_checker.h"
 #include "ui/dialogs.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QThread>
 #include <QUrl>
 
-std::function<UpdateWorker *()> MainWindow::update_worker_factory;
-std::function<bool(const QUrl &)> MainWindow::open_url;
+std::function<UpdateWorker *()> UpdateCheck::update_worker_factory;
+std::function<bool(const QUrl &)> UpdateCheck::open_url;
 
 namespace {
 
@@ -35,82 +35,94 @@ public:
 
 } // namespace
 
-void MainWindow::_update_ostrel()
+UpdateCheck::UpdateCheck(QWidget *dialog_parent) : QObject(dialog_parent), _dialog_parent(dialog_parent)
 {
-    if (_update_thread && _update_thread->isRunning())
+}
+
+bool UpdateCheck::is_running() const
+{
+    return _thread && _thread->isRunning();
+}
+
+void UpdateCheck::start()
+{
+    if (is_running())
         return;
 
-    auto *thread = new UpdateCheckThread(this);
+    auto *thread = new UpdateCheckThread(_dialog_parent);
+    thread->setObjectName(QStringLiteral("update_check_thread"));
     UpdateWorker *worker = update_worker_factory ? update_worker_factory() : new UpdateWorker;
     worker->moveToThread(thread);
 
     connect(thread, &QThread::started, worker, &UpdateWorker::run);
-    connect(worker, &UpdateWorker::finished, this, &MainWindow::_on_update_check_finished, Qt::QueuedConnection);
-    connect(worker, &UpdateWorker::failed, this, &MainWindow::_on_update_check_failed, Qt::QueuedConnection);
+    connect(worker, &UpdateWorker::finished, this, &UpdateCheck::_on_finished, Qt::QueuedConnection);
+    connect(worker, &UpdateWorker::failed, this, &UpdateCheck::_on_failed, Qt::QueuedConnection);
     connect(worker, &UpdateWorker::finished, thread, &QThread::quit, Qt::QueuedConnection);
     connect(worker, &UpdateWorker::failed, thread, &QThread::quit, Qt::QueuedConnection);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, &MainWindow::_on_update_check_thread_finished);
+    connect(thread, &QThread::finished, this, &UpdateCheck::_on_thread_finished);
 
     // Closing the window ends the application; a check still under way is dropped, not awaited.
-    connect(qApp, &QGuiApplication::lastWindowClosed, this, &MainWindow::_abandon_update_check, Qt::UniqueConnection);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::_abandon_update_check, Qt::UniqueConnection);
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, &UpdateCheck::_abandon, Qt::UniqueConnection);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &UpdateCheck::_abandon, Qt::UniqueConnection);
 
-    _update_check_abandoned = false;
-    _update_thread = thread;
-    _update_worker = worker;
+    _abandoned = false;
+    _thread = thread;
+    _worker = worker;
     thread->start();
 }
 
-void MainWindow::_on_update_check_finished(const ReleaseInfo &release)
+void UpdateCheck::_on_finished(const ReleaseInfo &release)
 {
-    if (_update_check_abandoned)
+    if (_abandoned)
         return;
     const QString installed = QString::fromLatin1(APP_VERSION);
     const std::optional<int> order = compare_versions(release.version, installed);
     if (!order) {
-        _on_update_check_failed(QStringLiteral("Unable to compare the installed and published versions."));
+        _on_failed(QStringLiteral("Unable to compare the installed and published versions."));
         return;
     }
     if (*order > 0) {
         const QString text = QStringLiteral("Ostrel %1 is available (installed: %2). Open the download page?")
                                  .arg(release.version, installed);
-        const auto answer = dialogs().question(this, QString::fromLatin1(APP_NAME), text,
+        const auto answer = dialogs().question(_dialog_parent, QString::fromLatin1(APP_NAME), text,
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer != QMessageBox::Yes)
             return;
         const QUrl page(QString::fromLatin1(DOWNLOADS_PAGE));
         const bool opened = open_url ? open_url(page) : QDesktopServices::openUrl(page);
         if (!opened)
-            dialogs().warning(this, QString::fromLatin1(APP_NAME),
+            dialogs().warning(_dialog_parent, QString::fromLatin1(APP_NAME),
                               QStringLiteral("Could not open the download page:\n%1").arg(page.toString()));
         return;
     }
-    dialogs().information(this, QString::fromLatin1(APP_NAME),
+    dialogs().information(_dialog_parent, QString::fromLatin1(APP_NAME),
                           QStringLiteral("Ostrel is up to date (version %1).").arg(installed));
 }
 
-void MainWindow::_on_update_check_failed(const QString &message)
+void UpdateCheck::_on_failed(const QString &message)
 {
-    if (_update_check_abandoned)
+    if (_abandoned)
         return;
-    dialogs().warning(this, QString::fromLatin1(APP_NAME), QStringLiteral("Could not check for updates:\n%1").arg(message));
+    dialogs().warning(_dialog_parent, QString::fromLatin1(APP_NAME),
+                      QStringLiteral("Could not check for updates:\n%1").arg(message));
 }
 
-void MainWindow::_on_update_check_thread_finished()
+void UpdateCheck::_on_thread_finished()
 {
     // Only the thread of the current check clears the fields: the finished signal of an older
     // thread can arrive after a new check has already started.
-    if (sender() && sender() != _update_thread)
+    if (sender() && sender() != _thread)
         return;
-    _update_thread = nullptr;
-    _update_worker = nullptr;
+    _thread = nullptr;
+    _worker = nullptr;
+    emit finished();
 }
 
-void MainWindow::_abandon_update_check()
+void UpdateCheck::_abandon()
 {
-    _update_check_abandoned = true;
-    if (auto *thread = static_cast<UpdateCheckThread *>(_update_thread.data()))
+    _abandoned = true;
+    if (auto *thread = static_cast<UpdateCheckThread *>(_thread.data()))
         thread->stop();
 }

@@ -55,14 +55,14 @@ private:
     {
         auto requests = _requests;
         auto made = _worker;
-        UpdateCheck::update_worker_factory = [result, requests, made] {
+        UpdateCheck::set_worker_factory([result, requests, made] {
             auto *worker = new UpdateWorker([result, requests](const QNetworkRequest &, double) {
                 ++*requests;
                 return result;
             });
             *made = worker;
             return worker;
-        };
+        });
     }
 
     void wait_for_the_check_to_end()
@@ -79,18 +79,18 @@ private slots:
         _opened.clear();
         _open_succeeds = true;
         _requests = std::make_shared<std::atomic<int>>(0);
-        UpdateCheck::open_url = [this](const QUrl &url) {
+        UpdateCheck::set_url_opener([this](const QUrl &url) {
             _opened << url;
             return _open_succeeds;
-        };
+        });
         _window = std::make_unique<MainWindow>();
     }
 
     void cleanup()
     {
         _window.reset();
-        UpdateCheck::update_worker_factory = nullptr;
-        UpdateCheck::open_url = nullptr;
+        UpdateCheck::set_worker_factory(nullptr);
+        UpdateCheck::set_url_opener(nullptr);
         Dialogs::install(nullptr);
     }
 
@@ -176,7 +176,7 @@ private slots:
         // request is held back.
         auto go_on = std::make_shared<std::atomic<bool>>(false);
         auto made = _worker;
-        UpdateCheck::update_worker_factory = [go_on, made] {
+        UpdateCheck::set_worker_factory([go_on, made] {
             auto *worker = new UpdateWorker([go_on](const QNetworkRequest &, double) {
                 while (!*go_on)
                     QThread::msleep(5);
@@ -184,7 +184,7 @@ private slots:
             });
             *made = worker;
             return worker;
-        };
+        });
         check_for_updates();
         ReleaseInfo release;
         release.version = "latest";
@@ -253,11 +253,11 @@ private slots:
         QVERIFY(server.listening());
         const QUrl releases(QString::fromLatin1(RELEASES_URL));
         server.route(releases.path() + "?" + releases.query(), ScriptedResponse(200, listing_of("2.0")).never_answering());
-        UpdateCheck::update_worker_factory = [&server, &certificate, made = _worker] {
+        UpdateCheck::set_worker_factory([&server, &certificate, made = _worker] {
             auto *worker = new UpdateWorker(redirected_to(server, trusting_opener(certificate)));
             *made = worker;
             return worker;
-        };
+        });
 
         check_for_updates();
         const QPointer<QThread> thread = check_thread();

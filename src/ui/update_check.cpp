@@ -9,8 +9,29 @@
 #include <QThread>
 #include <QUrl>
 
-std::function<UpdateWorker *()> UpdateCheck::update_worker_factory;
-std::function<bool(const QUrl &)> UpdateCheck::open_url;
+#include <utility>
+
+std::function<UpdateWorker *()> &UpdateCheck::_worker_factory()
+{
+    static std::function<UpdateWorker *()> factory;
+    return factory;
+}
+
+std::function<bool(const QUrl &)> &UpdateCheck::_url_opener()
+{
+    static std::function<bool(const QUrl &)> opener;
+    return opener;
+}
+
+void UpdateCheck::set_worker_factory(std::function<UpdateWorker *()> factory)
+{
+    _worker_factory() = std::move(factory);
+}
+
+void UpdateCheck::set_url_opener(std::function<bool(const QUrl &)> opener)
+{
+    _url_opener() = std::move(opener);
+}
 
 namespace {
 
@@ -51,7 +72,7 @@ void UpdateCheck::start()
 
     auto *thread = new UpdateCheckThread(_dialog_parent);
     thread->setObjectName(QStringLiteral("update_check_thread"));
-    UpdateWorker *worker = update_worker_factory ? update_worker_factory() : new UpdateWorker;
+    UpdateWorker *worker = _worker_factory() ? _worker_factory()() : new UpdateWorker;
     worker->moveToThread(thread);
 
     connect(thread, &QThread::started, worker, &UpdateWorker::run);
@@ -91,7 +112,7 @@ void UpdateCheck::_on_finished(const ReleaseInfo &release)
         if (answer != QMessageBox::Yes)
             return;
         const QUrl page(QString::fromLatin1(DOWNLOADS_PAGE));
-        const bool opened = open_url ? open_url(page) : QDesktopServices::openUrl(page);
+        const bool opened = _url_opener() ? _url_opener()(page) : QDesktopServices::openUrl(page);
         if (!opened)
             dialogs().warning(_dialog_parent, QString::fromLatin1(APP_NAME),
                               QStringLiteral("Could not open the download page:\n%1").arg(page.toString()));

@@ -23,9 +23,9 @@ public:
     bool is_running() const;
 
     // Seams for tests, set before a check starts. An empty factory makes a worker with the HTTPS
-    // client; an empty open_url uses QDesktopServices::openUrl.
-    static std::function<UpdateWorker *()> update_worker_factory;
-    static std::function<bool(const QUrl &)> open_url;
+    // client; an empty opener uses QDesktopServices::openUrl.
+    static void set_worker_factory(std::function<UpdateWorker *()> factory);
+    static void set_url_opener(std::function<bool(const QUrl &)> opener);
 
 signals:
     // The check's thread has ended (after its answer, if any, was shown).
@@ -36,6 +36,9 @@ private:
     void _on_failed(const QString &message);
     void _on_thread_finished();
     void _abandon();
+
+    static std::function<UpdateWorker *()> &_worker_factory();
+    static std::function<bool(const QUrl &)> &_url_opener();
 
     QWidget *_dialog_parent;
     QPointer<QThread> _thread;

@@ -46,6 +46,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     statusBar()->showMessage(QStringLiteral("Ready"));
     _update_title();
+    // Typing right after the start goes into the editor, not into the first button of the tree.
+    _focus_current_page();
 }
 
 MainWindow::~MainWindow() = default;
@@ -123,6 +125,9 @@ void MainWindow::_build_widgets()
     _editor_stack->setObjectName(QStringLiteral("editor_stack"));
     _welcome_widget = new QWidget;
     _welcome_widget->setObjectName(QStringLiteral("welcome_widget"));
+    // The page has no controls of its own: it takes the focus itself, so that keys typed there
+    // press no button of another panel.
+    _welcome_widget->setFocusPolicy(Qt::StrongFocus);
     auto *welcome = new QVBoxLayout(_welcome_widget);
     welcome->setAlignment(Qt::AlignCenter);
     welcome->setSpacing(8);
@@ -287,4 +292,12 @@ void MainWindow::_show_welcome()
 void MainWindow::_show_editor()
 {
     _editor_stack->setCurrentWidget(_editor_container);
+}
+
+void MainWindow::_focus_current_page()
+{
+    if (_editor_stack->currentWidget() == _welcome_widget)
+        _welcome_widget->setFocus(Qt::OtherFocusReason);
+    else
+        editor->setFocus(Qt::OtherFocusReason);
 }

@@ -86,6 +86,8 @@ private:
     void _update_title();
     void _show_welcome();
     void _show_editor();
+    // Gives the keyboard focus to the editor, or to the welcome page while that is showing.
+    void _focus_current_page();
     void _on_modification_changed(bool modified);
     void _on_diagnostics_changed(int count);
 

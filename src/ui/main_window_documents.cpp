@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 namespace {
@@ -55,6 +56,8 @@ QString MainWindow::clean_new_file_name(const QString &entry)
 
 void MainWindow::new_file()
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     if (!_confirm_discard_changes())
         return;
 
@@ -94,6 +97,8 @@ void MainWindow::new_file()
 
 void MainWindow::open_file_dialog()
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     if (!_confirm_discard_changes())
         return;
     const QString path =
@@ -104,6 +109,8 @@ void MainWindow::open_file_dialog()
 
 void MainWindow::open_file(const QString &path)
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     FileError error;
     const std::optional<QString> text = read_file(path, &error);
     if (!text) {
@@ -129,6 +136,8 @@ void MainWindow::open_file(const QString &path)
 
 void MainWindow::_open_file_from_explorer(const QString &path)
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     const bool same_file = _current_file_path && *_current_file_path == path;
     if (editor->document()->isModified()) {
         // Reloading the open file would throw the unsaved edits away; another file asks first.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 namespace {
@@ -135,6 +136,8 @@ bool MainWindow::_ensure_project_root()
 
 void MainWindow::new_folder()
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     if (!_ensure_project_root())
         return;
     const QString parent = _chosen_project_parent.value_or(_project_root());
@@ -199,6 +202,8 @@ void MainWindow::new_folder()
 
 void MainWindow::open_folder_dialog()
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     const QString start = _current_folder ? *_current_folder : QDir::homePath();
     const QString chosen = dialogs().get_existing_directory(this, QStringLiteral("Open Folder"), start);
     if (!chosen.isEmpty())
@@ -221,6 +226,8 @@ void MainWindow::open_folder(const QString &chosen)
 
 void MainWindow::close_project()
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     // The editor's text is cleared below: unsaved work is offered for saving first.
     if (!_confirm_discard_changes())
         return;

@@ -45,6 +45,8 @@ private slots:
     void save_writes_the_raw_text();
     void save_on_untitled_text_with_save_as_cancelled();
     void save_as_to_unwritable_folder_keeps_the_new_path();
+    void save_as_suffix_data();
+    void save_as_suffix();
     void close_with_unsaved_changes_data();
     void close_with_unsaved_changes();
     void open_file_reads_and_records_the_project();
@@ -227,6 +229,46 @@ void TestDocuments::save_on_untitled_text_with_save_as_cancelled()
     QVERIFY(!_window->current_file_path());
     QVERIFY(editor_of(*_window)->document()->isModified());
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("before"));
+}
+
+void TestDocuments::save_as_suffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter"); // empty: the dialog's first, "Python Files (*.py)"
+    QTest::addColumn<QVariant>("replace"); // the answer about an existing "taken.py"; none: not asked
+    QTest::addColumn<QString>("saved");  // empty: nothing saved
+    QTest::newRow("no suffix, Python filter") << "script" << "" << QVariant() << "script.py";
+    QTest::newRow("suffix kept") << "notes.txt" << "" << QVariant() << "notes.txt";
+    QTest::newRow("no suffix, all files") << "Makefile" << "All Files (*)" << QVariant() << "Makefile";
+    QTest::newRow("suffixed name taken, replaced") << "taken" << "" << QVariant(int(QMessageBox::Yes)) << "taken.py";
+    QTest::newRow("suffixed name taken, kept") << "taken" << "" << QVariant(int(QMessageBox::No)) << "";
+}
+
+void TestDocuments::save_as_suffix()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QVariant, replace);
+    QFETCH(QString, saved);
+    put_bytes(home(QStringLiteral("taken.py")), "old\n");
+    give_unsaved_text(QStringLiteral("text\n"));
+    _dialogs->save_filter = filter;
+    _dialogs->answer(home(name));
+    if (replace.isValid())
+        _dialogs->answer(QMessageBox::StandardButton(replace.toInt()));
+
+    QCOMPARE(_window->save_file_as(), !saved.isEmpty());
+
+    QCOMPARE(_dialogs->calls.size(), replace.isValid() ? 2 : 1);
+    if (saved.isEmpty()) {
+        QCOMPARE(bytes_of(home(QStringLiteral("taken.py"))), QByteArray("old\n"));
+        QVERIFY(!QFileInfo::exists(home(name)));
+        return;
+    }
+    QCOMPARE(_window->current_file_path().value_or(QString()), home(saved));
+    QCOMPARE(bytes_of(home(saved)), QByteArray("text\n"));
+    if (saved != name)
+        QVERIFY(!QFileInfo::exists(home(name)));
 }
 
 void TestDocuments::save_as_to_unwritable_folder_keeps_the_new_path()

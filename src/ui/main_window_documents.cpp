@@ -18,7 +18,8 @@
 
 namespace {
 
-const QString FILE_FILTER = QStringLiteral("Python Files (*.py);;All Files (*)");
+const QString PYTHON_FILTER = QStringLiteral("Python Files (*.py)");
+const QString FILE_FILTER = PYTHON_FILTER + QStringLiteral(";;All Files (*)");
 
 QString app_name()
 {
@@ -168,10 +169,23 @@ bool MainWindow::save_file()
 
 bool MainWindow::save_file_as()
 {
-    const QString path =
-        dialogs().get_save_file_name(this, QStringLiteral("Save As"), _document_dialog_folder(), FILE_FILTER);
+    QString filter;
+    QString path =
+        dialogs().get_save_file_name(this, QStringLiteral("Save As"), _document_dialog_folder(), FILE_FILTER, &filter);
     if (path.isEmpty())
         return false;
+    // A name without a suffix under the Python filter is a Python file. The dialog asked about
+    // replacing the name as typed, not this one: a file that is there already is asked about here.
+    if (filter == PYTHON_FILTER && QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('.'))) {
+        path += QLatin1String(".py");
+        if (QFileInfo::exists(path)
+            && dialogs().question(this, app_name(),
+                                  QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                      .arg(QFileInfo(path).fileName()),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                   != QMessageBox::Yes)
+            return false;
+    }
     // The text belongs to the chosen path from now on, even if this write fails.
     _current_file_path = path;
     return save_file();

@@ -46,6 +46,8 @@ private slots:
     void save_on_untitled_text_with_save_as_cancelled();
     void save_as_to_unwritable_folder_keeps_the_new_path();
     void save_as_suffix_data();
+    void save_follows_a_rename_in_the_explorer_data();
+    void save_follows_a_rename_in_the_explorer();
     void save_as_suffix();
     void close_with_unsaved_changes_data();
     void close_with_unsaved_changes();
@@ -229,6 +231,48 @@ void TestDocuments::save_on_untitled_text_with_save_as_cancelled()
     QVERIFY(!_window->current_file_path());
     QVERIFY(editor_of(*_window)->document()->isModified());
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("before"));
+}
+
+void TestDocuments::save_follows_a_rename_in_the_explorer_data()
+{
+    QTest::addColumn<QString>("renamed"); // relative to the project's parent
+    QTest::addColumn<QString>("new_name");
+    QTest::addColumn<QString>("file");    // where the open file is afterwards
+    QTest::addColumn<QString>("project");
+    QTest::newRow("the open file") << "proj/pkg/main.py" << "app.py" << "proj/pkg/app.py" << "proj";
+    QTest::newRow("the folder holding it") << "proj/pkg" << "lib" << "proj/lib/main.py" << "proj";
+    QTest::newRow("the project folder") << "proj" << "work" << "work/pkg/main.py" << "work";
+    QTest::newRow("another file") << "proj/other.py" << "else.py" << "proj/pkg/main.py" << "proj";
+    QTest::newRow("a file whose name starts alike") << "proj/pkg/main.pyc" << "x.pyc" << "proj/pkg/main.py" << "proj";
+}
+
+// The explorer renames an entry: the editor's file follows, so Save writes under the new name
+// and does not make the old one again.
+void TestDocuments::save_follows_a_rename_in_the_explorer()
+{
+    QFETCH(QString, renamed);
+    QFETCH(QString, new_name);
+    QFETCH(QString, file);
+    QFETCH(QString, project);
+    put_bytes(home(QStringLiteral("proj/pkg/main.py")), "old\n");
+    put_bytes(home(QStringLiteral("proj/other.py")), "");
+    put_bytes(home(QStringLiteral("proj/pkg/main.pyc")), "");
+    set_project(home(QStringLiteral("proj")));
+    _window->open_file(home(QStringLiteral("proj/pkg/main.py")));
+    editor_of(*_window)->setPlainText(QStringLiteral("new\n"));
+    editor_of(*_window)->document()->setModified(true);
+    _dialogs->answer(new_name);
+
+    explorer_of(*_window)->rename_entry(home(renamed));
+    QVERIFY(QFileInfo::exists(QFileInfo(home(renamed)).dir().filePath(new_name)));
+    QVERIFY(_window->save_file());
+
+    QCOMPARE(_window->current_file_path().value_or(QString()), home(file));
+    QCOMPARE(_window->current_folder().value_or(QString()), home(project));
+    QCOMPARE(bytes_of(home(file)), QByteArray("new\n"));
+    if (file != QLatin1String("proj/pkg/main.py"))
+        QVERIFY(!QFileInfo::exists(home(QStringLiteral("proj/pkg/main.py"))));
+    QVERIFY(_window->windowTitle().startsWith(QFileInfo(file).fileName() + QStringLiteral(" \u2014")));
 }
 
 void TestDocuments::save_as_suffix_data()

@@ -391,8 +391,10 @@ void FileExplorer::rename_entry(const QString &path)
         dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not rename:\n") + result.error);
         return;
     }
-    if (project_row)
+    if (project_row) {
         _kept_row_path = _norm_path(target);
+        _project_root = _norm_path(target);
+    }
     _refresh(folder);
     emit entry_renamed(path, target);
 }

@@ -161,6 +161,7 @@ void MainWindow::_build_widgets()
     _search_index = -1;
 
     connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::_open_file_from_explorer);
+    connect(explorer, &FileExplorer::entry_renamed, this, &MainWindow::_on_entry_renamed);
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));

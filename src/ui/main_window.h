@@ -94,6 +94,8 @@ private:
     // documents
     // The explorer's double-click: asks about unsaved changes before another file replaces them.
     void _open_file_from_explorer(const QString &path);
+    // An entry renamed in the explorer: the open file and the project folder follow it.
+    void _on_entry_renamed(const QString &from, const QString &to);
     bool _confirm_discard_changes();
     QString _document_dialog_folder() const;
     void _maybe_autosave();

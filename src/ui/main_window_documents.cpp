@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/editor.h"
 #include "ui/explorer.h"
+#include "ui/terminal.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -146,6 +147,40 @@ void MainWindow::_open_file_from_explorer(const QString &path)
             return;
     }
     open_file(path);
+}
+
+namespace {
+
+// path with the entry from renamed to to, when path is that entry or lies inside it.
+std::optional<QString> renamed_path(const QString &path, const QString &from, const QString &to)
+{
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    const QString old_entry = QDir::cleanPath(from);
+    if (clean == old_entry)
+        return QDir::toNativeSeparators(QDir::cleanPath(to));
+    if (clean.startsWith(old_entry + QLatin1Char('/')))
+        return QDir::toNativeSeparators(QDir::cleanPath(to) + clean.mid(old_entry.size()));
+    return std::nullopt;
+}
+
+} // namespace
+
+void MainWindow::_on_entry_renamed(const QString &from, const QString &to)
+{
+    if (_current_folder) {
+        if (const std::optional<QString> folder = renamed_path(*_current_folder, from, to)) {
+            _current_folder = *folder;
+            terminal_panel->set_working_directory(*folder);
+        }
+    }
+    if (_current_file_path && !_current_file_path->isEmpty()) {
+        if (const std::optional<QString> file = renamed_path(*_current_file_path, from, to)) {
+            // The next Save writes the file under its new name instead of recreating the old one.
+            explorer->set_error_count(*_current_file_path, 0);
+            _current_file_path = *file;
+            _update_title();
+        }
+    }
 }
 
 bool MainWindow::save_file()

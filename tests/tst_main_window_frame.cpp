@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -339,6 +340,42 @@ private slots:
         cursor.insertText(QStringLiteral("print(1)\n"));
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("*main.py")));
         QCOMPARE(part<QLabel>(w, "error_badge")->text(), QString());
+    }
+
+    // Under the dark theme a disabled menu item is drawn dimmer than an enabled one, and the
+    // current bottom tab is the lighter one.
+    void theme_marks_disabled_items_and_the_current_tab()
+    {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Enabled item"));
+        menu.addAction(QStringLiteral("Disabled item"))->setEnabled(false);
+        menu.ensurePolished();
+        menu.resize(menu.sizeHint());
+        const QImage items = menu.grab().toImage();
+        const auto brightest = [&items](const QRect &rect) {
+            int best = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    best = std::max(best, qGray(items.pixel(x, y)));
+            return best;
+        };
+        const QList<QAction *> actions = menu.actions();
+        QVERIFY(brightest(menu.actionGeometry(actions.at(1))) + 40 < brightest(menu.actionGeometry(actions.at(0))));
+
+        MainWindow &w = *_window;
+        QTabBar *bar = part<QTabWidget>(w, "bottom_tabs")->tabBar();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage tabs = bar->grab().toImage();
+        const auto mean = [&tabs](const QRect &rect) {
+            qint64 sum = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    sum += qGray(tabs.pixel(x, y));
+            return sum / std::max(1, rect.width() * rect.height());
+        };
+        QCOMPARE(bar->currentIndex(), 0);
+        QVERIFY(mean(bar->tabRect(0)) > mean(bar->tabRect(1)) + 10);
     }
 
     // An untitled text shows its underlines but never a count, whatever the editor signals.

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -340,6 +342,63 @@ private slots:
         cursor.insertText(QStringLiteral("print(1)\n"));
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("*main.py")));
         QCOMPARE(part<QLabel>(w, "error_badge")->text(), QString());
+    }
+
+    // The first size on screens of several sizes, each in a copy of this program started on a
+    // screen of that size.
+    void first_size_fits_the_screen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << false;
+        QTest::newRow("1366x768") << QSize(1366, 768) << true;
+        QTest::newRow("1280x800") << QSize(1280, 800) << true;
+    }
+
+    void first_size_fits_the_screen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, maximized);
+        QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QVERIFY(write_bytes(config, QStringLiteral("{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                                   "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                                        .arg(screen.width())
+                                        .arg(screen.height())
+                                        .toUtf8()));
+        const QString report = dir.filePath(QStringLiteral("size"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+        env.insert(QStringLiteral("OSTREL_FIRST_SIZE_FILE"), report);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("report_first_size")});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        QFile file(report);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList fields = QString::fromLatin1(file.readAll()).split(QLatin1Char(' '));
+        QCOMPARE(fields.size(), 3);
+        const QSize size(fields.at(0).toInt(), fields.at(1).toInt());
+        QCOMPARE(fields.at(2) == QLatin1String("1"), maximized);
+        if (maximized)
+            QVERIFY(size.width() <= screen.width() && size.height() <= screen.height());
+        else
+            QCOMPARE(size, QSize(1200, 800));
+    }
+
+    // The child side of first_size_fits_the_screen: the size before the window is shown.
+    void report_first_size()
+    {
+        const QString report = QString::fromLocal8Bit(qgetenv("OSTREL_FIRST_SIZE_FILE"));
+        if (report.isEmpty())
+            QSKIP("run by first_size_fits_the_screen in a copy of this program");
+        MainWindow w;
+        QVERIFY(write_bytes(report, QStringLiteral("%1 %2 %3")
+                                        .arg(w.width())
+                                        .arg(w.height())
+                                        .arg(w.windowState().testFlag(Qt::WindowMaximized) ? 1 : 0)
+                                        .toLatin1()));
     }
 
     // Under the dark theme a disabled menu item is drawn dimmer than an enabled one, and the

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -31,7 +32,7 @@ QString RECENT_PROJECT_FILE()
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
-    resize(1200, 800);
+    _fit_first_size();
     _build_widgets();
     _build_layout();
     _update_check = new UpdateCheck(this);
@@ -301,4 +302,20 @@ void MainWindow::_focus_current_page()
         _welcome_widget->setFocus(Qt::OtherFocusReason);
     else
         editor->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::_fit_first_size()
+{
+    const QSize wanted(1200, 800);
+    // Room left for the window manager's frame, which is not known before the window is shown.
+    const QSize frame(16, 48);
+    const QScreen *shown_on = screen();
+    const QSize room = shown_on ? shown_on->availableGeometry().size() - frame : wanted;
+    if (room.width() >= wanted.width() && room.height() >= wanted.height()) {
+        resize(wanted);
+        return;
+    }
+    // A small screen (1366x768, say) would cut off the bottom rows: the window fills it instead.
+    resize(wanted.boundedTo(room));
+    setWindowState(windowState() | Qt::WindowMaximized);
 }

@@ -80,6 +80,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The first size: 1200x800, or maximised when the screen's free area is smaller.
+    void _fit_first_size();
     void _build_widgets();
     void _build_layout();
     void _build_menu_and_shortcuts();

@@ -3,6 +3,7 @@
 #include "core/version.h"
 #include "platform/windows_shell.h"
 #include "ui/main_window.h"
+#include "ui/theme.h"
 #include "ui/panel_icons.h"
 
 #include <QApplication>
@@ -125,7 +126,7 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
 
     QApplication::setWindowIcon(icon);
-    app.setStyleSheet(QString::fromLatin1(DARK_STYLESHEET));
+    app.setStyleSheet(dark_style_sheet());
 
     MainWindow window;
     window.setWindowIcon(icon);

@@ -9,6 +9,7 @@
 #include "ui/explorer.h"
 #include "ui/inline_output.h"
 #include "ui/main_window.h"
+#include "window_probe.h"
 
 #include <QAction>
 #include <QDir>
@@ -115,7 +116,7 @@ inline void make_active_window(std::unique_ptr<MainWindow> &window)
 inline void close_window(std::unique_ptr<MainWindow> &window, int run_timeout_ms)
 {
     if (window) {
-        window->editor->document()->setModified(false);
+        editor_of(*window)->document()->setModified(false);
         window->_runner->stop();
         QTRY_VERIFY_WITH_TIMEOUT(!window->_runner->is_running(), run_timeout_ms);
     }

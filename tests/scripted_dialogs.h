@@ -71,9 +71,14 @@ public:
         calls.append({"open", caption, caption, dir});
         return next_string();
     }
-    QString get_save_file_name(QWidget *, const QString &caption, const QString &dir, const QString &) override
+    // The filter a Save As leaves selected: save_filter when set, else the first of the list.
+    QString save_filter;
+    QString get_save_file_name(QWidget *, const QString &caption, const QString &dir, const QString &filter,
+                               QString *selected_filter) override
     {
         calls.append({"save", caption, caption, dir});
+        if (selected_filter)
+            *selected_filter = save_filter.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : save_filter;
         return next_string();
     }
     QString get_existing_directory(QWidget *, const QString &caption, const QString &dir) override

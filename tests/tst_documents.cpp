@@ -7,6 +7,7 @@
 #include "ui/editor.h"
 #include "ui/explorer.h"
 #include "ui/main_window.h"
+#include "window_probe.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,10 @@ private slots:
     void save_writes_the_raw_text();
     void save_on_untitled_text_with_save_as_cancelled();
     void save_as_to_unwritable_folder_keeps_the_new_path();
+    void save_as_suffix_data();
+    void save_follows_a_rename_in_the_explorer_data();
+    void save_follows_a_rename_in_the_explorer();
+    void save_as_suffix();
     void close_with_unsaved_changes_data();
     void close_with_unsaved_changes();
     void open_file_reads_and_records_the_project();
@@ -57,6 +62,14 @@ private slots:
 
 private:
     // The editor holds this modified text, belonging to `path` (none for untitled).
+    // Opens folder as the project without leaving a recent-project record behind.
+    void set_project(const QString &folder)
+    {
+        const bool had_recent = QFileInfo::exists(RECENT_PROJECT_FILE());
+        _window->open_folder(folder);
+        if (!had_recent)
+            QFile::remove(RECENT_PROJECT_FILE());
+    }
     void give_unsaved_text(const QString &text, const std::optional<QString> &path = std::nullopt);
 
     std::unique_ptr<MainWindow> _window;
@@ -84,9 +97,18 @@ void TestDocuments::cleanup()
 
 void TestDocuments::give_unsaved_text(const QString &text, const std::optional<QString> &path)
 {
-    _window->_current_file_path = path;
-    _window->editor->setPlainText(text);
-    _window->editor->document()->setModified(true);
+    if (path) {
+        // The text belongs to path, which does not exist yet: the file is opened, then removed,
+        // and the recent-project record the opening wrote is taken back.
+        const bool had_recent = QFileInfo::exists(RECENT_PROJECT_FILE());
+        put_bytes(*path, "");
+        _window->open_file(*path);
+        QFile::remove(*path);
+        if (!had_recent)
+            QFile::remove(RECENT_PROJECT_FILE());
+    }
+    editor_of(*_window)->setPlainText(text);
+    editor_of(*_window)->document()->setModified(true);
 }
 
 void TestDocuments::new_file_names_data()
@@ -114,12 +136,12 @@ void TestDocuments::new_file_names()
     if (!project.isEmpty()) {
         if (!project.startsWith(QLatin1String("missing")))
             QVERIFY(QDir().mkpath(home(project)));
-        _window->_current_folder = home(project);
+        set_project(home(project));
     }
     entry.replace(QLatin1String("<home>"), home());
     const QString expected = home(target);
-    _window->editor->setPlainText(QStringLiteral("old text"));
-    _window->editor->document()->setModified(false);
+    editor_of(*_window)->setPlainText(QStringLiteral("old text"));
+    editor_of(*_window)->document()->setModified(false);
     _dialogs->answer(entry);
 
     _window->new_file();
@@ -130,10 +152,10 @@ void TestDocuments::new_file_names()
     QCOMPARE(_dialogs->calls.at(0).extra, QStringLiteral("untitled.py"));
     QVERIFY(QFileInfo(expected).isFile());
     QCOMPARE(bytes_of(expected), QByteArray());
-    QCOMPARE(QDir::cleanPath(_window->_current_file_path.value_or(QString())), expected);
-    QCOMPARE(_window->editor->toPlainText(), QString());
-    QVERIFY(!_window->editor->document()->isModified());
-    QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("New file: ") + *_window->_current_file_path);
+    QCOMPARE(QDir::cleanPath(_window->current_file_path().value_or(QString())), expected);
+    QCOMPARE(editor_of(*_window)->toPlainText(), QString());
+    QVERIFY(!editor_of(*_window)->document()->isModified());
+    QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("New file: ") + *_window->current_file_path());
     QCOMPARE(_window->windowTitle(), QFileInfo(expected).fileName() + QStringLiteral(" \u2014 Ostrel"));
     QVERIFY(!QFile::exists(RECENT_PROJECT_FILE()));
 }
@@ -168,11 +190,11 @@ void TestDocuments::new_file_that_stops_keeps_the_unsaved_text()
                  QStringLiteral("A file named 'taken.py' already exists at:\n") + home(QStringLiteral("taken.py")));
     }
     QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("This file has unsaved changes. Save before continuing?"));
-    QCOMPARE(_window->editor->toPlainText(), QStringLiteral("unsaved work"));
-    QVERIFY(_window->editor->document()->isModified());
-    QVERIFY(!_window->_current_file_path);
+    QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("unsaved work"));
+    QVERIFY(editor_of(*_window)->document()->isModified());
+    QVERIFY(!_window->current_file_path());
     QCOMPARE(bytes_of(home(QStringLiteral("taken.py"))), QByteArray("print('keep')\n"));
-    QCOMPARE(MainWindow::_clean_new_file_name(QString()), QStringLiteral("untitled.py"));
+    QCOMPARE(MainWindow::clean_new_file_name(QString()), QStringLiteral("untitled.py"));
 }
 
 void TestDocuments::save_writes_the_raw_text()
@@ -190,7 +212,7 @@ void TestDocuments::save_writes_the_raw_text()
 #else
     QCOMPARE(bytes_of(path), QByteArray("x = '1\xC2\xA0'  # note\nprint(x)"));
 #endif
-    QVERIFY(!_window->editor->document()->isModified());
+    QVERIFY(!editor_of(*_window)->document()->isModified());
     QCOMPARE(_window->windowTitle(), QStringLiteral("code.py \u2014 Ostrel"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("Saved ") + path);
 }
@@ -206,10 +228,92 @@ void TestDocuments::save_on_untitled_text_with_save_as_cancelled()
     QCOMPARE(_dialogs->kinds(), QStringList({QStringLiteral("save")}));
     QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("Save As"));
     QCOMPARE(_dialogs->calls.at(0).extra, home());
-    QVERIFY(!_window->_current_file_path);
-    QVERIFY(_window->editor->document()->isModified());
+    QVERIFY(!_window->current_file_path());
+    QVERIFY(editor_of(*_window)->document()->isModified());
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("before"));
     QVERIFY(!QFileInfo::exists(RECENT_PROJECT_FILE()));
+}
+
+void TestDocuments::save_follows_a_rename_in_the_explorer_data()
+{
+    QTest::addColumn<QString>("renamed"); // relative to the project's parent
+    QTest::addColumn<QString>("new_name");
+    QTest::addColumn<QString>("file");    // where the open file is afterwards
+    QTest::addColumn<QString>("project");
+    QTest::newRow("the open file") << "proj/pkg/main.py" << "app.py" << "proj/pkg/app.py" << "proj";
+    QTest::newRow("the folder holding it") << "proj/pkg" << "lib" << "proj/lib/main.py" << "proj";
+    QTest::newRow("the project folder") << "proj" << "work" << "work/pkg/main.py" << "work";
+    QTest::newRow("another file") << "proj/other.py" << "else.py" << "proj/pkg/main.py" << "proj";
+    QTest::newRow("a file whose name starts alike") << "proj/pkg/main.pyc" << "x.pyc" << "proj/pkg/main.py" << "proj";
+}
+
+// The explorer renames an entry: the editor's file follows, so Save writes under the new name
+// and does not make the old one again.
+void TestDocuments::save_follows_a_rename_in_the_explorer()
+{
+    QFETCH(QString, renamed);
+    QFETCH(QString, new_name);
+    QFETCH(QString, file);
+    QFETCH(QString, project);
+    put_bytes(home(QStringLiteral("proj/pkg/main.py")), "old\n");
+    put_bytes(home(QStringLiteral("proj/other.py")), "");
+    put_bytes(home(QStringLiteral("proj/pkg/main.pyc")), "");
+    set_project(home(QStringLiteral("proj")));
+    _window->open_file(home(QStringLiteral("proj/pkg/main.py")));
+    editor_of(*_window)->setPlainText(QStringLiteral("new\n"));
+    editor_of(*_window)->document()->setModified(true);
+    _dialogs->answer(new_name);
+
+    explorer_of(*_window)->rename_entry(home(renamed));
+    QVERIFY(QFileInfo::exists(QFileInfo(home(renamed)).dir().filePath(new_name)));
+    QVERIFY(_window->save_file());
+
+    QCOMPARE(_window->current_file_path().value_or(QString()), home(file));
+    QCOMPARE(_window->current_folder().value_or(QString()), home(project));
+    QCOMPARE(bytes_of(home(file)), QByteArray("new\n"));
+    if (file != QLatin1String("proj/pkg/main.py"))
+        QVERIFY(!QFileInfo::exists(home(QStringLiteral("proj/pkg/main.py"))));
+    QVERIFY(_window->windowTitle().startsWith(QFileInfo(file).fileName() + QStringLiteral(" \u2014")));
+}
+
+void TestDocuments::save_as_suffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter"); // empty: the dialog's first, "Python Files (*.py)"
+    QTest::addColumn<QVariant>("replace"); // the answer about an existing "taken.py"; none: not asked
+    QTest::addColumn<QString>("saved");  // empty: nothing saved
+    QTest::newRow("no suffix, Python filter") << "script" << "" << QVariant() << "script.py";
+    QTest::newRow("suffix kept") << "notes.txt" << "" << QVariant() << "notes.txt";
+    QTest::newRow("no suffix, all files") << "Makefile" << "All Files (*)" << QVariant() << "Makefile";
+    QTest::newRow("suffixed name taken, replaced") << "taken" << "" << QVariant(int(QMessageBox::Yes)) << "taken.py";
+    QTest::newRow("suffixed name taken, kept") << "taken" << "" << QVariant(int(QMessageBox::No)) << "";
+}
+
+void TestDocuments::save_as_suffix()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QVariant, replace);
+    QFETCH(QString, saved);
+    put_bytes(home(QStringLiteral("taken.py")), "old\n");
+    give_unsaved_text(QStringLiteral("text\n"));
+    _dialogs->save_filter = filter;
+    _dialogs->answer(home(name));
+    if (replace.isValid())
+        _dialogs->answer(QMessageBox::StandardButton(replace.toInt()));
+
+    QCOMPARE(_window->save_file_as(), !saved.isEmpty());
+
+    QCOMPARE(_dialogs->calls.size(), replace.isValid() ? 2 : 1);
+    if (saved.isEmpty()) {
+        QCOMPARE(bytes_of(home(QStringLiteral("taken.py"))), QByteArray("old\n"));
+        QVERIFY(!QFileInfo::exists(home(name)));
+        return;
+    }
+    QCOMPARE(_window->current_file_path().value_or(QString()), home(saved));
+    QCOMPARE(bytes_of(home(saved)), QByteArray("text\n"));
+    if (saved != name)
+        QVERIFY(!QFileInfo::exists(home(name)));
 }
 
 void TestDocuments::save_as_to_unwritable_folder_keeps_the_new_path()
@@ -227,8 +331,8 @@ void TestDocuments::save_as_to_unwritable_folder_keeps_the_new_path()
     QVERIFY2(_dialogs->calls.at(1).text.startsWith(QStringLiteral("Could not save file:\n") + chosen + QStringLiteral("\n\n")),
              qPrintable(_dialogs->calls.at(1).text));
     QVERIFY(_dialogs->calls.at(1).text.size() > (QStringLiteral("Could not save file:\n\n\n") + chosen).size());
-    QCOMPARE(_window->_current_file_path, std::optional<QString>(chosen));
-    QVERIFY(_window->editor->document()->isModified());
+    QCOMPARE(_window->current_file_path(), std::optional<QString>(chosen));
+    QVERIFY(editor_of(*_window)->document()->isModified());
 
     // A later Save tries the new path again, without asking for one.
     _dialogs->calls.clear();
@@ -261,7 +365,7 @@ void TestDocuments::close_with_unsaved_changes()
     QFETCH(bool, file_written);
     const QString path = home(QStringLiteral("proj/main.py"));
     QVERIFY(QDir().mkpath(home(QStringLiteral("proj"))));
-    _window->_current_folder = home(QStringLiteral("proj"));
+    set_project(home(QStringLiteral("proj")));
     give_unsaved_text(QStringLiteral("edited"), titled ? std::optional<QString>(path) : std::nullopt);
     _dialogs->answers = answers;
     _window->show();
@@ -285,16 +389,16 @@ void TestDocuments::open_file_reads_and_records_the_project()
     const QString project = home(QStringLiteral("proj"));
     const QString path = project + QStringLiteral("/caf\u00e9.py");
     put_bytes(path, "a = 1\r\nb = 2\r\n");
-    _window->_current_folder = project;
-    _window->editor->setPlainText(QStringLiteral("replaced"));
+    set_project(project);
+    editor_of(*_window)->setPlainText(QStringLiteral("replaced"));
 
     _window->open_file(path);
 
     QVERIFY(_dialogs->calls.isEmpty());
-    QCOMPARE(_window->editor->toPlainText(), QStringLiteral("a = 1\nb = 2\n"));
-    QVERIFY(!_window->editor->document()->isModified());
-    QVERIFY(!_window->editor->document()->isUndoAvailable());
-    QCOMPARE(_window->_current_file_path, std::optional<QString>(path));
+    QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("a = 1\nb = 2\n"));
+    QVERIFY(!editor_of(*_window)->document()->isModified());
+    QVERIFY(!editor_of(*_window)->document()->isUndoAvailable());
+    QCOMPARE(_window->current_file_path(), std::optional<QString>(path));
     QCOMPARE(_window->windowTitle(), QStringLiteral("caf\u00e9.py \u2014 Ostrel"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("Opened ") + path);
     QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), QByteArray("{\"project\": \"") + project.toUtf8() + "\", \"file\": \""
@@ -306,12 +410,12 @@ void TestDocuments::open_file_finishes_when_recent_file_cannot_be_written()
     QVERIFY(QDir().mkpath(RECENT_PROJECT_FILE())); // a folder where the file should go
     const QString path = home(QStringLiteral("proj/x.py"));
     put_bytes(path, "x = 1\n");
-    _window->_current_folder = home(QStringLiteral("proj"));
+    set_project(home(QStringLiteral("proj")));
 
     _window->open_file(path);
 
     QVERIFY(_dialogs->calls.isEmpty());
-    QCOMPARE(_window->editor->toPlainText(), QStringLiteral("x = 1\n"));
+    QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("x = 1\n"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("x.py \u2014 Ostrel"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("Opened ") + path);
 }
@@ -378,16 +482,17 @@ void TestDocuments::open_file_bad_input()
     }
 #endif
     give_unsaved_text(QStringLiteral("the learner's text"), home(QStringLiteral("current.py")));
-    _window->_current_folder = home();
+    _window->open_folder(home());
+    QFile::remove(RECENT_PROJECT_FILE());
     _window->statusBar()->showMessage(QStringLiteral("before"));
 
     _window->open_file(path);
 
     if (opens) {
         QVERIFY(_dialogs->calls.isEmpty());
-        QCOMPARE(_window->editor->raw_text().toUtf8(), content);
-        QCOMPARE(_window->_current_file_path, std::optional<QString>(path));
-        QVERIFY(!_window->editor->document()->isModified());
+        QCOMPARE(editor_of(*_window)->raw_text().toUtf8(), content);
+        QCOMPARE(_window->current_file_path(), std::optional<QString>(path));
+        QVERIFY(!editor_of(*_window)->document()->isModified());
         return;
     }
     QCOMPARE(_dialogs->kinds(), QStringList({QStringLiteral("critical")}));
@@ -397,10 +502,11 @@ void TestDocuments::open_file_bad_input()
     QVERIFY2(text.startsWith(head) && text.size() > head.size(), qPrintable(text));
     if (!reason.isEmpty())
         QVERIFY2(text.contains(reason), qPrintable(text));
-    QCOMPARE(_window->editor->toPlainText(), QStringLiteral("the learner's text"));
-    QVERIFY(_window->editor->document()->isModified());
-    QCOMPARE(_window->_current_file_path, std::optional<QString>(home(QStringLiteral("current.py"))));
+    QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("the learner's text"));
+    QVERIFY(editor_of(*_window)->document()->isModified());
+    QCOMPARE(_window->current_file_path(), std::optional<QString>(home(QStringLiteral("current.py"))));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("before"));
+    QVERIFY(!QFileInfo::exists(RECENT_PROJECT_FILE())); // not rewritten
 }
 
 void TestDocuments::open_dialog_asks_before_replacing()
@@ -411,7 +517,7 @@ void TestDocuments::open_dialog_asks_before_replacing()
     _dialogs->answer(QMessageBox::Cancel);
     _window->open_file_dialog();
     QCOMPARE(_dialogs->kinds(), QStringList({QStringLiteral("question")}));
-    QCOMPARE(_window->editor->toPlainText(), QStringLiteral("mine"));
+    QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("mine"));
 
     _dialogs->calls.clear();
     _dialogs->answer(QMessageBox::Discard).answer(path);
@@ -419,7 +525,7 @@ void TestDocuments::open_dialog_asks_before_replacing()
     QCOMPARE(_dialogs->kinds(), QStringList({QStringLiteral("question"), QStringLiteral("open")}));
     QCOMPARE(_dialogs->calls.at(1).title, QStringLiteral("Open File"));
     QCOMPARE(_dialogs->calls.at(1).extra, home());
-    QCOMPARE(_window->editor->toPlainText(), QStringLiteral("other = 1\n"));
+    QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("other = 1\n"));
 }
 
 void TestDocuments::explorer_double_click_asks_first_data()
@@ -449,24 +555,24 @@ void TestDocuments::explorer_double_click_asks_first()
     put_bytes(current, "on disk\n");
     put_bytes(clicked, "clicked = 1\n");
     _window->open_file(current);
-    _window->editor->setPlainText(QStringLiteral("unsaved"));
-    _window->editor->document()->setModified(modified);
+    editor_of(*_window)->setPlainText(QStringLiteral("unsaved"));
+    editor_of(*_window)->document()->setModified(modified);
     if (answer >= 0)
         _dialogs->answer(QMessageBox::StandardButton(answer));
 
-    emit _window->explorer->file_double_clicked(click_open_file ? current : clicked);
+    emit explorer_of(*_window)->file_double_clicked(click_open_file ? current : clicked);
 
     QCOMPARE(_dialogs->kinds(), asked ? QStringList({QStringLiteral("question")}) : QStringList());
-    QCOMPARE(_window->editor->toPlainText(), editor_text);
+    QCOMPARE(editor_of(*_window)->toPlainText(), editor_text);
     QCOMPARE(bytes_of(current), answer == int(QMessageBox::Save) ? QByteArray("unsaved") : QByteArray("on disk\n"));
 }
 
 void TestDocuments::autosave_writes_only_changed_text()
 {
-    QSignalSpy ticks(_window->_autosave_timer, &QTimer::timeout);
-    QCOMPARE(_window->_autosave_timer->interval(), 10000);
-    QVERIFY(_window->_autosave_timer->isActive());
-    _window->_autosave_timer->setInterval(20);
+    QSignalSpy ticks(part<QTimer>(*_window, "autosave_timer"), &QTimer::timeout);
+    QCOMPARE(part<QTimer>(*_window, "autosave_timer")->interval(), 10000);
+    QVERIFY(part<QTimer>(*_window, "autosave_timer")->isActive());
+    part<QTimer>(*_window, "autosave_timer")->setInterval(20);
     const auto wait_ticks = [&](int n) {
         const qsizetype target = ticks.size() + n;
         while (ticks.size() < target)
@@ -485,12 +591,12 @@ void TestDocuments::autosave_writes_only_changed_text()
     QCOMPARE(record.value(QLatin1String("original_path")).toString(), home(QStringLiteral("a.py")));
     QCOMPARE(read_recovery(record.value(QLatin1String("key")).toString()).second, QStringLiteral("first"));
 
-    _window->editor->appendPlainText(QStringLiteral("second"));
+    editor_of(*_window)->appendPlainText(QStringLiteral("second"));
     QVERIFY(wait_ticks(3));
     QCOMPARE(snapshot_count(), 2);
     QCOMPARE(read_recovery(list_recoveries().first().value(QLatin1String("key")).toString()).second,
              QStringLiteral("first\nsecond"));
-    QVERIFY(_window->editor->document()->isModified());
+    QVERIFY(editor_of(*_window)->document()->isModified());
     QVERIFY(!QFile::exists(home(QStringLiteral("a.py")))); // autosave never writes the document's file
 }
 

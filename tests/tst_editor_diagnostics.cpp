@@ -3,6 +3,8 @@
 #include "ui/editor.h"
 #include "ui/main_window.h"
 #include "test_support.h"
+#include "window_probe.h"
+#include "file_test_helpers.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -197,30 +199,30 @@ void TstEditorDiagnostics::title_and_badge()
 
     QTemporaryDir dir;
     MainWindow window;
-    window._current_file_path = dir.filePath(QStringLiteral("main.py"));
-    window.editor->setPlainText(text);
-    window.editor->document()->setModified(modified);
-    window._update_title();
-    QCOMPARE(window.windowTitle(), title);
-    QCOMPARE(window._file_label->text(), QStringLiteral("main.py"));
-    QCOMPARE(window._error_badge->text(), badge);
+    const QString path = dir.filePath(QStringLiteral("main.py"));
+    QVERIFY(write_bytes(path, QByteArray()));
+    window.open_file(path);
+    editor_of(window)->setPlainText(text);
+    editor_of(window)->document()->setModified(modified);
+    QTRY_COMPARE(window.windowTitle(), title);
+    QCOMPARE(part<QLabel>(window, "file_label")->text(), QStringLiteral("main.py"));
+    QCOMPARE(part<QLabel>(window, "error_badge")->text(), badge);
 
     // The count dropping to 0 clears the badge and the count in the title at once.
-    window.editor->setPlainText(QStringLiteral("print(1)\n"));
-    window.editor->document()->setModified(false);
-    QCOMPARE(window._error_badge->text(), QString());
+    editor_of(window)->setPlainText(QStringLiteral("print(1)\n"));
+    editor_of(window)->document()->setModified(false);
+    QCOMPARE(part<QLabel>(window, "error_badge")->text(), QString());
     QCOMPARE(window.windowTitle(), QStringLiteral("main.py \u2014 Ostrel"));
 }
 
 void TstEditorDiagnostics::untitled_text_shows_no_count()
 {
     MainWindow window;
-    window.editor->setPlainText(QStringLiteral("prnt(1)\nx = (\n"));
-    window.editor->document()->setModified(false);
-    window._update_title();
-    QCOMPARE(window.windowTitle(), QStringLiteral("Untitled \u2014 Ostrel"));
-    QCOMPARE(window._error_badge->text(), QString());
-    QCOMPARE(window.editor->issues().syntax_errors.size(), 1); // the underline is still there
+    editor_of(window)->setPlainText(QStringLiteral("prnt(1)\nx = (\n"));
+    editor_of(window)->document()->setModified(false);
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Untitled \u2014 Ostrel"));
+    QCOMPARE(part<QLabel>(window, "error_badge")->text(), QString());
+    QCOMPARE(editor_of(window)->issues().syntax_errors.size(), 1); // the underline is still there
 }
 
 OSTREL_TEST_MAIN(TstEditorDiagnostics)

@@ -5,6 +5,7 @@
 #include "ui/editor.h"
 #include "ui/line_number_area.h"
 #include "ui/main_window.h"
+#include "ui/theme.h"
 
 #include <QHelpEvent>
 #include <QTextBlock>
@@ -114,7 +115,7 @@ private slots:
     void initTestCase()
     {
         // The editor lives under the application theme, whose font-size rule wins at polish.
-        qApp->setStyleSheet(QString::fromLatin1(DARK_STYLESHEET));
+        qApp->setStyleSheet(dark_style_sheet());
     }
 
     void init() { _editor = std::make_unique<CodeEditor>(); }
@@ -395,7 +396,7 @@ private slots:
 
         // A later re-polish under the theme (as when the application style sheet is set again)
         // keeps the zoomed size on screen.
-        qApp->setStyleSheet(QString::fromLatin1(DARK_STYLESHEET));
+        qApp->setStyleSheet(dark_style_sheet());
         QCOMPARE(first_line_ink_right(*_editor), text_right);
         QCOMPARE(_editor->font().pointSize(), 18);
     }

@@ -7,6 +7,7 @@
 
 #include "ui/error_count_delegate.h"
 #include "ui/explorer.h"
+#include "window_probe.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +28,9 @@ namespace {
 QStringList visible_child_names(const FileExplorer &explorer, const QModelIndex &parent)
 {
     QStringList names;
-    for (int row = 0; row < explorer._model->rowCount(parent); ++row) {
-        if (!explorer._tree->isRowHidden(row, parent))
-            names << explorer._model->fileName(explorer._model->index(row, 0, parent));
+    for (int row = 0; row < model_of(explorer)->rowCount(parent); ++row) {
+        if (!tree_of(explorer)->isRowHidden(row, parent))
+            names << model_of(explorer)->fileName(model_of(explorer)->index(row, 0, parent));
     }
     names.sort();
     return names;
@@ -51,7 +52,7 @@ class TstExplorer : public QObject
     // Shows the project and waits until both the parent and the project folder are listed.
     void open_project(const QString &folder, const QString &parent)
     {
-        QSignalSpy loaded(_explorer->_model, &QFileSystemModel::directoryLoaded);
+        QSignalSpy loaded(model_of(*_explorer), &QFileSystemModel::directoryLoaded);
         _explorer->set_root_folder(folder);
         QVERIFY(wait_loaded(loaded, {parent, QDir::cleanPath(folder)}));
     }
@@ -100,21 +101,21 @@ private slots:
 
         open_project(folder, parent_path);
 
-        const QModelIndex parent_index = _explorer->_model->index(parent_path);
-        QCOMPARE(_explorer->_tree->rootIndex(), parent_index);
-        QVERIFY(child_names(_explorer->_model, parent_index).size() >= 2); // the siblings are listed...
+        const QModelIndex parent_index = model_of(*_explorer)->index(parent_path);
+        QCOMPARE(tree_of(*_explorer)->rootIndex(), parent_index);
+        QVERIFY(child_names(model_of(*_explorer), parent_index).size() >= 2); // the siblings are listed...
         QCOMPARE(visible_child_names(*_explorer, parent_index), QStringList{row}); // ...but hidden
-        const QModelIndex project_index = _explorer->_model->index(parent_path + QLatin1Char('/') + row);
-        QVERIFY(_explorer->_tree->isExpanded(project_index));
-        QCOMPARE(_explorer->_tree->currentIndex(), project_index);
-        QCOMPARE(_explorer->_project_root, std::optional<QString>(QFileInfo(_project).canonicalFilePath()));
-        QVERIFY(!_explorer->_tree->isHidden());
+        const QModelIndex project_index = model_of(*_explorer)->index(parent_path + QLatin1Char('/') + row);
+        QVERIFY(tree_of(*_explorer)->isExpanded(project_index));
+        QCOMPARE(tree_of(*_explorer)->currentIndex(), project_index);
+        QCOMPARE(_explorer->project_folder(), std::optional<QString>(QFileInfo(_project).canonicalFilePath()));
+        QVERIFY(!tree_of(*_explorer)->isHidden());
         QVERIFY(_explorer->commands_section_shown());
 
         // An entry that appears in the parent after it was listed is hidden as well.
-        QSignalSpy inserted(_explorer->_model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy inserted(model_of(*_explorer), &QAbstractItemModel::rowsInserted);
         QVERIFY(make_file(parent_path + QStringLiteral("/late.py")));
-        QTRY_VERIFY_WITH_TIMEOUT(child_names(_explorer->_model, parent_index).contains(QStringLiteral("late.py")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(child_names(model_of(*_explorer), parent_index).contains(QStringLiteral("late.py")), 20000);
         QCOMPARE(visible_child_names(*_explorer, parent_index), QStringList{row});
     }
 
@@ -122,7 +123,7 @@ private slots:
     {
         open_project(_project, _work);
         _explorer->set_root_folder(at(QStringLiteral("work/other"))); // the parent is listed already
-        QCOMPARE(visible_child_names(*_explorer, _explorer->_model->index(_work)), QStringList{QStringLiteral("other")});
+        QCOMPARE(visible_child_names(*_explorer, model_of(*_explorer)->index(_work)), QStringList{QStringLiteral("other")});
     }
 
     void file_system_root_is_shown_itself_with_nothing_hidden()
@@ -130,15 +131,15 @@ private slots:
         open_project(_project, _work);
         _explorer->set_root_folder(QStringLiteral("/"));
 
-        const QModelIndex root = _explorer->_model->index(QStringLiteral("/"));
+        const QModelIndex root = model_of(*_explorer)->index(QStringLiteral("/"));
         QVERIFY(root.isValid());
-        QCOMPARE(_explorer->_tree->rootIndex(), root);
-        QVERIFY(_explorer->_tree->isExpanded(root));
-        QVERIFY(!_explorer->_tree->isHidden());
+        QCOMPARE(tree_of(*_explorer)->rootIndex(), root);
+        QVERIFY(tree_of(*_explorer)->isExpanded(root));
+        QVERIFY(!tree_of(*_explorer)->isHidden());
         // The rows the previous project hid are visible again under the new root.
-        const QModelIndex work = _explorer->_model->index(_work);
-        QCOMPARE(visible_child_names(*_explorer, work), child_names(_explorer->_model, work));
-        QCOMPARE(_explorer->_project_root, std::optional<QString>(QStringLiteral("/")));
+        const QModelIndex work = model_of(*_explorer)->index(_work);
+        QCOMPARE(visible_child_names(*_explorer, work), child_names(model_of(*_explorer), work));
+        QCOMPARE(_explorer->project_folder(), std::optional<QString>(QStringLiteral("/")));
     }
 
     void no_folder_after_a_project()
@@ -148,13 +149,13 @@ private slots:
 
         _explorer->set_root_folder(QString());
 
-        QVERIFY(!_explorer->_project_root);
-        QVERIFY(_explorer->_tree->isHidden());
+        QVERIFY(!_explorer->project_folder());
+        QVERIFY(tree_of(*_explorer)->isHidden());
         QVERIFY(!_explorer->commands_section_shown());
-        QCOMPARE(_explorer->_commands_toggle->text(), QStringLiteral("\u25A2"));
-        QCOMPARE(_explorer->_commands_toggle->toolTip(), QStringLiteral("Restore commands list"));
-        const QModelIndex work = _explorer->_model->index(_work);
-        QCOMPARE(visible_child_names(*_explorer, work), child_names(_explorer->_model, work));
+        QCOMPARE(part<QPushButton>(*_explorer, "commands_toggle")->text(), QStringLiteral("\u25A2"));
+        QCOMPARE(part<QPushButton>(*_explorer, "commands_toggle")->toolTip(), QStringLiteral("Restore commands list"));
+        const QModelIndex work = model_of(*_explorer)->index(_work);
+        QCOMPARE(visible_child_names(*_explorer, work), child_names(model_of(*_explorer), work));
         // The View menu's check mark follows the section.
         QCOMPARE(visibility.count(), 1);
         QCOMPARE(visibility.at(0).at(0).toBool(), false);
@@ -162,8 +163,8 @@ private slots:
         // Opening a project again shows the section with its "minimise" glyph.
         _explorer->set_root_folder(_project);
         QVERIFY(_explorer->commands_section_shown());
-        QCOMPARE(_explorer->_commands_toggle->text(), QStringLiteral("\u2581"));
-        QCOMPARE(_explorer->_commands_toggle->toolTip(), QStringLiteral("Minimize commands list"));
+        QCOMPARE(part<QPushButton>(*_explorer, "commands_toggle")->text(), QStringLiteral("\u2581"));
+        QCOMPARE(part<QPushButton>(*_explorer, "commands_toggle")->toolTip(), QStringLiteral("Minimize commands list"));
         QCOMPARE(visibility.count(), 2);
         QCOMPARE(visibility.at(1).at(0).toBool(), true);
     }
@@ -185,16 +186,16 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, enabled);
         open_project(_project, _work);
-        const QModelIndex project = _explorer->_model->index(_project);
-        QVERIFY(child_names(_explorer->_model, project).contains(name));
-        const QModelIndex row = _explorer->_model->index(_project + QLatin1Char('/') + name);
-        QCOMPARE(bool(_explorer->_model->flags(row) & Qt::ItemIsEnabled), enabled);
+        const QModelIndex project = model_of(*_explorer)->index(_project);
+        QVERIFY(child_names(model_of(*_explorer), project).contains(name));
+        const QModelIndex row = model_of(*_explorer)->index(_project + QLatin1Char('/') + name);
+        QCOMPARE(bool(model_of(*_explorer)->flags(row) & Qt::ItemIsEnabled), enabled);
     }
 
     void hidden_entries_are_not_listed()
     {
         open_project(_project, _work);
-        const QStringList names = child_names(_explorer->_model, _explorer->_model->index(_project));
+        const QStringList names = child_names(model_of(*_explorer), model_of(*_explorer)->index(_project));
         QVERIFY(names.contains(QStringLiteral("main.py")));
         QVERIFY(!names.contains(QStringLiteral(".hidden")));
         QVERIFY(!names.contains(QStringLiteral(".env")));
@@ -214,20 +215,20 @@ private slots:
         QFETCH(QString, relative);
         QFETCH(bool, emits);
         open_project(_project, _work);
-        const QModelIndex row = _explorer->_model->index(at(relative));
-        QTRY_VERIFY(_explorer->_tree->visualRect(row).isValid());
-        const bool expanded = _explorer->_tree->isExpanded(row);
+        const QModelIndex row = model_of(*_explorer)->index(at(relative));
+        QTRY_VERIFY(tree_of(*_explorer)->visualRect(row).isValid());
+        const bool expanded = tree_of(*_explorer)->isExpanded(row);
         QSignalSpy clicked(_explorer.get(), &FileExplorer::file_double_clicked);
 
-        const QPoint point = _explorer->_tree->visualRect(row).center();
-        QTest::mouseClick(_explorer->_tree->viewport(), Qt::LeftButton, {}, point); // the press a double-click follows
-        QTest::mouseDClick(_explorer->_tree->viewport(), Qt::LeftButton, {}, point);
+        const QPoint point = tree_of(*_explorer)->visualRect(row).center();
+        QTest::mouseClick(tree_of(*_explorer)->viewport(), Qt::LeftButton, {}, point); // the press a double-click follows
+        QTest::mouseDClick(tree_of(*_explorer)->viewport(), Qt::LeftButton, {}, point);
 
         QCOMPARE(clicked.count(), emits ? 1 : 0);
         if (emits)
             QCOMPARE(clicked.at(0).at(0).toString(), at(relative));
-        if (_explorer->_model->isDir(row))
-            QCOMPARE(_explorer->_tree->isExpanded(row), !expanded); // Qt's own expand or collapse
+        if (model_of(*_explorer)->isDir(row))
+            QCOMPARE(tree_of(*_explorer)->isExpanded(row), !expanded); // Qt's own expand or collapse
     }
 
     void renaming_the_project_row_keeps_it_shown()
@@ -235,26 +236,26 @@ private slots:
         auto *dialogs = ScriptedDialogs::install();
         open_project(_project, _work);
         dialogs->answer(QStringLiteral("renamed"));
-        _explorer->_rename(_project);
-        const QModelIndex work = _explorer->_model->index(_work);
-        QTRY_VERIFY_WITH_TIMEOUT(child_names(_explorer->_model, work).contains(QStringLiteral("renamed")), 20000);
+        _explorer->rename_entry(_project);
+        const QModelIndex work = model_of(*_explorer)->index(_work);
+        QTRY_VERIFY_WITH_TIMEOUT(child_names(model_of(*_explorer), work).contains(QStringLiteral("renamed")), 20000);
         QCOMPARE(visible_child_names(*_explorer, work), QStringList{QStringLiteral("renamed")});
         Dialogs::install(nullptr);
     }
 
     void issue_count_is_drawn_at_the_row_end_and_removed()
     {
-        QFont font = _explorer->_tree->font();
+        QFont font = tree_of(*_explorer)->font();
         font.setStyleStrategy(QFont::NoAntialias); // whole pixels in the exact pen colour
-        _explorer->_tree->setFont(font);
+        tree_of(*_explorer)->setFont(font);
         open_project(_project, _work);
         const QString file = _project + QStringLiteral("/main.py");
-        const QModelIndex row = _explorer->_model->index(file);
-        QTRY_VERIFY(_explorer->_tree->visualRect(row).isValid());
+        const QModelIndex row = model_of(*_explorer)->index(file);
+        QTRY_VERIFY(tree_of(*_explorer)->visualRect(row).isValid());
 
         const QColor yellow(QString::fromLatin1(ERROR_COUNT_COLOR));
         const auto yellow_pixels = [&](QRect *bounds) {
-            const QImage image = _explorer->_tree->viewport()->grab().toImage();
+            const QImage image = tree_of(*_explorer)->viewport()->grab().toImage();
             int count = 0;
             QRect found;
             for (int y = 0; y < image.height(); ++y) {
@@ -275,7 +276,7 @@ private slots:
         QCOMPARE(_explorer->error_count(file), 3);
         QRect drawn;
         QVERIFY(yellow_pixels(&drawn) > 0);
-        const QRect row_rect = _explorer->_tree->visualRect(row);
+        const QRect row_rect = tree_of(*_explorer)->visualRect(row);
         const QRect box(row_rect.right() - 26, row_rect.center().y() - 9, 20, 18);
         QVERIFY2(box.contains(drawn), qPrintable(QStringLiteral("count drawn outside its box")));
 
@@ -285,7 +286,6 @@ private slots:
 
         _explorer->set_error_count(file, 0);
         QCOMPARE(_explorer->error_count(file), 0);
-        QVERIFY(!_explorer->_error_counts.contains(file));
         QCOMPARE(yellow_pixels(nullptr), 0);
     }
 
@@ -296,12 +296,12 @@ private slots:
 
         _explorer->reveal_path(file);
 
-        const QModelIndex row = _explorer->_model->index(file);
-        QCOMPARE(_explorer->_tree->currentIndex(), row);
-        QVERIFY(_explorer->_tree->isExpanded(_explorer->_model->index(_project + QStringLiteral("/pkg"))));
-        QVERIFY(_explorer->_tree->isExpanded(_explorer->_model->index(_project + QStringLiteral("/pkg/sub"))));
-        QCOMPARE(_explorer->_tree->rootIndex(), _explorer->_model->index(_work));
-        QCOMPARE(visible_child_names(*_explorer, _explorer->_model->index(_work)), QStringList{QStringLiteral("app")});
+        const QModelIndex row = model_of(*_explorer)->index(file);
+        QCOMPARE(tree_of(*_explorer)->currentIndex(), row);
+        QVERIFY(tree_of(*_explorer)->isExpanded(model_of(*_explorer)->index(_project + QStringLiteral("/pkg"))));
+        QVERIFY(tree_of(*_explorer)->isExpanded(model_of(*_explorer)->index(_project + QStringLiteral("/pkg/sub"))));
+        QCOMPARE(tree_of(*_explorer)->rootIndex(), model_of(*_explorer)->index(_work));
+        QCOMPARE(visible_child_names(*_explorer, model_of(*_explorer)->index(_work)), QStringList{QStringLiteral("app")});
     }
 
     void reveal_outside_the_project_roots_at_the_file_folder_data()
@@ -319,11 +319,11 @@ private slots:
 
         _explorer->reveal_path(file);
 
-        const QModelIndex row = _explorer->_model->index(file);
-        QCOMPARE(_explorer->_tree->rootIndex(), _explorer->_model->index(QFileInfo(file).path()));
-        QCOMPARE(_explorer->_tree->currentIndex(), row);
-        QVERIFY(!_explorer->_tree->isRowHidden(row.row(), row.parent()));
-        QCOMPARE(_explorer->_project_root, std::optional<QString>(QFileInfo(_project).canonicalFilePath()));
+        const QModelIndex row = model_of(*_explorer)->index(file);
+        QCOMPARE(tree_of(*_explorer)->rootIndex(), model_of(*_explorer)->index(QFileInfo(file).path()));
+        QCOMPARE(tree_of(*_explorer)->currentIndex(), row);
+        QVERIFY(!tree_of(*_explorer)->isRowHidden(row.row(), row.parent()));
+        QCOMPARE(_explorer->project_folder(), std::optional<QString>(QFileInfo(_project).canonicalFilePath()));
     }
 
     void reveal_without_a_project_keeps_the_tree_hidden()
@@ -331,19 +331,19 @@ private slots:
         _explorer->set_root_folder(QString());
         const QString file = at(QStringLiteral("elsewhere/tool.py"));
         _explorer->reveal_path(file);
-        QCOMPARE(_explorer->_tree->currentIndex(), _explorer->_model->index(file));
-        QVERIFY(_explorer->_tree->isHidden());
+        QCOMPARE(tree_of(*_explorer)->currentIndex(), model_of(*_explorer)->index(file));
+        QVERIFY(tree_of(*_explorer)->isHidden());
     }
 
     void reveal_of_a_missing_path_changes_nothing()
     {
         open_project(_project, _work);
-        const QModelIndex root = _explorer->_tree->rootIndex();
-        const QModelIndex current = _explorer->_tree->currentIndex();
+        const QModelIndex root = tree_of(*_explorer)->rootIndex();
+        const QModelIndex current = tree_of(*_explorer)->currentIndex();
         _explorer->reveal_path(at(QStringLiteral("elsewhere/missing.py")));
         _explorer->reveal_path(_project + QStringLiteral("/missing.py"));
-        QCOMPARE(_explorer->_tree->rootIndex(), root);
-        QCOMPARE(_explorer->_tree->currentIndex(), current);
+        QCOMPARE(tree_of(*_explorer)->rootIndex(), root);
+        QCOMPARE(tree_of(*_explorer)->currentIndex(), current);
     }
 
     void title_bar_buttons_emit_their_requests()

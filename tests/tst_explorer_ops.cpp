@@ -5,7 +5,9 @@
 #include "explorer_fixture.h"
 #include "scripted_dialogs.h"
 
+#include "platform/file_manager_reveal.h"
 #include "ui/explorer.h"
+#include "window_probe.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -67,7 +69,7 @@ class TstExplorerOps : public QObject
 
     QStringList listed(const QString &folder) const
     {
-        return child_names(_explorer->_model, _explorer->_model->index(folder));
+        return child_names(model_of(*_explorer), model_of(*_explorer)->index(folder));
     }
 
 private slots:
@@ -85,7 +87,7 @@ private slots:
         _explorer = std::make_unique<FileExplorer>();
         _explorer->resize(300, 600);
         _explorer->show();
-        QSignalSpy loaded(_explorer->_model, &QFileSystemModel::directoryLoaded);
+        QSignalSpy loaded(model_of(*_explorer), &QFileSystemModel::directoryLoaded);
         _explorer->set_root_folder(_project);
         QVERIFY(wait_loaded(loaded, {_project}));
         _saved_path = qgetenv("PATH");
@@ -115,7 +117,7 @@ private slots:
     {
         QFETCH(QString, relative);
         QFETCH(QStringList, entries);
-        const std::unique_ptr<QMenu> menu(_explorer->_build_context_menu(in_project(relative)));
+        const std::unique_ptr<QMenu> menu(_explorer->context_menu_for(in_project(relative)));
         QCOMPARE(menu_texts(menu.get()), entries);
     }
 
@@ -136,7 +138,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, extra);
         const QString folder = in_project(QStringLiteral("sub"));
-        const std::unique_ptr<QMenu> menu(_explorer->_build_context_menu(folder));
+        const std::unique_ptr<QMenu> menu(_explorer->context_menu_for(folder));
         QAction *action = menu_action(menu.get(), entry);
         QVERIFY(action);
         _dialogs->cancel();
@@ -152,9 +154,9 @@ private slots:
 
     void right_click_on_empty_space_opens_no_menu()
     {
-        const QPoint below_rows(5, _explorer->_tree->viewport()->height() - 2);
-        QVERIFY(!_explorer->_tree->indexAt(below_rows).isValid());
-        _explorer->_on_context_menu(below_rows);
+        const QPoint below_rows(5, tree_of(*_explorer)->viewport()->height() - 2);
+        QVERIFY(!tree_of(*_explorer)->indexAt(below_rows).isValid());
+        emit tree_of(*_explorer)->customContextMenuRequested(below_rows);
         QVERIFY(_explorer->findChildren<QMenu *>().isEmpty());
     }
 
@@ -179,7 +181,7 @@ private slots:
         const QStringList before = listed(_project);
         _dialogs->answer(entry);
 
-        _explorer->_create_file(_project);
+        _explorer->create_file_in(_project);
 
         QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("New File"));
         QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("File name:"));
@@ -225,7 +227,7 @@ private slots:
         const QStringList before = listed(_project);
         _dialogs->answer(entry);
 
-        _explorer->_create_folder(_project);
+        _explorer->create_folder_in(_project);
 
         QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("New Folder"));
         QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("Folder name:"));
@@ -272,7 +274,7 @@ private slots:
         const QByteArray notes_content = read_file(in_project(QStringLiteral("notes.ini")));
         _dialogs->answer(entry);
 
-        _explorer->_rename(in_project(from));
+        _explorer->rename_entry(in_project(from));
 
         QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("Rename"));
         QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("New name:"));
@@ -303,7 +305,7 @@ private slots:
     {
         const QString folder = in_project(QStringLiteral("sub"));
         _dialogs->answer(QMessageBox::No);
-        _explorer->_delete(folder);
+        _explorer->delete_entry(folder);
         QCOMPARE(_dialogs->calls.size(), 1);
         QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("Delete"));
         QCOMPARE(_dialogs->calls.at(0).text,
@@ -324,7 +326,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(listed(_project).contains(QStringLiteral("sub")), 20000);
 
         _dialogs->answer(QMessageBox::Yes);
-        _explorer->_delete(doomed);
+        _explorer->delete_entry(doomed);
 
         QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("question")});
         QVERIFY(!QFileInfo::exists(doomed));
@@ -341,7 +343,7 @@ private slots:
         QVERIFY(QFile::link(outside, link));
 
         _dialogs->answer(QMessageBox::Yes);
-        _explorer->_delete(link);
+        _explorer->delete_entry(link);
 
         QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("question")});
         QVERIFY(!QFileInfo(link).isSymLink());
@@ -351,13 +353,13 @@ private slots:
     void delete_of_a_file_and_its_failure()
     {
         _dialogs->answer(QMessageBox::Yes);
-        _explorer->_delete(in_project(QStringLiteral("main.py")));
+        _explorer->delete_entry(in_project(QStringLiteral("main.py")));
         QVERIFY(!QFileInfo::exists(in_project(QStringLiteral("main.py"))));
         QTRY_VERIFY_WITH_TIMEOUT(!listed(_project).contains(QStringLiteral("main.py")), 20000);
 
         // Already gone: the failure is shown with the system's reason.
         _dialogs->answer(QMessageBox::Yes);
-        _explorer->_delete(in_project(QStringLiteral("main.py")));
+        _explorer->delete_entry(in_project(QStringLiteral("main.py")));
         QCOMPARE(_dialogs->kinds(), (QStringList{QStringLiteral("question"), QStringLiteral("question"),
                                                  QStringLiteral("critical")}));
         QCOMPARE(_dialogs->calls.at(2).title, QStringLiteral("Error"));
@@ -367,13 +369,14 @@ private slots:
 
     void copy_path_puts_the_model_path_on_the_clipboard()
     {
-        const QString path = _explorer->_model->filePath(_explorer->_model->index(in_project(QStringLiteral("main.py"))));
-        _explorer->_copy_path(path);
+        const QString path = model_of(*_explorer)->filePath(model_of(*_explorer)->index(in_project(QStringLiteral("main.py"))));
+        _explorer->copy_path(path);
         QCOMPARE(QApplication::clipboard()->text(), path);
     }
 
     void reveal_command_per_platform_data()
     {
+        using ostrel::platform::RevealPlatform;
         QTest::addColumn<int>("platform");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("program");
@@ -389,6 +392,7 @@ private slots:
 
     void reveal_command_per_platform()
     {
+        using namespace ostrel::platform;
         QFETCH(int, platform);
         QFETCH(QString, path);
         QFETCH(QString, program);
@@ -405,10 +409,10 @@ private slots:
         QVERIFY(write_script(bin, QStringLiteral("xdg-open"), "printf '%s' \"$1\" > '" + record.toUtf8() + "'\n"));
         qputenv("PATH", bin.toUtf8());
 
-        _explorer->_reveal(in_project(QStringLiteral("main.py")));
+        _explorer->reveal_in_file_manager(in_project(QStringLiteral("main.py")));
 
         QTRY_COMPARE_WITH_TIMEOUT(read_file(record), _project.toUtf8(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!_explorer->_reveal_process, 20000); // ended and cleaned up
+        QTRY_VERIFY_WITH_TIMEOUT(!_explorer->reveal_pending(), 20000); // ended and cleaned up
         QVERIFY(_dialogs->calls.isEmpty());
     }
 
@@ -419,7 +423,7 @@ private slots:
         qputenv("PATH", empty.toUtf8());
         const QString path = in_project(QStringLiteral("main.py"));
 
-        _explorer->_reveal(path);
+        _explorer->reveal_in_file_manager(path);
 
         QTRY_COMPARE_WITH_TIMEOUT(_dialogs->calls.size(), 1, 20000);
         QCOMPARE(_dialogs->calls.at(0).kind, QStringLiteral("information"));
@@ -431,24 +435,27 @@ private slots:
     {
         const QString bin = _dir->path() + QStringLiteral("/bin");
         const QString started = _dir->path() + QStringLiteral("/started");
-        QVERIFY(write_script(bin, QStringLiteral("xdg-open"), ": > '" + started.toUtf8() + "'\nexec /bin/sleep 600\n"));
+        QVERIFY(write_script(bin, QStringLiteral("xdg-open"),
+                             "echo $$ > '" + started.toUtf8() + ".part' && /bin/mv '" + started.toUtf8() + ".part' '"
+                                 + started.toUtf8() + "'\nexec /bin/sleep 600\n"));
         qputenv("PATH", bin.toUtf8());
-        _explorer->_reveal_timeout_ms = 300;
+        _explorer->set_reveal_timeout(300);
 
-        _explorer->_reveal(in_project(QStringLiteral("main.py")));
+        _explorer->reveal_in_file_manager(in_project(QStringLiteral("main.py")));
 
         // Back in the event loop while the command still runs...
-        QVERIFY(_explorer->_reveal_process);
+        QVERIFY(_explorer->reveal_pending());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 20000);
         // ...and after its few seconds it is no longer waited for, yet left running: with some
         // desktops that command is the file manager window itself.
-        const QPointer<QProcess> process = _explorer->_reveal_process;
-        QTRY_VERIFY_WITH_TIMEOUT(!_explorer->_reveal_process, 20000);
-        QVERIFY(process);
-        QCOMPARE(process->state(), QProcess::Running);
+        const pid_t pid = pid_t(read_file(started).trimmed().toLongLong());
+        QVERIFY(pid > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!_explorer->reveal_pending(), 20000);
+        const bool alive = ::kill(pid, 0) == 0;
+        if (alive)
+            ::kill(pid, SIGKILL);
+        QVERIFY(alive);
         QVERIFY(_dialogs->calls.isEmpty());
-        process->kill();
-        QVERIFY(process->waitForFinished(5000));
     }
 
     // Quitting Ostrel while the file manager command still runs must not end that command
@@ -483,7 +490,7 @@ private slots:
                              "echo $$ > '" + pid_file.toUtf8() + ".part' && mv '" + pid_file.toUtf8() + ".part' '"
                                  + pid_file.toUtf8() + "'\nexec /bin/sleep 600\n"));
         qputenv("PATH", bin.toUtf8() + ":/bin:/usr/bin");
-        _explorer->_reveal(in_project(QStringLiteral("main.py")));
+        _explorer->reveal_in_file_manager(in_project(QStringLiteral("main.py")));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pid_file), 20000);
     }
 };

@@ -5,6 +5,7 @@
 
 #include "ui/editor.h"
 #include "ui/main_window.h"
+#include "window_probe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,11 +64,11 @@ private slots:
     void init()
     {
         _window = std::make_unique<MainWindow>();
-        _window->_show_editor();
+        trigger_action(*_window, QStringLiteral("Restore Layout")); // the editor page
         _window->show();
         _window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(_window.get()));
-        _editor = _window->editor;
+        _editor = editor_of(*_window);
         _editor->setFocus();
     }
     void cleanup() { _window.reset(); }

@@ -2,6 +2,7 @@
 // over, as learners start their first programs: the program must stay alive. A text cursor freed
 // while the document was being replaced once corrupted the heap here; valgrind shows it directly.
 #include "flow_support.h"
+#include "window_probe.h"
 
 class TstFlowOpening : public QObject
 {
@@ -37,11 +38,11 @@ private slots:
                     dialogs->answer(path);
                     window.new_file();
                 }
-                QCOMPARE(window._current_file_path.value_or(QString()), path);
-                window.editor->setFocus();
-                flow::type_lines(window.editor, lines);
-                QTest::keyClick(window.editor, Qt::Key_R, Qt::ControlModifier);
-                QVERIFY(window.output_panel->toPlainText().startsWith(QStringLiteral("Code Issues")));
+                QCOMPARE(window.current_file_path().value_or(QString()), path);
+                editor_of(window)->setFocus();
+                flow::type_lines(editor_of(window), lines);
+                QTest::keyClick(editor_of(window), Qt::Key_R, Qt::ControlModifier);
+                QVERIFY(output_panel_of(window)->toPlainText().startsWith(QStringLiteral("Code Issues")));
             }
         }
     }

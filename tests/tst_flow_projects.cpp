@@ -5,6 +5,7 @@
 
 #include "core/runner.h"
 #include "ui/terminal.h"
+#include "window_probe.h"
 
 #include <QImage>
 #include <QMenu>
@@ -30,8 +31,8 @@ QJsonObject recent_project()
 // The row of `path` once the model has listed it and the tree shows it.
 QModelIndex shown_row(FileExplorer *explorer, const QString &path)
 {
-    const QModelIndex index = explorer->_model->index(path);
-    if (!index.isValid() || explorer->_tree->visualRect(index).isEmpty())
+    const QModelIndex index = model_of(*explorer)->index(path);
+    if (!index.isValid() || tree_of(*explorer)->visualRect(index).isEmpty())
         return QModelIndex();
     return index;
 }
@@ -39,8 +40,8 @@ QModelIndex shown_row(FileExplorer *explorer, const QString &path)
 // The events a real double-click delivers: press, release, press, double-click, release.
 void double_click_row(FileExplorer *explorer, const QModelIndex &index)
 {
-    QWidget *viewport = explorer->_tree->viewport();
-    const QPoint at = explorer->_tree->visualRect(index).center();
+    QWidget *viewport = tree_of(*explorer)->viewport();
+    const QPoint at = tree_of(*explorer)->visualRect(index).center();
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -52,8 +53,8 @@ void double_click_row(FileExplorer *explorer, const QModelIndex &index)
 // Pixels of the count colour in the row's right part, as the tree paints it.
 int count_pixels(FileExplorer *explorer, const QModelIndex &index)
 {
-    const QImage shot = explorer->_tree->viewport()->grab().toImage();
-    const QRect row = explorer->_tree->visualRect(index);
+    const QImage shot = tree_of(*explorer)->viewport()->grab().toImage();
+    const QRect row = tree_of(*explorer)->visualRect(index);
     int n = 0;
     for (int y = row.top(); y <= row.bottom(); ++y) {
         for (int x = std::max(0, row.right() - 40); x <= row.right() && x < shot.width(); ++x) {
@@ -89,7 +90,7 @@ private:
     void open_project(const QString &folder);
     void open_from_explorer(const QString &path) { open_from_explorer_in(_project, path); }
     void open_from_explorer_in(const QString &project, const QString &path);
-    QString output() const { return _window->output_panel->toPlainText(); }
+    QString output() const { return output_panel_of(*_window)->toPlainText(); }
 
     std::unique_ptr<MainWindow> _window;
     ScriptedDialogs *_dialogs = nullptr;
@@ -133,18 +134,18 @@ void TstFlowProjects::make_window()
 void TstFlowProjects::open_project(const QString &folder)
 {
     _dialogs->answer(folder);
-    QTest::keyClick(_window->editor, Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(_dialogs->calls.constLast().kind, QStringLiteral("folder"));
     QCOMPARE(_dialogs->calls.constLast().title, QStringLiteral("Open Folder"));
-    QCOMPARE(_window->_current_folder.value_or(QString()), folder);
+    QCOMPARE(_window->current_folder().value_or(QString()), folder);
     QCOMPARE(status_text(_window.get()), QStringLiteral("Workspace: ") + folder);
-    QVERIFY(_window->explorer->isVisible());
-    QTRY_VERIFY(shown_row(_window->explorer, folder).isValid());
+    QVERIFY(explorer_of(*_window)->isVisible());
+    QTRY_VERIFY(shown_row(explorer_of(*_window), folder).isValid());
 }
 
 void TstFlowProjects::open_from_explorer_in(const QString &project, const QString &path)
 {
-    FileExplorer *explorer = _window->explorer;
+    FileExplorer *explorer = explorer_of(*_window);
     // Folders on the way are opened with a double-click, as in the tree.
     const QString relative = QDir(project).relativeFilePath(QFileInfo(path).path());
     QString folder = project;
@@ -153,14 +154,14 @@ void TstFlowProjects::open_from_explorer_in(const QString &project, const QStrin
             folder += QLatin1Char('/') + part;
             QTRY_VERIFY(shown_row(explorer, folder).isValid());
             const QModelIndex row = shown_row(explorer, folder);
-            if (!explorer->_tree->isExpanded(row))
+            if (!tree_of(*explorer)->isExpanded(row))
                 double_click_row(explorer, row);
-            QTRY_VERIFY(explorer->_tree->isExpanded(row));
+            QTRY_VERIFY(tree_of(*explorer)->isExpanded(row));
         }
     }
     QTRY_VERIFY(shown_row(explorer, path).isValid());
     double_click_row(explorer, shown_row(explorer, path));
-    QCOMPARE(_window->_current_file_path.value_or(QString()), path);
+    QCOMPARE(_window->current_file_path().value_or(QString()), path);
 }
 
 void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
@@ -174,16 +175,16 @@ void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
     QCOMPARE(recent_project().value(QStringLiteral("file")).toString(), app);
 
     // A misspelt name on a new last line: counted in the title, the badge and beside the file.
-    CodeEditor *editor = _window->editor;
+    CodeEditor *editor = editor_of(*_window);
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
     type_text(editor, QStringLiteral("prnt(len(os.listdir()))"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("*app.py    1 — Ostrel"));
-    QCOMPARE(_window->_error_badge->text(), QStringLiteral("1"));
-    QCOMPARE(_window->explorer->error_count(app), 1);
-    const QModelIndex row = shown_row(_window->explorer, app);
+    QCOMPARE(part<QLabel>(*_window, "error_badge")->text(), QStringLiteral("1"));
+    QCOMPARE(explorer_of(*_window)->error_count(app), 1);
+    const QModelIndex row = shown_row(explorer_of(*_window), app);
     QVERIFY(row.isValid());
-    QTRY_VERIFY2(count_pixels(_window->explorer, row) > 0, "the count is drawn beside app.py");
+    QTRY_VERIFY2(count_pixels(explorer_of(*_window), row) > 0, "the count is drawn beside app.py");
 
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(output(), QStringLiteral("Code Issues  (1 problem)\nProject Path: %1\n\n"
@@ -196,8 +197,8 @@ void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
     QTest::keyClick(editor, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClick(editor, Qt::Key_Backspace);
     QCOMPARE(_window->windowTitle(), QStringLiteral("*app.py — Ostrel"));
-    QCOMPARE(_window->explorer->error_count(app), 0);
-    QTRY_COMPARE(count_pixels(_window->explorer, row), 0);
+    QCOMPARE(explorer_of(*_window)->error_count(app), 0);
+    QTRY_COMPARE(count_pixels(explorer_of(*_window), row), 0);
 
     // The run starts in the project folder, not in src/, so data.txt is found.
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
@@ -211,8 +212,8 @@ void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
     _window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(_window.get()));
     QTest::keyClick(editor, Qt::Key_T, Qt::ControlModifier);
-    InlineInputOutput *terminal = _window->terminal_panel->_output;
-    QCOMPARE(_window->_bottom_tabs->currentWidget(), _window->terminal_panel);
+    InlineInputOutput *terminal = terminal_panel_of(*_window)->_output;
+    QCOMPARE(part<QTabWidget>(*_window, "bottom_tabs")->currentWidget(), terminal_panel_of(*_window));
     QTRY_VERIFY(terminal->hasFocus());
     QVERIFY2(terminal->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project)), qPrintable(terminal->toPlainText()));
     QTest::keyClicks(terminal, QStringLiteral("pwd; ls"));
@@ -228,20 +229,20 @@ void TstFlowProjects::new_project_with_a_starter_file()
     const QString projects = QDir::homePath() + QStringLiteral("/Ostrel_Projects");
     const QString demo = projects + QStringLiteral("/demo");
     _dialogs->answer(QMessageBox::Yes).answer(QStringLiteral(" demo ")).answer(QMessageBox::Yes).answer(QStringLiteral("main"));
-    QTest::keyClick(_window->editor, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(_dialogs->answers.isEmpty());
     QCOMPARE(_dialogs->kinds(), (QStringList{QStringLiteral("question"), QStringLiteral("text"),
                                              QStringLiteral("question"), QStringLiteral("text")}));
     QVERIFY(QFileInfo(demo).isDir());
     const QString main = demo + QStringLiteral("/main.py");
     QVERIFY(QFileInfo(main).isFile());
-    QCOMPARE(_window->_current_file_path.value_or(QString()), main);
+    QCOMPARE(_window->current_file_path().value_or(QString()), main);
     QCOMPARE(_window->windowTitle(), QStringLiteral("main.py — Ostrel"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Project folder opened: ") + demo);
     QCOMPARE(recent_project().value(QStringLiteral("project")).toString(), demo);
-    QTRY_VERIFY(shown_row(_window->explorer, main).isValid());
+    QTRY_VERIFY(shown_row(explorer_of(*_window), main).isValid());
 
-    CodeEditor *editor = _window->editor;
+    CodeEditor *editor = editor_of(*_window);
     editor->setFocus();
     type_lines(editor, {QStringLiteral("for n in range(3):"), QStringLiteral("    print(n * n)")});
     QCOMPARE(editor->toPlainText(), QStringLiteral("for n in range(3):\n    print(n * n)"));
@@ -249,7 +250,7 @@ void TstFlowProjects::new_project_with_a_starter_file()
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\n0\n1\n4\n\n"
                                       "Process finished with exit code 0. Thank You for using Ostrel!\n").arg(main));
-    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(demo)));
+    QVERIFY(terminal_panel_of(*_window)->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(demo)));
 }
 
 void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project_data()
@@ -268,31 +269,31 @@ void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project()
     open_project(_project);
     const QString notes = _project + QStringLiteral("/notes.py");
     open_from_explorer(notes);
-    QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
-    type_text(_window->editor, QStringLiteral("y = 2"));
+    QTest::keyClick(editor_of(*_window), Qt::Key_End, Qt::ControlModifier);
+    type_text(editor_of(*_window), QStringLiteral("y = 2"));
 
     _dialogs->answer(QMessageBox::StandardButton(answer));
-    QTest::keyClick(_window->editor, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("This file has unsaved changes. Save before continuing?"));
     QCOMPARE(bytes_of(notes), answer == QMessageBox::Save ? QByteArray("x = 1\ny = 2") : QByteArray("x = 1\n"));
     if (!closes) {
-        QCOMPARE(_window->editor->toPlainText(), QStringLiteral("x = 1\ny = 2"));
-        QCOMPARE(_window->_current_folder.value_or(QString()), _project);
+        QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("x = 1\ny = 2"));
+        QCOMPARE(_window->current_folder().value_or(QString()), _project);
         QVERIFY(QFile::exists(RECENT_PROJECT_FILE()));
         return;
     }
-    QCOMPARE(_window->_editor_stack->currentWidget(), _window->_welcome_widget);
-    QVERIFY(!_window->explorer->isVisible());
+    QCOMPARE(part<QStackedWidget>(*_window, "editor_stack")->currentWidget(), part<QWidget>(*_window, "welcome_widget"));
+    QVERIFY(!explorer_of(*_window)->isVisible());
     QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled — Ostrel"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Project closed"));
     QVERIFY(!QFile::exists(RECENT_PROJECT_FILE()));
-    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(QDir::homePath())));
+    QVERIFY(terminal_panel_of(*_window)->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(QDir::homePath())));
 
     _window.reset();
     make_window();
-    QVERIFY(!_window->_current_folder);
+    QVERIFY(!_window->current_folder());
     QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled — Ostrel"));
-    QCOMPARE(_window->editor->toPlainText(), QString());
+    QCOMPARE(editor_of(*_window)->toPlainText(), QString());
 }
 
 void TstFlowProjects::the_next_start_reopens_the_project_without_the_file()
@@ -302,19 +303,19 @@ void TstFlowProjects::the_next_start_reopens_the_project_without_the_file()
     open_from_explorer(notes);
     QCOMPARE(recent_project().value(QStringLiteral("file")).toString(), notes);
 
-    QTest::keyClick(_window->editor, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!_window->isVisible());
     QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), (QStringLiteral("{\"project\": \"") + _project + QStringLiteral("\"}")).toUtf8());
 
     _window.reset();
     make_window();
-    QCOMPARE(_window->_current_folder.value_or(QString()), _project);
-    QVERIFY(!_window->_current_file_path);
+    QCOMPARE(_window->current_folder().value_or(QString()), _project);
+    QVERIFY(!_window->current_file_path());
     QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled — Ostrel"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Ready"));
-    QVERIFY(_window->explorer->isVisible());
-    QTRY_VERIFY(shown_row(_window->explorer, notes).isValid());
-    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project)));
+    QVERIFY(explorer_of(*_window)->isVisible());
+    QTRY_VERIFY(shown_row(explorer_of(*_window), notes).isValid());
+    QVERIFY(terminal_panel_of(*_window)->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project)));
     QVERIFY(menu_action(_window.get(), QStringLiteral("Show Key Shortcuts"))->isChecked());
 }
 
@@ -326,15 +327,15 @@ void TstFlowProjects::issue_counts_stay_with_their_files()
     const QString notes = _project + QStringLiteral("/notes.py");
     open_from_explorer(typos);
     QCOMPARE(_window->windowTitle(), QStringLiteral("typos.py    2 — Ostrel"));
-    QCOMPARE(_window->explorer->error_count(typos), 2);
+    QCOMPARE(explorer_of(*_window)->error_count(typos), 2);
 
     open_from_explorer(notes);
     QCOMPARE(_window->windowTitle(), QStringLiteral("notes.py — Ostrel"));
-    QCOMPARE(_window->explorer->error_count(notes), 0);
+    QCOMPARE(explorer_of(*_window)->error_count(notes), 0);
     // The other file keeps its last count until it is open again.
-    QCOMPARE(_window->explorer->error_count(typos), 2);
-    QTRY_VERIFY(count_pixels(_window->explorer, shown_row(_window->explorer, typos)) > 0);
-    QCOMPARE(count_pixels(_window->explorer, shown_row(_window->explorer, notes)), 0);
+    QCOMPARE(explorer_of(*_window)->error_count(typos), 2);
+    QTRY_VERIFY(count_pixels(explorer_of(*_window), shown_row(explorer_of(*_window), typos)) > 0);
+    QCOMPARE(count_pixels(explorer_of(*_window), shown_row(explorer_of(*_window), notes)), 0);
 }
 
 void TstFlowProjects::a_project_named_with_a_space_and_accents_reopens_and_runs()
@@ -348,13 +349,13 @@ void TstFlowProjects::a_project_named_with_a_space_and_accents_reopens_and_runs(
 
     _window.reset();
     make_window();
-    QCOMPARE(_window->_current_folder.value_or(QString()), folder);
+    QCOMPARE(_window->current_folder().value_or(QString()), folder);
     open_from_explorer_in(folder, file);
-    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nmi jardín ñ señor\n\n"
                                       "Process finished with exit code 0. Thank You for using Ostrel!\n").arg(file));
-    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(folder)));
+    QVERIFY(terminal_panel_of(*_window)->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(folder)));
 }
 
 void TstFlowProjects::deleting_the_open_file_keeps_the_text_and_save_brings_it_back()
@@ -362,11 +363,11 @@ void TstFlowProjects::deleting_the_open_file_keeps_the_text_and_save_brings_it_b
     open_project(_project);
     const QString notes = _project + QStringLiteral("/notes.py");
     open_from_explorer(notes);
-    QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
-    type_text(_window->editor, QStringLiteral("y = 2"));
+    QTest::keyClick(editor_of(*_window), Qt::Key_End, Qt::ControlModifier);
+    type_text(editor_of(*_window), QStringLiteral("y = 2"));
 
     // The explorer's Delete entry, confirmed: the file goes, the editor keeps the unsaved text.
-    QMenu *menu = _window->explorer->_build_context_menu(notes);
+    QMenu *menu = explorer_of(*_window)->context_menu_for(notes);
     QAction *remove = nullptr;
     for (QAction *action : menu->actions())
         if (action->text() == QLatin1String("Delete"))
@@ -377,14 +378,14 @@ void TstFlowProjects::deleting_the_open_file_keeps_the_text_and_save_brings_it_b
     delete menu;
     QCOMPARE(_dialogs->calls.constLast().title, QStringLiteral("Delete"));
     QVERIFY(!QFile::exists(notes));
-    QTRY_VERIFY(!_window->explorer->_model->index(notes).isValid());
-    QCOMPARE(_window->editor->toPlainText(), QStringLiteral("x = 1\ny = 2"));
+    QTRY_VERIFY(!model_of(*explorer_of(*_window))->index(notes).isValid());
+    QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("x = 1\ny = 2"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("*notes.py — Ostrel"));
 
-    QTest::keyClick(_window->editor, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(bytes_of(notes), QByteArray("x = 1\ny = 2"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("notes.py — Ostrel"));
-    QTRY_VERIFY(shown_row(_window->explorer, notes).isValid());
+    QTRY_VERIFY(shown_row(explorer_of(*_window), notes).isValid());
 }
 
 OSTREL_TEST_MAIN(TstFlowProjects)

@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/panel_icons.h"
 #include "ui/terminal.h"
+#include "window_probe.h"
 
 #include <QAction>
 #include <QLayout>
@@ -23,27 +24,40 @@
 
 namespace {
 
+QPushButton *button(MainWindow &w, const char *name)
+{
+    return part<QPushButton>(w, name);
+}
+
+// Runs each step as the user gives it: a panel's title-bar button, a View or Terminal menu
+// command, or Close Project for the welcome page.
 void run_ops(MainWindow &w, const QStringList &ops)
 {
     for (const QString &op : ops) {
         if (op == QLatin1String("min_bottom"))
-            w._minimize_bottom_panel();
+            button(w, "output_minimize_button")->click();
         else if (op == QLatin1String("min_explorer"))
-            w._minimize_explorer();
-        else if (op.startsWith(QLatin1String("max:")))
-            w._maximize_pane(op.mid(4));
+            button(w, "explorer_minimize")->click();
+        else if (op == QLatin1String("max:explorer"))
+            button(w, "explorer_maximize")->click();
+        else if (op == QLatin1String("max:output"))
+            button(w, "output_maximize_button")->click();
+        else if (op == QLatin1String("max:terminal"))
+            emit terminal_panel_of(w)->maximize_requested();
         else if (op == QLatin1String("show_explorer"))
-            w._show_explorer();
-        else if (op.startsWith(QLatin1String("show:")))
-            w._show_bottom_panel(op.mid(5));
+            trigger_action(w, QStringLiteral("Show Explorer"));
+        else if (op == QLatin1String("show:output"))
+            trigger_action(w, QStringLiteral("Show Output"));
+        else if (op == QLatin1String("show:terminal"))
+            trigger_action(w, QStringLiteral("Show Terminal"));
         else if (op == QLatin1String("focus_terminal"))
-            w._focus_terminal();
+            trigger_action(w, QStringLiteral("Focus Terminal"));
         else if (op == QLatin1String("restore"))
-            w._restore_default_layout();
+            trigger_action(w, QStringLiteral("Restore Layout"));
         else if (op == QLatin1String("toggle"))
-            w._toggle_output_orientation();
+            button(w, "orientation_button")->click();
         else if (op == QLatin1String("welcome"))
-            w._show_welcome();
+            w.close_project();
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + op));
     }
@@ -64,7 +78,7 @@ class TstLayout : public QObject
 
     int tabs_length() const
     {
-        return _window->_editor_and_output->sizes().value(1);
+        return part<QSplitter>(*_window, "editor_and_output")->sizes().value(1);
     }
 
 private slots:
@@ -125,7 +139,7 @@ private slots:
         QTest::newRow("toggle keeps minimised flags") << ops({"min_bottom", "min_explorer", "toggle"}) << "" << true << true << false << true << false << true << "output" << explorer_msg;
         QTest::newRow("toggle ends a maximise") << ops({"max:output", "toggle"}) << "" << false << false << true << true << true << true << "output" << ready;
         QTest::newRow("welcome page, then minimise") << ops({"welcome", "min_explorer"}) << "" << true << false << false << true << true << true << "output" << explorer_msg;
-        QTest::newRow("welcome page, then maximise explorer") << ops({"welcome", "max:explorer", "max:explorer"}) << "" << false << false << true << true << true << true << "output" << ready;
+        QTest::newRow("welcome page, then maximise explorer") << ops({"welcome", "max:explorer", "max:explorer"}) << "" << false << false << true << true << true << true << "output" << QStringLiteral("Project closed");
     }
 
     void state_after_commands()
@@ -144,17 +158,24 @@ private slots:
 
         run_ops(w, ops);
 
-        QCOMPARE(w._maximized_pane.value_or(QString()), maximized);
-        QCOMPARE(w._explorer_minimized, explorer_minimized);
-        QCOMPARE(w._bottom_minimized, bottom_minimized);
-        QCOMPARE(w.explorer->isVisible(), explorer_shown);
-        QCOMPARE(w._editor_stack->currentWidget(), w._editor_container); // never the welcome page
-        QCOMPARE(w._editor_container->isVisible(), editor_shown);
-        QCOMPARE(w._bottom_tabs->isVisible(), tabs_shown);
-        QCOMPARE(w._bottom_tabs->tabBar()->isVisible(), tabs_shown && tab_bar_shown);
-        QCOMPARE(w._bottom_tabs->currentWidget(),
-                 tab == QLatin1String("terminal") ? static_cast<QWidget *>(w.terminal_panel) : w._output_container);
+        QCOMPARE(explorer_of(w)->isVisible(), explorer_shown);
+        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->currentWidget(), part<QWidget>(w, "editor_page")); // never the welcome page
+        QCOMPARE(part<QWidget>(w, "editor_page")->isVisible(), editor_shown);
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->isVisible(), tabs_shown);
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->tabBar()->isVisible(), tabs_shown && tab_bar_shown);
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->currentWidget(),
+                 tab == QLatin1String("terminal") ? static_cast<QWidget *>(terminal_panel_of(w)) : part<QWidget>(w, "output_container"));
         QCOMPARE(w.statusBar()->currentMessage(), status);
+        // A maximised pane hides the tab bar.
+        QCOMPARE(tabs_shown && !tab_bar_shown, !maximized.isEmpty() && maximized != QLatin1String("explorer"));
+
+        // The minimised panels stay so through a re-applied layout (the orientation turned there
+        // and back); a maximise does not.
+        button(w, "orientation_button")->click();
+        button(w, "orientation_button")->click();
+        QCOMPARE(explorer_of(w)->isHidden(), explorer_minimized);
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->isHidden(), bottom_minimized);
+        QVERIFY(!part<QTabWidget>(w, "bottom_tabs")->tabBar()->isHidden());
     }
 
     void maximised_pane_fills_the_window_data()
@@ -169,12 +190,12 @@ private slots:
     {
         QFETCH(QString, pane);
         MainWindow &w = *_window;
-        w._maximize_pane(pane);
-        QWidget *filler = pane == QLatin1String("explorer") ? static_cast<QWidget *>(w.explorer) : w._bottom_tabs;
-        QTRY_COMPARE(filler->width(), w._main_splitter->width());
+        run_ops(w, {QStringLiteral("max:") + pane});
+        QWidget *filler = pane == QLatin1String("explorer") ? static_cast<QWidget *>(explorer_of(w)) : part<QTabWidget>(w, "bottom_tabs");
+        QTRY_COMPARE(filler->width(), part<QSplitter>(w, "main_splitter")->width());
         if (pane != QLatin1String("explorer")) {
-            QTRY_COMPARE(w._editor_and_output->sizes().value(0), 0);
-            QTRY_COMPARE(filler->height(), w._editor_and_output->height() - w._editor_and_output->handleWidth());
+            QTRY_COMPARE(part<QSplitter>(w, "editor_and_output")->sizes().value(0), 0);
+            QTRY_COMPARE(filler->height(), part<QSplitter>(w, "editor_and_output")->height() - part<QSplitter>(w, "editor_and_output")->handleWidth());
         }
     }
 
@@ -205,16 +226,16 @@ private slots:
         QFETCH(int, requested);
         MainWindow &w = *_window;
         if (ops.value(0) == QLatin1String("drag")) {
-            w._main_splitter->setSizes({500, 700});
-            w._editor_and_output->setSizes({100, 600});
+            part<QSplitter>(w, "main_splitter")->setSizes({500, 700});
+            part<QSplitter>(w, "editor_and_output")->setSizes({100, 600});
             ops.removeFirst();
         }
         run_ops(w, ops);
 
-        QCOMPARE(w._editor_and_output->orientation(), orientation);
-        QTRY_COMPARE(w._main_splitter->sizes().value(0), 220);
+        QCOMPARE(part<QSplitter>(w, "editor_and_output")->orientation(), orientation);
+        QTRY_COMPARE(part<QSplitter>(w, "main_splitter")->sizes().value(0), 220);
         QTRY_VERIFY(tabs_length() > 0);
-        const QSize minimum = w._bottom_tabs->minimumSizeHint();
+        const QSize minimum = part<QTabWidget>(w, "bottom_tabs")->minimumSizeHint();
         const int minimum_length = orientation == Qt::Vertical ? minimum.height() : minimum.width();
         if (requested == 0) {
             // The minimised share (40 or 80) enlarged by the splitter to the tabs' minimum size.
@@ -236,11 +257,11 @@ private slots:
         w.resize(1200, 200);
         QTRY_COMPARE(w.height(), 200);
 
-        w._restore_layout();
+        trigger_action(w, QStringLiteral("Restore Layout"));
 
         // A request of H - 260 (negative here) would collapse the editor inside the splitter.
-        QTRY_VERIFY(w._editor_and_output->sizes().value(0) > 0);
-        QVERIFY(w._editor_stack->height() > 0);
+        QTRY_VERIFY(part<QSplitter>(w, "editor_and_output")->sizes().value(0) > 0);
+        QVERIFY(part<QStackedWidget>(w, "editor_stack")->height() > 0);
     }
 
     void orientation_button_follows_the_placement()
@@ -249,21 +270,19 @@ private slots:
         const QImage right = icon_image(panel_icon(QStringLiteral("orient-right")));
         const QImage left = icon_image(panel_icon(QStringLiteral("orient-left")));
         QVERIFY(right != left);
-        QCOMPARE(icon_image(w._output_orientation_button->icon()), right);
-        QCOMPARE(w._output_orientation_button->toolTip(), QStringLiteral("Move output to the right"));
+        QCOMPARE(icon_image(part<QPushButton>(w, "orientation_button")->icon()), right);
+        QCOMPARE(part<QPushButton>(w, "orientation_button")->toolTip(), QStringLiteral("Move output to the right"));
 
-        w._output_orientation_button->click();
-        QCOMPARE(w._output_orientation, QStringLiteral("vertical"));
-        QCOMPARE(w._editor_and_output->orientation(), Qt::Horizontal);
-        QCOMPARE(icon_image(w._output_orientation_button->icon()), left);
-        QCOMPARE(w._output_orientation_button->toolTip(), QStringLiteral("Move output to bottom"));
-        QCOMPARE(w._editor_and_output->widget(1), w._bottom_tabs); // to the right of the editor
+        part<QPushButton>(w, "orientation_button")->click();
+        QCOMPARE(part<QSplitter>(w, "editor_and_output")->orientation(), Qt::Horizontal);
+        QCOMPARE(icon_image(part<QPushButton>(w, "orientation_button")->icon()), left);
+        QCOMPARE(part<QPushButton>(w, "orientation_button")->toolTip(), QStringLiteral("Move output to bottom"));
+        QCOMPARE(part<QSplitter>(w, "editor_and_output")->widget(1), part<QTabWidget>(w, "bottom_tabs")); // to the right of the editor
 
-        w._output_orientation_button->click();
-        QCOMPARE(w._output_orientation, QStringLiteral("horizontal"));
-        QCOMPARE(w._editor_and_output->orientation(), Qt::Vertical);
-        QCOMPARE(icon_image(w._output_orientation_button->icon()), right);
-        QCOMPARE(w._output_orientation_button->toolTip(), QStringLiteral("Move output to the right"));
+        part<QPushButton>(w, "orientation_button")->click();
+        QCOMPARE(part<QSplitter>(w, "editor_and_output")->orientation(), Qt::Vertical);
+        QCOMPARE(icon_image(part<QPushButton>(w, "orientation_button")->icon()), right);
+        QCOMPARE(part<QPushButton>(w, "orientation_button")->toolTip(), QStringLiteral("Move output to the right"));
     }
 
     void terminal_gets_the_keyboard_focus_data()
@@ -280,12 +299,12 @@ private slots:
         MainWindow &w = *_window;
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.editor->setFocus();
-        QTRY_VERIFY(w.editor->hasFocus());
+        editor_of(w)->setFocus();
+        QTRY_VERIFY(editor_of(w)->hasFocus());
 
         run_ops(w, {op});
 
-        QTRY_VERIFY(w.terminal_panel->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(terminal_panel_of(w)->isAncestorOf(QApplication::focusWidget()));
     }
 
     void restore_layout_brings_back_the_shortcut_list_only_with_a_project()
@@ -299,20 +318,20 @@ private slots:
         QVERIFY(view_action);
 
         // No project: the section stays hidden.
-        w._restore_default_layout();
-        QVERIFY(!w.explorer->commands_section_shown());
+        trigger_action(w, QStringLiteral("Restore Layout"));
+        QVERIFY(!explorer_of(w)->commands_section_shown());
         QVERIFY(!view_action->isChecked());
 
         QTemporaryDir project;
-        w.explorer->set_root_folder(project.path());
+        w.open_folder(project.path());
         QVERIFY(view_action->isChecked());
-        w.explorer->_toggle_commands_section();
-        QVERIFY(!w.explorer->commands_section_shown());
+        explorer_of(w)->toggle_commands_section();
+        QVERIFY(!explorer_of(w)->commands_section_shown());
         QVERIFY(!view_action->isChecked());
 
-        w._restore_default_layout();
-        QVERIFY(w.explorer->_commands_section->isVisible());
-        QCOMPARE(w.explorer->layout()->indexOf(w.explorer->_commands_section), 2);
+        trigger_action(w, QStringLiteral("Restore Layout"));
+        QVERIFY(part<QWidget>(*explorer_of(w), "commands_section")->isVisible());
+        QCOMPARE(explorer_of(w)->layout()->indexOf(part<QWidget>(*explorer_of(w), "commands_section")), 2);
         QVERIFY(view_action->isChecked());
     }
 };

@@ -6,17 +6,26 @@
 #include "ui/explorer.h"
 #include "ui/inline_output.h"
 #include "ui/main_window.h"
+#include "ui/theme.h"
 #include "ui/terminal.h"
+#include "window_probe.h"
+#include "file_test_helpers.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -45,6 +54,15 @@ QList<QWidget *> layout_widgets(QLayout *layout)
 
 } // namespace
 
+// Opens a new file at the relative path under the home folder, with the given text on disk.
+void open_new_file(MainWindow &w, const QString &relative, const char *text = "")
+{
+    const QString path = QDir::home().filePath(relative);
+    QVERIFY(write_bytes(path, QByteArray(text)));
+    w.open_file(path);
+    QCOMPARE(w.current_file_path().value_or(QString()), path);
+}
+
 class TstMainWindowFrame : public QObject
 {
     Q_OBJECT
@@ -53,7 +71,7 @@ class TstMainWindowFrame : public QObject
     ScriptedDialogs *_dialogs = nullptr;
 
 private slots:
-    void initTestCase() { qApp->setStyleSheet(QString::fromLatin1(DARK_STYLESHEET)); }
+    void initTestCase() { qApp->setStyleSheet(dark_style_sheet()); }
 
     void init()
     {
@@ -72,91 +90,89 @@ private slots:
     {
         MainWindow &w = *_window;
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("Untitled")));
-        QCOMPARE(w._file_label->text(), QStringLiteral("Untitled"));
-        QCOMPARE(w._error_badge->text(), QString());
+        QCOMPARE(part<QLabel>(w, "file_label")->text(), QStringLiteral("Untitled"));
+        QCOMPARE(part<QLabel>(w, "error_badge")->text(), QString());
         QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Ready"));
-        QCOMPARE(w._editor_stack->currentWidget(), w._editor_container);
-        QVERIFY(w.editor->toPlainText().isEmpty());
-        QVERIFY(!w.editor->document()->isModified());
-        QCOMPARE(w._bottom_tabs->currentWidget(), w._output_container);
+        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->currentWidget(), part<QWidget>(w, "editor_page"));
+        QVERIFY(editor_of(w)->toPlainText().isEmpty());
+        QVERIFY(!editor_of(w)->document()->isModified());
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->currentWidget(), part<QWidget>(w, "output_container"));
         QVERIFY(w.findChild<QWidget *>(QStringLiteral("search_bar"))->isHidden());
         QCOMPARE(w.size(), QSize(1200, 800));
 
-        QVERIFY(!w._current_file_path);
-        QVERIFY(!w._current_folder);
-        QVERIFY(!w._maximized_pane);
-        QVERIFY(!w._explorer_minimized);
-        QVERIFY(!w._bottom_minimized);
-        QVERIFY(!w._project_root_permission_granted);
-        QCOMPARE(w._output_orientation, QStringLiteral("horizontal"));
-        QVERIFY(w._update_thread.isNull());
-        QVERIFY(w._update_worker.isNull());
+        QVERIFY(!w.current_file_path());
+        QVERIFY(!w.current_folder());
+        // Nothing minimised or maximised, the tabs below the editor, no update check running.
+        QVERIFY(!explorer_of(w)->isHidden());
+        QVERIFY(!part<QTabWidget>(w, "bottom_tabs")->isHidden());
+        QVERIFY(!part<QTabWidget>(w, "bottom_tabs")->tabBar()->isHidden());
+        QCOMPARE(part<QSplitter>(w, "editor_and_output")->orientation(), Qt::Vertical);
+        QVERIFY(!w.findChild<QThread *>(QStringLiteral("update_check_thread")));
         QVERIFY(w._active_prompt.isEmpty());
         QVERIFY(w._output_line_tail.isEmpty());
 
-        QVERIFY(w._autosave_timer);
-        QCOMPARE(w._autosave_timer->parent(), &w);
-        QCOMPARE(w._autosave_timer->interval(), 10000);
-        QVERIFY(w._autosave_timer->isActive());
+        QVERIFY(part<QTimer>(w, "autosave_timer"));
+        QCOMPARE(part<QTimer>(w, "autosave_timer")->parent(), &w);
+        QCOMPARE(part<QTimer>(w, "autosave_timer")->interval(), 10000);
+        QVERIFY(part<QTimer>(w, "autosave_timer")->isActive());
         QVERIFY(_dialogs->calls.isEmpty()); // starting asks nothing
     }
 
     void splitters_and_pages()
     {
         MainWindow &w = *_window;
-        QCOMPARE(w.centralWidget(), w._main_splitter);
-        QCOMPARE(w._main_splitter->orientation(), Qt::Horizontal);
-        QCOMPARE(w._main_splitter->count(), 2);
-        QCOMPARE(w._main_splitter->widget(0), w.explorer);
-        QCOMPARE(w._main_splitter->widget(1), w._editor_and_output);
-        QCOMPARE(w.explorer->sizePolicy().horizontalStretch(), 0);
-        QCOMPARE(w._editor_and_output->sizePolicy().horizontalStretch(), 1);
+        QCOMPARE(w.centralWidget(), part<QSplitter>(w, "main_splitter"));
+        QCOMPARE(part<QSplitter>(w, "main_splitter")->orientation(), Qt::Horizontal);
+        QCOMPARE(part<QSplitter>(w, "main_splitter")->count(), 2);
+        QCOMPARE(part<QSplitter>(w, "main_splitter")->widget(0), explorer_of(w));
+        QCOMPARE(part<QSplitter>(w, "main_splitter")->widget(1), part<QSplitter>(w, "editor_and_output"));
+        QCOMPARE(explorer_of(w)->sizePolicy().horizontalStretch(), 0);
+        QCOMPARE(part<QSplitter>(w, "editor_and_output")->sizePolicy().horizontalStretch(), 1);
 
-        QCOMPARE(w._editor_and_output->orientation(), Qt::Vertical);
-        QCOMPARE(w._editor_and_output->count(), 2);
-        QCOMPARE(w._editor_and_output->widget(0), w._editor_stack);
-        QCOMPARE(w._editor_and_output->widget(1), w._bottom_tabs);
-        QCOMPARE(w._editor_stack->sizePolicy().verticalStretch(), 3);
-        QCOMPARE(w._bottom_tabs->sizePolicy().verticalStretch(), 1);
+        QCOMPARE(part<QSplitter>(w, "editor_and_output")->orientation(), Qt::Vertical);
+        QCOMPARE(part<QSplitter>(w, "editor_and_output")->count(), 2);
+        QCOMPARE(part<QSplitter>(w, "editor_and_output")->widget(0), part<QStackedWidget>(w, "editor_stack"));
+        QCOMPARE(part<QSplitter>(w, "editor_and_output")->widget(1), part<QTabWidget>(w, "bottom_tabs"));
+        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->sizePolicy().verticalStretch(), 3);
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->sizePolicy().verticalStretch(), 1);
 
-        QCOMPARE(w._editor_stack->count(), 2);
-        QCOMPARE(w._editor_stack->widget(0), w._welcome_widget);
-        QCOMPARE(w._editor_stack->widget(1), w._editor_container);
+        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->count(), 2);
+        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->widget(0), part<QWidget>(w, "welcome_widget"));
+        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->widget(1), part<QWidget>(w, "editor_page"));
 
-        QCOMPARE(w._bottom_tabs->count(), 2);
-        QCOMPARE(w._bottom_tabs->tabText(0), QStringLiteral("Output"));
-        QCOMPARE(w._bottom_tabs->widget(0), w._output_container);
-        QCOMPARE(w._bottom_tabs->tabText(1), QStringLiteral("Terminal"));
-        QCOMPARE(w._bottom_tabs->widget(1), static_cast<QWidget *>(w.terminal_panel));
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->count(), 2);
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->tabText(0), QStringLiteral("Output"));
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->widget(0), part<QWidget>(w, "output_container"));
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->tabText(1), QStringLiteral("Terminal"));
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->widget(1), static_cast<QWidget *>(terminal_panel_of(w)));
 
-        QCOMPARE(w.editor->window(), &w);
-        QCOMPARE(w.output_panel->window(), &w);
-        QCOMPARE(w.terminal_panel->window(), &w);
+        QCOMPARE(editor_of(w)->window(), &w);
+        QCOMPARE(output_panel_of(w)->window(), &w);
+        QCOMPARE(terminal_panel_of(w)->window(), &w);
     }
 
     void editor_page_header_and_find_bar()
     {
         MainWindow &w = *_window;
-        auto *page = qobject_cast<QVBoxLayout *>(w._editor_container->layout());
+        auto *page = qobject_cast<QVBoxLayout *>(part<QWidget>(w, "editor_page")->layout());
         QVERIFY(page);
         QCOMPARE(page->contentsMargins(), QMargins(0, 0, 0, 0));
         QCOMPARE(page->spacing(), 0);
         auto *header = w.findChild<QWidget *>(QStringLiteral("editor_header"));
         QVERIFY(header);
-        auto *search_bar = w.findChild<QWidget *>(QStringLiteral("search_bar"));
-        QVERIFY(search_bar);
-        QCOMPARE(layout_widgets(page), (QList<QWidget *>{header, search_bar, w.editor}));
+        QCOMPARE(layout_widgets(page), (QList<QWidget *>{header, w.findChild<QWidget *>(QStringLiteral("search_bar")), editor_of(w)}));
 
         auto *header_layout = qobject_cast<QHBoxLayout *>(header->layout());
         QVERIFY(header_layout);
         QCOMPARE(header_layout->contentsMargins(), QMargins(10, 6, 10, 6));
         QCOMPARE(header_layout->count(), 3);
-        QCOMPARE(header_layout->itemAt(0)->widget(), w._file_label);
+        QCOMPARE(header_layout->itemAt(0)->widget(), part<QLabel>(w, "file_label"));
         QVERIFY(header_layout->itemAt(1)->spacerItem());
-        QCOMPARE(header_layout->itemAt(2)->widget(), w._error_badge);
-        QCOMPARE(w._file_label->styleSheet(), QStringLiteral("font-size: 12px; font-weight: bold; color: #d4d4d4;"));
-        QCOMPARE(w._error_badge->styleSheet(), QStringLiteral("font-size: 11px; font-weight: bold; color: #ff6b6b;"));
+        QCOMPARE(header_layout->itemAt(2)->widget(), part<QLabel>(w, "error_badge"));
+        QCOMPARE(part<QLabel>(w, "file_label")->styleSheet(), QStringLiteral("font-size: 12px; font-weight: bold; color: #d4d4d4;"));
+        QCOMPARE(part<QLabel>(w, "error_badge")->styleSheet(), QStringLiteral("font-size: 11px; font-weight: bold; color: #ff6b6b;"));
 
+        auto *search_bar = w.findChild<QWidget *>(QStringLiteral("search_bar"));
         auto *bar = qobject_cast<QHBoxLayout *>(search_bar->layout());
         QVERIFY(bar);
         QCOMPARE(bar->contentsMargins(), QMargins(6, 4, 6, 4));
@@ -188,12 +204,12 @@ private slots:
     void output_title_bar()
     {
         MainWindow &w = *_window;
-        auto *output = qobject_cast<QVBoxLayout *>(w._output_container->layout());
+        auto *output = qobject_cast<QVBoxLayout *>(part<QWidget>(w, "output_container")->layout());
         QVERIFY(output);
         QCOMPARE(output->contentsMargins(), QMargins(4, 4, 4, 4));
         auto *bar = w.findChild<QWidget *>(QStringLiteral("output_title_bar"));
         QVERIFY(bar);
-        QCOMPARE(layout_widgets(output), (QList<QWidget *>{bar, w.output_panel}));
+        QCOMPARE(layout_widgets(output), (QList<QWidget *>{bar, output_panel_of(w)}));
         QCOMPARE(bar->minimumHeight(), 32);
         QCOMPARE(bar->maximumHeight(), 32);
         QVERIFY(bar->styleSheet().isEmpty());
@@ -212,7 +228,7 @@ private slots:
             {w._stop_running_button, QStringLiteral("Run the current Python file")},
             {w.findChild<QPushButton *>(QStringLiteral("output_minimize_button")), QStringLiteral("Minimize output and terminal")},
             {w.findChild<QPushButton *>(QStringLiteral("output_maximize_button")), QStringLiteral("Maximize or restore output")},
-            {w._output_orientation_button, QStringLiteral("Move output to the right")}};
+            {part<QPushButton>(w, "orientation_button"), QStringLiteral("Move output to the right")}};
         for (int i = 0; i < expected.size(); ++i) {
             QPushButton *button = expected[i].first;
             QVERIFY(button);
@@ -234,11 +250,10 @@ private slots:
     void welcome_page()
     {
         MainWindow &w = *_window;
-        w.editor->setPlainText(QStringLiteral("x = 1"));
-        w._show_welcome();
-        QCOMPARE(w._editor_stack->currentWidget(), w._welcome_widget);
+        w.close_project();
+        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->currentWidget(), part<QWidget>(w, "welcome_widget"));
 
-        auto *layout = qobject_cast<QVBoxLayout *>(w._welcome_widget->layout());
+        auto *layout = qobject_cast<QVBoxLayout *>(part<QWidget>(w, "welcome_widget")->layout());
         QVERIFY(layout);
         QCOMPARE(layout->alignment(), Qt::AlignCenter);
         QCOMPARE(layout->spacing(), 8);
@@ -269,9 +284,9 @@ private slots:
             QCOMPARE(label->alignment(), Qt::AlignCenter);
         }
 
-        w._show_editor();
-        QCOMPARE(w._editor_stack->currentWidget(), w._editor_container);
-        QCOMPARE(w.editor->toPlainText(), QStringLiteral("x = 1"));
+        // Every layout command comes back to the editor page.
+        trigger_action(w, QStringLiteral("Restore Layout"));
+        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->currentWidget(), part<QWidget>(w, "editor_page"));
     }
 
     void title_data()
@@ -282,9 +297,8 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::newRow("untitled, unmodified") << OptionalPath() << false << "Untitled" << "Untitled";
         QTest::newRow("untitled, modified") << OptionalPath() << true << "*Untitled" << "Untitled";
-        QTest::newRow("empty path is untitled") << OptionalPath(QString()) << true << "*Untitled" << "Untitled";
-        QTest::newRow("file, modified") << OptionalPath(QStringLiteral("/work/p/main.py")) << true << "*main.py" << "main.py";
-        QTest::newRow("file, unmodified") << OptionalPath(QStringLiteral("/work/p/main.py")) << false << "main.py" << "main.py";
+        QTest::newRow("file, modified") << OptionalPath(QStringLiteral("p/main.py")) << true << "*main.py" << "main.py";
+        QTest::newRow("file, unmodified") << OptionalPath(QStringLiteral("p/main.py")) << false << "main.py" << "main.py";
         QTest::newRow("relative path with folders") << OptionalPath(QStringLiteral("src/app/tool v2.py")) << false
                                                     << "tool v2.py" << "tool v2.py";
     }
@@ -296,25 +310,24 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, label);
         MainWindow &w = *_window;
-        w._current_file_path = path;
-        w.editor->setPlainText(QStringLiteral("print(1)\n"));
-        w.editor->document()->setModified(modified);
-        w._update_title();
-        QCOMPARE(w.windowTitle(), em_dash_title(title));
-        QCOMPARE(w._file_label->text(), label);
-        QCOMPARE(w._error_badge->text(), QString());
+        if (path)
+            open_new_file(w, *path);
+        editor_of(w)->setPlainText(QStringLiteral("print(1)\n"));
+        editor_of(w)->document()->setModified(modified);
+        QTRY_COMPARE(w.windowTitle(), em_dash_title(title));
+        QCOMPARE(part<QLabel>(w, "file_label")->text(), label);
+        QCOMPARE(part<QLabel>(w, "error_badge")->text(), QString());
     }
 
     // The document's modified flag drives the star through the modificationChanged wiring.
     void typing_adds_the_star_at_once()
     {
         MainWindow &w = *_window;
-        w._current_file_path = QStringLiteral("/work/p/main.py");
-        w._update_title();
+        open_new_file(w, QStringLiteral("p/main.py"));
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("main.py")));
-        QTest::keyClick(w.editor, Qt::Key_X);
+        QTest::keyClick(editor_of(w), Qt::Key_X);
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("*main.py")));
-        w.editor->document()->setModified(false);
+        editor_of(w)->document()->setModified(false);
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("main.py")));
     }
 
@@ -322,33 +335,122 @@ private slots:
     void title_with_issue_count()
     {
         MainWindow &w = *_window;
-        w._current_file_path = QStringLiteral("/work/p/main.py");
-        w.editor->setPlainText(QString::fromLatin1(THREE_ISSUES));
-        w.editor->document()->setModified(false);
-        w._update_title();
-        QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("main.py    3")));
-        QCOMPARE(w._file_label->text(), QStringLiteral("main.py"));
-        QCOMPARE(w._error_badge->text(), QStringLiteral("3"));
+        open_new_file(w, QStringLiteral("p/main.py"), THREE_ISSUES);
+        QTRY_COMPARE(w.windowTitle(), em_dash_title(QStringLiteral("main.py    3")));
+        QCOMPARE(part<QLabel>(w, "file_label")->text(), QStringLiteral("main.py"));
+        QCOMPARE(part<QLabel>(w, "error_badge")->text(), QStringLiteral("3"));
 
         // Typing the fix: the count drops to 0 through diagnostics_changed, the star appears.
-        QTextCursor cursor(w.editor->document());
+        QTextCursor cursor(editor_of(w)->document());
         cursor.select(QTextCursor::Document);
         cursor.insertText(QStringLiteral("print(1)\n"));
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("*main.py")));
-        QCOMPARE(w._error_badge->text(), QString());
+        QCOMPARE(part<QLabel>(w, "error_badge")->text(), QString());
+    }
+
+    // The first size on screens of several sizes, each in a copy of this program started on a
+    // screen of that size.
+    void first_size_fits_the_screen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << false;
+        QTest::newRow("1366x768") << QSize(1366, 768) << true;
+        QTest::newRow("1280x800") << QSize(1280, 800) << true;
+    }
+
+    void first_size_fits_the_screen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, maximized);
+        QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QVERIFY(write_bytes(config, QStringLiteral("{\"screens\": [{\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                                   "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                                        .arg(screen.width())
+                                        .arg(screen.height())
+                                        .toUtf8()));
+        const QString report = dir.filePath(QStringLiteral("size"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+        env.insert(QStringLiteral("OSTREL_FIRST_SIZE_FILE"), report);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("report_first_size")});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        QFile file(report);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList fields = QString::fromLatin1(file.readAll()).split(QLatin1Char(' '));
+        QCOMPARE(fields.size(), 3);
+        const QSize size(fields.at(0).toInt(), fields.at(1).toInt());
+        QCOMPARE(fields.at(2) == QLatin1String("1"), maximized);
+        if (maximized)
+            QVERIFY(size.width() <= screen.width() && size.height() <= screen.height());
+        else
+            QCOMPARE(size, QSize(1200, 800));
+    }
+
+    // The child side of first_size_fits_the_screen: the size before the window is shown.
+    void report_first_size()
+    {
+        const QString report = QString::fromLocal8Bit(qgetenv("OSTREL_FIRST_SIZE_FILE"));
+        if (report.isEmpty())
+            QSKIP("run by first_size_fits_the_screen in a copy of this program");
+        MainWindow w;
+        QVERIFY(write_bytes(report, QStringLiteral("%1 %2 %3")
+                                        .arg(w.width())
+                                        .arg(w.height())
+                                        .arg(w.windowState().testFlag(Qt::WindowMaximized) ? 1 : 0)
+                                        .toLatin1()));
+    }
+
+    // Under the dark theme a disabled menu item is drawn dimmer than an enabled one, and the
+    // current bottom tab is the lighter one.
+    void theme_marks_disabled_items_and_the_current_tab()
+    {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Enabled item"));
+        menu.addAction(QStringLiteral("Disabled item"))->setEnabled(false);
+        menu.ensurePolished();
+        menu.resize(menu.sizeHint());
+        const QImage items = menu.grab().toImage();
+        const auto brightest = [&items](const QRect &rect) {
+            int best = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    best = std::max(best, qGray(items.pixel(x, y)));
+            return best;
+        };
+        const QList<QAction *> actions = menu.actions();
+        QVERIFY(brightest(menu.actionGeometry(actions.at(1))) + 40 < brightest(menu.actionGeometry(actions.at(0))));
+
+        MainWindow &w = *_window;
+        QTabBar *bar = part<QTabWidget>(w, "bottom_tabs")->tabBar();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage tabs = bar->grab().toImage();
+        const auto mean = [&tabs](const QRect &rect) {
+            qint64 sum = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    sum += qGray(tabs.pixel(x, y));
+            return sum / std::max(1, rect.width() * rect.height());
+        };
+        QCOMPARE(bar->currentIndex(), 0);
+        QVERIFY(mean(bar->tabRect(0)) > mean(bar->tabRect(1)) + 10);
     }
 
     // An untitled text shows its underlines but never a count, whatever the editor signals.
     void untitled_text_shows_no_count()
     {
         MainWindow &w = *_window;
-        w.editor->setPlainText(QString::fromLatin1(THREE_ISSUES));
-        w.editor->document()->setModified(false);
-        w._update_title();
-        emit w.editor->diagnostics_changed(3);
+        editor_of(w)->setPlainText(QString::fromLatin1(THREE_ISSUES));
+        editor_of(w)->document()->setModified(false);
+        emit editor_of(w)->diagnostics_changed(3);
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("Untitled")));
-        QCOMPARE(w._error_badge->text(), QString());
-        QVERIFY(w.editor->extraSelections().size() > 1);
+        QCOMPARE(part<QLabel>(w, "error_badge")->text(), QString());
+        QVERIFY(editor_of(w)->extraSelections().size() > 1);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "ui/explorer.h"
 #include "ui/inline_output.h"
 #include "ui/main_window.h"
+#include "window_probe.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -194,33 +195,33 @@ void TestMenus::edit_commands_follow_the_focus()
 
     // The explorer's tree is a plain QTreeView in single-selection mode, as Qt gives it.
     QStringListModel model({QStringLiteral("a.py"), QStringLiteral("b.py"), QStringLiteral("c.py")});
-    auto *tree = new QTreeView(_window->explorer);
+    auto *tree = new QTreeView(explorer_of(*_window));
     tree->setModel(&model);
     tree->setCurrentIndex(model.index(1));
 
-    _window->editor->setPlainText(QStringLiteral("abc"));
-    QTextCursor cursor = _window->editor->textCursor();
+    editor_of(*_window)->setPlainText(QStringLiteral("abc"));
+    QTextCursor cursor = editor_of(*_window)->textCursor();
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("def"));
-    _window->editor->setTextCursor(cursor);
+    editor_of(*_window)->setTextCursor(cursor);
     auto *search_input = _window->findChild<QLineEdit *>(QStringLiteral("search_input"));
     QVERIFY(search_input);
     _window->findChild<QWidget *>(QStringLiteral("search_bar"))->show();
     search_input->setText(QStringLiteral("needle"));
-    _window->output_panel->setPlainText(QStringLiteral("out"));
+    output_panel_of(*_window)->setPlainText(QStringLiteral("out"));
     QGuiApplication::clipboard()->setText(QStringLiteral("CLIP"));
     if (action == QLatin1String("Cut"))
         search_input->selectAll();
 
-    auto *inner_button = new QPushButton(QStringLiteral("inner"), _window->output_panel);
+    auto *inner_button = new QPushButton(QStringLiteral("inner"), output_panel_of(*_window));
 
     _window->show();
     QVERIFY(QTest::qWaitForWindowActive(_window.get()));
     tree->show();
     inner_button->show();
-    QWidget *target = focus == QLatin1String("editor")   ? static_cast<QWidget *>(_window->editor)
+    QWidget *target = focus == QLatin1String("editor")   ? static_cast<QWidget *>(editor_of(*_window))
                       : focus == QLatin1String("find")   ? search_input
-                      : focus == QLatin1String("output") ? _window->output_panel
+                      : focus == QLatin1String("output") ? output_panel_of(*_window)
                       : focus == QLatin1String("button") ? static_cast<QWidget *>(_window->_stop_running_button)
                       : focus == QLatin1String("button in output") ? static_cast<QWidget *>(inner_button)
                                                                    : tree;
@@ -231,9 +232,9 @@ void TestMenus::edit_commands_follow_the_focus()
     QVERIFY(edit_action);
     edit_action->trigger();
 
-    QCOMPARE(state_of(_window->editor), editor);
+    QCOMPARE(state_of(editor_of(*_window)), editor);
     QCOMPARE(state_of(search_input), find);
-    QCOMPARE(state_of(_window->output_panel), output);
+    QCOMPARE(state_of(output_panel_of(*_window)), output);
     QCOMPARE(tree->selectionModel()->selectedIndexes().size(), 1);
     if (action == QLatin1String("Cut"))
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("needle"));
@@ -244,35 +245,35 @@ void TestMenus::edit_commands_follow_the_focus()
 
 void TestMenus::copy_keeps_selection_and_caret()
 {
-    _window->editor->setPlainText(QStringLiteral("hello world"));
-    QTextCursor cursor = _window->editor->textCursor();
+    editor_of(*_window)->setPlainText(QStringLiteral("hello world"));
+    QTextCursor cursor = editor_of(*_window)->textCursor();
     cursor.setPosition(11);
     cursor.setPosition(6, QTextCursor::KeepAnchor); // selected backwards: the caret is at the start
-    _window->editor->setTextCursor(cursor);
+    editor_of(*_window)->setTextCursor(cursor);
     _window->show();
     QVERIFY(QTest::qWaitForWindowActive(_window.get()));
-    _window->editor->setFocus();
-    QTRY_COMPARE(_window->focusWidget(), static_cast<QWidget *>(_window->editor));
+    editor_of(*_window)->setFocus();
+    QTRY_COMPARE(_window->focusWidget(), static_cast<QWidget *>(editor_of(*_window)));
 
     action_named(_window.get(), QStringLiteral("Copy"))->trigger();
 
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("world"));
-    QCOMPARE(_window->editor->textCursor().anchor(), 11);
-    QCOMPARE(_window->editor->textCursor().position(), 6);
-    QCOMPARE(_window->editor->toPlainText(), QStringLiteral("hello world"));
+    QCOMPARE(editor_of(*_window)->textCursor().anchor(), 11);
+    QCOMPARE(editor_of(*_window)->textCursor().position(), 6);
+    QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("hello world"));
 }
 
 void TestMenus::exit_goes_through_the_close_prompt()
 {
     _window->show();
-    _window->editor->setPlainText(QStringLiteral("unsaved"));
-    _window->editor->document()->setModified(true);
+    editor_of(*_window)->setPlainText(QStringLiteral("unsaved"));
+    editor_of(*_window)->document()->setModified(true);
     _dialogs->answer(QMessageBox::Cancel);
     action_named(_window.get(), QStringLiteral("Exit"))->trigger();
     QCOMPARE(_dialogs->kinds(), QStringList({QStringLiteral("question")}));
     QVERIFY(_window->isVisible());
 
-    _window->editor->document()->setModified(false);
+    editor_of(*_window)->document()->setModified(false);
     action_named(_window.get(), QStringLiteral("Exit"))->trigger();
     QVERIFY(!_window->isVisible());
 }
@@ -281,10 +282,10 @@ void TestMenus::key_shortcuts_check_mark_follows_the_explorer()
 {
     QAction *shortcuts = action_named(_window.get(), QStringLiteral("Show Key Shortcuts"));
     QVERIFY(shortcuts);
-    QCOMPARE(shortcuts->isChecked(), _window->explorer->commands_section_shown());
-    emit _window->explorer->commands_visibility_changed(true);
+    QCOMPARE(shortcuts->isChecked(), explorer_of(*_window)->commands_section_shown());
+    emit explorer_of(*_window)->commands_visibility_changed(true);
     QVERIFY(shortcuts->isChecked());
-    emit _window->explorer->commands_visibility_changed(false);
+    emit explorer_of(*_window)->commands_visibility_changed(false);
     QVERIFY(!shortcuts->isChecked());
 }
 
@@ -316,11 +317,13 @@ void TestMenus::stored_line_number_mode()
 
     MainWindow window;
 
-    QCOMPARE(line_number_mode_text(window.editor->line_number_mode()), mode);
-    QCOMPARE(window._line_number_actions.keys(),
-             QStringList({QStringLiteral("absolute"), QStringLiteral("hybrid"), QStringLiteral("relative")}));
-    for (auto it = window._line_number_actions.cbegin(); it != window._line_number_actions.cend(); ++it)
-        QCOMPARE(it.value()->isChecked(), it.value()->text() == checked);
+    QCOMPARE(line_number_mode_text(editor_of(window)->line_number_mode()), mode);
+    for (const char *text : {"Absolute Line Numbers (Default)", "Relative Line Numbers (Advanced)",
+                             "Hybrid Line Numbers (Neovim)"}) {
+        QAction *action = action_named(&window, QString::fromLatin1(text));
+        QVERIFY(action && action->isCheckable());
+        QCOMPARE(action->isChecked(), action->text() == checked);
+    }
     // Reading never writes: an odd value stays until the user picks a mode.
     QSettings s = settings();
     QCOMPARE(s.contains(QStringLiteral("line_number_mode")), stored.isValid());
@@ -331,8 +334,8 @@ void TestMenus::stored_line_number_mode()
 void TestMenus::chosen_line_number_mode_survives_a_second_window()
 {
     action_named(_window.get(), QStringLiteral("Relative Line Numbers (Advanced)"))->trigger();
-    QCOMPARE(line_number_mode_text(_window->editor->line_number_mode()), QStringLiteral("relative"));
-    QVERIFY(!_window->_line_number_actions.value(QStringLiteral("absolute"))->isChecked());
+    QCOMPARE(line_number_mode_text(editor_of(*_window)->line_number_mode()), QStringLiteral("relative"));
+    QVERIFY(!action_named(_window.get(), QStringLiteral("Absolute Line Numbers (Default)"))->isChecked());
 
     // On disk at once, not only in this process's settings cache.
     QFile conf(settings().fileName());
@@ -340,8 +343,8 @@ void TestMenus::chosen_line_number_mode_survives_a_second_window()
     QVERIFY(conf.readAll().contains("line_number_mode=relative"));
 
     MainWindow second;
-    QCOMPARE(line_number_mode_text(second.editor->line_number_mode()), QStringLiteral("relative"));
-    QVERIFY(second._line_number_actions.value(QStringLiteral("relative"))->isChecked());
+    QCOMPARE(line_number_mode_text(editor_of(second)->line_number_mode()), QStringLiteral("relative"));
+    QVERIFY(action_named(&second, QStringLiteral("Relative Line Numbers (Advanced)"))->isChecked());
 }
 
 OSTREL_TEST_MAIN(TestMenus)

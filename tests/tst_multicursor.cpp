@@ -284,7 +284,6 @@ void TstMulticursor::the_mode_ends_and_says_so()
 void TstMulticursor::window_status_line()
 {
     MainWindow window;
-    window._show_editor();
     auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));
     QVERIFY(editor);
     set_text_with_cursor(*editor, "total| = total + 1");

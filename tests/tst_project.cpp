@@ -10,6 +10,7 @@
 #include "ui/explorer.h"
 #include "ui/main_window.h"
 #include "ui/terminal.h"
+#include "window_probe.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,21 +49,21 @@ class TstProject : public QObject
 
     void make_window() { _window = std::make_unique<MainWindow>(); }
 
-    bool editor_page_current() const { return _window->_editor_stack->currentWidget() == _window->_editor_container; }
+    bool editor_page_current() const { return part<QStackedWidget>(*_window, "editor_stack")->currentWidget() == part<QWidget>(*_window, "editor_page"); }
     QString status() const { return _window->statusBar()->currentMessage(); }
 
     void give_unsaved_text(const QString &text)
     {
-        _window->editor->setPlainText(text);
-        _window->editor->document()->setModified(true);
+        editor_of(*_window)->setPlainText(text);
+        editor_of(*_window)->document()->setModified(true);
     }
 
     // The folder is the project in the window, the explorer and the terminal.
     void verify_project(const QString &folder)
     {
-        QCOMPARE(_window->_current_folder, std::optional<QString>(folder));
-        QCOMPARE(_window->explorer->_project_root, std::optional<QString>(QFileInfo(folder).canonicalFilePath()));
-        QCOMPARE(_window->terminal_panel->working_directory(), QFileInfo(folder).canonicalFilePath());
+        QCOMPARE(_window->current_folder(), std::optional<QString>(folder));
+        QCOMPARE(explorer_of(*_window)->project_folder(), std::optional<QString>(QFileInfo(folder).canonicalFilePath()));
+        QCOMPARE(terminal_panel_of(*_window)->working_directory(), QFileInfo(folder).canonicalFilePath());
     }
 
 private slots:
@@ -78,7 +79,7 @@ private slots:
     void cleanup()
     {
         if (_window)
-            _window->editor->document()->setModified(false); // no close question from the destructor
+            editor_of(*_window)->document()->setModified(false); // no close question from the destructor
         _window.reset();
         Dialogs::install(nullptr);
         _outside.reset();
@@ -109,7 +110,7 @@ private slots:
         if (created.isEmpty()) {
             QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("text")});
             QCOMPARE(QDir(projects_folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-            QVERIFY(!_window->_current_folder);
+            QVERIFY(!_window->current_folder());
             QVERIFY(!QFileInfo::exists(RECENT_PROJECT_FILE()));
             return;
         }
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(_dialogs->calls.at(1).title, QStringLiteral("Ostrel"));
         QCOMPARE(_dialogs->calls.at(1).text, QStringLiteral("A project folder named 'demo' already exists at:\n%1")
                                                  .arg(projects_folder(QStringLiteral("demo"))));
-        QVERIFY(!_window->_current_folder);
+        QVERIFY(!_window->current_folder());
         QVERIFY(!QFileInfo::exists(RECENT_PROJECT_FILE()));
         QCOMPARE(bytes_of(projects_folder(QStringLiteral("demo/keep.py"))), QByteArray("x = 1\n"));
     }
@@ -156,7 +157,7 @@ private slots:
         const QString prefix = QStringLiteral("Could not create project folder:\n%1\n\n").arg(projects_folder(QStringLiteral("demo")));
         QVERIFY2(_dialogs->calls.at(1).text.startsWith(prefix), qPrintable(_dialogs->calls.at(1).text));
         QVERIFY(_dialogs->calls.at(1).text.size() > prefix.size());
-        QVERIFY(!_window->_current_folder);
+        QVERIFY(!_window->current_folder());
     }
 
     void starter_file_names_data()
@@ -186,9 +187,9 @@ private slots:
         const QString path = folder + QLatin1Char('/') + file;
         QVERIFY(QFileInfo(path).isFile());
         QCOMPARE(QFileInfo(path).size(), 0);
-        QCOMPARE(_window->_current_file_path, std::optional<QString>(path));
-        QVERIFY(_window->editor->toPlainText().isEmpty());
-        QVERIFY(!_window->editor->document()->isModified());
+        QCOMPARE(_window->current_file_path(), std::optional<QString>(path));
+        QVERIFY(editor_of(*_window)->toPlainText().isEmpty());
+        QVERIFY(!editor_of(*_window)->document()->isModified());
         QCOMPARE(_window->windowTitle(), file + QStringLiteral(" \u2014 Ostrel"));
         QCOMPARE(status(), QStringLiteral("Project folder opened: ") + folder);
         QVERIFY(editor_page_current());
@@ -210,7 +211,7 @@ private slots:
         QVERIFY(_dialogs->calls.last().text.startsWith(
             QStringLiteral("Could not create starter file:\n%1/%2\n\n").arg(folder, name)));
         verify_project(folder); // the new folder stays open
-        QVERIFY(!_window->_current_file_path);
+        QVERIFY(!_window->current_file_path());
     }
 
     void starter_file_asks_before_replacing_unsaved_text_data()
@@ -241,7 +242,7 @@ private slots:
         const QString folder = projects_folder(QStringLiteral("demo"));
         verify_project(folder);
         QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/main.py")), replaced);
-        QCOMPARE(_window->editor->toPlainText().isEmpty(), replaced);
+        QCOMPARE(editor_of(*_window)->toPlainText().isEmpty(), replaced);
         QCOMPARE(status(), QStringLiteral("Project folder opened: ") + folder);
     }
 
@@ -258,7 +259,6 @@ private slots:
                  QStringLiteral("Ostrel wants to create a project folder in your home directory:\n%1\n\nAllow it?")
                      .arg(projects_folder()));
         QVERIFY(QFileInfo(projects_folder(QStringLiteral("demo"))).isDir());
-        QVERIFY(_window->_project_root_permission_granted);
 
         // The folder vanishes: it is made again without a second question.
         QVERIFY(QDir(projects_folder()).removeRecursively());
@@ -283,8 +283,12 @@ private slots:
         QVERIFY(_dialogs->calls.at(1).text.startsWith(
             QStringLiteral("Permission denied while creating the project folder:\n%1\n\n").arg(projects_folder())));
         QVERIFY(_dialogs->calls.at(1).text.endsWith(QStringLiteral("\n\nPlease choose a different writable location.")));
-        QVERIFY(!_window->_project_root_permission_granted);
-        QVERIFY(!_window->_current_folder);
+        QVERIFY(!_window->current_folder());
+        // Nothing was granted: the next try asks again.
+        _dialogs->calls.clear();
+        _dialogs->answer(QMessageBox::No).cancel();
+        _window->new_folder();
+        QCOMPARE(_dialogs->calls.at(0).kind, QStringLiteral("question"));
     }
 
     void declined_permission_and_cancelled_chooser_change_nothing()
@@ -298,7 +302,7 @@ private slots:
         QCOMPARE(_dialogs->calls.at(1).text, QStringLiteral("Choose a writable project folder"));
         QCOMPARE(_dialogs->calls.at(1).extra, QDir::homePath());
         QVERIFY(!QFileInfo::exists(projects_folder()));
-        QVERIFY(!_window->_current_folder);
+        QVERIFY(!_window->current_folder());
     }
 
     void declined_permission_puts_the_project_into_the_chosen_folder()
@@ -339,7 +343,7 @@ private slots:
         QVERIFY(QDir().mkpath(real));
         QVERIFY(QFile::link(real, link));
         make_window();
-        _window->explorer->hide();
+        explorer_of(*_window)->hide();
         _dialogs->answer(link);
 
         _window->open_folder_dialog();
@@ -348,7 +352,7 @@ private slots:
         QCOMPARE(_dialogs->calls.at(0).extra, QDir::homePath());
         const QString resolved = QFileInfo(real).canonicalFilePath();
         verify_project(resolved);
-        QVERIFY(!_window->explorer->isHidden());
+        QVERIFY(!explorer_of(*_window)->isHidden());
         QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), recent_text(resolved));
         QCOMPARE(status(), QStringLiteral("Workspace: ") + resolved);
         QVERIFY(editor_page_current());
@@ -363,7 +367,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath(RECENT_PROJECT_FILE()));
         make_window();
-        _window->_show_welcome();
+        _window->close_project(); // the welcome page
         _dialogs->answer(_outside->path());
 
         _window->open_folder_dialog();
@@ -377,11 +381,11 @@ private slots:
     void cancelled_open_folder_shows_the_editor_page()
     {
         make_window();
-        _window->_show_welcome();
+        _window->close_project(); // the welcome page
         _dialogs->cancel();
         _window->open_folder_dialog();
         QVERIFY(editor_page_current());
-        QVERIFY(!_window->_current_folder);
+        QVERIFY(!_window->current_folder());
     }
 
     void close_project_asks_about_unsaved_text_data()
@@ -403,7 +407,8 @@ private slots:
         QVERIFY(write_bytes(RECENT_PROJECT_FILE(), recent_text(folder)));
         make_window();
         verify_project(folder);
-        _window->_current_file_path = folder + QStringLiteral("/main.py");
+        QVERIFY(write_bytes(folder + QStringLiteral("/main.py"), QByteArray()));
+        _window->open_file(folder + QStringLiteral("/main.py"));
         if (modified)
             give_unsaved_text(QStringLiteral("precious = 1\n"));
         if (answer >= 0)
@@ -414,25 +419,25 @@ private slots:
         QCOMPARE(_dialogs->calls.size(), modified ? 1 : 0);
         if (!closes) {
             verify_project(folder);
-            QCOMPARE(_window->editor->toPlainText(), QStringLiteral("precious = 1\n"));
+            QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("precious = 1\n"));
             QVERIFY(QFileInfo::exists(RECENT_PROJECT_FILE()));
             return;
         }
-        QVERIFY(!_window->_current_folder);
-        QVERIFY(!_window->_current_file_path);
-        QVERIFY(!_window->explorer->_project_root);
-        QCOMPARE(_window->terminal_panel->working_directory(), QDir::homePath());
+        QVERIFY(!_window->current_folder());
+        QVERIFY(!_window->current_file_path());
+        QVERIFY(!explorer_of(*_window)->project_folder());
+        QCOMPARE(terminal_panel_of(*_window)->working_directory(), QDir::homePath());
         QVERIFY(!QFileInfo::exists(RECENT_PROJECT_FILE()));
-        QCOMPARE(_window->_editor_stack->currentWidget(), _window->_welcome_widget);
-        QVERIFY(_window->editor->toPlainText().isEmpty());
-        QVERIFY(_window->explorer->isHidden());
+        QCOMPARE(part<QStackedWidget>(*_window, "editor_stack")->currentWidget(), part<QWidget>(*_window, "welcome_widget"));
+        QVERIFY(editor_of(*_window)->toPlainText().isEmpty());
+        QVERIFY(explorer_of(*_window)->isHidden());
         QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled \u2014 Ostrel"));
         QCOMPARE(status(), QStringLiteral("Project closed"));
 
         // The next start shows no project.
         _window.reset();
         make_window();
-        QVERIFY(!_window->_current_folder);
+        QVERIFY(!_window->current_folder());
     }
 
     void start_up_restore_data()
@@ -474,15 +479,15 @@ private slots:
         if (project_opened)
             verify_project(project);
         else
-            QVERIFY(!_window->_current_folder);
+            QVERIFY(!_window->current_folder());
         if (file_opened) {
-            QCOMPARE(_window->_current_file_path, std::optional<QString>(file));
-            QCOMPARE(_window->editor->toPlainText(), QStringLiteral("print('hi')\n"));
+            QCOMPARE(_window->current_file_path(), std::optional<QString>(file));
+            QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("print('hi')\n"));
         } else {
-            QVERIFY(!_window->_current_file_path);
+            QVERIFY(!_window->current_file_path());
         }
         QCOMPARE(QFileInfo::exists(RECENT_PROJECT_FILE()), recent_kept);
-        QCOMPARE(_window->explorer->commands_section_shown(), project_opened);
+        QCOMPARE(explorer_of(*_window)->commands_section_shown(), project_opened);
         QCOMPARE(status(), QStringLiteral("Ready"));
     }
 
@@ -515,7 +520,7 @@ private slots:
 
         make_window();
 
-        QVERIFY(!_window->_current_folder);
+        QVERIFY(!_window->current_folder());
         QVERIFY(QFileInfo::exists(RECENT_PROJECT_FILE()));
         QVERIFY(_dialogs->calls.isEmpty());
     }
@@ -527,7 +532,7 @@ private slots:
         QVERIFY(write_bytes(file, "x = 1\n"));
         QVERIFY(write_bytes(RECENT_PROJECT_FILE(), recent_text(project, file)));
         make_window();
-        QCOMPARE(_window->_current_file_path, std::optional<QString>(file));
+        QCOMPARE(_window->current_file_path(), std::optional<QString>(file));
 
         QVERIFY(_window->close());
         QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), recent_text(project));
@@ -535,7 +540,7 @@ private slots:
         _window.reset();
         make_window();
         verify_project(project);
-        QVERIFY(!_window->_current_file_path);
+        QVERIFY(!_window->current_file_path());
     }
 };
 

@@ -11,6 +11,7 @@
 #include "scripted_dialogs.h"
 #include "process_test_support.h"
 #include "test_support.h"
+#include "window_probe.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -56,11 +57,11 @@ private slots:
 
 private:
     void start(const QByteArray &source, const QString &name = QStringLiteral("prog.py"));
-    QString text() const { return _window->output_panel->toPlainText(); }
+    QString text() const { return output_panel_of(*_window)->toPlainText(); }
     // The last characters of the Output view, cheap even when it holds megabytes.
     QString tail_text(int count) const
     {
-        QTextCursor cursor(_window->output_panel->document());
+        QTextCursor cursor(output_panel_of(*_window)->document());
         cursor.movePosition(QTextCursor::End);
         cursor.setPosition(std::max(0, cursor.position() - count), QTextCursor::KeepAnchor);
         return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
@@ -107,9 +108,9 @@ void TstRun::start(const QByteArray &source, const QString &name)
     file.write(source);
     file.close();
     // A file that is open and saved: run_file needs no save first.
-    _window->_current_file_path = _path;
-    _window->editor->setPlainText(QString::fromUtf8(source));
-    _window->editor->document()->setModified(false);
+    _window->open_file(_path);
+    editor_of(*_window)->setPlainText(QString::fromUtf8(source));
+    editor_of(*_window)->document()->setModified(false);
     _window->run_file();
 }
 
@@ -118,7 +119,7 @@ QColor TstRun::color_of(const QString &fragment) const
     const qsizetype at = text().indexOf(fragment);
     if (at < 0)
         return QColor();
-    QTextCursor probe(_window->output_panel->document());
+    QTextCursor probe(output_panel_of(*_window)->document());
     probe.setPosition(int(at) + 1);
     return probe.charFormat().foreground().color();
 }
@@ -127,8 +128,8 @@ void TstRun::show_with_editor_focus()
 {
     _window->show();
     QVERIFY(QTest::qWaitForWindowActive(_window));
-    _window->editor->setFocus();
-    QTRY_VERIFY(_window->editor->hasFocus());
+    editor_of(*_window)->setFocus();
+    QTRY_VERIFY(editor_of(*_window)->hasFocus());
 }
 
 void TstRun::colouring_rule_data()
@@ -205,7 +206,7 @@ void TstRun::a_run_shows_output_colours_and_the_finish_line()
     QCOMPARE(color_of("ValueError"), QColor("#ff0000"));
     QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
-    QVERIFY(!_window->output_panel->input_open());
+    QVERIFY(!output_panel_of(*_window)->input_open());
     QVERIFY(_dialogs->calls.isEmpty());
 }
 
@@ -221,7 +222,7 @@ void TstRun::working_folder()
     QFETCH(bool, project);
     QTemporaryDir project_dir;
     if (project)
-        _window->_current_folder = project_dir.path();
+        _window->open_folder(project_dir.path());
     start("import os\nprint(os.getcwd())\n");
     QTRY_VERIFY(finished());
     const QString expected = QFileInfo(project ? project_dir.path() : _dir->path()).canonicalFilePath();
@@ -245,12 +246,12 @@ void TstRun::prompt_in_two_chunks_takes_the_focus_once_complete()
           "print('hi', name)\n");
     QTRY_VERIFY(text().endsWith("\nNa"));
     QVERIFY(_window->_active_prompt.isEmpty());
-    QVERIFY(_window->editor->hasFocus());
-    QVERIFY(_window->output_panel->input_open());
+    QVERIFY(editor_of(*_window)->hasFocus());
+    QVERIFY(output_panel_of(*_window)->input_open());
     QTRY_COMPARE(_window->_active_prompt, QStringLiteral("Name:"));
-    QVERIFY(_window->output_panel->hasFocus());
-    QTest::keyClicks(_window->output_panel, "Bob");
-    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QVERIFY(output_panel_of(*_window)->hasFocus());
+    QTest::keyClicks(output_panel_of(*_window), "Bob");
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QVERIFY(_window->_active_prompt.isEmpty());
     QTRY_VERIFY(finished());
     QVERIFY2(text().contains("\nName: Bob\nhi Bob\n\nProcess finished with exit code 0"), qPrintable(text()));
@@ -263,9 +264,9 @@ void TstRun::same_prompt_twice_with_answers()
           "    print('got', input('Age? '))\n");
     for (const char *answer : {"1", "2"}) {
         QTRY_COMPARE(_window->_active_prompt, QStringLiteral("Age?"));
-        QVERIFY(_window->output_panel->hasFocus());
-        QTest::keyClicks(_window->output_panel, answer);
-        QTest::keyClick(_window->output_panel, Qt::Key_Return);
+        QVERIFY(output_panel_of(*_window)->hasFocus());
+        QTest::keyClicks(output_panel_of(*_window), answer);
+        QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
         QVERIFY(_window->_active_prompt.isEmpty());
     }
     QTRY_VERIFY(finished());
@@ -280,11 +281,11 @@ void TstRun::output_while_typing_stays_out_of_the_answer()
     QTRY_VERIFY(_window->_runner->is_running());
     _window->_append_output("Q: ");
     QCOMPARE(_window->_active_prompt, QStringLiteral("Q:"));
-    QTest::keyClicks(_window->output_panel, "ab");
+    QTest::keyClicks(output_panel_of(*_window), "ab");
     _window->_append_output("Q: ");
     QVERIFY(text().endsWith("\nQ: Q: ab"));
-    QCOMPARE(_window->output_panel->_input_text(), QStringLiteral("ab"));
-    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QCOMPARE(output_panel_of(*_window)->_input_text(), QStringLiteral("ab"));
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY(finished());
     QVERIFY2(text().contains("Q: Q: ab\n'ab\\n'\n"), qPrintable(text()));
 }
@@ -292,9 +293,9 @@ void TstRun::output_while_typing_stays_out_of_the_answer()
 void TstRun::input_without_a_prompt_can_be_answered()
 {
     start("n = int(input())\nprint(n * 2)\n");
-    QVERIFY(_window->output_panel->input_open());
-    QTest::keyClicks(_window->output_panel, "21");
-    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QVERIFY(output_panel_of(*_window)->input_open());
+    QTest::keyClicks(output_panel_of(*_window), "21");
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY(finished());
     QCOMPARE(text(), "Running at " + _path + "\n21\n42\n\nProcess finished with exit code 0" + FINISH);
 }
@@ -329,12 +330,12 @@ void TstRun::closing_the_window_ends_the_program_and_its_children()
           "child = subprocess.Popen(['sleep', '100'])\n"
           "print('child', child.pid, flush=True)\n"
           "time.sleep(100)\n");
-    _window->terminal_panel->_run_command("sleep 100 & echo pid:$!; wait");
+    terminal_panel_of(*_window)->_run_command("sleep 100 & echo pid:$!; wait");
     QTRY_VERIFY(text().contains(QRegularExpression("child \\d+\\n")));
-    QTRY_VERIFY(_window->terminal_panel->_output->toPlainText().contains(QRegularExpression("pid:\\d+\\n")));
+    QTRY_VERIFY(terminal_panel_of(*_window)->_output->toPlainText().contains(QRegularExpression("pid:\\d+\\n")));
     const qint64 run_child = QRegularExpression("child (\\d+)").match(text()).captured(1).toLongLong();
     const qint64 terminal_child = QRegularExpression("pid:(\\d+)")
-                                      .match(_window->terminal_panel->_output->toPlainText())
+                                      .match(terminal_panel_of(*_window)->_output->toPlainText())
                                       .captured(1)
                                       .toLongLong();
     QVERIFY(process_alive(run_child) && process_alive(terminal_child));
@@ -354,7 +355,7 @@ void TstRun::failed_start_returns_to_idle()
     QVERIFY(!_window->_runner->is_running());
     QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
-    QVERIFY(!_window->output_panel->input_open());
+    QVERIFY(!output_panel_of(*_window)->input_open());
     QVERIFY(!text().contains(FINISH));
 
     _window->_runner->set_interpreter(test_python());
@@ -365,7 +366,7 @@ void TstRun::failed_start_returns_to_idle()
 
 void TstRun::untitled_text_that_is_not_saved_does_not_run()
 {
-    _window->editor->setPlainText("print(1)\n");
+    editor_of(*_window)->setPlainText("print(1)\n");
     _window->run_file();
     QVERIFY(!_window->_runner->is_running());
     QCOMPARE(text(), QString());
@@ -387,9 +388,9 @@ void TstRun::issues_are_reported_instead_of_a_run()
     QFETCH(int, count);
     QFETCH(QString, label);
     QTemporaryDir project;
-    _window->_current_folder = project.path();
+    _window->open_folder(project.path());
     start(source);
-    const QStringList messages = _window->editor->get_error_messages();
+    const QStringList messages = editor_of(*_window)->get_error_messages();
     QVERIFY2(messages.size() == count, qPrintable(messages.join(" | ")));
     QVERIFY(!_window->_runner->is_running());
     QString expected = QStringLiteral("Code Issues  (%1 %2)\nProject Path: %3\n\n").arg(count).arg(label, project.path());
@@ -398,7 +399,7 @@ void TstRun::issues_are_reported_instead_of_a_run()
     QCOMPARE(text(), expected);
     QCOMPARE(color_of("Code Issues"), QColor("#ff6b6b"));
     QCOMPARE(color_of("\u2022"), QColor("#ff6b6b"));
-    QCOMPARE(_window->explorer->error_count(_path), count);
+    QCOMPARE(explorer_of(*_window)->error_count(_path), count);
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
     QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
 }
@@ -406,18 +407,19 @@ void TstRun::issues_are_reported_instead_of_a_run()
 void TstRun::modified_file_is_saved_before_and_after_the_run()
 {
     _path = _dir->filePath("edited.py");
-    _window->_current_file_path = _path;
-    _window->editor->setPlainText("import sys\nprint(open(sys.argv[0]).read().count('\\n'))\ninput()\n");
-    _window->editor->document()->setModified(true);
+    QVERIFY(QFile(_path).open(QIODevice::WriteOnly));
+    _window->open_file(_path);
+    editor_of(*_window)->setPlainText("import sys\nprint(open(sys.argv[0]).read().count('\\n'))\ninput()\n");
+    editor_of(*_window)->document()->setModified(true);
     _window->run_file();
-    QVERIFY(!_window->editor->document()->isModified());
+    QVERIFY(!editor_of(*_window)->document()->isModified());
     QTRY_VERIFY(text().contains("\n3\n"));
     // An edit made while the program runs is saved when it ends.
-    _window->editor->appendPlainText("# edited while running");
-    QVERIFY(_window->editor->document()->isModified());
-    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    editor_of(*_window)->appendPlainText("# edited while running");
+    QVERIFY(editor_of(*_window)->document()->isModified());
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY(finished());
-    QVERIFY(!_window->editor->document()->isModified());
+    QVERIFY(!editor_of(*_window)->document()->isModified());
     QFile file(_path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().endsWith("# edited while running"));
@@ -450,9 +452,9 @@ void TstRun::bad_input_ends_cleanly()
     start(source);
     if (!answer.isEmpty()) {
         QTRY_VERIFY(text().size() > _path.size() + 12);
-        QTest::keyClicks(_window->output_panel, answer);
+        QTest::keyClicks(output_panel_of(*_window), answer);
         if (ending.contains("done"))
-            QTest::keyClick(_window->output_panel, Qt::Key_Return);
+            QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     }
     QTRY_VERIFY_WITH_TIMEOUT(finished(), 120000);
     const QString head = "Running at " + _path + "\n";
@@ -474,20 +476,20 @@ void TstRun::bad_input_ends_cleanly()
 
 void TstRun::git_push_without_a_folder()
 {
-    const QString before = _window->terminal_panel->_output->toPlainText();
+    const QString before = terminal_panel_of(*_window)->_output->toPlainText();
     _window->_git_push();
     QCOMPARE(_dialogs->kinds(), QStringList{"information"});
     QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("Ostrel"));
     QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("Open a project folder or file first to run git push."));
-    QCOMPARE(_window->terminal_panel->_output->toPlainText(), before);
-    QVERIFY(!_window->terminal_panel->is_running());
+    QCOMPARE(terminal_panel_of(*_window)->_output->toPlainText(), before);
+    QVERIFY(!terminal_panel_of(*_window)->is_running());
 }
 
 void TstRun::git_push_runs_in_the_project_folder()
 {
-    _window->_current_folder = _dir->path();
+    _window->open_folder(_dir->path());
     _window->_git_push();
-    TerminalPanel *terminal = _window->terminal_panel;
+    TerminalPanel *terminal = terminal_panel_of(*_window);
     QCOMPARE(terminal->working_directory(), QFileInfo(_dir->path()).canonicalFilePath());
     QCOMPARE(terminal->_history, QStringList{"git push"});
     // Not a repository: git says so in the terminal, which then shows a new prompt.
@@ -498,11 +500,13 @@ void TstRun::git_push_runs_in_the_project_folder()
 
 void TstRun::git_push_is_refused_while_a_command_runs()
 {
-    TerminalPanel *terminal = _window->terminal_panel;
+    TerminalPanel *terminal = terminal_panel_of(*_window);
     const QString home = terminal->working_directory();
+    // The project is elsewhere, the terminal still in the home folder.
+    _window->open_folder(_dir->path());
+    terminal->set_working_directory(home);
     terminal->_run_command("sleep 100");
     QVERIFY(terminal->is_running());
-    _window->_current_folder = _dir->path();
     _window->_git_push();
     QVERIFY(terminal->is_running());
     QCOMPARE(terminal->working_directory(), home);

@@ -5,6 +5,7 @@
 
 #include "ui/explorer.h"
 #include "ui/main_window.h"
+#include "window_probe.h"
 
 #include <QAction>
 #include <QFileSystemModel>
@@ -26,10 +27,9 @@ namespace {
 QStringList list_labels(const FileExplorer &explorer)
 {
     QStringList texts;
-    for (int i = 0; i < explorer._commands_list_layout->count(); ++i) {
-        if (auto *label = qobject_cast<QLabel *>(explorer._commands_list_layout->itemAt(i)->widget()))
-            texts << label->text();
-    }
+    // The list's labels in the order they were made, which is their order in the list.
+    for (const QLabel *label : part<QWidget>(explorer, "commands_list")->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        texts << label->text();
     return texts;
 }
 
@@ -137,13 +137,13 @@ private slots:
         build_fixture(window, Fixture::Mnemonics);
         FileExplorer explorer;
         explorer.populate_commands(&window);
-        auto *label = qobject_cast<QLabel *>(explorer._commands_list_layout->itemAt(0)->widget());
+        auto *label = part<QWidget>(explorer, "commands_list")->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(label->styleSheet(), QStringLiteral("font-size: 11px; color: #bdbdbd;"));
 
         QMainWindow empty;
         build_fixture(empty, Fixture::EmptyBar);
         explorer.populate_commands(&empty);
-        label = qobject_cast<QLabel *>(explorer._commands_list_layout->itemAt(0)->widget());
+        label = part<QWidget>(explorer, "commands_list")->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(label->styleSheet(), QStringLiteral("font-size: 11px; color: #777777;"));
     }
 
@@ -169,7 +169,7 @@ private slots:
             "Paste    Ctrl+V",      "Select All    Ctrl+A",   "Run File    Ctrl+R",
             "Show Terminal    Ctrl+T", "Restore Layout    Ctrl+0", "Push (git)    Ctrl+Shift+P",
             "Check for Updates    Ctrl+U"};
-        QCOMPARE(list_labels(*window.explorer), expected);
+        QCOMPARE(list_labels(*explorer_of(window)), expected);
     }
 
     void toggle_takes_the_section_out_of_the_layout_and_back()
@@ -181,26 +181,25 @@ private slots:
         explorer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&explorer));
         QLayout *layout = explorer.layout();
-        QCOMPARE(layout->indexOf(explorer._commands_section), 2);
+        QCOMPARE(layout->indexOf(part<QWidget>(explorer, "commands_section")), 2);
         QSignalSpy visibility(&explorer, &FileExplorer::commands_visibility_changed);
-        const int tree_height = explorer._tree->height();
+        const int tree_height = tree_of(explorer)->height();
 
-        explorer._commands_toggle->click();
-        QVERIFY(!explorer._commands_section->isVisible());
-        QVERIFY(!explorer._commands_section_in_layout);
-        QCOMPARE(layout->indexOf(explorer._commands_section), -1);
-        QCOMPARE(explorer._commands_toggle->text(), QStringLiteral("\u25A2"));
-        QCOMPARE(explorer._commands_toggle->toolTip(), QStringLiteral("Restore commands list"));
+        part<QPushButton>(explorer, "commands_toggle")->click();
+        QVERIFY(!part<QWidget>(explorer, "commands_section")->isVisible());
+        QCOMPARE(layout->indexOf(part<QWidget>(explorer, "commands_section")), -1);
+        QCOMPARE(part<QPushButton>(explorer, "commands_toggle")->text(), QStringLiteral("\u25A2"));
+        QCOMPARE(part<QPushButton>(explorer, "commands_toggle")->toolTip(), QStringLiteral("Restore commands list"));
         QCOMPARE(visibility.count(), 1);
         QCOMPARE(visibility.at(0).at(0).toBool(), false);
-        QTRY_VERIFY(explorer._tree->height() > tree_height); // the tree takes the freed height
+        QTRY_VERIFY(tree_of(explorer)->height() > tree_height); // the tree takes the freed height
 
-        explorer._commands_toggle->click();
-        QVERIFY(explorer._commands_section->isVisible());
-        QCOMPARE(layout->indexOf(explorer._commands_section), 2); // between the tree and the stretch
+        part<QPushButton>(explorer, "commands_toggle")->click();
+        QVERIFY(part<QWidget>(explorer, "commands_section")->isVisible());
+        QCOMPARE(layout->indexOf(part<QWidget>(explorer, "commands_section")), 2); // between the tree and the stretch
         QCOMPARE(layout->count(), 4);
-        QCOMPARE(explorer._commands_toggle->text(), QStringLiteral("\u2581"));
-        QCOMPARE(explorer._commands_toggle->toolTip(), QStringLiteral("Minimize commands list"));
+        QCOMPARE(part<QPushButton>(explorer, "commands_toggle")->text(), QStringLiteral("\u2581"));
+        QCOMPARE(part<QPushButton>(explorer, "commands_toggle")->toolTip(), QStringLiteral("Minimize commands list"));
         QCOMPARE(visibility.count(), 2);
         QCOMPARE(visibility.at(1).at(0).toBool(), true);
     }
@@ -211,24 +210,24 @@ private slots:
         FileExplorer explorer;
         explorer.set_root_folder(project.path());
         explorer.show();
-        explorer._toggle_commands_section();
+        explorer.toggle_commands_section();
         explorer.set_root_folder(QString());
         explorer.set_root_folder(project.path());
         // Shown while out of the layout, it would float over the tree.
-        QVERIFY(explorer._commands_section->isVisible());
-        QCOMPARE(explorer.layout()->indexOf(explorer._commands_section), 2);
+        QVERIFY(part<QWidget>(explorer, "commands_section")->isVisible());
+        QCOMPARE(explorer.layout()->indexOf(part<QWidget>(explorer, "commands_section")), 2);
     }
 
     void while_the_panel_is_hidden_every_toggle_shows()
     {
         FileExplorer explorer; // never shown, so the section is never visible on screen
         QSignalSpy visibility(&explorer, &FileExplorer::commands_visibility_changed);
-        explorer._toggle_commands_section();
-        explorer._toggle_commands_section();
+        explorer.toggle_commands_section();
+        explorer.toggle_commands_section();
         QCOMPARE(visibility.count(), 2);
         QCOMPARE(visibility.at(0).at(0).toBool(), true);
         QCOMPARE(visibility.at(1).at(0).toBool(), true);
-        QCOMPARE(explorer.layout()->indexOf(explorer._commands_section), 2);
+        QCOMPARE(explorer.layout()->indexOf(part<QWidget>(explorer, "commands_section")), 2);
     }
 
     void restore_shows_the_section_only_with_a_project()
@@ -244,11 +243,11 @@ private slots:
         QCOMPARE(visibility.count(), 0);
 
         explorer.set_root_folder(project.path());
-        explorer._toggle_commands_section();
+        explorer.toggle_commands_section();
         QVERIFY(!explorer.commands_section_shown());
         visibility.clear();
         explorer.restore_commands_section();
-        QVERIFY(explorer._commands_section->isVisible());
+        QVERIFY(part<QWidget>(explorer, "commands_section")->isVisible());
         QCOMPARE(visibility.count(), 1);
 
         // Already shown: nothing happens.
@@ -274,15 +273,15 @@ private slots:
         }
         QVERIFY(action);
         // Reopened at start: the section is shown and the action checked.
-        QVERIFY(window.explorer->_commands_section->isVisible());
+        QVERIFY(part<QWidget>(*explorer_of(window), "commands_section")->isVisible());
         QVERIFY(action->isChecked());
 
         action->trigger();
-        QVERIFY(!window.explorer->_commands_section->isVisible());
+        QVERIFY(!part<QWidget>(*explorer_of(window), "commands_section")->isVisible());
         QVERIFY(!action->isChecked());
 
         action->trigger();
-        QVERIFY(window.explorer->_commands_section->isVisible());
+        QVERIFY(part<QWidget>(*explorer_of(window), "commands_section")->isVisible());
         QVERIFY(action->isChecked());
 
         // Closing the project hides the section: the check mark follows.

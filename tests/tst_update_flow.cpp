@@ -6,6 +6,8 @@
 
 #include "core/update_checker.h"
 #include "ui/main_window.h"
+#include "ui/update_check.h"
+#include "window_probe.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -40,23 +42,34 @@ private:
     QList<QUrl> _opened;
     bool _open_succeeds = true;
     std::shared_ptr<std::atomic<int>> _requests;
+    // The worker the last check made.
+    std::shared_ptr<QPointer<UpdateWorker>> _worker = std::make_shared<QPointer<UpdateWorker>>();
+
+    // Help > Check for Updates (Ctrl+U).
+    void check_for_updates() { trigger_action(*_window, QStringLiteral("Check for Updates")); }
+    // The check's thread while it exists: a child of the window.
+    QThread *check_thread() const { return _window->findChild<QThread *>(QStringLiteral("update_check_thread")); }
 
     // Every worker the window makes answers with this result, counting the requests it sends.
     void answer_with(const OpenerResult &result)
     {
         auto requests = _requests;
-        MainWindow::update_worker_factory = [result, requests] {
-            return new UpdateWorker([result, requests](const QNetworkRequest &, double) {
+        auto made = _worker;
+        UpdateCheck::set_worker_factory([result, requests, made] {
+            auto *worker = new UpdateWorker([result, requests](const QNetworkRequest &, double) {
                 ++*requests;
                 return result;
             });
-        };
+            *made = worker;
+            return worker;
+        });
     }
 
     void wait_for_the_check_to_end()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(_window->_update_thread.isNull(), 10000);
-        QVERIFY(_window->_update_worker.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!part<UpdateCheck>(*_window, "update_check")->is_running(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!check_thread(), 10000);
+        QTRY_VERIFY(_worker->isNull());
     }
 
 private slots:
@@ -66,18 +79,18 @@ private slots:
         _opened.clear();
         _open_succeeds = true;
         _requests = std::make_shared<std::atomic<int>>(0);
-        MainWindow::open_url = [this](const QUrl &url) {
+        UpdateCheck::set_url_opener([this](const QUrl &url) {
             _opened << url;
             return _open_succeeds;
-        };
+        });
         _window = std::make_unique<MainWindow>();
     }
 
     void cleanup()
     {
         _window.reset();
-        MainWindow::update_worker_factory = nullptr;
-        MainWindow::open_url = nullptr;
+        UpdateCheck::set_worker_factory(nullptr);
+        UpdateCheck::set_url_opener(nullptr);
         Dialogs::install(nullptr);
     }
 
@@ -105,7 +118,7 @@ private slots:
         _open_succeeds = page_opens;
         answer_with({true, NEWER_LISTING, {}});
 
-        _window->_update_ostrel();
+        check_for_updates();
         QTRY_COMPARE_WITH_TIMEOUT(_dialogs->calls.size(), kinds.size(), 10000);
         wait_for_the_check_to_end();
 
@@ -147,7 +160,7 @@ private slots:
         QFETCH(QString, text);
         answer_with(answer);
 
-        _window->_update_ostrel();
+        check_for_updates();
         QTRY_COMPARE_WITH_TIMEOUT(_dialogs->calls.size(), 1, 10000);
         wait_for_the_check_to_end();
 
@@ -159,10 +172,27 @@ private slots:
 
     void unreadable_published_version()
     {
+        // A listing never yields such a version: the worker's answer is given by hand while its
+        // request is held back.
+        auto go_on = std::make_shared<std::atomic<bool>>(false);
+        auto made = _worker;
+        UpdateCheck::set_worker_factory([go_on, made] {
+            auto *worker = new UpdateWorker([go_on](const QNetworkRequest &, double) {
+                while (!*go_on)
+                    QThread::msleep(5);
+                return OpenerResult{true, listing_of("1.1.0"), {}};
+            });
+            *made = worker;
+            return worker;
+        });
+        check_for_updates();
         ReleaseInfo release;
         release.version = "latest";
-        _window->_on_update_check_finished(release);
-        QCOMPARE(_dialogs->kinds(), QStringList{"warning"});
+        emit(*_worker)->finished(release);
+        QTRY_COMPARE_WITH_TIMEOUT(_dialogs->calls.size(), 1, 10000);
+        *go_on = true;
+        wait_for_the_check_to_end();
+        QCOMPARE(_dialogs->calls.at(0).kind, QStringLiteral("warning"));
         QCOMPARE(_dialogs->calls.at(0).text,
                  QString("Could not check for updates:\nUnable to compare the installed and published versions."));
     }
@@ -172,18 +202,18 @@ private slots:
     void second_check_while_one_runs_is_ignored()
     {
         answer_with({true, listing_of("1.1.0"), {}});
-        _window->_update_ostrel();
-        const QPointer<QThread> first = _window->_update_thread;
+        check_for_updates();
+        const QPointer<QThread> first = check_thread();
         QVERIFY(first);
-        _window->_update_ostrel();
-        QCOMPARE(_window->_update_thread, first);
+        check_for_updates();
+        QCOMPARE(check_thread(), first.data());
 
         QTRY_COMPARE_WITH_TIMEOUT(_dialogs->calls.size(), 1, 10000);
         wait_for_the_check_to_end();
         QCOMPARE(_requests->load(), 1);
         QCOMPARE(_dialogs->calls.size(), 1);
 
-        _window->_update_ostrel();
+        check_for_updates();
         QTRY_COMPARE_WITH_TIMEOUT(_dialogs->calls.size(), 2, 10000);
         wait_for_the_check_to_end();
         QCOMPARE(_requests->load(), 2);
@@ -192,9 +222,9 @@ private slots:
     void thread_and_worker_are_deleted_after_the_check()
     {
         answer_with({true, listing_of("1.1.0"), {}});
-        _window->_update_ostrel();
-        const QPointer<QThread> thread = _window->_update_thread;
-        const QPointer<UpdateWorker> worker = _window->_update_worker;
+        check_for_updates();
+        const QPointer<QThread> thread = check_thread();
+        const QPointer<UpdateWorker> worker = *_worker;
         QVERIFY(thread && worker);
         QCOMPARE(thread->parent(), _window.get());
         QVERIFY(thread->isRunning());
@@ -223,13 +253,15 @@ private slots:
         QVERIFY(server.listening());
         const QUrl releases(QString::fromLatin1(RELEASES_URL));
         server.route(releases.path() + "?" + releases.query(), ScriptedResponse(200, listing_of("2.0")).never_answering());
-        MainWindow::update_worker_factory = [&server, &certificate] {
-            return new UpdateWorker(redirected_to(server, trusting_opener(certificate)));
-        };
+        UpdateCheck::set_worker_factory([&server, &certificate, made = _worker] {
+            auto *worker = new UpdateWorker(redirected_to(server, trusting_opener(certificate)));
+            *made = worker;
+            return worker;
+        });
 
-        _window->_update_ostrel();
-        const QPointer<QThread> thread = _window->_update_thread;
-        const QPointer<UpdateWorker> worker = _window->_update_worker;
+        check_for_updates();
+        const QPointer<QThread> thread = check_thread();
+        const QPointer<UpdateWorker> worker = *_worker;
         QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);
 
         QElapsedTimer clock;

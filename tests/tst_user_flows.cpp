@@ -6,6 +6,7 @@
 
 #include "core/runner.h"
 #include "ui/terminal.h"
+#include "window_probe.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -80,7 +81,7 @@ private:
     void make_window();
     void open_through_dialog(const QString &path);
     QString work_file(const QString &name, const QByteArray &content);
-    QString output() const { return _window->output_panel->toPlainText(); }
+    QString output() const { return output_panel_of(*_window)->toPlainText(); }
 
     std::unique_ptr<MainWindow> _window;
     ScriptedDialogs *_dialogs = nullptr;
@@ -127,10 +128,10 @@ QString TstUserFlows::work_file(const QString &name, const QByteArray &content)
 void TstUserFlows::open_through_dialog(const QString &path)
 {
     _dialogs->answer(path);
-    _window->editor->setFocus();
-    QTest::keyClick(_window->editor, Qt::Key_O, Qt::ControlModifier);
+    editor_of(*_window)->setFocus();
+    QTest::keyClick(editor_of(*_window), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(_dialogs->calls.constLast().kind, QStringLiteral("open"));
-    QCOMPARE(_window->_current_file_path.value_or(QString()), path);
+    QCOMPARE(_window->current_file_path().value_or(QString()), path);
 }
 
 void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
@@ -139,13 +140,13 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
     open_through_dialog(path);
     QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py — Ostrel"));
 
-    CodeEditor *editor = _window->editor;
+    CodeEditor *editor = editor_of(*_window);
     editor->setFocus();
     type_lines(editor, {QStringLiteral("name = input(\"Name: \")"), QStringLiteral("prnt(\"Hello\", name)")});
     QCOMPARE(editor->toPlainText(), QStringLiteral("name = input(\"Name: \")\nprnt(\"Hello\", name)"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("*hello.py    1 — Ostrel"));
-    QCOMPARE(_window->_error_badge->text(), QStringLiteral("1"));
-    QCOMPARE(_window->explorer->error_count(path), 1);
+    QCOMPARE(part<QLabel>(*_window, "error_badge")->text(), QStringLiteral("1"));
+    QCOMPARE(explorer_of(*_window)->error_count(path), 1);
 
     // Ctrl+R saves, then lists the issue instead of running.
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
@@ -154,10 +155,10 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
     QCOMPARE(output(), QStringLiteral("Code Issues  (1 problem)\nProject Path: %1\n\n"
                                       "• Line 2: 'prnt' is not recognized. Did you mean 'print'?\n")
                            .arg(_work->path()));
-    QCOMPARE(colours_of(_window->output_panel), QStringList{QStringLiteral("#ff6b6b")});
+    QCOMPARE(colours_of(output_panel_of(*_window)), QStringList{QStringLiteral("#ff6b6b")});
     QVERIFY(!_window->_runner->is_running());
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
-    QCOMPARE(_window->_bottom_tabs->currentIndex(), 0);
+    QCOMPARE(part<QTabWidget>(*_window, "bottom_tabs")->currentIndex(), 0);
 
     // The fix: the caret goes to "pr|nt" on line 2 and the missing letter is typed.
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
@@ -167,8 +168,8 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
     QTest::keyClicks(editor, QStringLiteral("i"));
     QCOMPARE(editor->document()->findBlockByNumber(1).text(), QStringLiteral("print(\"Hello\", name)"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("*hello.py — Ostrel"));
-    QCOMPARE(_window->_error_badge->text(), QString());
-    QCOMPARE(_window->explorer->error_count(path), 0);
+    QCOMPARE(part<QLabel>(*_window, "error_badge")->text(), QString());
+    QCOMPARE(explorer_of(*_window)->error_count(path), 0);
 
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py — Ostrel"));
@@ -183,14 +184,14 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
     // active window (a desktop hands the activation back), so give it back to the window here.
     _window->activateWindow();
     QApplication::setActiveWindow(_window.get());
-    QTRY_VERIFY(_window->output_panel->hasFocus());
-    QVERIFY(_window->output_panel->input_open());
-    type_text(_window->output_panel, QStringLiteral("Zoë"));
-    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QTRY_VERIFY(output_panel_of(*_window)->hasFocus());
+    QVERIFY(output_panel_of(*_window)->input_open());
+    type_text(output_panel_of(*_window), QStringLiteral("Zoë"));
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
 
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nName: Zoë\nHello Zoë\n").arg(path) + FINISH_OK);
-    QCOMPARE(colours_of(_window->output_panel), QStringList{QStringLiteral("#00ff00")});
+    QCOMPARE(colours_of(output_panel_of(*_window)), QStringList{QStringLiteral("#00ff00")});
     QVERIFY(!_window->_stop_running_action->isEnabled());
     QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
@@ -215,10 +216,10 @@ void TstUserFlows::untitled_text_is_saved_before_it_runs()
     else
         _dialogs->cancel();
 
-    _window->editor->setFocus();
-    QTest::keyClicks(_window->editor, QStringLiteral("print(6 * 7)"));
+    editor_of(*_window)->setFocus();
+    QTest::keyClicks(editor_of(*_window), QStringLiteral("print(6 * 7)"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("*Untitled — Ostrel"));
-    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("save")});
 
     if (!choose_path) {
@@ -240,11 +241,11 @@ void TstUserFlows::output_arrives_while_the_program_still_runs()
     const QString path = work_file(QStringLiteral("slow.py"),
                                    "import time\nprint('tick')\ntime.sleep(60)\nprint('never')\n");
     open_through_dialog(path);
-    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("tick\n")), 5000);
     QVERIFY(_window->_runner->is_running());
 
-    QTest::keyClick(_window->editor, Qt::Key_Period, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
     QVERIFY(output().contains(QStringLiteral("tick\n\n\nCode stop running successfully.")));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Killed"));
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
@@ -258,10 +259,10 @@ void TstUserFlows::a_flood_of_output_can_be_stopped()
     // A runaway loop must leave the window able to take the Stop key.
     const QString path = work_file(QStringLiteral("flood.py"), "i = 0\nwhile True:\n    i += 1\n    print(i)\n");
     open_through_dialog(path);
-    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(_window->output_panel->document()->blockCount() > 2000, RUN_TIMEOUT_MS);
+    QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(output_panel_of(*_window)->document()->blockCount() > 2000, RUN_TIMEOUT_MS);
 
-    QTest::keyClick(_window->editor, Qt::Key_Period, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
     // Output already in the pipe may still follow the stop message; the finish line ends the view.
@@ -274,19 +275,19 @@ void TstUserFlows::a_traceback_is_red_and_ends_with_its_exit_code()
 {
     const QString path = work_file(QStringLiteral("boom.py"), "print('before')\nnumbers = [1, 2]\nprint(numbers[5])\n");
     open_through_dialog(path);
-    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QVERIFY2(output().contains(QStringLiteral("IndexError: list index out of range")), qPrintable(output()));
     QVERIFY(output().endsWith(QStringLiteral("\nProcess finished with exit code 1. Thank You for using Ostrel!\n")));
-    QCOMPARE(colour_at(_window->output_panel, QStringLiteral("IndexError")), QStringLiteral("#ff0000"));
-    QCOMPARE(colour_at(_window->output_panel, QStringLiteral("Process finished")), QStringLiteral("#00ff00"));
+    QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("IndexError")), QStringLiteral("#ff0000"));
+    QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("Process finished")), QStringLiteral("#00ff00"));
 }
 
 void TstUserFlows::edits_made_during_a_run_are_saved_when_it_ends()
 {
     const QString path = work_file(QStringLiteral("ask.py"), "answer = input('Ready? ')\nprint('got', answer)\n");
     open_through_dialog(path);
-    CodeEditor *editor = _window->editor;
+    CodeEditor *editor = editor_of(*_window);
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Ready? ")), RUN_TIMEOUT_MS);
 
@@ -303,9 +304,9 @@ void TstUserFlows::edits_made_during_a_run_are_saved_when_it_ends()
     QVERIFY(_window->_runner->is_running());
 
     // The answer area was kept open while the editor had the keyboard.
-    _window->output_panel->setFocus();
-    QTest::keyClicks(_window->output_panel, QStringLiteral("yes"));
-    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    output_panel_of(*_window)->setFocus();
+    QTest::keyClicks(output_panel_of(*_window), QStringLiteral("yes"));
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nReady? yes\ngot yes\n").arg(path) + FINISH_OK);
     QCOMPARE(bytes_of(path), QByteArray("answer = input('Ready? ')\nprint('got', answer)\nprint(\"done\")"));
@@ -343,21 +344,21 @@ void TstUserFlows::closing_the_window()
         // The program is started from the file as it is, then the text is edited.
         write_bytes(path, "x = 1\nimport time\ntime.sleep(60)\n");
         _window->open_file(path);
-        QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(_window->_runner->is_running());
-        _window->editor->selectAll();
-        QTest::keyClicks(_window->editor, QStringLiteral("x = 1"));
+        editor_of(*_window)->selectAll();
+        QTest::keyClicks(editor_of(*_window), QStringLiteral("x = 1"));
     } else {
-        QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(editor_of(*_window), Qt::Key_End, Qt::ControlModifier);
     }
-    type_lines(_window->editor, {QString(), QStringLiteral("y = 2")});
-    const QString text = _window->editor->toPlainText();
+    type_lines(editor_of(*_window), {QString(), QStringLiteral("y = 2")});
+    const QString text = editor_of(*_window)->toPlainText();
     QCOMPARE(text, QStringLiteral("x = 1\ny = 2"));
 
     for (int a : answers)
         _dialogs->answer(QMessageBox::StandardButton(a));
     const int calls_before = int(_dialogs->calls.size());
-    QTest::keyClick(_window->editor, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_Q, Qt::ControlModifier);
 
     QCOMPARE(int(_dialogs->calls.size()) - calls_before, int(answers.size()));
     QCOMPARE(_dialogs->calls.at(calls_before).text,
@@ -367,7 +368,7 @@ void TstUserFlows::closing_the_window()
     QCOMPARE(_window->isVisible(), !closes);
     QCOMPARE(bytes_of(path), on_disk);
     if (!closes) {
-        QCOMPARE(_window->editor->toPlainText(), text);
+        QCOMPARE(editor_of(*_window)->toPlainText(), text);
         QCOMPARE(_window->_runner->is_running(), running);
     } else if (running) {
         QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
@@ -378,16 +379,16 @@ void TstUserFlows::autosave_keeps_a_snapshot_of_typed_text()
 {
     const QString path = work_file(QStringLiteral("draft.py"), "a = 1\n");
     open_through_dialog(path);
-    _window->_autosave_timer->setInterval(30);
-    QSignalSpy ticks(_window->_autosave_timer, &QTimer::timeout);
+    part<QTimer>(*_window, "autosave_timer")->setInterval(30);
+    QSignalSpy ticks(part<QTimer>(*_window, "autosave_timer"), &QTimer::timeout);
 
     // Nothing is snapshotted while the text is saved.
     QVERIFY(ticks.wait(2000));
     QVERIFY(ticks.wait(2000));
     QVERIFY(snapshot_keys().isEmpty());
 
-    QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(_window->editor, QStringLiteral("b = 2"));
+    QTest::keyClick(editor_of(*_window), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor_of(*_window), QStringLiteral("b = 2"));
     QTRY_COMPARE(snapshot_keys().size(), 1);
     const QString key = snapshot_keys().constFirst();
     QCOMPARE(bytes_of(recovery_dir() + QLatin1Char('/') + key + QStringLiteral(".py")), QByteArray("a = 1\nb = 2"));
@@ -399,9 +400,9 @@ void TstUserFlows::autosave_keeps_a_snapshot_of_typed_text()
     QCOMPARE(_window->windowTitle(), QStringLiteral("*draft.py — Ostrel"));
 
     // More typing gives a further snapshot; after Ctrl+S the ticks write nothing more.
-    QTest::keyClicks(_window->editor, QStringLiteral("3"));
+    QTest::keyClicks(editor_of(*_window), QStringLiteral("3"));
     QTRY_COMPARE(snapshot_keys().size(), 2);
-    QTest::keyClick(_window->editor, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(bytes_of(path), QByteArray("a = 1\nb = 23"));
     ticks.clear();
     QVERIFY(ticks.wait(2000));
@@ -452,16 +453,16 @@ void TstUserFlows::shortcuts_reach_their_commands()
 
     const QString path = work_file(QStringLiteral("keys.py"), "print('keys')\n");
     open_through_dialog(path);
-    QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(_window->editor, QStringLiteral("x = 1"));
-    QVERIFY(_window->editor->document()->isModified());
+    QTest::keyClick(editor_of(*_window), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor_of(*_window), QStringLiteral("x = 1"));
+    QVERIFY(editor_of(*_window)->document()->isModified());
 
-    QWidget *target = _window->editor;
+    QWidget *target = editor_of(*_window);
     if (focus == QLatin1String("output")) {
-        target = _window->output_panel;
+        target = output_panel_of(*_window);
     } else if (focus == QLatin1String("terminal")) {
-        _window->_bottom_tabs->setCurrentWidget(_window->terminal_panel);
-        target = _window->terminal_panel->_output;
+        part<QTabWidget>(*_window, "bottom_tabs")->setCurrentWidget(terminal_panel_of(*_window));
+        target = terminal_panel_of(*_window)->_output;
     }
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
@@ -479,19 +480,19 @@ void TstUserFlows::shortcuts_reach_their_commands()
     QCOMPARE(asked, dialog_kinds);
     if (effect == QLatin1String("saved")) {
         QCOMPARE(bytes_of(path), QByteArray("print('keys')\nx = 1"));
-        QVERIFY(!_window->editor->document()->isModified());
+        QVERIFY(!editor_of(*_window)->document()->isModified());
     } else if (effect == QLatin1String("ran")) {
         QCOMPARE(bytes_of(path), QByteArray("print('keys')\nx = 1"));
         QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
         QVERIFY(output().contains(QStringLiteral("\nkeys\n")));
     } else if (effect == QLatin1String("terminal")) {
-        QCOMPARE(_window->_bottom_tabs->currentWidget(), _window->terminal_panel);
+        QCOMPARE(part<QTabWidget>(*_window, "bottom_tabs")->currentWidget(), terminal_panel_of(*_window));
     } else if (effect == QLatin1String("find")) {
         QVERIFY(_window->findChild<QWidget *>(QStringLiteral("search_bar"))->isVisible());
         QVERIFY(_window->findChild<QLineEdit *>(QStringLiteral("search_input"))->hasFocus());
     } else {
         QCOMPARE(_dialogs->calls.constLast().title, dialog_title);
-        QCOMPARE(_window->editor->toPlainText(), QStringLiteral("print('keys')\nx = 1"));
+        QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("print('keys')\nx = 1"));
     }
 }
 
@@ -500,11 +501,11 @@ void TstUserFlows::save_shortcut_right_after_typing_a_name()
     // Typing a known name opens the completion list; Ctrl+S must still save at that moment.
     const QString path = work_file(QStringLiteral("quick.py"), "counter = 0\n");
     open_through_dialog(path);
-    QTest::keyClick(_window->editor, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(_window->editor, QStringLiteral("print(coun"));
-    QVERIFY(_window->editor->completion_popup()->isVisible());
-    QTest::keyClick(_window->editor, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY2(!_window->editor->document()->isModified(),
+    QTest::keyClick(editor_of(*_window), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor_of(*_window), QStringLiteral("print(coun"));
+    QVERIFY(editor_of(*_window)->completion_popup()->isVisible());
+    QTest::keyClick(editor_of(*_window), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(!editor_of(*_window)->document()->isModified(),
              "Ctrl+S ignored while the completion list is open");
     QCOMPARE(bytes_of(path), QByteArray("counter = 0\nprint(coun)"));
 }
@@ -512,17 +513,17 @@ void TstUserFlows::save_shortcut_right_after_typing_a_name()
 void TstUserFlows::ctrl_c_stops_a_terminal_command()
 {
     // Edit > Copy owns Ctrl+C application-wide; in the terminal it must still stop a command.
-    QTest::keyClick(_window->editor, Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(_window->_bottom_tabs->currentWidget(), _window->terminal_panel);
-    InlineInputOutput *view = _window->terminal_panel->_output;
+    QTest::keyClick(editor_of(*_window), Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(part<QTabWidget>(*_window, "bottom_tabs")->currentWidget(), terminal_panel_of(*_window));
+    InlineInputOutput *view = terminal_panel_of(*_window)->_output;
     QTRY_VERIFY(view->hasFocus());
     QTest::keyClicks(view, QStringLiteral("echo started; sleep 60; echo finished"));
     QTest::keyClick(view, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().contains(QStringLiteral("\nstarted\n")), RUN_TIMEOUT_MS);
-    QVERIFY(_window->terminal_panel->is_running());
+    QVERIFY(terminal_panel_of(*_window)->is_running());
 
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!_window->terminal_panel->is_running(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!terminal_panel_of(*_window)->is_running(), 5000);
     const QString prompt = QStringLiteral("[%1] $ ").arg(QDir::homePath());
     QTRY_VERIFY(view->toPlainText().endsWith(prompt));
     QVERIFY(!view->toPlainText().contains(QStringLiteral("\nfinished")));
@@ -534,11 +535,11 @@ void TstUserFlows::line_number_mode_survives_a_restart()
     QVERIFY(relative);
     QVERIFY(menu_action(_window.get(), QStringLiteral("Absolute Line Numbers (Default)"))->isChecked());
     relative->trigger();
-    QCOMPARE(line_number_mode_text(_window->editor->line_number_mode()), QStringLiteral("relative"));
+    QCOMPARE(line_number_mode_text(editor_of(*_window)->line_number_mode()), QStringLiteral("relative"));
 
     _window.reset();
     make_window();
-    QCOMPARE(line_number_mode_text(_window->editor->line_number_mode()), QStringLiteral("relative"));
+    QCOMPARE(line_number_mode_text(editor_of(*_window)->line_number_mode()), QStringLiteral("relative"));
     QVERIFY(menu_action(_window.get(), QStringLiteral("Relative Line Numbers (Advanced)"))->isChecked());
     QVERIFY(!menu_action(_window.get(), QStringLiteral("Absolute Line Numbers (Default)"))->isChecked());
 }
@@ -549,7 +550,7 @@ void TstUserFlows::an_answer_typed_while_the_completion_list_is_open_reaches_the
     // hands them to the popup first.
     const QString path = work_file(QStringLiteral("greet.py"), "name = input('Name: ')\nprnt('Hello', name)\n");
     open_through_dialog(path);
-    CodeEditor *editor = _window->editor;
+    CodeEditor *editor = editor_of(*_window);
     QWindow *window = _window->windowHandle();
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_Down);
@@ -562,7 +563,7 @@ void TstUserFlows::an_answer_typed_while_the_completion_list_is_open_reaches_the
 
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name: ")), RUN_TIMEOUT_MS);
-    QTRY_VERIFY(_window->output_panel->hasFocus());
+    QTRY_VERIFY(output_panel_of(*_window)->hasFocus());
     for (const char c : QByteArray("Bob"))
         QTest::keyClick(window, c);
     QTest::keyClick(window, Qt::Key_Return);
@@ -579,22 +580,22 @@ void TstUserFlows::a_line_without_end_can_be_stopped()
     // A program that never ends its line: the view must still take the Stop key.
     const QString path = work_file(QStringLiteral("dots.py"), "import sys\nwhile True:\n    sys.stdout.write('.' * 1000)\n");
     open_through_dialog(path);
-    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().size() > 300000, RUN_TIMEOUT_MS);
-    QTest::keyClick(_window->editor, Qt::Key_Period, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral(". Thank You for using Ostrel!\n")), RUN_TIMEOUT_MS);
 }
 
 void TstUserFlows::a_terminal_flood_can_be_interrupted()
 {
-    QTest::keyClick(_window->editor, Qt::Key_T, Qt::ControlModifier);
-    InlineInputOutput *view = _window->terminal_panel->_output;
+    QTest::keyClick(editor_of(*_window), Qt::Key_T, Qt::ControlModifier);
+    InlineInputOutput *view = terminal_panel_of(*_window)->_output;
     QTRY_VERIFY(view->hasFocus());
     QTest::keyClicks(view, QStringLiteral("yes"));
     QTest::keyClick(view, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(view->document()->blockCount() > 2000, RUN_TIMEOUT_MS);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!_window->terminal_panel->is_running(), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!terminal_panel_of(*_window)->is_running(), RUN_TIMEOUT_MS);
     QTRY_VERIFY(view->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(QDir::homePath())));
 }
 
@@ -628,22 +629,22 @@ void TstUserFlows::typed_mistakes_are_reported_in_words()
     // Typed into the untitled text of a fresh window and saved by the run's Save As.
     const QString path = _work->path() + QStringLiteral("/mistake.py");
     _dialogs->answer(path);
-    _window->editor->setFocus();
+    editor_of(*_window)->setFocus();
     for (int i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            QTest::keyClick(_window->editor, Qt::Key_Return);
+            QTest::keyClick(editor_of(*_window), Qt::Key_Return);
         // Only what the editor did not indent by itself is typed.
-        const QString current = _window->editor->textCursor().block().text();
+        const QString current = editor_of(*_window)->textCursor().block().text();
         QString line = lines.at(i);
         if (!current.isEmpty() && line.startsWith(current))
             line = line.mid(current.size());
         else
-            for (int guard = 0; guard < 40 && !_window->editor->textCursor().block().text().isEmpty(); ++guard)
-                QTest::keyClick(_window->editor, Qt::Key_Backspace);
-        type_text(_window->editor, line);
+            for (int guard = 0; guard < 40 && !editor_of(*_window)->textCursor().block().text().isEmpty(); ++guard)
+                QTest::keyClick(editor_of(*_window), Qt::Key_Backspace);
+        type_text(editor_of(*_window), line);
     }
-    QCOMPARE(_window->editor->toPlainText(), code);
-    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(editor_of(*_window)->toPlainText(), code);
+    QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("save")});
     QCOMPARE(bytes_of(path), code.toUtf8());
     QString expected = QStringLiteral("Code Issues  (%1 %2)\nProject Path: %3\n\n")
@@ -654,36 +655,36 @@ void TstUserFlows::typed_mistakes_are_reported_in_words()
         expected += QStringLiteral("• ") + message + QLatin1Char('\n');
     QCOMPARE(output(), expected);
     QVERIFY(!_window->_runner->is_running());
-    QCOMPARE(_window->_error_badge->text(), QString::number(messages.size()));
+    QCOMPARE(part<QLabel>(*_window, "error_badge")->text(), QString::number(messages.size()));
 }
 
 void TstUserFlows::a_new_run_starts_clean_after_a_stopped_prompt()
 {
     const QString path = work_file(QStringLiteral("again.py"), "age = input('Age? ')\nprint('age', age)\n");
     open_through_dialog(path);
-    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Age? ")), RUN_TIMEOUT_MS);
-    QTRY_VERIFY(_window->output_panel->hasFocus());
-    QTest::keyClicks(_window->output_panel, QStringLiteral("4"));
+    QTRY_VERIFY(output_panel_of(*_window)->hasFocus());
+    QTest::keyClicks(output_panel_of(*_window), QStringLiteral("4"));
     // Stopped from the Output view's own key while half an answer is typed.
-    QTest::keyClick(_window->output_panel, Qt::Key_Period, Qt::ControlModifier);
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Period, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
-    QVERIFY(!_window->output_panel->input_open());
+    QVERIFY(!output_panel_of(*_window)->input_open());
 
-    QTest::keyClick(_window->output_panel, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Age? ")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nAge? ").arg(path));
-    QTRY_VERIFY(_window->output_panel->hasFocus());
-    QTest::keyClicks(_window->output_panel, QStringLiteral("12"));
-    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QTRY_VERIFY(output_panel_of(*_window)->hasFocus());
+    QTest::keyClicks(output_panel_of(*_window), QStringLiteral("12"));
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nAge? 12\nage 12\n").arg(path) + FINISH_OK);
 }
 
 void TstUserFlows::interactive_python_in_the_terminal()
 {
-    QTest::keyClick(_window->editor, Qt::Key_T, Qt::ControlModifier);
-    InlineInputOutput *view = _window->terminal_panel->_output;
+    QTest::keyClick(editor_of(*_window), Qt::Key_T, Qt::ControlModifier);
+    InlineInputOutput *view = terminal_panel_of(*_window)->_output;
     QTRY_VERIFY(view->hasFocus());
     QTest::keyClicks(view, QStringLiteral("python3"));
     QTest::keyClick(view, Qt::Key_Return);
@@ -693,7 +694,7 @@ void TstUserFlows::interactive_python_in_the_terminal()
     QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().endsWith(QStringLiteral("6 * 7\n42\n>>> ")), RUN_TIMEOUT_MS);
     QTest::keyClicks(view, QStringLiteral("exit()"));
     QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!_window->terminal_panel->is_running(), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!terminal_panel_of(*_window)->is_running(), RUN_TIMEOUT_MS);
     QTRY_VERIFY(view->toPlainText().endsWith(QStringLiteral("exit()\n[%1] $ ").arg(QDir::homePath())));
 }
 
@@ -702,13 +703,13 @@ void TstUserFlows::input_without_a_prompt_is_answered_after_a_click()
     // The question ends with a line break, so no prompt is seen; the learner clicks into the Output.
     const QString path = work_file(QStringLiteral("double.py"), "print('Enter a number:')\nn = input()\nprint(int(n) * 2)\n");
     open_through_dialog(path);
-    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Enter a number:\n")), RUN_TIMEOUT_MS);
-    QVERIFY(_window->editor->hasFocus());
-    QTest::mouseClick(_window->output_panel->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
-    QTRY_VERIFY(_window->output_panel->hasFocus());
-    QTest::keyClicks(_window->output_panel, QStringLiteral("21"));
-    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QVERIFY(editor_of(*_window)->hasFocus());
+    QTest::mouseClick(output_panel_of(*_window)->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
+    QTRY_VERIFY(output_panel_of(*_window)->hasFocus());
+    QTest::keyClicks(output_panel_of(*_window), QStringLiteral("21"));
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nEnter a number:\n21\n42\n").arg(path) + FINISH_OK);
     QCOMPARE(bytes_of(path), QByteArray("print('Enter a number:')\nn = input()\nprint(int(n) * 2)\n"));

@@ -1,7 +1,7 @@
 #pragma once
 // The update check: version reading and comparison, the parsing of the public release listing,
 // the HTTPS request and the worker object that runs it on its own thread. Nothing here touches a
-// widget; the main window shows the outcome (main_window_updates.cpp).
+// widget; UpdateCheck shows the outcome (src/ui/update_check.cpp).
 //
 // Failures travel as values, never as exceptions: every step that can fail returns a Checked<T>,
 // which holds either its result or the UpdateCheckError meant for the user.

@@ -40,9 +40,9 @@ public:
         return QFileDialog::getOpenFileName(parent, caption, dir, filter);
     }
     QString get_save_file_name(QWidget *parent, const QString &caption, const QString &dir,
-                               const QString &filter) override
+                               const QString &filter, QString *selected_filter) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter, selected_filter);
     }
     QString get_existing_directory(QWidget *parent, const QString &caption, const QString &dir) override
     {

@@ -25,8 +25,9 @@ public:
     // Each file dialog returns the chosen path, or an empty QString when cancelled.
     virtual QString get_open_file_name(QWidget *parent, const QString &caption, const QString &dir,
                                        const QString &filter) = 0;
+    // selected_filter, when given, receives the filter the user left selected.
     virtual QString get_save_file_name(QWidget *parent, const QString &caption, const QString &dir,
-                                       const QString &filter) = 0;
+                                       const QString &filter, QString *selected_filter = nullptr) = 0;
     virtual QString get_existing_directory(QWidget *parent, const QString &caption, const QString &dir) = 0;
 
     // The implementation in use; never null. install() takes ownership; install(nullptr) restores the default.

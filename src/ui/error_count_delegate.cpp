@@ -1,13 +1,12 @@
 #include "ui/error_count_delegate.h"
 
-#include "ui/explorer.h"
-
 #include <QColor>
-#include <QFileSystemModel>
 #include <QPainter>
 
-ErrorCountDelegate::ErrorCountDelegate(const FileExplorer *explorer, QObject *parent)
-    : QStyledItemDelegate(parent), _explorer(explorer)
+#include <utility>
+
+ErrorCountDelegate::ErrorCountDelegate(CountLookup count_of, QObject *parent)
+    : QStyledItemDelegate(parent), _count_of(std::move(count_of))
 {
 }
 
@@ -15,8 +14,8 @@ void ErrorCountDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 {
     QStyledItemDelegate::paint(painter, option, index);
 
-    const auto it = _explorer->_error_counts.constFind(_explorer->_model->filePath(index));
-    if (it == _explorer->_error_counts.cend())
+    const int count = _count_of ? _count_of(index) : 0;
+    if (count <= 0)
         return;
 
     painter->save();
@@ -24,6 +23,6 @@ void ErrorCountDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QRect box(option.rect.right() - 20 - 6, option.rect.center().y() - 9, 20, 18);
     painter->setFont(option.font);
     painter->setPen(QColor(QString::fromLatin1(ERROR_COUNT_COLOR)));
-    painter->drawText(box, Qt::AlignCenter, QString::number(it.value()));
+    painter->drawText(box, Qt::AlignCenter, QString::number(count));
     painter->restore();
 }

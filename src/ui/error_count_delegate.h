@@ -3,7 +3,7 @@
 // with detected issues, the issue count in yellow at the row's right end.
 #include <QStyledItemDelegate>
 
-class FileExplorer;
+#include <functional>
 
 inline constexpr const char *ERROR_COUNT_COLOR = "#ffd500";
 
@@ -11,11 +11,13 @@ class ErrorCountDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    // Reads the explorer's model and counts while painting; the explorer must outlive it.
-    ErrorCountDelegate(const FileExplorer *explorer, QObject *parent = nullptr);
+    // The issue count of a row's file; 0 or less draws nothing.
+    using CountLookup = std::function<int(const QModelIndex &index)>;
+
+    explicit ErrorCountDelegate(CountLookup count_of, QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    const FileExplorer *_explorer;
+    CountLookup _count_of;
 };

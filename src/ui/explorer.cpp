@@ -1,6 +1,7 @@
 #include "ui/explorer.h"
 
 #include "core/file_operations.h"
+#include "platform/file_manager_reveal.h"
 #include "ui/dialogs.h"
 #include "ui/error_count_delegate.h"
 #include "ui/panel_icons.h"
@@ -59,33 +60,6 @@ QString join_relative(const QString &folder, const QString &name)
 
 } // namespace
 
-RevealCommand reveal_command(const QString &path, RevealPlatform platform)
-{
-    switch (platform) {
-    case RevealPlatform::Windows: {
-        QString native = path;
-        native.replace(QLatin1Char('/'), QLatin1Char('\\'));
-        return {QStringLiteral("explorer"), {QStringLiteral("/select,"), native}};
-    }
-    case RevealPlatform::MacOS:
-        return {QStringLiteral("open"), {QStringLiteral("-R"), path}};
-    case RevealPlatform::Other:
-        break;
-    }
-    return {QStringLiteral("xdg-open"), {QFileInfo(path).path()}};
-}
-
-RevealPlatform current_reveal_platform()
-{
-#if defined(Q_OS_WIN)
-    return RevealPlatform::Windows;
-#elif defined(Q_OS_MACOS)
-    return RevealPlatform::MacOS;
-#else
-    return RevealPlatform::Other;
-#endif
-}
-
 FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
 {
     _model = new QFileSystemModel(this);
@@ -98,7 +72,8 @@ FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
     _tree = new QTreeView(this);
     _tree->setObjectName(QStringLiteral("explorer_tree"));
     _tree->setModel(_model);
-    _tree->setItemDelegate(new ErrorCountDelegate(this, _tree));
+    _tree->setItemDelegate(new ErrorCountDelegate(
+        [this](const QModelIndex &index) { return _error_counts.value(_model->filePath(index), 0); }, _tree));
     _tree->setHeaderHidden(true);
     for (int column : {1, 2, 3})
         _tree->hideColumn(column);
@@ -144,12 +119,13 @@ FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
     _commands_toggle->setStyleSheet(QStringLiteral("border: none; min-height: 20px;"));
     _commands_toggle->setCursor(Qt::PointingHandCursor);
     _commands_toggle->setToolTip(TIP_SHOWN);
-    connect(_commands_toggle, &QPushButton::clicked, this, &FileExplorer::_toggle_commands_section);
+    connect(_commands_toggle, &QPushButton::clicked, this, &FileExplorer::toggle_commands_section);
     header_layout->addWidget(_commands_label);
     header_layout->addStretch();
     header_layout->addWidget(_commands_toggle);
 
     _commands_list = new QWidget(_commands_section);
+    _commands_list->setObjectName(QStringLiteral("commands_list"));
     _commands_list_layout = new QVBoxLayout(_commands_list);
     _commands_list_layout->setContentsMargins(0, 0, 0, 0);
     _commands_list_layout->setSpacing(2);
@@ -337,11 +313,11 @@ void FileExplorer::_on_context_menu(const QPoint &pos)
     const QModelIndex index = _tree->indexAt(pos);
     if (!index.isValid())
         return;
-    const std::unique_ptr<QMenu> menu(_build_context_menu(_model->filePath(index)));
+    const std::unique_ptr<QMenu> menu(context_menu_for(_model->filePath(index)));
     menu->exec(_tree->viewport()->mapToGlobal(pos));
 }
 
-QMenu *FileExplorer::_build_context_menu(const QString &path)
+QMenu *FileExplorer::context_menu_for(const QString &path)
 {
     auto *menu = new QMenu(this);
     const auto add = [this, menu](const QString &text, auto operation) {
@@ -349,14 +325,14 @@ QMenu *FileExplorer::_build_context_menu(const QString &path)
         connect(action, &QAction::triggered, this, operation);
     };
     if (QFileInfo(path).isDir()) {
-        add(QStringLiteral("New File"), [this, path] { _create_file(path); });
-        add(QStringLiteral("New Folder"), [this, path] { _create_folder(path); });
+        add(QStringLiteral("New File"), [this, path] { create_file_in(path); });
+        add(QStringLiteral("New Folder"), [this, path] { create_folder_in(path); });
     }
-    add(QStringLiteral("Rename"), [this, path] { _rename(path); });
-    add(QStringLiteral("Delete"), [this, path] { _delete(path); });
+    add(QStringLiteral("Rename"), [this, path] { rename_entry(path); });
+    add(QStringLiteral("Delete"), [this, path] { delete_entry(path); });
     menu->addSeparator();
-    add(QStringLiteral("Copy Path"), [this, path] { _copy_path(path); });
-    add(QStringLiteral("Reveal in File Manager"), [this, path] { _reveal(path); });
+    add(QStringLiteral("Copy Path"), [this, path] { copy_path(path); });
+    add(QStringLiteral("Reveal in File Manager"), [this, path] { reveal_in_file_manager(path); });
     return menu;
 }
 
@@ -367,7 +343,7 @@ void FileExplorer::_refresh(const QString &folder)
         emit _model->directoryLoaded(folder);
 }
 
-void FileExplorer::_create_file(const QString &folder)
+void FileExplorer::create_file_in(const QString &folder)
 {
     const QString name = dialogs().get_text(this, QStringLiteral("New File"), QStringLiteral("File name:"));
     if (name.trimmed().isEmpty())
@@ -380,7 +356,7 @@ void FileExplorer::_create_file(const QString &folder)
     _refresh(folder);
 }
 
-void FileExplorer::_create_folder(const QString &folder)
+void FileExplorer::create_folder_in(const QString &folder)
 {
     const QString name = dialogs().get_text(this, QStringLiteral("New Folder"), QStringLiteral("Folder name:"));
     if (name.trimmed().isEmpty())
@@ -393,7 +369,7 @@ void FileExplorer::_create_folder(const QString &folder)
     _refresh(folder);
 }
 
-void FileExplorer::_rename(const QString &path)
+void FileExplorer::rename_entry(const QString &path)
 {
     const QFileInfo info(path);
     const QString name = dialogs().get_text(this, QStringLiteral("Rename"), QStringLiteral("New name:"), info.fileName());
@@ -415,12 +391,15 @@ void FileExplorer::_rename(const QString &path)
         dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not rename:\n") + error.message);
         return;
     }
-    if (project_row)
+    if (project_row) {
         _kept_row_path = _norm_path(target);
+        _project_root = _norm_path(target);
+    }
     _refresh(folder);
+    emit entry_renamed(path, target);
 }
 
-void FileExplorer::_delete(const QString &path)
+void FileExplorer::delete_entry(const QString &path)
 {
     const QString question =
         QStringLiteral("Are you sure you want to delete %1?").arg(QDir::toNativeSeparators(path));
@@ -436,13 +415,14 @@ void FileExplorer::_delete(const QString &path)
     _refresh(QFileInfo(path).path());
 }
 
-void FileExplorer::_copy_path(const QString &path)
+void FileExplorer::copy_path(const QString &path)
 {
     QApplication::clipboard()->setText(path);
 }
 
-void FileExplorer::_reveal(const QString &path)
+void FileExplorer::reveal_in_file_manager(const QString &path)
 {
+    using namespace ostrel::platform;
     const RevealCommand command = reveal_command(path, current_reveal_platform());
     // Run without blocking: the commands normally hand the work to the file manager and end at
     // once. One that is still running after a few seconds is no longer waited for, but it is not
@@ -583,7 +563,7 @@ void FileExplorer::_set_commands_section_shown(bool shown)
         emit commands_visibility_changed(shown);
 }
 
-void FileExplorer::_toggle_commands_section()
+void FileExplorer::toggle_commands_section()
 {
     if (_commands_section->isVisible()) {
         if (_commands_section_in_layout) {
@@ -619,5 +599,6 @@ void FileExplorer::_toggle_commands_section()
 void FileExplorer::restore_commands_section()
 {
     if (_project_root && !_commands_section->isVisible())
-        _toggle_commands_section();
+        toggle_commands_section();
 }
+

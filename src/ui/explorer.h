@@ -15,7 +15,6 @@
 
 #include <optional>
 
-class ErrorCountDelegate;
 class QBoxLayout;
 class QFileSystemModel;
 class QLabel;
@@ -26,20 +25,6 @@ class QPushButton;
 class QTreeView;
 class QVBoxLayout;
 
-// How the system file manager is asked to show an entry.
-enum class RevealPlatform { Windows, MacOS, Other };
-
-struct RevealCommand
-{
-    QString program;
-    QStringList arguments;
-};
-
-// The file-manager command for path (a model path, "/" separators) on the given platform.
-// Windows' explorer accepts only native separators after "/select,".
-RevealCommand reveal_command(const QString &path, RevealPlatform platform);
-RevealPlatform current_reveal_platform();
-
 class FileExplorer : public QWidget
 {
     Q_OBJECT
@@ -49,48 +34,61 @@ public:
     // --- tree
     // An empty folder means no project.
     void set_root_folder(const QString &folder);
+    // The project folder as given to set_root_folder, symbolic links resolved; none without one.
+    std::optional<QString> project_folder() const { return _project_root; }
     // A count of 0 or less removes the path's count.
     void set_error_count(const QString &path, int count);
     // The count drawn for path, 0 when none; the key is the path text exactly.
     int error_count(const QString &path) const { return _error_counts.value(path, 0); }
-    static QString _norm_path(const QString &path);
-    void _on_double_clicked(const QModelIndex &index);
+    // Selects the file in the tree, expanding its folders. A file outside the project re-roots the
+    // view at the file's folder until the next set_root_folder.
+    void reveal_path(const QString &path);
 
-    // --- file operations (context menu of the tree)
-    // Opens the context menu for the row at pos (viewport coordinates); nothing on empty space.
-    void _on_context_menu(const QPoint &pos);
+    // --- file operations, as the tree's context menu offers them
     // The context menu for the row at path, parented to the explorer; the caller owns it.
-    QMenu *_build_context_menu(const QString &path);
-    void _create_file(const QString &folder);
-    void _create_folder(const QString &folder);
-    void _rename(const QString &path);
-    void _delete(const QString &path);
-    void _copy_path(const QString &path);
-    // Starts the file manager without blocking the window; a command still running after
-    // _reveal_timeout_ms is no longer waited for (_reveal_process is cleared) but left running.
-    void _reveal(const QString &path);
+    QMenu *context_menu_for(const QString &path);
+    void create_file_in(const QString &folder);
+    void create_folder_in(const QString &folder);
+    void rename_entry(const QString &path);
+    void delete_entry(const QString &path);
+    void copy_path(const QString &path);
+    // Starts the file manager without blocking the window. A command still running after the
+    // reveal timeout (5 s) is no longer waited for, but it is left running.
+    void reveal_in_file_manager(const QString &path);
+    // True while a started file-manager command is still waited for.
+    bool reveal_pending() const { return !_reveal_process.isNull(); }
+    void set_reveal_timeout(int ms) { _reveal_timeout_ms = ms; }
 
     // --- key-shortcut list
+    // Lists the window's menu commands that have a shortcut.
     void populate_commands(QMainWindow *window);
     // Whether the section is set to be shown (not hidden), whatever the panel's own visibility.
     bool commands_section_shown() const;
+    // Shows the section again while a project is open.
     void restore_commands_section();
-
-public slots:
-    // Selects the file in the tree, expanding its folders. A file outside the project re-roots the
-    // view at the file's folder until the next set_root_folder. (A slot: the window may reach it
-    // by name.)
-    void reveal_path(const QString &path);
-    void _toggle_commands_section();
+    void toggle_commands_section();
 
 signals:
     void file_double_clicked(const QString &path);
     void minimize_requested();
     void maximize_requested();
     void commands_visibility_changed(bool visible);
+    // An entry was renamed or moved from one path to another (both as the model gives them).
+    void entry_renamed(const QString &from, const QString &to);
 
-public:
-    // State, read by ErrorCountDelegate and by tests.
+private:
+    static QString _norm_path(const QString &path);
+    void _on_double_clicked(const QModelIndex &index);
+    // Opens the context menu for the row at pos (viewport coordinates); nothing on empty space.
+    void _on_context_menu(const QPoint &pos);
+    void _unhide_all_rows(const QModelIndex &parent);
+    void _hide_other_rows(const QModelIndex &parent, int first, int last);
+    void _forget_hidden_rows();
+    void _select_row(const QString &path);
+    void _set_commands_section_shown(bool shown);
+    void _insert_commands_section();
+    void _refresh(const QString &folder);
+
     QFileSystemModel *_model = nullptr;
     QMap<QString, int> _error_counts;
     std::optional<QString> _project_root;
@@ -107,15 +105,5 @@ public:
     QString _kept_row_path;
     QPointer<QProcess> _reveal_process;
     int _reveal_timeout_ms = 5000;
-
-private:
-    void _unhide_all_rows(const QModelIndex &parent);
-    void _hide_other_rows(const QModelIndex &parent, int first, int last);
-    void _forget_hidden_rows();
-    void _select_row(const QString &path);
-    void _set_commands_section_shown(bool shown);
-    void _insert_commands_section();
-    void _refresh(const QString &folder);
-
     QVBoxLayout *_layout = nullptr;
 };

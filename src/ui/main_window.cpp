@@ -6,7 +6,9 @@
 #include "ui/find_bar.h"
 #include "ui/inline_output.h"
 #include "ui/panel_icons.h"
+#include "ui/panel_layout.h"
 #include "ui/terminal.h"
+#include "ui/update_check.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -22,81 +25,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-const char *const DARK_STYLESHEET = R"(QWidget {
-    background-color: #1e1e1e;
-    color: #d4d4d4;
-    font-size: 13px;
-}
-QPlainTextEdit, QLineEdit, QTreeView {
-    background-color: #1e1e1e;
-    color: #d4d4d4;
-    border: 1px solid #3c3c3c;
-}
-QMenuBar {
-    background-color: #2d2d2d;
-}
-QMenuBar::item:selected {
-    background-color: #3c3c3c;
-}
-QMenu {
-    background-color: #2d2d2d;
-    border: 1px solid #3c3c3c;
-}
-QMenu::item:selected {
-    background-color: #3c3c3c;
-}
-QTabWidget::pane {
-    border: 1px solid #3c3c3c;
-}
-QTabBar::tab {
-    background-color: #2d2d2d;
-    padding: 6px 12px;
-}
-QTabBar::tab:selected {
-    background-color: #1e1e1e;
-}
-QStatusBar {
-    background-color: #2d2d2d;
-}
-QSplitter::handle {
-    background-color: #3c3c3c;
-}
-QScrollBar:vertical, QScrollBar:horizontal {
-    background: transparent;
-    border: none;
-    margin: 0;
-}
-QScrollBar:vertical {
-    width: 12px;
-}
-QScrollBar:horizontal {
-    height: 12px;
-}
-QScrollBar::handle:vertical, QScrollBar::handle:horizontal {
-    background: #3a3d4a;
-    border: 1px solid #4b4f5d;
-    border-radius: 6px;
-    min-height: 18px;
-    min-width: 18px;
-}
-QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover {
-    background: #4e5568;
-}
-QScrollBar::handle:vertical:pressed, QScrollBar::handle:horizontal:pressed {
-    background: #5c637c;
-}
-QScrollBar::add-line, QScrollBar::sub-line,
-QScrollBar::up-arrow, QScrollBar::down-arrow,
-QScrollBar::left-arrow, QScrollBar::right-arrow {
-    background: none;
-    border: none;
-    width: 0px;
-    height: 0px;
-}
-QScrollBar::add-page, QScrollBar::sub-page {
-    background: transparent;
-}
-)";
 
 QString RECENT_PROJECT_FILE()
 {
@@ -105,18 +33,23 @@ QString RECENT_PROJECT_FILE()
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
-    resize(1200, 800);
+    _fit_first_size();
     _build_widgets();
     _build_layout();
+    _update_check = new UpdateCheck(this);
+    _update_check->setObjectName(QStringLiteral("update_check"));
     _build_menu_and_shortcuts();
 
     _autosave_timer = new QTimer(this);
+    _autosave_timer->setObjectName(QStringLiteral("autosave_timer"));
     _autosave_timer->setInterval(10000);
     connect(_autosave_timer, &QTimer::timeout, this, &MainWindow::_maybe_autosave);
     _autosave_timer->start();
 
     statusBar()->showMessage(QStringLiteral("Ready"));
     _update_title();
+    // Typing right after the start goes into the editor, not into the first button of the tree.
+    _focus_current_page();
 }
 
 MainWindow::~MainWindow() = default;
@@ -165,9 +98,14 @@ void MainWindow::_build_widgets()
     page_layout->addWidget(_find_bar);
     page_layout->addWidget(editor);
 
+    _editor_container->setObjectName(QStringLiteral("editor_page"));
     _editor_stack = new QStackedWidget;
+    _editor_stack->setObjectName(QStringLiteral("editor_stack"));
     _welcome_widget = new QWidget;
     _welcome_widget->setObjectName(QStringLiteral("welcome_widget"));
+    // The page has no controls of its own: it takes the focus itself, so that keys typed there
+    // press no button of another panel.
+    _welcome_widget->setFocusPolicy(Qt::StrongFocus);
     auto *welcome = new QVBoxLayout(_welcome_widget);
     welcome->setAlignment(Qt::AlignCenter);
     welcome->setSpacing(8);
@@ -202,6 +140,7 @@ void MainWindow::_build_widgets()
     });
 
     connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::_open_file_from_explorer);
+    connect(explorer, &FileExplorer::entry_renamed, this, &MainWindow::_on_entry_renamed);
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));
@@ -211,13 +150,8 @@ void MainWindow::_build_widgets()
 
     terminal_panel = new TerminalPanel;
     terminal_panel->setObjectName(QStringLiteral("terminal_panel"));
-    connect(terminal_panel, &TerminalPanel::minimize_requested, this, &MainWindow::_minimize_bottom_panel);
-    connect(terminal_panel, &TerminalPanel::maximize_requested, this, [this] { _maximize_pane(QStringLiteral("terminal")); });
 
     load_recent_project();
-
-    connect(explorer, &FileExplorer::minimize_requested, this, &MainWindow::_minimize_explorer);
-    connect(explorer, &FileExplorer::maximize_requested, this, [this] { _maximize_pane(QStringLiteral("explorer")); });
 
     _runner = new PythonRunner(this);
     connect(_runner, &PythonRunner::output_ready, this, &MainWindow::_append_output);
@@ -229,7 +163,9 @@ void MainWindow::_build_layout()
     // Assembled from the outside in, so that each panel is moved under its final parent once:
     // moving a built subtree re-resolves the theme for every widget in it, a few ms per move.
     _main_splitter = new QSplitter(Qt::Horizontal);
+    _main_splitter->setObjectName(QStringLiteral("main_splitter"));
     _editor_and_output = new QSplitter(Qt::Vertical);
+    _editor_and_output->setObjectName(QStringLiteral("editor_and_output"));
     setCentralWidget(_main_splitter);
     _main_splitter->addWidget(explorer);
     _main_splitter->addWidget(_editor_and_output);
@@ -255,13 +191,8 @@ void MainWindow::_build_layout()
     _output_orientation_button = add_panel_button(title_bar, QStringLiteral("orient-right"), QStringLiteral("Move output to the right"));
     _output_orientation_button->setObjectName(QStringLiteral("orientation_button"));
     connect(_stop_running_button, &QPushButton::clicked, this, &MainWindow::_run_or_stop);
-    connect(minimize, &QPushButton::clicked, this, &MainWindow::_minimize_bottom_panel);
-    connect(maximize, &QPushButton::clicked, this, [this] { _maximize_pane(QStringLiteral("output")); });
-    connect(_output_orientation_button, &QPushButton::clicked, this, &MainWindow::_toggle_output_orientation);
     output_layout->addWidget(title_bar);
     output_layout->addWidget(output_panel);
-
-    _output_orientation = QStringLiteral("horizontal");
 
     _bottom_tabs->addTab(terminal_panel, QStringLiteral("Terminal"));
     _bottom_tabs->setCurrentIndex(0);
@@ -272,7 +203,24 @@ void MainWindow::_build_layout()
     _main_splitter->setStretchFactor(1, 1);
     _main_splitter->setSizes({220, 980});
 
-    _restore_layout();
+    _layout = new PanelLayout({this, _main_splitter, _editor_and_output, _editor_stack, _editor_container, explorer,
+                               _bottom_tabs, _output_container, terminal_panel, _output_orientation_button},
+                              this);
+    using Pane = PanelLayout::Pane;
+    connect(_layout, &PanelLayout::message, statusBar(), [this](const QString &text) { statusBar()->showMessage(text); });
+    connect(minimize, &QPushButton::clicked, _layout, &PanelLayout::minimize_bottom);
+    connect(maximize, &QPushButton::clicked, _layout, [this] { _layout->toggle_maximized(Pane::Output); });
+    connect(_output_orientation_button, &QPushButton::clicked, _layout, &PanelLayout::toggle_orientation);
+    connect(terminal_panel, &TerminalPanel::minimize_requested, _layout, &PanelLayout::minimize_bottom);
+    connect(terminal_panel, &TerminalPanel::maximize_requested, _layout, [this] { _layout->toggle_maximized(Pane::Terminal); });
+    connect(explorer, &FileExplorer::minimize_requested, _layout, &PanelLayout::minimize_explorer);
+    connect(explorer, &FileExplorer::maximize_requested, _layout, [this] { _layout->toggle_maximized(Pane::Explorer); });
+    _layout->apply();
+}
+
+void MainWindow::_show_bottom_panel(const QString &which)
+{
+    _layout->show_bottom(which == QLatin1String("output") ? PanelLayout::Pane::Output : PanelLayout::Pane::Terminal);
 }
 
 void MainWindow::_update_title()
@@ -323,4 +271,28 @@ void MainWindow::_show_welcome()
 void MainWindow::_show_editor()
 {
     _editor_stack->setCurrentWidget(_editor_container);
+}
+
+void MainWindow::_focus_current_page()
+{
+    if (_editor_stack->currentWidget() == _welcome_widget)
+        _welcome_widget->setFocus(Qt::OtherFocusReason);
+    else
+        editor->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::_fit_first_size()
+{
+    const QSize wanted(1200, 800);
+    // Room left for the window manager's frame, which is not known before the window is shown.
+    const QSize frame(16, 48);
+    const QScreen *shown_on = screen();
+    const QSize room = shown_on ? shown_on->availableGeometry().size() - frame : wanted;
+    if (room.width() >= wanted.width() && room.height() >= wanted.height()) {
+        resize(wanted);
+        return;
+    }
+    // A small screen (1366x768, say) would cut off the bottom rows: the window fills it instead.
+    resize(wanted.boundedTo(room));
+    setWindowState(windowState() | Qt::WindowMaximized);
 }

@@ -1,28 +1,25 @@
 #pragma once
-// MainWindow: the program's only window. It owns every panel and the runner, lays them out in two
-// splitters, wires their signals and keeps the title, file label and error badge up to date.
-// One header; the implementation is split by concern:
-//   main_window.cpp            construction, widget tree, title, pages
+// MainWindow: the program's only window. It builds the panels, wires their signals and keeps the
+// title, file label and error badge up to date; the document and project commands are its own.
+//   main_window.cpp            construction, widget tree, wiring, title, pages
 //   main_window_menus.cpp      menu bar, Edit routing, line-number setting
 //   main_window_documents.cpp  New/Open/Save/Save As, unsaved-changes prompt, close, autosave
 //   main_window_project.cpp    projects folder, New/Open/Close Folder, recent project
-//   main_window_layout.cpp     minimise, maximise, restore, orientation
 //   main_window_run.cpp        running the current file, git push
-//   main_window_updates.cpp    the update check
+// The panel layout is PanelLayout's (panel_layout.h), the update check UpdateCheck's
+// (update_check.h).
 #include <QMainWindow>
 #include <QMap>
-#include <QPointer>
 #include <QString>
 #include <QTextCursor>
 
-#include <functional>
 #include <optional>
 
 class CodeEditor;
 class FileExplorer;
 class FindBar;
 class InlineInputOutput;
-class TerminalPanel;
+class PanelLayout;
 class PythonRunner;
 class QAction;
 class QLabel;
@@ -31,17 +28,14 @@ class QPushButton;
 class QSplitter;
 class QStackedWidget;
 class QTabWidget;
-class QThread;
 class QTimer;
 class QWidget;
-class UpdateWorker;
-class QUrl;
-struct ReleaseInfo;
+class TerminalPanel;
+class UpdateCheck;
 
 inline constexpr const char *APP_NAME = "Ostrel";
 inline constexpr const char *SETTINGS_ORGANIZATION = "Ostrel";
 inline constexpr const wchar_t *APP_ID = L"io.github.ostrel_ide.Ostrel";
-extern const char *const DARK_STYLESHEET;
 // The recent-project file ".ostrel_recent.json" in the user's home folder.
 QString RECENT_PROJECT_FILE();
 
@@ -52,88 +46,59 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Owned panels, used directly by the commands and by tests.
-    CodeEditor *editor = nullptr;
-    FileExplorer *explorer = nullptr;
-    InlineInputOutput *output_panel = nullptr;
-    TerminalPanel *terminal_panel = nullptr;
-
-    // --- frame (main_window.cpp)
-    void _update_title();
-    void _show_welcome();
-    void _show_editor();
-
-    // --- documents (main_window_documents.cpp)
+    // --- document commands (main_window_documents.cpp)
     void new_file();
     void open_file_dialog();
     void open_file(const QString &path);
     bool save_file();
     bool save_file_as();
-    // The explorer's double-click: asks about unsaved changes before another file replaces them.
-    void _open_file_from_explorer(const QString &path);
+    // The file the editor's text belongs to; none for an untitled text.
+    const std::optional<QString> &current_file_path() const { return _current_file_path; }
     // The New File entry made a file name: blank gives "untitled.py", ".py" is appended when missing.
-    static QString _clean_new_file_name(const QString &entry);
+    static QString clean_new_file_name(const QString &entry);
 
-    // --- project (main_window_project.cpp)
+    // --- project commands (main_window_project.cpp)
     void new_folder();
     void open_folder_dialog();
+    // Makes folder (tilde expanded, links resolved) the project, as Open Folder does once it is chosen.
+    void open_folder(const QString &folder);
     void close_project();
     void load_recent_project();
+    // The open project folder; none without a project.
+    const std::optional<QString> &current_folder() const { return _current_folder; }
 
-    // --- menus (main_window_menus.cpp)
-    void _edit_action(const QString &operation);
-    void _set_line_number_mode(const QString &mode, bool persist = true);
-
-    // --- layout (main_window_layout.cpp)
-    void _restore_layout();
-    void _restore_default_layout();
-    void _minimize_explorer();
-    void _minimize_bottom_panel();
-    void _maximize_pane(const QString &pane);
-    void _show_explorer();
-    void _show_bottom_panel(const QString &which);
-    void _toggle_output_orientation();
-    void _focus_terminal();
-
-    // --- run (main_window_run.cpp)
+    // --- run (main_window_run.cpp; being moved into its own class on another branch)
     void run_file();
     void stop_running();
-    void _run_or_stop();
     void send_input(const QString &text);
-    void _append_output(const QString &text);
-    void _on_run_finished(int exit_code);
-    void _git_push();
-    void _set_running_controls(bool running);
-    void _append_error_output(const QString &text);
-
-    // --- updates (main_window_updates.cpp)
-    void _update_ostrel();
-    void _on_update_check_finished(const ReleaseInfo &release);
-    void _on_update_check_failed(const QString &message);
-    void _on_update_check_thread_finished();
-    // Seams for tests, set before a check starts. An empty factory makes a worker with the HTTPS
-    // client; an empty open_url uses QDesktopServices::openUrl.
-    static std::function<UpdateWorker *()> update_worker_factory;
-    static std::function<bool(const QUrl &)> open_url;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The first size: 1200x800, or maximised when the screen's free area is smaller.
+    void _fit_first_size();
     void _build_widgets();
     void _build_layout();
     void _build_menu_and_shortcuts();
+    void _update_title();
+    void _show_welcome();
+    void _show_editor();
+    // Gives the keyboard focus to the editor, or to the welcome page while that is showing.
+    void _focus_current_page();
     void _on_modification_changed(bool modified);
     void _on_diagnostics_changed(int count);
-    void _maybe_autosave();
 
-    // private: documents and menus
+    // documents
+    // The explorer's double-click: asks about unsaved changes before another file replaces them.
+    void _open_file_from_explorer(const QString &path);
+    // An entry renamed in the explorer: the open file and the project folder follow it.
+    void _on_entry_renamed(const QString &from, const QString &to);
     bool _confirm_discard_changes();
     QString _document_dialog_folder() const;
-    // Source path and text of the last snapshot this window wrote; autosave skips an unchanged text.
-    std::optional<std::pair<std::optional<QString>, QString>> _last_snapshot;
+    void _maybe_autosave();
 
-    // private: project
+    // project
     // The projects folder "Ostrel_Projects" in the home folder; not created here.
     QString _project_root() const;
     // True when New Folder may go on: the projects folder exists or was created, or the user
@@ -141,54 +106,62 @@ private:
     bool _ensure_project_root();
     // Makes folder the project: window, explorer and terminal.
     void _enter_project(const QString &folder);
-    // The folder picked in place of the declined projects folder; New Folder creates the project there.
-    std::optional<QString> _chosen_project_parent;
 
-    // private: layout
-    // Requests the splitter sizes of the size rule for the window's current width and height.
-    void _apply_layout_sizes();
+    // menus
+    void _set_line_number_mode(const QString &mode, bool persist = true);
 
-    // private: find bar
-    FindBar *_find_bar = nullptr;
+    // layout: shows the bottom tabs with "output" or "terminal" current (used by the run commands)
+    void _show_bottom_panel(const QString &which);
 
-    // private: run
-    void _on_run_start_failed(const QString &program, const QString &reason);
-    void _on_terminal_start_failed(const QString &command, const QString &reason);
-    bool _git_push_pending = false;
+    // Owned panels.
+    CodeEditor *editor = nullptr;
+    FileExplorer *explorer = nullptr;
+    InlineInputOutput *output_panel = nullptr;
+    TerminalPanel *terminal_panel = nullptr;
+    PanelLayout *_layout = nullptr;
+    UpdateCheck *_update_check = nullptr;
 
-    // private: updates
-    void _abandon_update_check();
-    // Set when the application is closing: a result that still arrives is dropped.
-    bool _update_check_abandoned = false;
-
-public:
-    // State (see each concern's file for its meaning).
     std::optional<QString> _current_file_path;
     std::optional<QString> _current_folder;
-    std::optional<QString> _maximized_pane;
-    bool _explorer_minimized = false;
-    bool _bottom_minimized = false;
-    QString _output_orientation = QStringLiteral("horizontal");
+    // Source path and text of the last snapshot this window wrote; autosave skips an unchanged text.
+    std::optional<std::pair<std::optional<QString>, QString>> _last_snapshot;
+    // The folder picked in place of the declined projects folder; New Folder creates the project there.
+    std::optional<QString> _chosen_project_parent;
     bool _project_root_permission_granted = false;
-    QPointer<QThread> _update_thread;
-    QPointer<UpdateWorker> _update_worker;
-    QString _active_prompt;
-    QString _output_line_tail;
     QTimer *_autosave_timer = nullptr;
-    QAction *_stop_running_action = nullptr;
     QMap<QString, QAction *> _line_number_actions;
 
-    // Owned widgets of the frame.
-    PythonRunner *_runner = nullptr;
+    // Widgets of the frame.
     QLabel *_file_label = nullptr;
     QLabel *_error_badge = nullptr;
     QWidget *_editor_container = nullptr;
     QWidget *_welcome_widget = nullptr;
     QStackedWidget *_editor_stack = nullptr;
     QWidget *_output_container = nullptr;
-    QPushButton *_stop_running_button = nullptr;
     QPushButton *_output_orientation_button = nullptr;
     QTabWidget *_bottom_tabs = nullptr;
     QSplitter *_editor_and_output = nullptr;
     QSplitter *_main_splitter = nullptr;
+
+    FindBar *_find_bar = nullptr;
+
+    // --- run (main_window_run.cpp)
+    void _on_run_finished(int exit_code);
+    void _set_running_controls(bool running);
+    void _append_error_output(const QString &text);
+    void _on_run_start_failed(const QString &program, const QString &reason);
+    void _on_terminal_start_failed(const QString &command, const QString &reason);
+    bool _git_push_pending = false;
+
+public:
+    // For the lead: the run state below stays public until it leaves this class on its own
+    // branch; its tests still read it.
+    void _run_or_stop();
+    void _append_output(const QString &text);
+    void _git_push();
+    QString _active_prompt;
+    QString _output_line_tail;
+    QAction *_stop_running_action = nullptr;
+    PythonRunner *_runner = nullptr;
+    QPushButton *_stop_running_button = nullptr;
 };

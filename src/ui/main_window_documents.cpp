@@ -9,15 +9,18 @@
 #include "ui/dialogs.h"
 #include "ui/editor.h"
 #include "ui/explorer.h"
+#include "ui/terminal.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 namespace {
 
-const QString FILE_FILTER = QStringLiteral("Python Files (*.py);;All Files (*)");
+const QString PYTHON_FILTER = QStringLiteral("Python Files (*.py)");
+const QString FILE_FILTER = PYTHON_FILTER + QStringLiteral(";;All Files (*)");
 
 QString app_name()
 {
@@ -43,7 +46,7 @@ bool MainWindow::_confirm_discard_changes()
     return answer == QMessageBox::Discard;
 }
 
-QString MainWindow::_clean_new_file_name(const QString &entry)
+QString MainWindow::clean_new_file_name(const QString &entry)
 {
     QString name = entry.trimmed();
     if (name.isEmpty())
@@ -55,6 +58,8 @@ QString MainWindow::_clean_new_file_name(const QString &entry)
 
 void MainWindow::new_file()
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     if (!_confirm_discard_changes())
         return;
 
@@ -66,7 +71,7 @@ void MainWindow::new_file()
                                              QStringLiteral("untitled.py"));
     if (entry.isNull())
         return;
-    const QString name = _clean_new_file_name(entry);
+    const QString name = clean_new_file_name(entry);
     // An absolute name is taken as it is; separators in a relative one make subfolders.
     const QString target = QDir(folder).filePath(name);
 
@@ -94,6 +99,8 @@ void MainWindow::new_file()
 
 void MainWindow::open_file_dialog()
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     if (!_confirm_discard_changes())
         return;
     const QString path =
@@ -104,6 +111,8 @@ void MainWindow::open_file_dialog()
 
 void MainWindow::open_file(const QString &path)
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     FileError error;
     const std::optional<QString> text = read_file(path, &error);
     if (!text) {
@@ -129,6 +138,8 @@ void MainWindow::open_file(const QString &path)
 
 void MainWindow::_open_file_from_explorer(const QString &path)
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     const bool same_file = _current_file_path && *_current_file_path == path;
     if (editor->document()->isModified()) {
         // Reloading the open file would throw the unsaved edits away; another file asks first.
@@ -136,6 +147,40 @@ void MainWindow::_open_file_from_explorer(const QString &path)
             return;
     }
     open_file(path);
+}
+
+namespace {
+
+// path with the entry from renamed to to, when path is that entry or lies inside it.
+std::optional<QString> renamed_path(const QString &path, const QString &from, const QString &to)
+{
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    const QString old_entry = QDir::cleanPath(from);
+    if (clean == old_entry)
+        return QDir::toNativeSeparators(QDir::cleanPath(to));
+    if (clean.startsWith(old_entry + QLatin1Char('/')))
+        return QDir::toNativeSeparators(QDir::cleanPath(to) + clean.mid(old_entry.size()));
+    return std::nullopt;
+}
+
+} // namespace
+
+void MainWindow::_on_entry_renamed(const QString &from, const QString &to)
+{
+    if (_current_folder) {
+        if (const std::optional<QString> folder = renamed_path(*_current_folder, from, to)) {
+            _current_folder = *folder;
+            terminal_panel->set_working_directory(*folder);
+        }
+    }
+    if (_current_file_path && !_current_file_path->isEmpty()) {
+        if (const std::optional<QString> file = renamed_path(*_current_file_path, from, to)) {
+            // The next Save writes the file under its new name instead of recreating the old one.
+            explorer->set_error_count(*_current_file_path, 0);
+            _current_file_path = *file;
+            _update_title();
+        }
+    }
 }
 
 bool MainWindow::save_file()
@@ -159,10 +204,23 @@ bool MainWindow::save_file()
 
 bool MainWindow::save_file_as()
 {
-    const QString path =
-        dialogs().get_save_file_name(this, QStringLiteral("Save As"), _document_dialog_folder(), FILE_FILTER);
+    QString filter;
+    QString path =
+        dialogs().get_save_file_name(this, QStringLiteral("Save As"), _document_dialog_folder(), FILE_FILTER, &filter);
     if (path.isEmpty())
         return false;
+    // A name without a suffix under the Python filter is a Python file. The dialog asked about
+    // replacing the name as typed, not this one: a file that is there already is asked about here.
+    if (filter == PYTHON_FILTER && QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('.'))) {
+        path += QLatin1String(".py");
+        if (QFileInfo::exists(path)
+            && dialogs().question(this, app_name(),
+                                  QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                      .arg(QFileInfo(path).fileName()),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                   != QMessageBox::Yes)
+            return false;
+    }
     // The text belongs to the chosen path from now on, even if this write fails.
     _current_file_path = path;
     return save_file();

@@ -3,16 +3,22 @@
 
 #include "ui/editor.h"
 #include "ui/explorer.h"
+#include "ui/panel_layout.h"
+#include "ui/update_check.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaMethod>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTextEdit>
+
+#include <type_traits>
 
 namespace {
 
@@ -23,27 +29,57 @@ QSettings line_number_settings()
     return QSettings(QString::fromLatin1(SETTINGS_ORGANIZATION), QString::fromLatin1(APP_NAME));
 }
 
-// Whether the widget has a slot without arguments of exactly this name (undo, copy, selectAll...).
-bool offers_operation(const QWidget *widget, const QByteArray &operation)
-{
-    return widget->metaObject()->indexOfSlot(operation + "()") >= 0;
-}
+enum class EditOperation { Undo, Redo, Cut, Copy, Paste, SelectAll };
 
-// Copy leaves the selection and the caret exactly where they were.
-void perform_operation(QWidget *widget, const QByteArray &operation)
+// Runs the operation on a text widget of one of the kinds that offer it. Copy leaves the
+// selection and the caret exactly where they were.
+template<typename Text>
+void perform_on(Text *text, EditOperation operation)
 {
-    auto *plain = qobject_cast<QPlainTextEdit *>(widget);
-    auto *rich = qobject_cast<QTextEdit *>(widget);
-    if (operation == "copy" && (plain || rich)) {
-        const QTextCursor kept = plain ? plain->textCursor() : rich->textCursor();
-        QMetaObject::invokeMethod(widget, operation.constData(), Qt::DirectConnection);
-        if (plain)
-            plain->setTextCursor(kept);
-        else
-            rich->setTextCursor(kept);
+    switch (operation) {
+    case EditOperation::Undo:
+        text->undo();
+        return;
+    case EditOperation::Redo:
+        text->redo();
+        return;
+    case EditOperation::Cut:
+        text->cut();
+        return;
+    case EditOperation::Copy:
+        if constexpr (std::is_same_v<Text, QLineEdit>) {
+            text->copy();
+        } else {
+            const QTextCursor kept = text->textCursor();
+            text->copy();
+            text->setTextCursor(kept);
+        }
+        return;
+    case EditOperation::Paste:
+        text->paste();
+        return;
+    case EditOperation::SelectAll:
+        text->selectAll();
         return;
     }
-    QMetaObject::invokeMethod(widget, operation.constData(), Qt::DirectConnection);
+}
+
+// False when the widget is no text field of a kind that takes Edit commands.
+bool perform_operation(QWidget *widget, EditOperation operation)
+{
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+        perform_on(plain, operation);
+    else if (auto *rich = qobject_cast<QTextEdit *>(widget))
+        perform_on(rich, operation);
+    else if (auto *line = qobject_cast<QLineEdit *>(widget))
+        perform_on(line, operation);
+    else if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && operation == EditOperation::SelectAll)
+        view->selectAll();
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget); spin && operation == EditOperation::SelectAll)
+        spin->selectAll();
+    else
+        return false;
+    return true;
 }
 
 } // namespace
@@ -75,18 +111,25 @@ void MainWindow::_build_menu_and_shortcuts()
 
     // Application-wide, so the Edit keys also reach the consoles and the find field.
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-    const auto add_edit = [&](const QString &text, const QKeySequence &shortcut, const char *operation) {
-        QAction *action = add(edit, text, shortcut, [this, operation] { _edit_action(QString::fromLatin1(operation)); });
+    // The command goes to the focused text field, or to one of its parents, else to the editor.
+    const auto add_edit = [&](const QString &text, const QKeySequence &shortcut, EditOperation operation) {
+        QAction *action = add(edit, text, shortcut, [this, operation] {
+            for (QWidget *widget = focusWidget(); widget; widget = widget->parentWidget()) {
+                if (perform_operation(widget, operation))
+                    return;
+            }
+            perform_operation(editor, operation);
+        });
         action->setShortcutContext(Qt::ApplicationShortcut);
     };
-    add_edit(QStringLiteral("Undo"), QKeySequence::Undo, "undo");
-    add_edit(QStringLiteral("Redo"), keys("Ctrl+Y"), "redo");
+    add_edit(QStringLiteral("Undo"), QKeySequence::Undo, EditOperation::Undo);
+    add_edit(QStringLiteral("Redo"), keys("Ctrl+Y"), EditOperation::Redo);
     edit->addSeparator();
-    add_edit(QStringLiteral("Cut"), QKeySequence::Cut, "cut");
-    add_edit(QStringLiteral("Copy"), QKeySequence::Copy, "copy");
-    add_edit(QStringLiteral("Paste"), QKeySequence::Paste, "paste");
+    add_edit(QStringLiteral("Cut"), QKeySequence::Cut, EditOperation::Cut);
+    add_edit(QStringLiteral("Copy"), QKeySequence::Copy, EditOperation::Copy);
+    add_edit(QStringLiteral("Paste"), QKeySequence::Paste, EditOperation::Paste);
     edit->addSeparator();
-    add_edit(QStringLiteral("Select All"), QKeySequence::SelectAll, "selectAll");
+    add_edit(QStringLiteral("Select All"), QKeySequence::SelectAll, EditOperation::SelectAll);
 
     QMenu *run = bar->addMenu(QStringLiteral("&Run"));
     add(run, QStringLiteral("Run File"), keys("Ctrl+R"), [this] { run_file(); });
@@ -94,20 +137,25 @@ void MainWindow::_build_menu_and_shortcuts()
     _stop_running_action->setEnabled(false);
 
     QMenu *view = bar->addMenu(QStringLiteral("&View"));
-    add(view, QStringLiteral("Show Explorer"), QKeySequence(), [this] { _show_explorer(); });
-    add(view, QStringLiteral("Show Output"), QKeySequence(), [this] { _show_bottom_panel(QStringLiteral("output")); });
+    add(view, QStringLiteral("Show Explorer"), QKeySequence(), [this] { _layout->show_explorer(); });
+    add(view, QStringLiteral("Show Output"), QKeySequence(), [this] { _layout->show_bottom(PanelLayout::Pane::Output); });
     add(view, QStringLiteral("Show Terminal"), keys("Ctrl+T"),
-        [this] { _show_bottom_panel(QStringLiteral("terminal")); });
+        [this] { _layout->show_bottom(PanelLayout::Pane::Terminal); });
     // The check mark follows the section's real visibility, not the click: the explorer reports it.
     QAction *shortcuts = add(view, QStringLiteral("Show Key Shortcuts"), QKeySequence(),
-                             [this] { explorer->_toggle_commands_section(); });
+                             [this] { explorer->toggle_commands_section(); });
     shortcuts->setCheckable(true);
     shortcuts->setChecked(explorer->commands_section_shown());
     connect(explorer, &FileExplorer::commands_visibility_changed, shortcuts, &QAction::setChecked);
-    add(view, QStringLiteral("Restore Layout"), keys("Ctrl+0"), [this] { _restore_default_layout(); });
+    add(view, QStringLiteral("Restore Layout"), keys("Ctrl+0"), [this] {
+        _layout->restore_default();
+        explorer->show();
+        // The explorer brings its key-shortcut section back only while a project is open.
+        explorer->restore_commands_section();
+    });
 
     QMenu *terminal = bar->addMenu(QStringLiteral("&Terminal"));
-    add(terminal, QStringLiteral("Focus Terminal"), QKeySequence(), [this] { _focus_terminal(); });
+    add(terminal, QStringLiteral("Focus Terminal"), QKeySequence(), [this] { _layout->show_bottom(PanelLayout::Pane::Terminal); });
 
     QMenu *numbers = bar->addMenu(QStringLiteral("&Line Numbers"));
     auto *group = new QActionGroup(this);
@@ -131,22 +179,9 @@ void MainWindow::_build_menu_and_shortcuts()
     add(git, QStringLiteral("Push (git)"), keys("Ctrl+Shift+P"), [this] { _git_push(); });
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-    add(help, QStringLiteral("Check for Updates"), keys("Ctrl+U"), [this] { _update_ostrel(); });
+    add(help, QStringLiteral("Check for Updates"), keys("Ctrl+U"), [this] { _update_check->start(); });
 
     explorer->populate_commands(this);
-}
-
-void MainWindow::_edit_action(const QString &operation)
-{
-    const QByteArray name = operation.toLatin1();
-    for (QWidget *widget = focusWidget(); widget; widget = widget->parentWidget()) {
-        if (offers_operation(widget, name)) {
-            perform_operation(widget, name);
-            return;
-        }
-    }
-    if (offers_operation(editor, name))
-        perform_operation(editor, name);
 }
 
 void MainWindow::_set_line_number_mode(const QString &mode, bool persist)

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 namespace {
@@ -127,6 +128,8 @@ bool MainWindow::_ensure_project_root()
 
 void MainWindow::new_folder()
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     if (!_ensure_project_root())
         return;
     const QString parent = _chosen_project_parent.value_or(_project_root());
@@ -190,23 +193,32 @@ void MainWindow::new_folder()
 
 void MainWindow::open_folder_dialog()
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     const QString start = _current_folder ? *_current_folder : QDir::homePath();
     const QString chosen = dialogs().get_existing_directory(this, QStringLiteral("Open Folder"), start);
-    if (!chosen.isEmpty()) {
-        const QString folder = resolved_folder(chosen);
-        _current_folder = folder;
-        explorer->set_root_folder(folder);
-        explorer->show();
-        terminal_panel->set_working_directory(folder);
-        // A recent-project file that cannot be written must not end the command half-way.
-        write_recent_project(RECENT_PROJECT_FILE(), RecentProject{folder, std::nullopt});
-        statusBar()->showMessage(QStringLiteral("Workspace: ") + folder);
-    }
+    if (!chosen.isEmpty())
+        open_folder(chosen);
+    _show_editor();
+}
+
+void MainWindow::open_folder(const QString &chosen)
+{
+    const QString folder = resolved_folder(chosen);
+    _current_folder = folder;
+    explorer->set_root_folder(folder);
+    explorer->show();
+    terminal_panel->set_working_directory(folder);
+    // A recent-project file that cannot be written must not end the command half-way.
+    write_recent_project(RECENT_PROJECT_FILE(), RecentProject{folder, std::nullopt});
+    statusBar()->showMessage(QStringLiteral("Workspace: ") + folder);
     _show_editor();
 }
 
 void MainWindow::close_project()
 {
+    // Whatever the outcome, the keyboard focus ends on the page now showing.
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     // The editor's text is cleared below: unsaved work is offered for saving first.
     if (!_confirm_discard_changes())
         return;

@@ -16,7 +16,8 @@ if(MINGW_CXX)
     list(REMOVE_DUPLICATES OSTREL_WIN32_QT_INCLUDES)
     foreach(source src/core/runner.cpp src/core/shell_words.cpp src/ui/terminal.cpp src/core/debug_channel.cpp
                    src/core/file_manager.cpp src/core/file_operations.cpp src/core/update_checker.cpp
-                   src/core/traceback_links.cpp src/ui/explorer.cpp src/main.cpp)
+                   src/core/traceback_links.cpp src/ui/explorer.cpp src/main.cpp
+                   src/platform/file_manager_reveal.cpp)
         get_filename_component(stem ${source} NAME_WE)
         add_test(NAME win32_compile_${stem}
             COMMAND ${MINGW_CXX} -std=c++20 -Wall -Wextra -Werror -fsyntax-only -DNOMINMAX

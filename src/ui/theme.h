@@ -1,0 +1,6 @@
+#pragma once
+// The program's dark theme: one application-wide style sheet, kept as a resource file.
+#include <QString>
+
+// The style sheet text of the dark theme (":/theme/dark.qss").
+QString dark_style_sheet();

@@ -1,0 +1,117 @@
+// Where the keyboard focus is after the start and after the document and project commands:
+// the editor, so that typing goes into the text, and the welcome page once the project is closed.
+// The first focusable widget of the window is the explorer's minimise button: a Space typed
+// there would hide the explorer.
+#include "flow_support.h"
+#include "window_probe.h"
+
+#include "core/recent_project.h"
+
+class TstFocus : public QObject
+{
+    Q_OBJECT
+
+    ScriptedDialogs *_dialogs = nullptr;
+    std::unique_ptr<MainWindow> _window;
+
+    QString home(const QString &relative) const { return QDir::home().filePath(relative); }
+
+    // Sends the click to the row of path in the explorer's tree, once the row is listed.
+    void double_click_row(const QString &path)
+    {
+        QTreeView *tree = tree_of(*explorer_of(*_window));
+        QFileSystemModel *model = model_of(*explorer_of(*_window));
+        QTRY_VERIFY(model->index(path).isValid());
+        const QModelIndex row = model->index(path);
+        QTRY_VERIFY(tree->visualRect(row).isValid());
+        const QPoint at = tree->visualRect(row).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at); // the press a double-click follows
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+private slots:
+    void init()
+    {
+        _dialogs = ScriptedDialogs::install();
+        QVERIFY(QDir().mkpath(home(QStringLiteral("proj"))));
+        QVERIFY(write_bytes(home(QStringLiteral("proj/main.py")), "x = 1\n"));
+    }
+
+    void cleanup()
+    {
+        flow::close_window(_window, 5000);
+        QFile::remove(RECENT_PROJECT_FILE());
+        QDir(home(QStringLiteral("Ostrel_Projects"))).removeRecursively();
+        Dialogs::install(nullptr);
+    }
+
+    void focus_after_data()
+    {
+        QTest::addColumn<QString>("reopen"); // "", "project" or "file": the recent-project file at start
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("editor");    // else the welcome page
+        QTest::newRow("start") << "" << "" << true;
+        QTest::newRow("start with a reopened project") << "project" << "" << true;
+        QTest::newRow("start with a reopened file") << "file" << "" << true;
+        QTest::newRow("Open File") << "" << "open" << true;
+        QTest::newRow("Open File cancelled") << "" << "open cancelled" << true;
+        QTest::newRow("New File") << "" << "new" << true;
+        QTest::newRow("double-click in the explorer") << "project" << "double-click" << true;
+        QTest::newRow("New Folder's starter file") << "" << "new folder" << true;
+        QTest::newRow("Close Project") << "project" << "close" << false;
+        QTest::newRow("Open Folder after Close Project") << "project" << "close, open folder" << true;
+    }
+
+    // After each step the focus is also checked with keys: typed text lands in the editor.
+    void focus_after()
+    {
+        QFETCH(QString, reopen);
+        QFETCH(QString, command);
+        QFETCH(bool, editor);
+        const QString project = home(QStringLiteral("proj"));
+        const QString file = home(QStringLiteral("proj/main.py"));
+        if (!reopen.isEmpty())
+            QVERIFY(write_recent_project(RECENT_PROJECT_FILE(),
+                                         RecentProject{project, reopen == QLatin1String("file") ? std::optional(file)
+                                                                                                : std::nullopt}));
+        flow::make_active_window(_window);
+        CodeEditor *text = editor_of(*_window);
+
+        if (command == QLatin1String("open")) {
+            _dialogs->answer(file);
+            trigger_action(*_window, QStringLiteral("Open File..."));
+        } else if (command == QLatin1String("open cancelled")) {
+            _dialogs->cancel();
+            trigger_action(*_window, QStringLiteral("Open File..."));
+        } else if (command == QLatin1String("new")) {
+            _dialogs->answer(home(QStringLiteral("fresh.py")));
+            trigger_action(*_window, QStringLiteral("New File"));
+        } else if (command == QLatin1String("double-click")) {
+            double_click_row(file);
+            QTRY_COMPARE(_window->current_file_path().value_or(QString()), file);
+        } else if (command == QLatin1String("new folder")) {
+            _dialogs->answer(QMessageBox::Yes).answer(QStringLiteral("demo")).answer(QMessageBox::Yes).answer(QStringLiteral("main.py"));
+            trigger_action(*_window, QStringLiteral("New Folder"));
+            QVERIFY(_window->current_file_path().value_or(QString()).endsWith(QStringLiteral("demo/main.py")));
+        } else if (command.startsWith(QLatin1String("close"))) {
+            trigger_action(*_window, QStringLiteral("Close Project"));
+            if (command.endsWith(QLatin1String("open folder"))) {
+                _dialogs->answer(project);
+                trigger_action(*_window, QStringLiteral("Open Folder..."));
+            }
+        }
+
+        QWidget *expected = editor ? static_cast<QWidget *>(text) : part<QWidget>(*_window, "welcome_widget");
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+        const QString before = text->toPlainText();
+        const int explorer_hidden = explorer_of(*_window)->isHidden();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab c"));
+        QCOMPARE(text->toPlainText().contains(QStringLiteral("ab c")), editor);
+        if (!editor)
+            QCOMPARE(text->toPlainText(), before);
+        QCOMPARE(explorer_of(*_window)->isHidden(), bool(explorer_hidden)); // no button was pressed
+    }
+};
+
+OSTREL_TEST_MAIN(TstFocus)
+#include "tst_focus.moc"

@@ -1,5 +1,5 @@
 // The explorer's key-shortcut list: filled from a window's menu bar (small fixture windows and
-// the real main window's 19 entries), hidden and shown by its toggle at its place in the panel's
+// the real main window's entries), hidden and shown by its toggle at its place in the panel's
 // layout, brought back on request, and View > Show Key Shortcuts kept in step.
 #include "test_support.h"
 
@@ -104,8 +104,9 @@ private slots:
             << int(Fixture::Mnemonics) << QStringList{QStringLiteral("Open    Ctrl+O"), QStringLiteral("Save As    Ctrl+Shift+S")};
         QTest::newRow("duplicate pairs listed once")
             << int(Fixture::Duplicates) << QStringList{QStringLiteral("Run    Ctrl+R"), QStringLiteral("Run    F5")};
-        QTest::newRow("disabled, without shortcut or text, separators")
-            << int(Fixture::Skipped) << QStringList{QStringLiteral("Exit    Ctrl+Q")};
+        // A disabled command is listed: its key works as soon as the command is enabled.
+        QTest::newRow("disabled listed; without shortcut or text, separators skipped")
+            << int(Fixture::Skipped) << QStringList{QStringLiteral("Stop    Ctrl+."), QStringLiteral("Exit    Ctrl+Q")};
         QTest::newRow("an action before its submenu, menus in bar order")
             << int(Fixture::Submenu)
             << QStringList{QStringLiteral("First    Ctrl+1"), QStringLiteral("Recent    Ctrl+3"),
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(list_labels(explorer), QStringList{QStringLiteral("Build    Ctrl+B")});
     }
 
-    void the_main_window_lists_its_19_shortcuts()
+    void the_main_window_lists_its_shortcuts()
     {
         MainWindow window;
         const QStringList expected{
@@ -167,6 +168,7 @@ private slots:
             "Save As...    Ctrl+Shift+S", "Exit    Ctrl+Q",     "Undo    Ctrl+Z",
             "Redo    Ctrl+Y",       "Cut    Ctrl+X",          "Copy    Ctrl+C",
             "Paste    Ctrl+V",      "Select All    Ctrl+A",   "Run File    Ctrl+R",
+            "Stop Running    Ctrl+.",
             "Show Terminal    Ctrl+T", "Restore Layout    Ctrl+0", "Push (git)    Ctrl+Shift+P",
             "Check for Updates    Ctrl+U"};
         QCOMPARE(list_labels(*explorer_of(window)), expected);

@@ -294,8 +294,10 @@ void TstCompletionPopup::placement_rule_data()
     QTest::newRow("left of the screen") << QPoint(-50, 400) << QSize(200, 100) << screen << QRect(0, 296, 200, 100);
     QTest::newRow("below, pushed up by the bottom edge") << QPoint(100, 50) << QSize(200, 750) << screen
                                                          << QRect(100, 49, 200, 750);
-    QTest::newRow("taller than the screen starts at its top") << QPoint(100, 50) << QSize(200, 900) << screen
-                                                              << QRect(100, 0, 200, 900);
+    // A module's list (os has hundreds of names) would run off the screen, out of reach: the
+    // popup gets the screen's height and its list scrolls.
+    QTest::newRow("taller than the screen gets the screen's height") << QPoint(100, 50) << QSize(200, 900) << screen
+                                                                     << QRect(100, 0, 200, 800);
     QTest::newRow("wider than the screen") << QPoint(100, 400) << QSize(1200, 100) << screen
                                            << QRect(0, 296, 1200, 100);
     QTest::newRow("second screen to the right") << QPoint(1500, 300) << QSize(200, 100)

@@ -169,7 +169,9 @@ QRect CodeEditor::place_completion_popup(const QPoint &top_left, const QPoint &b
                                           const QRect &available)
 {
     const int width = size.width();
-    const int height = size.height();
+    // Never taller than the screen: rows below its edge could not be seen or reached, and a
+    // popup that fits lets its list scroll to the current row.
+    const int height = available.isValid() ? std::min(size.height(), available.height()) : size.height();
     const int left = std::min(std::max(top_left.x(), available.left()), std::max(available.left(), available.right() - width));
     int top = top_left.y() - available.top() >= height + 6 ? top_left.y() - height - 4 : bottom_left.y() + 4;
     if (top + height > available.bottom())

@@ -292,12 +292,15 @@ void TstCompletionPopup::placement_rule_data()
     QTest::newRow("right edge moves it left") << QPoint(900, 400) << QSize(200, 100) << screen
                                               << QRect(799, 296, 200, 100);
     QTest::newRow("left of the screen") << QPoint(-50, 400) << QSize(200, 100) << screen << QRect(0, 296, 200, 100);
-    QTest::newRow("below, pushed up by the bottom edge") << QPoint(100, 50) << QSize(200, 750) << screen
-                                                         << QRect(100, 49, 200, 750);
-    // A module's list (os has hundreds of names) would run off the screen, out of reach: the
-    // popup gets the screen's height and its list scrolls.
-    QTest::newRow("taller than the screen gets the screen's height") << QPoint(100, 50) << QSize(200, 900) << screen
-                                                                     << QRect(100, 0, 200, 800);
+    // A module's list (os has hundreds of names) fits on neither side: it takes the side with more
+    // room, cut to fit, so it neither covers the line being typed nor runs off the screen, and
+    // its list scrolls.
+    QTest::newRow("fits neither side, more room below") << QPoint(100, 50) << QSize(200, 750) << screen
+                                                        << QRect(100, 73, 200, 726);
+    QTest::newRow("taller than the screen, more room below") << QPoint(100, 50) << QSize(200, 900) << screen
+                                                             << QRect(100, 73, 200, 726);
+    QTest::newRow("taller than the screen, more room above") << QPoint(100, 700) << QSize(200, 900) << screen
+                                                             << QRect(100, 2, 200, 694);
     QTest::newRow("wider than the screen") << QPoint(100, 400) << QSize(1200, 100) << screen
                                            << QRect(0, 296, 1200, 100);
     QTest::newRow("second screen to the right") << QPoint(1500, 300) << QSize(200, 100)

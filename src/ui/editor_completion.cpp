@@ -169,11 +169,22 @@ QRect CodeEditor::place_completion_popup(const QPoint &top_left, const QPoint &b
                                           const QRect &available)
 {
     const int width = size.width();
-    // Never taller than the screen: rows below its edge could not be seen or reached, and a
-    // popup that fits lets its list scroll to the current row.
-    const int height = available.isValid() ? std::min(size.height(), available.height()) : size.height();
+    int height = size.height();
     const int left = std::min(std::max(top_left.x(), available.left()), std::max(available.left(), available.right() - width));
-    int top = top_left.y() - available.top() >= height + 6 ? top_left.y() - height - 4 : bottom_left.y() + 4;
+    const int room_above = top_left.y() - available.top() - 6;
+    const int room_below = available.bottom() - bottom_left.y() - 4;
+    int top = 0;
+    if (height <= room_above) {
+        top = top_left.y() - height - 4;
+    } else if (height <= room_below || std::max(room_above, room_below) < 1) {
+        top = bottom_left.y() + 4;
+    } else {
+        // Too tall for either side (a module's long list): the side with more room, cut to fit,
+        // so the popup neither covers the line being typed nor runs off the screen out of reach.
+        // Its list scrolls.
+        height = std::max(room_above, room_below);
+        top = room_above > room_below ? top_left.y() - height - 4 : bottom_left.y() + 4;
+    }
     if (top + height > available.bottom())
         top = available.bottom() - height;
     if (top < available.top())

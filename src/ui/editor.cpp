@@ -43,7 +43,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
 
     _setup_completion();
 
-    connect(this, &QPlainTextEdit::textChanged, this, &CodeEditor::_check_errors);
+    _setup_diagnostics();
 }
 
 CodeEditor::~CodeEditor() = default;

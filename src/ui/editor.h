@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class DiagnosticsWorker;
+struct DiagnosticsPass;
 class LineNumberArea;
 class PythonHighlighter;
 class QCompleter;
@@ -51,10 +53,6 @@ public:
     IssueSpans _keyword_errors;
     IssueSpans _name_errors;
     std::optional<QString> _parse_error_message;
-    // The last pass with its text and cursor line: a re-ask for the same text and line (the title
-    // update, a run) is answered from it instead of analysing the whole text again.
-    struct DiagnosticsCache;
-    std::shared_ptr<const DiagnosticsCache> _diagnostics_cache;
 
     // --- multi-occurrence editing (editor_multicursor.cpp)
     QShortcut *highlight_shortcut = nullptr;
@@ -151,6 +149,15 @@ private:
     QString _completion_module;            // module whose attribute names the model holds, else empty
     QStringList _completion_ranked_backup; // the model's list from before those names replaced it
     bool _setting_module_attributes = false;
+
+    // --- diagnostics (editor_diagnostics.cpp)
+    void _setup_diagnostics();
+    void _schedule_diagnostics();
+    void _apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass);
+    void _move_issue_spans(int position, int removed, int added);
+    DiagnosticsWorker *_diagnostics_worker = nullptr;
+    int _diagnostics_block_count = 1;
+    int _diagnostics_revision = -1;
 
     // --- multi-occurrence editing (editor_multicursor.cpp)
     void _on_document_edit(int position, int removed, int added);

@@ -1,32 +1,55 @@
-// The analysis pass of CodeEditor: runs on every text change, fills the issue lists,
-// rebuilds the completion list and signals the issue count. The work itself is the
-// non-visual run_diagnostics(); this file moves its results into the widget.
+// The analysis pass of CodeEditor. Every change of the text hands a snapshot of it to the
+// editor's DiagnosticsWorker, which runs the non-visual run_diagnostics() on its own thread; the
+// result of the newest snapshot comes back to this thread, fills the issue lists, rebuilds the
+// completion list and signals the issue count. Until it arrives the spans shown are those of the
+// last result, moved with the edits and hidden on the edited lines, so that no underline ever
+// points at characters it was not found on. _check_errors() is the synchronous form, for callers
+// that need the result for the current text at once (a run, the messages).
 #include "ui/editor.h"
 
 #include "core/python/diagnostics.h"
+#include "core/python/diagnostics_worker.h"
 
 #include <QSet>
 #include <QStringListModel>
 #include <QTextBlock>
 
-struct CodeEditor::DiagnosticsCache
-{
-    QString text;
-    int cursor_line = 0;
-    DiagnosticsResult result;
-};
+namespace {
 
-void CodeEditor::_check_errors()
+// Texts up to this size are analysed inside the change itself: their pass costs well under a
+// millisecond, less than handing the text to another thread and waiting for the answer, and
+// their results are there as soon as the key is processed.
+constexpr qsizetype INLINE_PASS_CHARS = 8 * 1024;
+
+} // namespace
+
+void CodeEditor::_setup_diagnostics()
+{
+    _diagnostics_worker = new DiagnosticsWorker(this);
+    connect(_diagnostics_worker, &DiagnosticsWorker::finished, this, &CodeEditor::_apply_diagnostics);
+    connect(document(), &QTextDocument::contentsChange, this, &CodeEditor::_move_issue_spans);
+    connect(this, &QPlainTextEdit::textChanged, this, &CodeEditor::_schedule_diagnostics);
+}
+
+void CodeEditor::_schedule_diagnostics()
 {
     const QString text = raw_text();
     const int cursor_line = textCursor().blockNumber() + 1;
-    // Held locally: a handler of diagnostics_changed re-enters this pass (the title update).
-    std::shared_ptr<const DiagnosticsCache> pass = _diagnostics_cache;
-    if (!pass || pass->cursor_line != cursor_line || pass->text != text) {
-        pass = std::make_shared<const DiagnosticsCache>(
-            DiagnosticsCache{text, cursor_line, run_diagnostics(text, cursor_line)});
-        _diagnostics_cache = pass;
-    }
+    if (text.size() <= INLINE_PASS_CHARS)
+        _apply_diagnostics(_diagnostics_worker->run_now(text, cursor_line));
+    else
+        _diagnostics_worker->request(text, cursor_line);
+}
+
+void CodeEditor::_check_errors()
+{
+    _apply_diagnostics(_diagnostics_worker->run_now(raw_text(), textCursor().blockNumber() + 1));
+}
+
+void CodeEditor::_apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass)
+{
+    // Held by the argument: a handler of diagnostics_changed re-enters through _check_errors
+    // (the title update), which answers from this same pass.
     const DiagnosticsResult &result = pass->result;
 
     _syntax_errors = result.syntax_errors;
@@ -50,11 +73,49 @@ void CodeEditor::_check_errors()
     }
 }
 
+void CodeEditor::_move_issue_spans(int position, int removed, int added)
+{
+    const int block_count = document()->blockCount();
+    const int delta = block_count - _diagnostics_block_count;
+    _diagnostics_block_count = block_count;
+    // Re-colouring reports a change too, without touching the text: the spans still fit.
+    const int revision = document()->revision();
+    if (revision == _diagnostics_revision)
+        return;
+    _diagnostics_revision = revision;
+    if (_syntax_errors.isEmpty() && _keyword_errors.isEmpty() && _name_errors.isEmpty())
+        return;
+
+    // Lines are 1-based. The edit replaced the old lines first..first+old_lines with the new
+    // lines first..first+new_lines; spans on the replaced lines are hidden until the next
+    // result, those below move by the change in the number of lines.
+    const int first = document()->findBlock(position).blockNumber() + 1;
+    const int new_lines = document()->findBlock(position + added).blockNumber() + 1 - first;
+    const int old_lines = new_lines - delta;
+    Q_UNUSED(removed);
+    bool changed = false;
+    for (IssueSpans *spans : {&_syntax_errors, &_keyword_errors, &_name_errors}) {
+        for (qsizetype i = spans->size() - 1; i >= 0; --i) {
+            IssueSpan &span = (*spans)[i];
+            if (span.line < first)
+                continue;
+            changed = true;
+            if (span.line <= first + old_lines)
+                spans->removeAt(i);
+            else
+                span.line += delta;
+        }
+    }
+    if (changed)
+        _highlight_current_line();
+}
+
 QStringList CodeEditor::get_error_messages()
 {
     _check_errors();
+    const std::shared_ptr<const DiagnosticsPass> pass = _diagnostics_worker->latest();
     return diagnostic_messages(_syntax_errors, _keyword_errors, _name_errors, _parse_error_message,
-                               _diagnostics_cache ? _diagnostics_cache->text : raw_text());
+                               pass ? pass->text : raw_text());
 }
 
 QList<int> CodeEditor::_error_line_numbers() const

@@ -233,10 +233,8 @@ struct TypingWindow
         waited.start();
         while ((worker->pending() || applied_at < pressed) && waited.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        const int before = painted->paints;
+        // The repaint the new underlines asked for (none when they did not change).
         QCoreApplication::processEvents();
-        if (painted->paints == before)
-            until_painted(before);
         return double(clock.nsecsElapsed() - pressed) / 1e6;
     }
 };

@@ -139,6 +139,17 @@ void BM_DiagnosticsPassAlone(benchmark::State &state)
 BENCHMARK(BM_DiagnosticsPassAlone)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 
+// The snapshot every change hands to the worker: the whole text copied out of the document.
+void BM_TextSnapshot(benchmark::State &state)
+{
+    CodeEditor editor;
+    editor.setPlainText(stdlib_modules(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(editor.raw_text());
+    state.counters["lines"] = editor.document()->blockCount();
+}
+BENCHMARK(BM_TextSnapshot)->Arg(3400)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // --- Key latency as a user feels it: real key events into a shown editor, each key timed until
 // the editor has processed it and painted; typing at 20 keys a second, the longest time the event
 // loop went without turning; and the time until the diagnostics of the last key are shown.

@@ -12,6 +12,7 @@
 #include <QStringListModel>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -75,6 +76,8 @@ private slots:
     void destroying_during_a_pass_returns_at_once();
     void editor_applies_the_result_after_typing();
     void editor_moves_old_spans_with_the_edits();
+    void editor_analyses_exactly_its_text_data();
+    void editor_analyses_exactly_its_text();
 };
 
 void TstDiagnosticsWorker::only_the_newest_text_is_delivered()
@@ -260,6 +263,67 @@ void TstDiagnosticsWorker::editor_moves_old_spans_with_the_edits()
     QCOMPARE(editor._name_errors, (IssueSpans{{last, 0, 4}}));
     QTRY_VERIFY(!worker->pending());
     QCOMPARE(editor._name_errors, (IssueSpans{{1, 0, 4}, {last, 0, 4}}));
+}
+
+void TstDiagnosticsWorker::editor_analyses_exactly_its_text_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("small text, analysed inline") << QStringLiteral("x = 1\ny = 2\n");
+    QTest::newRow("large text, analysed by the worker") << large_text(QStringLiteral("z = 3\n"));
+}
+
+// The editor hands the pass a copy of its text kept up to date edit by edit: after every kind
+// of edit it must hold exactly the document's characters.
+void TstDiagnosticsWorker::editor_analyses_exactly_its_text()
+{
+    QFETCH(QString, text);
+    CodeEditor editor;
+    editor.show();
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    QTextCursor cursor(editor.document());
+    const auto step = [&](const char *what, const std::function<void()> &edit) {
+        edit();
+        QTRY_VERIFY(!worker->pending());
+        QVERIFY(worker->latest());
+        QVERIFY2(worker->latest()->text == editor.raw_text(), what);
+    };
+    step("replaced whole", [&] { editor.setPlainText(text); });
+    step("typing", [&] { QTest::keyClicks(&editor, QStringLiteral("abc = 1")); });
+    step("line break", [&] { QTest::keyClick(&editor, Qt::Key_Return); });
+    step("selection replaced by as many characters", [&] {
+        cursor.setPosition(0);
+        cursor.setPosition(1, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("w"));
+    });
+    step("paste over several lines", [&] {
+        cursor.setPosition(2);
+        cursor.setPosition(9, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("q = [\n    1,\n]\n\u00a0# no-break space\n"));
+    });
+    step("undo", [&] { editor.undo(); });
+    step("redo", [&] { editor.redo(); });
+    step("lines removed at the end", [&] {
+        cursor.movePosition(QTextCursor::End);
+        cursor.movePosition(QTextCursor::Up, QTextCursor::KeepAnchor, 3);
+        cursor.removeSelectedText();
+    });
+    step("edit block", [&] {
+        cursor.beginEditBlock();
+        cursor.setPosition(0);
+        cursor.insertText(QStringLiteral("# one\n"));
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("\n# two"));
+        cursor.endEditBlock();
+    });
+    step("a triple quote re-colours the rest", [&] {
+        cursor.setPosition(0);
+        cursor.insertText(QStringLiteral("'''"));
+    });
+    step("everything removed", [&] {
+        editor.selectAll();
+        QTest::keyClick(&editor, Qt::Key_Delete);
+    });
+    step("replaced whole again", [&] { editor.setPlainText(text); });
 }
 
 OSTREL_TEST_MAIN(TstDiagnosticsWorker)

@@ -154,8 +154,10 @@ private:
     void _setup_diagnostics();
     void _schedule_diagnostics();
     void _apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass);
-    void _move_issue_spans(int position, int removed, int added);
+    void _track_edit(int position, int removed, int added);
+    QString _analysed_text() const;
     DiagnosticsWorker *_diagnostics_worker = nullptr;
+    QString _text_copy; // raw_text(), kept up to date edit by edit
     int _diagnostics_block_count = 1;
     int _diagnostics_revision = -1;
 

@@ -21,19 +21,45 @@ namespace {
 // their results are there as soon as the key is processed.
 constexpr qsizetype INLINE_PASS_CHARS = 8 * 1024;
 
+// The characters of the document from `from` up to `to`, paragraph separators as "\n".
+QString document_range(const QTextDocument &document, int from, int to)
+{
+    QString out;
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to; block = block.next()) {
+        const int start = block.position();
+        const QString text = block.text();
+        const int s = std::max(from - start, 0);
+        const int e = std::min(to - start, int(text.size()));
+        if (e > s)
+            out += QStringView(text).mid(s, e - s);
+        const int separator = start + int(text.size());
+        if (separator >= from && separator < to && block.next().isValid())
+            out += QLatin1Char('\n');
+    }
+    return out;
+}
+
 } // namespace
 
 void CodeEditor::_setup_diagnostics()
 {
     _diagnostics_worker = new DiagnosticsWorker(this);
     connect(_diagnostics_worker, &DiagnosticsWorker::finished, this, &CodeEditor::_apply_diagnostics);
-    connect(document(), &QTextDocument::contentsChange, this, &CodeEditor::_move_issue_spans);
+    _text_copy = raw_text();
+    connect(document(), &QTextDocument::contentsChange, this, &CodeEditor::_track_edit);
     connect(this, &QPlainTextEdit::textChanged, this, &CodeEditor::_schedule_diagnostics);
+}
+
+QString CodeEditor::_analysed_text() const
+{
+    return _text_copy;
 }
 
 void CodeEditor::_schedule_diagnostics()
 {
-    const QString text = raw_text();
+    // Copying the whole text out of the document costs about 17 ms at 100,000 lines; the copy
+    // kept edit by edit is handed over as it is (shared until the next edit).
+    const QString text = _analysed_text();
     const int cursor_line = textCursor().blockNumber() + 1;
     if (text.size() <= INLINE_PASS_CHARS)
         _apply_diagnostics(_diagnostics_worker->run_now(text, cursor_line));
@@ -43,7 +69,7 @@ void CodeEditor::_schedule_diagnostics()
 
 void CodeEditor::_check_errors()
 {
-    _apply_diagnostics(_diagnostics_worker->run_now(raw_text(), textCursor().blockNumber() + 1));
+    _apply_diagnostics(_diagnostics_worker->run_now(_analysed_text(), textCursor().blockNumber() + 1));
 }
 
 void CodeEditor::_apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass)
@@ -73,8 +99,21 @@ void CodeEditor::_apply_diagnostics(const std::shared_ptr<const DiagnosticsPass>
     }
 }
 
-void CodeEditor::_move_issue_spans(int position, int removed, int added)
+void CodeEditor::_track_edit(int position, int removed, int added)
 {
+    // The copy of the text: the reported range replaced by what the document now holds there.
+    // A change of colours only reports its range too; replacing it with itself is harmless.
+    const int length = document()->characterCount() - 1; // without the closing separator
+    const int old_end = std::min(position + removed, int(_text_copy.size()));
+    const int new_end = std::min(position + added, length);
+    bool in_step = position <= _text_copy.size() && old_end >= position && new_end >= position;
+    if (in_step) {
+        _text_copy.replace(position, old_end - position, document_range(*document(), position, new_end));
+        in_step = _text_copy.size() == length;
+    }
+    if (!in_step) // not expected; start again from the document itself
+        _text_copy = raw_text();
+
     const int block_count = document()->blockCount();
     const int delta = block_count - _diagnostics_block_count;
     _diagnostics_block_count = block_count;
@@ -115,7 +154,7 @@ QStringList CodeEditor::get_error_messages()
     _check_errors();
     const std::shared_ptr<const DiagnosticsPass> pass = _diagnostics_worker->latest();
     return diagnostic_messages(_syntax_errors, _keyword_errors, _name_errors, _parse_error_message,
-                               pass ? pass->text : raw_text());
+                               pass ? pass->text : _analysed_text());
 }
 
 QList<int> CodeEditor::_error_line_numbers() const

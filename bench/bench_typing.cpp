@@ -287,9 +287,13 @@ bool report_file(const char *label, const QString &text, int isolated_keys)
     qint64 longest_gap = 0;
     QTimer turns;
     turns.setInterval(0);
+    // The longest of the gaps in which a result was applied, told apart from the rest.
+    qint64 longest_apply_gap = 0;
     QObject::connect(&turns, &QTimer::timeout, [&] {
         const qint64 now = window.clock.nsecsElapsed();
         longest_gap = std::max(longest_gap, now - last_turn);
+        if (window.applied_at >= last_turn)
+            longest_apply_gap = std::max(longest_apply_gap, now - last_turn);
         last_turn = now;
     });
     int sent = 0;
@@ -312,9 +316,10 @@ bool report_file(const char *label, const QString &text, int isolated_keys)
     turns.stop();
 
     std::printf("%-14s %7d lines  key->painted median %7.2f ms  p99 %7.2f ms  | diagnostics visible median %7.2f ms"
-                "  | 20 keys/s: longest loop gap %7.2f ms, last key's diagnostics after %7.2f ms\n",
+                "  | 20 keys/s: longest loop gap %7.2f ms (%7.2f ms with a result applied), last key's diagnostics after"
+                " %7.2f ms\n",
                 label, window.editor.document()->blockCount(), percentile(key_ms, 0.5), percentile(key_ms, 0.99),
-                percentile(visible_ms, 0.5), double(longest_gap) / 1e6, last_visible);
+                percentile(visible_ms, 0.5), double(longest_gap) / 1e6, double(longest_apply_gap) / 1e6, last_visible);
     std::fflush(stdout);
     return true;
 }

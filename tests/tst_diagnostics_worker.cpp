@@ -76,6 +76,7 @@ private slots:
     void destroying_during_a_pass_returns_at_once();
     void editor_applies_the_result_after_typing();
     void editor_moves_old_spans_with_the_edits();
+    void synchronous_pass_inside_an_edit();
     void editor_analyses_exactly_its_text_data();
     void editor_analyses_exactly_its_text();
 };
@@ -263,6 +264,26 @@ void TstDiagnosticsWorker::editor_moves_old_spans_with_the_edits()
     QCOMPARE(editor._name_errors, (IssueSpans{{last, 0, 4}}));
     QTRY_VERIFY(!worker->pending());
     QCOMPARE(editor._name_errors, (IssueSpans{{1, 0, 4}, {last, 0, 4}}));
+}
+
+// The main window's title update asks for the current result from modificationChanged, among
+// the edit's own signals: the result must be that of the edited text, and its spans must not be
+// moved once more by the edit.
+void TstDiagnosticsWorker::synchronous_pass_inside_an_edit()
+{
+    CodeEditor editor;
+    editor.show();
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    editor.setPlainText(QStringLiteral("prnt(1)\n") + large_text(QStringLiteral("lenn(2)\n")));
+    QTRY_VERIFY(!worker->pending());
+    const int last = editor.document()->blockCount() - 1;
+    editor.document()->setModified(false);
+    connect(editor.document(), &QTextDocument::modificationChanged, &editor, &CodeEditor::_check_errors);
+    editor.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QCOMPARE(editor._name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
+    QTRY_VERIFY(!worker->pending());
+    QCOMPARE(editor._name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
 }
 
 void TstDiagnosticsWorker::editor_analyses_exactly_its_text_data()

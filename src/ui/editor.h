@@ -155,7 +155,6 @@ private:
     void _schedule_diagnostics();
     void _apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass);
     void _track_edit(int position, int removed, int added);
-    QString _analysed_text() const;
     DiagnosticsWorker *_diagnostics_worker = nullptr;
     QString _text_copy; // raw_text(), kept up to date edit by edit
     int _diagnostics_block_count = 1;

@@ -50,16 +50,11 @@ void CodeEditor::_setup_diagnostics()
     connect(this, &QPlainTextEdit::textChanged, this, &CodeEditor::_schedule_diagnostics);
 }
 
-QString CodeEditor::_analysed_text() const
-{
-    return _text_copy;
-}
-
 void CodeEditor::_schedule_diagnostics()
 {
     // Copying the whole text out of the document costs about 17 ms at 100,000 lines; the copy
     // kept edit by edit is handed over as it is (shared until the next edit).
-    const QString text = _analysed_text();
+    const QString text = _text_copy;
     const int cursor_line = textCursor().blockNumber() + 1;
     if (text.size() <= INLINE_PASS_CHARS)
         _apply_diagnostics(_diagnostics_worker->run_now(text, cursor_line));
@@ -69,7 +64,9 @@ void CodeEditor::_schedule_diagnostics()
 
 void CodeEditor::_check_errors()
 {
-    _apply_diagnostics(_diagnostics_worker->run_now(_analysed_text(), textCursor().blockNumber() + 1));
+    // The document itself, not the copy: a caller may ask from among an edit's signals (the
+    // title update runs on modificationChanged), where the copy may not have heard of it yet.
+    _apply_diagnostics(_diagnostics_worker->run_now(raw_text(), textCursor().blockNumber() + 1));
 }
 
 void CodeEditor::_apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass)
@@ -124,6 +121,10 @@ void CodeEditor::_track_edit(int position, int removed, int added)
     _diagnostics_revision = revision;
     if (_syntax_errors.isEmpty() && _keyword_errors.isEmpty() && _name_errors.isEmpty())
         return;
+    // The spans shown already describe this text (a synchronous pass ran among the edit's signals).
+    const std::shared_ptr<const DiagnosticsPass> shown = _diagnostics_worker->latest();
+    if (shown && shown->text == _text_copy)
+        return;
 
     // Lines are 1-based. The edit replaced the old lines first..first+old_lines with the new
     // lines first..first+new_lines; spans on the replaced lines are hidden until the next
@@ -154,7 +155,7 @@ QStringList CodeEditor::get_error_messages()
     _check_errors();
     const std::shared_ptr<const DiagnosticsPass> pass = _diagnostics_worker->latest();
     return diagnostic_messages(_syntax_errors, _keyword_errors, _name_errors, _parse_error_message,
-                               pass ? pass->text : _analysed_text());
+                               pass ? pass->text : raw_text());
 }
 
 QList<int> CodeEditor::_error_line_numbers() const

@@ -149,7 +149,7 @@ DiagnosticsWorker::DiagnosticsWorker(PassFunction pass, QObject *parent)
     _thread = new Thread(_channel);
     _thread->setObjectName(QStringLiteral("diagnostics pass"));
     _thread->setStackSize(WORKER_STACK_SIZE);
-    _thread->start(QThread::LowPriority);
+    _thread->start();
 }
 
 DiagnosticsWorker::~DiagnosticsWorker()

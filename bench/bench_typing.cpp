@@ -331,6 +331,18 @@ bool typing_figures()
         std::printf("typing.py not found under %s\n", qPrintable(STDLIB));
         return false;
     }
+    {
+        // The first window of a session pays for fonts, caches and the window manager's
+        // mapping; a short warm-up keeps that out of the first file's figures.
+        TypingWindow warm_up(typing);
+        for (int i = 0; i < 40; ++i) {
+            warm_up.settle();
+            const int before = warm_up.painted->paints;
+            warm_up.key(i % 2 == 0);
+            warm_up.until_painted(before);
+        }
+        warm_up.settle();
+    }
     const QString lines20k = stdlib_modules(20000);
     const QString lines100k = stdlib_modules(100000);
     return report_file("typing.py", typing, 300) && report_file("20k lines", lines20k, 200)

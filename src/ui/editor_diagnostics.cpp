@@ -132,7 +132,6 @@ void CodeEditor::_track_edit(int position, int removed, int added)
     const int first = document()->findBlock(position).blockNumber() + 1;
     const int new_lines = document()->findBlock(position + added).blockNumber() + 1 - first;
     const int old_lines = new_lines - delta;
-    Q_UNUSED(removed);
     bool changed = false;
     for (IssueSpans *spans : {&_syntax_errors, &_keyword_errors, &_name_errors}) {
         for (qsizetype i = spans->size() - 1; i >= 0; --i) {

@@ -1,9 +1,14 @@
-// Typing at the end of a large file with the completion popup open: every key runs the editing
-// keys, a full diagnostics pass over the whole text and the popup's filtering and placement.
+// Typing into large files. The Google benchmarks type at the end of typing.py with the completion
+// popup open (editing keys, handing the text to the diagnostics worker, the popup's filtering and
+// placement) and time the diagnostics pass alone and the text snapshot. `--figures` prints what a
+// user feels instead: key to processed-and-painted, the longest event-loop stall while typing 20
+// keys a second, and how long until the last key's diagnostics are shown, on typing.py, 20,000 and
+// 100,000 lines (offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window).
 #include "ui/editor.h"
 
 #include "bench_support.h"
 #include "core/python/diagnostics.h"
+#include "core/python/diagnostics_worker.h"
 #include "core/python/parse_pieces.h"
 
 #include <benchmark/benchmark.h>
@@ -16,23 +21,13 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QStringListModel>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#if __has_include("core/python/diagnostics_worker.h")
-#include "core/python/diagnostics_worker.h"
-#define OSTREL_HAVE_WORKER 1
-#else
-// Before the worker: every pass ran inside the key, so nothing is ever pending.
-class DiagnosticsWorker
-{
-public:
-    bool pending() const { return false; }
-};
-#endif
 
 namespace {
 
@@ -73,8 +68,19 @@ struct LargeFileEditor
         editor.setPlainText(text + QStringLiteral("\nvalue = "));
         editor.moveCursor(QTextCursor::End);
         // "params" and "parameters" are among the file's most used names, so they stay listed.
+        // The completion list comes with the results of the diagnostics worker: "value = " does
+        // not parse, so the list is there once "value = p" has been analysed.
+        auto *worker = editor.findChild<DiagnosticsWorker *>();
+        const auto settle = [&] {
+            waited.restart();
+            while (worker && worker->pending() && waited.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        };
+        settle();
         press(editor, Qt::Key_P, QStringLiteral("p"));
+        settle();
         press(editor, Qt::Key_A, QStringLiteral("a"));
+        settle();
         ready = editor.completer()->popup()->isVisible();
     }
 };
@@ -175,7 +181,8 @@ struct TypingWindow
     CodeEditor editor;
     PaintCounter *painted = nullptr;
     DiagnosticsWorker *worker = nullptr;
-    // When the pass for the current text was last applied (worker only), from this timer.
+    // When the pass for the current text was last applied by the worker, from this timer. A text
+    // small enough for the pass to run inside the key has its result with the key.
     QElapsedTimer clock;
     qint64 applied_at = -1;
 
@@ -191,7 +198,6 @@ struct TypingWindow
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         editor.setFocus();
         painted = new PaintCounter(editor.viewport());
-#ifdef OSTREL_HAVE_WORKER
         worker = editor.findChild<DiagnosticsWorker *>();
         if (worker) {
             // Connected after the editor's own handler: the result is applied when this runs.
@@ -200,7 +206,6 @@ struct TypingWindow
                     applied_at = clock.nsecsElapsed();
             });
         }
-#endif
         editor.setPlainText(text + QStringLiteral("\nvalue = pa"));
         editor.moveCursor(QTextCursor::End);
         settle();

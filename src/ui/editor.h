@@ -153,7 +153,8 @@ private:
     // --- diagnostics (editor_diagnostics.cpp)
     void _setup_diagnostics();
     void _schedule_diagnostics();
-    void _apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass);
+    // from_worker: the result arrived after the edit, with the popup perhaps already open on it.
+    void _apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass, bool from_worker = false);
     void _track_edit(int position, int removed, int added);
     DiagnosticsWorker *_diagnostics_worker = nullptr;
     QString _text_copy; // raw_text(), kept up to date edit by edit

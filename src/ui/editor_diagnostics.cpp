@@ -10,6 +10,8 @@
 #include "core/python/diagnostics.h"
 #include "core/python/diagnostics_worker.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QSet>
 #include <QStringListModel>
 #include <QTextBlock>
@@ -44,7 +46,8 @@ QString document_range(const QTextDocument &document, int from, int to)
 void CodeEditor::_setup_diagnostics()
 {
     _diagnostics_worker = new DiagnosticsWorker(this);
-    connect(_diagnostics_worker, &DiagnosticsWorker::finished, this, &CodeEditor::_apply_diagnostics);
+    connect(_diagnostics_worker, &DiagnosticsWorker::finished, this,
+            [this](const std::shared_ptr<const DiagnosticsPass> &pass) { _apply_diagnostics(pass, true); });
     _text_copy = raw_text();
     connect(document(), &QTextDocument::contentsChange, this, &CodeEditor::_track_edit);
     connect(this, &QPlainTextEdit::textChanged, this, &CodeEditor::_schedule_diagnostics);
@@ -69,7 +72,7 @@ void CodeEditor::_check_errors()
     _apply_diagnostics(_diagnostics_worker->run_now(raw_text(), textCursor().blockNumber() + 1));
 }
 
-void CodeEditor::_apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass)
+void CodeEditor::_apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass, bool from_worker)
 {
     // Held by the argument: a handler of diagnostics_changed re-enters through _check_errors
     // (the title update), which answers from this same pass.
@@ -82,8 +85,28 @@ void CodeEditor::_apply_diagnostics(const std::shared_ptr<const DiagnosticsPass>
 
     // Only a pass over text that parses rebuilds the list; an equal list is left in place, so an
     // open popup keeps its filter and current row.
-    if (result.completions && _completion_model && _completion_model->stringList() != *result.completions)
-        _completion_model->setStringList(*result.completions);
+    if (result.completions && _completion_model) {
+        if (from_worker && !_completion_module.isEmpty()) {
+            // A module's attribute names are on offer: the ranked list waits behind them.
+            _completion_ranked_backup = *result.completions;
+        } else if (_completion_model->stringList() != *result.completions) {
+            QAbstractItemView *popup = _completer ? _completer->popup() : nullptr;
+            const bool reopen = from_worker && popup && popup->isVisible();
+            const QString current = reopen ? popup->currentIndex().data().toString() : QString();
+            _completion_model->setStringList(*result.completions);
+            if (reopen) {
+                // The popup was filtered for the word being typed: filter the new list the same
+                // way and keep the highlighted name when it is still there.
+                _show_completion();
+                if (QAbstractItemModel *shown = popup->model(); shown && popup->isVisible()) {
+                    const QModelIndexList same =
+                        shown->match(shown->index(0, 0), Qt::DisplayRole, current, 1, Qt::MatchExactly);
+                    if (!same.isEmpty())
+                        popup->setCurrentIndex(same.first());
+                }
+            }
+        }
+    }
 
     _highlight_current_line();
 

@@ -6,6 +6,8 @@
 #include "ui/editor.h"
 #include "test_support.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -76,6 +78,7 @@ private slots:
     void destroying_during_a_pass_returns_at_once();
     void editor_applies_the_result_after_typing();
     void editor_moves_old_spans_with_the_edits();
+    void popup_stays_open_when_the_result_arrives();
     void synchronous_pass_inside_an_edit();
     void editor_analyses_exactly_its_text_data();
     void editor_analyses_exactly_its_text();
@@ -264,6 +267,37 @@ void TstDiagnosticsWorker::editor_moves_old_spans_with_the_edits()
     QCOMPARE(editor._name_errors, (IssueSpans{{last, 0, 4}}));
     QTRY_VERIFY(!worker->pending());
     QCOMPARE(editor._name_errors, (IssueSpans{{1, 0, 4}, {last, 0, 4}}));
+}
+
+// Typing a word with the popup open: the result of the key arrives after the popup was filtered
+// for it, brings a new list, and the popup stays open on the same name.
+void TstDiagnosticsWorker::popup_stays_open_when_the_result_arrives()
+{
+    CodeEditor editor;
+    editor.show();
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    // The word typed is assigned to, so every letter changes the names the text defines.
+    editor.setPlainText(large_text(QStringLiteral("total = value_1\nt = 1\n")));
+    editor.moveCursor(QTextCursor::End);
+    editor.moveCursor(QTextCursor::Up);
+    editor.moveCursor(QTextCursor::Right);
+    QTRY_VERIFY(!worker->pending());
+    QTest::keyClicks(&editor, QStringLiteral("o"));
+    QAbstractItemView *popup = editor.completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY(!worker->pending());
+    const QStringList before = editor.completion_model()->stringList();
+    QTest::keyClicks(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : &editor,
+                     QStringLiteral("t"));
+    QVERIFY(popup->isVisible());
+    const QString current = popup->currentIndex().data().toString();
+    QVERIFY(!current.isEmpty());
+    QTRY_VERIFY(!worker->pending());
+    QVERIFY(editor.completion_model()->stringList() != before); // "tot" is defined now
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->currentIndex().data().toString(), current);
 }
 
 // The main window's title update asks for the current result from modificationChanged, among

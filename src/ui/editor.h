@@ -75,6 +75,11 @@ public:
     // the diagnostics_changed signal. The editor's own passes end here; a pass run elsewhere can too.
     void apply_diagnostics(const DiagnosticsResult &result);
     const EditorIssues &issues() const { return _issues; }
+    // The number of issues shown (one message each), from the last applied result.
+    int issue_count() const
+    {
+        return int(_issues.syntax_errors.size() + _issues.keyword_errors.size() + _issues.name_errors.size());
+    }
     // The lines holding an issue, each once, in the order the issue lists name them.
     QList<int> error_line_numbers() const;
 
@@ -95,6 +100,8 @@ public:
 
 signals:
     void diagnostics_changed(int count);
+    // A pass's result was applied: issues() and the underlines now show it.
+    void diagnostics_applied();
     // The context menu's "Find": the window opens its find bar.
     void find_requested();
     // Multi-occurrence editing began or ended: the status line to show, empty when it ended.

@@ -121,13 +121,14 @@ void CodeEditor::_apply_result(const DiagnosticsResult &result, bool from_worker
 
     _update_issue_layer();
 
-    if (!result.parsed)
-        return;
-    const int count = result.issue_count();
-    if (count != _last_diag_count) {
-        _last_diag_count = count;
-        emit diagnostics_changed(count);
+    if (result.parsed) {
+        const int count = result.issue_count();
+        if (count != _last_diag_count) {
+            _last_diag_count = count;
+            emit diagnostics_changed(count);
+        }
     }
+    emit diagnostics_applied();
 }
 
 void CodeEditor::_track_edit(int position, int removed, int added)

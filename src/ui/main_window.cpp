@@ -73,6 +73,7 @@ void MainWindow::_build_widgets()
     editor->setObjectName(QStringLiteral("editor"));
     connect(editor->document(), &QTextDocument::modificationChanged, this, &MainWindow::_on_modification_changed);
     connect(editor, &CodeEditor::diagnostics_changed, this, &MainWindow::_on_diagnostics_changed);
+    connect(editor, &CodeEditor::diagnostics_applied, this, &MainWindow::_update_title);
 
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("editor_header"));
@@ -228,10 +229,9 @@ void MainWindow::_update_title()
     const bool titled = _current_file_path && !_current_file_path->isEmpty();
     const QString name = titled ? QFileInfo(*_current_file_path).fileName() : QStringLiteral("Untitled");
     const QString star = editor->document()->isModified() ? QStringLiteral("*") : QString();
-    int count = 0;
-    if (titled) {
-        count = int(editor->get_error_messages().size());
-    }
+    // The last applied result's count: the title never runs a pass of its own, which would put
+    // a whole analysis of a large file on the keystroke that first modifies it.
+    const int count = titled ? editor->issue_count() : 0;
     QString title = star + name;
     if (count > 0)
         title += QStringLiteral("    ") + QString::number(count);

@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -68,7 +70,10 @@ private:
 double seconds_to_dev_null(const QString &program, const QStringList &arguments, const QString &folder)
 {
     QProcess process;
-    prepare_console_process(process);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
     process.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
@@ -147,14 +152,14 @@ void BM_terminal_seq_million(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         EventGapMeter meter;
-        terminal._run_command(QStringLiteral("seq 1 1000000"));
+        terminal.run_command(QStringLiteral("seq 1 1000000"));
         while (!finished)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();
         const double total = double(timer.nsecsElapsed()) / 1e9;
 
         // The first prompt with its line break, the numbers, the next prompt.
-        const QString text = terminal._output->toPlainText();
+        const QString text = terminal.findChild<InlineInputOutput *>(QStringLiteral("terminal_output"))->toPlainText();
         const qsizetype lines = text.count(u'\n') - 1;
         if (!text.contains(QStringLiteral("$ \n1\n2\n3\n")) || !text.contains(QStringLiteral("\n1000000\n[")))
             state.SkipWithError("lines are missing from the terminal");

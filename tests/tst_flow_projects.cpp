@@ -211,7 +211,7 @@ void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
     _window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(_window.get()));
     QTest::keyClick(editor, Qt::Key_T, Qt::ControlModifier);
-    InlineInputOutput *terminal = _window->terminal_panel->_output;
+    InlineInputOutput *terminal = _window->terminal_panel->findChild<InlineInputOutput *>("terminal_output");
     QCOMPARE(_window->_bottom_tabs->currentWidget(), _window->terminal_panel);
     QTRY_VERIFY(terminal->hasFocus());
     QVERIFY2(terminal->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project)), qPrintable(terminal->toPlainText()));
@@ -249,7 +249,7 @@ void TstFlowProjects::new_project_with_a_starter_file()
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\n0\n1\n4\n\n"
                                       "Process finished with exit code 0. Thank You for using Ostrel!\n").arg(main));
-    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(demo)));
+    QVERIFY(_window->terminal_panel->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(demo)));
 }
 
 void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project_data()
@@ -286,7 +286,7 @@ void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project()
     QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled — Ostrel"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Project closed"));
     QVERIFY(!QFile::exists(RECENT_PROJECT_FILE()));
-    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(QDir::homePath())));
+    QVERIFY(_window->terminal_panel->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(QDir::homePath())));
 
     _window.reset();
     make_window();
@@ -314,7 +314,7 @@ void TstFlowProjects::the_next_start_reopens_the_project_without_the_file()
     QCOMPARE(status_text(_window.get()), QStringLiteral("Ready"));
     QVERIFY(_window->explorer->isVisible());
     QTRY_VERIFY(shown_row(_window->explorer, notes).isValid());
-    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project)));
+    QVERIFY(_window->terminal_panel->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project)));
     QVERIFY(menu_action(_window.get(), QStringLiteral("Show Key Shortcuts"))->isChecked());
 }
 
@@ -354,7 +354,7 @@ void TstFlowProjects::a_project_named_with_a_space_and_accents_reopens_and_runs(
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nmi jardín ñ señor\n\n"
                                       "Process finished with exit code 0. Thank You for using Ostrel!\n").arg(file));
-    QVERIFY(_window->terminal_panel->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(folder)));
+    QVERIFY(_window->terminal_panel->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(folder)));
 }
 
 void TstFlowProjects::deleting_the_open_file_keeps_the_text_and_save_brings_it_back()

@@ -50,8 +50,8 @@ QString state_of(const InlineInputOutput &view)
     QString text = view.toPlainText();
     const QTextCursor cursor = view.textCursor();
     QList<QPair<int, QChar>> marks;
-    if (view._input_start)
-        marks.append({*view._input_start, u'['});
+    if (view.input_start())
+        marks.append({*view.input_start(), u'['});
     if (cursor.hasSelection())
         marks.append({cursor.anchor(), u'^'});
     marks.append({cursor.position(), u'|'});
@@ -224,7 +224,7 @@ void TstInlineOutput::output_goes_before_the_answer_being_typed()
     view.append_output("Q: ", QColor("#ff0000"));
     QCOMPARE(state_of(view), QStringLiteral("Q: late line\nQ: [a|b"));
     QTest::keyClicks(&view, "x");
-    QCOMPARE(view._input_text(), QStringLiteral("axb"));
+    QCOMPARE(view.input_text(), QStringLiteral("axb"));
     // The output keeps its own colour; the typed answer does not take it on.
     QTextCursor probe(view.document());
     probe.setPosition(int(QStringLiteral("Q: late line\nQ").size()));
@@ -327,7 +327,7 @@ void TstInlineOutput::batched_output_reads_back_exactly()
     QCOMPARE(shown.right(tail + ahead.size()), expected.right(tail) + ahead);
     QCOMPARE(QString(shown).remove(u'\n'), QString(expected).remove(u'\n') + ahead);
     if (answer_open)
-        QCOMPARE(view._input_text(), QStringLiteral("ahead"));
+        QCOMPARE(view.input_text(), QStringLiteral("ahead"));
     int lines_in_longest = 0;
     for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
         QVERIFY(block.length() <= MAX_OUTPUT_BLOCK + 2);

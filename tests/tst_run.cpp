@@ -283,7 +283,7 @@ void TstRun::output_while_typing_stays_out_of_the_answer()
     QTest::keyClicks(_window->output_panel, "ab");
     _window->_append_output("Q: ");
     QVERIFY(text().endsWith("\nQ: Q: ab"));
-    QCOMPARE(_window->output_panel->_input_text(), QStringLiteral("ab"));
+    QCOMPARE(_window->output_panel->input_text(), QStringLiteral("ab"));
     QTest::keyClick(_window->output_panel, Qt::Key_Return);
     QTRY_VERIFY(finished());
     QVERIFY2(text().contains("Q: Q: ab\n'ab\\n'\n"), qPrintable(text()));
@@ -329,12 +329,12 @@ void TstRun::closing_the_window_ends_the_program_and_its_children()
           "child = subprocess.Popen(['sleep', '100'])\n"
           "print('child', child.pid, flush=True)\n"
           "time.sleep(100)\n");
-    _window->terminal_panel->_run_command("sleep 100 & echo pid:$!; wait");
+    _window->terminal_panel->run_command("sleep 100 & echo pid:$!; wait");
     QTRY_VERIFY(text().contains(QRegularExpression("child \\d+\\n")));
-    QTRY_VERIFY(_window->terminal_panel->_output->toPlainText().contains(QRegularExpression("pid:\\d+\\n")));
+    QTRY_VERIFY(_window->terminal_panel->findChild<InlineInputOutput *>("terminal_output")->toPlainText().contains(QRegularExpression("pid:\\d+\\n")));
     const qint64 run_child = QRegularExpression("child (\\d+)").match(text()).captured(1).toLongLong();
     const qint64 terminal_child = QRegularExpression("pid:(\\d+)")
-                                      .match(_window->terminal_panel->_output->toPlainText())
+                                      .match(_window->terminal_panel->findChild<InlineInputOutput *>("terminal_output")->toPlainText())
                                       .captured(1)
                                       .toLongLong();
     QVERIFY(process_alive(run_child) && process_alive(terminal_child));
@@ -473,12 +473,12 @@ void TstRun::bad_input_ends_cleanly()
 
 void TstRun::git_push_without_a_folder()
 {
-    const QString before = _window->terminal_panel->_output->toPlainText();
+    const QString before = _window->terminal_panel->findChild<InlineInputOutput *>("terminal_output")->toPlainText();
     _window->_git_push();
     QCOMPARE(_dialogs->kinds(), QStringList{"information"});
     QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("Ostrel"));
     QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("Open a project folder or file first to run git push."));
-    QCOMPARE(_window->terminal_panel->_output->toPlainText(), before);
+    QCOMPARE(_window->terminal_panel->findChild<InlineInputOutput *>("terminal_output")->toPlainText(), before);
     QVERIFY(!_window->terminal_panel->is_running());
 }
 
@@ -488,10 +488,10 @@ void TstRun::git_push_runs_in_the_project_folder()
     _window->_git_push();
     TerminalPanel *terminal = _window->terminal_panel;
     QCOMPARE(terminal->working_directory(), QFileInfo(_dir->path()).canonicalFilePath());
-    QCOMPARE(terminal->_history, QStringList{"git push"});
+    QCOMPARE(terminal->history(), QStringList{"git push"});
     // Not a repository: git says so in the terminal, which then shows a new prompt.
-    QTRY_VERIFY_WITH_TIMEOUT(!terminal->is_running() && terminal->_output->toPlainText().endsWith("$ "), 20000);
-    QVERIFY2(terminal->_output->toPlainText().contains("fatal"), qPrintable(terminal->_output->toPlainText()));
+    QTRY_VERIFY_WITH_TIMEOUT(!terminal->is_running() && terminal->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith("$ "), 20000);
+    QVERIFY2(terminal->findChild<InlineInputOutput *>("terminal_output")->toPlainText().contains("fatal"), qPrintable(terminal->findChild<InlineInputOutput *>("terminal_output")->toPlainText()));
     QVERIFY(_dialogs->calls.isEmpty());
 }
 
@@ -499,14 +499,14 @@ void TstRun::git_push_is_refused_while_a_command_runs()
 {
     TerminalPanel *terminal = _window->terminal_panel;
     const QString home = terminal->working_directory();
-    terminal->_run_command("sleep 100");
+    terminal->run_command("sleep 100");
     QVERIFY(terminal->is_running());
     _window->_current_folder = _dir->path();
     _window->_git_push();
     QVERIFY(terminal->is_running());
     QCOMPARE(terminal->working_directory(), home);
-    QVERIFY(terminal->_output->toPlainText().endsWith("(A command is already running, please wait.)\n[" + home + "] $ "));
-    QCOMPARE(terminal->_history, (QStringList{"sleep 100", "git push"}));
+    QVERIFY(terminal->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith("(A command is already running, please wait.)\n[" + home + "] $ "));
+    QCOMPARE(terminal->history(), (QStringList{"sleep 100", "git push"}));
     terminal->stop();
     QTRY_VERIFY(!terminal->is_running());
 }

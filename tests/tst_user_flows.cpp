@@ -461,7 +461,7 @@ void TstUserFlows::shortcuts_reach_their_commands()
         target = _window->output_panel;
     } else if (focus == QLatin1String("terminal")) {
         _window->_bottom_tabs->setCurrentWidget(_window->terminal_panel);
-        target = _window->terminal_panel->_output;
+        target = _window->terminal_panel->findChild<InlineInputOutput *>("terminal_output");
     }
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
@@ -514,7 +514,7 @@ void TstUserFlows::ctrl_c_stops_a_terminal_command()
     // Edit > Copy owns Ctrl+C application-wide; in the terminal it must still stop a command.
     QTest::keyClick(_window->editor, Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(_window->_bottom_tabs->currentWidget(), _window->terminal_panel);
-    InlineInputOutput *view = _window->terminal_panel->_output;
+    InlineInputOutput *view = _window->terminal_panel->findChild<InlineInputOutput *>("terminal_output");
     QTRY_VERIFY(view->hasFocus());
     QTest::keyClicks(view, QStringLiteral("echo started; sleep 60; echo finished"));
     QTest::keyClick(view, Qt::Key_Return);
@@ -588,7 +588,7 @@ void TstUserFlows::a_line_without_end_can_be_stopped()
 void TstUserFlows::a_terminal_flood_can_be_interrupted()
 {
     QTest::keyClick(_window->editor, Qt::Key_T, Qt::ControlModifier);
-    InlineInputOutput *view = _window->terminal_panel->_output;
+    InlineInputOutput *view = _window->terminal_panel->findChild<InlineInputOutput *>("terminal_output");
     QTRY_VERIFY(view->hasFocus());
     QTest::keyClicks(view, QStringLiteral("yes"));
     QTest::keyClick(view, Qt::Key_Return);
@@ -683,7 +683,7 @@ void TstUserFlows::a_new_run_starts_clean_after_a_stopped_prompt()
 void TstUserFlows::interactive_python_in_the_terminal()
 {
     QTest::keyClick(_window->editor, Qt::Key_T, Qt::ControlModifier);
-    InlineInputOutput *view = _window->terminal_panel->_output;
+    InlineInputOutput *view = _window->terminal_panel->findChild<InlineInputOutput *>("terminal_output");
     QTRY_VERIFY(view->hasFocus());
     QTest::keyClicks(view, QStringLiteral("python3"));
     QTest::keyClick(view, Qt::Key_Return);

@@ -20,7 +20,7 @@ int InlineInputOutput::_input_end() const
     return document()->characterCount() - 1;
 }
 
-QString InlineInputOutput::_input_text() const
+QString InlineInputOutput::input_text() const
 {
     if (!_input_start)
         return QString();
@@ -30,7 +30,7 @@ QString InlineInputOutput::_input_text() const
     return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
-void InlineInputOutput::_move_to_input_end()
+void InlineInputOutput::move_caret_to_input_end()
 {
     QTextCursor cursor = textCursor();
     cursor.setPosition(_input_end());
@@ -48,7 +48,7 @@ bool InlineInputOutput::ends_with_line_break() const
 
 void InlineInputOutput::start_input(bool take_focus)
 {
-    _move_to_input_end();
+    move_caret_to_input_end();
     _input_start = _input_end();
     setReadOnly(false);
     if (take_focus)
@@ -68,7 +68,7 @@ void InlineInputOutput::stop_input()
         cursor.movePosition(QTextCursor::End);
         cursor.insertBlock();
     }
-    _move_to_input_end();
+    move_caret_to_input_end();
     _input_start.reset();
     setReadOnly(true);
 }
@@ -224,7 +224,7 @@ void InlineInputOutput::keyPressEvent(QKeyEvent *event)
     const int selection_start = cursor.selectionStart();
 
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        emit input_submitted(_input_text());
+        emit input_submitted(input_text());
         return;
     }
     if (ctrl && key == Qt::Key_A) {
@@ -255,6 +255,6 @@ void InlineInputOutput::keyPressEvent(QKeyEvent *event)
     const bool modifier_only = key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt
         || key == Qt::Key_Meta || key == Qt::Key_AltGr;
     if (selection_start < start && !modifier_only)
-        _move_to_input_end();
+        move_caret_to_input_end();
     QPlainTextEdit::keyPressEvent(event);
 }

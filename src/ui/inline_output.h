@@ -52,10 +52,11 @@ public:
     bool input_open() const { return _input_start.has_value(); }
     // True when the document is empty or its last character ends a line.
     bool ends_with_line_break() const;
-    std::optional<int> _input_start;
-    QString _input_text() const;
-    int _input_end() const;
-    void _move_to_input_end();
+    // Where the open answer area starts (it runs to the end of the document); none when closed.
+    std::optional<int> input_start() const { return _input_start; }
+    // The answer typed so far, with "\n" for line breaks; empty when no area is open.
+    QString input_text() const;
+    void move_caret_to_input_end();
 
 signals:
     void input_submitted(const QString &text);
@@ -66,6 +67,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    int _input_end() const;
+
+    std::optional<int> _input_start;
     bool _interrupt_enabled = false;
     bool _batched_output = false;
 };

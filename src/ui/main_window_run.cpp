@@ -176,7 +176,7 @@ void MainWindow::_git_push()
     // A running command is refused before anything changes: neither the folder nor the command
     // it runs is touched, and the refusal with a new prompt is all that happens.
     if (terminal_panel->is_running()) {
-        terminal_panel->_run_command(command);
+        terminal_panel->run_command(command);
         return;
     }
     connect(terminal_panel, &TerminalPanel::command_failed_to_start, this, &MainWindow::_on_terminal_start_failed,
@@ -185,7 +185,7 @@ void MainWindow::_git_push()
             Qt::SingleShotConnection);
     _git_push_pending = true;
     terminal_panel->set_working_directory(folder);
-    terminal_panel->_run_command(command);
+    terminal_panel->run_command(command);
 }
 
 void MainWindow::_on_terminal_start_failed(const QString &command, const QString &reason)

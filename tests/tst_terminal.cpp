@@ -48,6 +48,7 @@ private slots:
     void missing_shell_is_reported();
     void set_working_directory();
     void no_command_outlives_the_panel();
+    void background_jobs_end_with_the_panel();
 
 private:
     InlineInputOutput *view() const { return _terminal->findChild<InlineInputOutput *>("terminal_output"); }
@@ -442,6 +443,20 @@ void TstTerminal::no_command_outlives_the_panel()
     delete _terminal;
     _terminal = nullptr;
     QTRY_VERIFY(!process_alive(grandchild));
+}
+
+void TstTerminal::background_jobs_end_with_the_panel()
+{
+    // The shell ends at once; its background job stays in the command's process group.
+    type_line("sleep 301 & echo pid:$!");
+    QTRY_VERIFY_WITH_TIMEOUT(idle_with_prompt() && text().contains(QRegularExpression("pid:\\d+\\n")), 10000);
+    const qint64 background = QRegularExpression("pid:(\\d+)").match(text()).captured(1).toLongLong();
+    type_line("echo next");
+    QTRY_VERIFY_WITH_TIMEOUT(idle_with_prompt() && text().contains("\nnext\n"), 10000);
+    QVERIFY(process_alive(background));
+    delete _terminal;
+    _terminal = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(!process_alive(background), 1000);
 }
 
 OSTREL_TEST_MAIN(TstTerminal)

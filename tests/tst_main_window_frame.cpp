@@ -93,8 +93,6 @@ private slots:
         QVERIFY(w._update_worker.isNull());
         QVERIFY(w._search_matches.isEmpty());
         QCOMPARE(w._search_index, -1);
-        QVERIFY(w._active_prompt.isEmpty());
-        QVERIFY(w._output_line_tail.isEmpty());
 
         QVERIFY(w._autosave_timer);
         QCOMPARE(w._autosave_timer->parent(), &w);

@@ -7,6 +7,7 @@
 #include "ui/explorer.h"
 #include "ui/inline_output.h"
 #include "ui/main_window.h"
+#include "ui/run_session.h"
 #include "ui/terminal.h"
 #include "scripted_dialogs.h"
 #include "process_test_support.h"
@@ -47,7 +48,7 @@ private slots:
     void untitled_text_that_is_not_saved_does_not_run();
     void issues_are_reported_instead_of_a_run_data();
     void issues_are_reported_instead_of_a_run();
-    void modified_file_is_saved_before_and_after_the_run();
+    void modified_file_is_saved_before_the_run_only();
     void bad_input_ends_cleanly_data();
     void bad_input_ends_cleanly();
     void git_push_without_a_folder();
@@ -65,7 +66,9 @@ private:
         cursor.setPosition(std::max(0, cursor.position() - count), QTextCursor::KeepAnchor);
         return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
     }
-    bool finished() const { return !_window->_runner->is_running() && tail_text(int(FINISH.size())) == FINISH; }
+    bool finished() const { return !runner()->is_running() && tail_text(int(FINISH.size())) == FINISH; }
+    PythonRunner *runner() const { return _window->findChild<PythonRunner *>("python_runner"); }
+    RunSession *session() const { return _window->findChild<RunSession *>("run_session"); }
     QColor color_of(const QString &fragment) const;
     void show_with_editor_focus();
 
@@ -87,7 +90,7 @@ void TstRun::init()
     _dir = new QTemporaryDir;
     _dialogs = ScriptedDialogs::install();
     _window = new MainWindow;
-    _window->_runner->set_interpreter(test_python());
+    runner()->set_interpreter(test_python());
 }
 
 void TstRun::cleanup()
@@ -193,7 +196,7 @@ void TstRun::a_run_shows_output_colours_and_the_finish_line()
           "time.sleep(0.1)\n"
           "sys.stderr.write('ValueError: bad\\n')\n"
           "sys.exit(2)\n");
-    QVERIFY(_window->_runner->is_running());
+    QVERIFY(runner()->is_running());
     QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Stop the running Python program"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: running"));
     QVERIFY(stop_action->isEnabled());
@@ -239,34 +242,39 @@ void TstRun::exception_name_in_the_path_colours_the_first_line()
 void TstRun::prompt_in_two_chunks_takes_the_focus_once_complete()
 {
     show_with_editor_focus();
+    QSignalSpy prompts(session(), &RunSession::prompt_shown);
     start("import sys, time\n"
           "sys.stdout.write('Na'); sys.stdout.flush(); time.sleep(0.3)\n"
           "name = input('me: ')\n"
           "print('hi', name)\n");
+    // The answer line has the keyboard from the start of the run.
+    QVERIFY(_window->output_panel->hasFocus());
     QTRY_VERIFY(text().endsWith("\nNa"));
-    QVERIFY(_window->_active_prompt.isEmpty());
-    QVERIFY(_window->editor->hasFocus());
+    QVERIFY(prompts.isEmpty());
     QVERIFY(_window->output_panel->input_open());
-    QTRY_COMPARE(_window->_active_prompt, QStringLiteral("Name:"));
+    QTRY_COMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.at(0).at(0).toString(), QStringLiteral("Name:"));
     QVERIFY(_window->output_panel->hasFocus());
     QTest::keyClicks(_window->output_panel, "Bob");
     QTest::keyClick(_window->output_panel, Qt::Key_Return);
-    QVERIFY(_window->_active_prompt.isEmpty());
     QTRY_VERIFY(finished());
+    QCOMPARE(prompts.size(), 1);
     QVERIFY2(text().contains("\nName: Bob\nhi Bob\n\nProcess finished with exit code 0"), qPrintable(text()));
 }
 
 void TstRun::same_prompt_twice_with_answers()
 {
     show_with_editor_focus();
+    QSignalSpy prompts(session(), &RunSession::prompt_shown);
     start("for i in range(2):\n"
           "    print('got', input('Age? '))\n");
     for (const char *answer : {"1", "2"}) {
-        QTRY_COMPARE(_window->_active_prompt, QStringLiteral("Age?"));
+        // Each answer clears the prompt, so the same prompt again moves the focus again.
+        QTRY_COMPARE(prompts.size(), answer[0] - '0');
+        QCOMPARE(prompts.last().at(0).toString(), QStringLiteral("Age?"));
         QVERIFY(_window->output_panel->hasFocus());
         QTest::keyClicks(_window->output_panel, answer);
         QTest::keyClick(_window->output_panel, Qt::Key_Return);
-        QVERIFY(_window->_active_prompt.isEmpty());
     }
     QTRY_VERIFY(finished());
     QVERIFY2(text().contains("\nAge? 1\ngot 1\nAge? 2\ngot 2\n"), qPrintable(text()));
@@ -276,13 +284,15 @@ void TstRun::output_while_typing_stays_out_of_the_answer()
 {
     // The same prompt twice without an answer between: the second copy is output like the first,
     // and what the user had typed stays the answer.
-    start("import sys\nprint(repr(sys.stdin.readline()))\n");
-    QTRY_VERIFY(_window->_runner->is_running());
-    _window->_append_output("Q: ");
-    QCOMPARE(_window->_active_prompt, QStringLiteral("Q:"));
+    QSignalSpy prompts(session(), &RunSession::prompt_shown);
+    start("import sys, time\n"
+          "sys.stdout.write('Q: '); sys.stdout.flush(); time.sleep(0.5)\n"
+          "sys.stdout.write('Q: '); sys.stdout.flush()\n"
+          "print(repr(sys.stdin.readline()))\n");
+    QTRY_VERIFY(text().endsWith("\nQ: "));
     QTest::keyClicks(_window->output_panel, "ab");
-    _window->_append_output("Q: ");
-    QVERIFY(text().endsWith("\nQ: Q: ab"));
+    QTRY_VERIFY(text().endsWith("\nQ: Q: ab"));
+    QVERIFY(!prompts.isEmpty());
     QCOMPARE(_window->output_panel->input_text(), QStringLiteral("ab"));
     QTest::keyClick(_window->output_panel, Qt::Key_Return);
     QTRY_VERIFY(finished());
@@ -308,9 +318,15 @@ void TstRun::stop_kills_the_program_and_its_children()
     QTRY_VERIFY(text().contains(QRegularExpression("child \\d+\\n")));
     const qint64 child = QRegularExpression("child (\\d+)").match(text()).captured(1).toLongLong();
 
+    // Run File again: the running program and its children end, and the new run starts at once.
     _window->run_file();
-    QCOMPARE(_dialogs->kinds(), QStringList{"information"});
-    QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("A program is already running."));
+    QVERIFY(_dialogs->calls.isEmpty());
+    QVERIFY(runner()->is_running());
+    QCOMPARE(text(), "Running at " + _path + "\n");
+    QTRY_VERIFY(!process_alive(child));
+    QTRY_VERIFY(text().contains(QRegularExpression("child \\d+\\n")));
+    const qint64 second_child = QRegularExpression("child (\\d+)").match(text()).captured(1).toLongLong();
+    QVERIFY(second_child != child);
 
     _window->_run_or_stop();
     QVERIFY(text().endsWith("\n\n\nCode stop running successfully."));
@@ -318,7 +334,7 @@ void TstRun::stop_kills_the_program_and_its_children()
     QTRY_VERIFY(finished());
     QVERIFY(text().endsWith("successfully.\nProcess finished with exit code 9" + FINISH));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
-    QTRY_VERIFY(!process_alive(child));
+    QTRY_VERIFY(!process_alive(second_child));
     _window->stop_running(); // idle: nothing happens
     QVERIFY(text().endsWith(FINISH));
 }
@@ -346,18 +362,18 @@ void TstRun::closing_the_window_ends_the_program_and_its_children()
 
 void TstRun::failed_start_returns_to_idle()
 {
-    _window->_runner->set_interpreter(QStringLiteral("/no/such/python3"));
+    runner()->set_interpreter(QStringLiteral("/no/such/python3"));
     start("print(1)\n");
     const QString message = QStringLiteral("Python could not be started (/no/such/python3): ");
     QTRY_VERIFY(text().contains(message));
     QCOMPARE(color_of(message), QColor("#ff0000"));
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!runner()->is_running());
     QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
     QVERIFY(!_window->output_panel->input_open());
     QVERIFY(!text().contains(FINISH));
 
-    _window->_runner->set_interpreter(test_python());
+    runner()->set_interpreter(test_python());
     _window->_run_or_stop();
     QTRY_VERIFY(finished());
     QCOMPARE(text(), "Running at " + _path + "\n1\n\nProcess finished with exit code 0" + FINISH);
@@ -367,7 +383,7 @@ void TstRun::untitled_text_that_is_not_saved_does_not_run()
 {
     _window->editor->setPlainText("print(1)\n");
     _window->run_file();
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!runner()->is_running());
     QCOMPARE(text(), QString());
 }
 
@@ -390,7 +406,7 @@ void TstRun::issues_are_reported_instead_of_a_run()
     start(source);
     const QStringList messages = _window->editor->get_error_messages();
     QVERIFY2(messages.size() == count, qPrintable(messages.join(" | ")));
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!runner()->is_running());
     QString expected = QStringLiteral("Code Issues  (%1 %2)\nProject Path: %3\n\n").arg(count).arg(label, project.path());
     for (const QString &message : messages)
         expected += QStringLiteral("\u2022 ") + message + u'\n';
@@ -402,7 +418,7 @@ void TstRun::issues_are_reported_instead_of_a_run()
     QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
 }
 
-void TstRun::modified_file_is_saved_before_and_after_the_run()
+void TstRun::modified_file_is_saved_before_the_run_only()
 {
     _path = _dir->filePath("edited.py");
     _window->_current_file_path = _path;
@@ -411,15 +427,18 @@ void TstRun::modified_file_is_saved_before_and_after_the_run()
     _window->run_file();
     QVERIFY(!_window->editor->document()->isModified());
     QTRY_VERIFY(text().contains("\n3\n"));
-    // An edit made while the program runs is saved when it ends.
-    _window->editor->appendPlainText("# edited while running");
-    QVERIFY(_window->editor->document()->isModified());
-    QTest::keyClick(_window->output_panel, Qt::Key_Return);
-    QTRY_VERIFY(finished());
-    QVERIFY(!_window->editor->document()->isModified());
     QFile file(_path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().endsWith("# edited while running"));
+    const QByteArray saved = file.readAll();
+    file.close();
+    // An edit made while the program runs stays unsaved when it ends: the file holds what it
+    // held when the run started until the user saves.
+    _window->editor->appendPlainText("# edited while running");
+    QTest::keyClick(_window->output_panel, Qt::Key_Return);
+    QTRY_VERIFY(finished());
+    QVERIFY(_window->editor->document()->isModified());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
 }
 
 void TstRun::bad_input_ends_cleanly_data()

@@ -58,7 +58,7 @@ private slots:
     void output_arrives_while_the_program_still_runs();
     void a_flood_of_output_can_be_stopped();
     void a_traceback_is_red_and_ends_with_its_exit_code();
-    void edits_made_during_a_run_are_saved_when_it_ends();
+    void edits_made_during_a_run_stay_unsaved();
     void closing_the_window_data();
     void closing_the_window();
     void autosave_keeps_a_snapshot_of_typed_text();
@@ -74,6 +74,8 @@ private slots:
     void typed_mistakes_are_reported_in_words();
     void a_new_run_starts_clean_after_a_stopped_prompt();
     void interactive_python_in_the_terminal();
+    void answers_reach_the_program_not_the_source_data();
+    void answers_reach_the_program_not_the_source();
     void input_without_a_prompt_is_answered_after_a_click();
 
 private:
@@ -177,13 +179,15 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
     QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Stop the running Python program"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: running"));
 
-    // The prompt opens the answer area and moves the keyboard there.
+    // The answer line has the keyboard from the start of the run, and at the prompt.
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name: ")), RUN_TIMEOUT_MS);
+    QCOMPARE(QApplication::focusWidget(), _window->output_panel);
     // Ctrl+R closed the completion popup; the offscreen platform leaves the closed popup as the
-    // active window (a desktop hands the activation back), so give it back to the window here.
+    // active window (a desktop hands the activation back) with the editor as the window's focus
+    // child, so give the activation back to the window here and the keys to the answer.
     _window->activateWindow();
     QApplication::setActiveWindow(_window.get());
-    QTRY_VERIFY(_window->output_panel->hasFocus());
+    _window->output_panel->setFocus();
     QVERIFY(_window->output_panel->input_open());
     type_text(_window->output_panel, QStringLiteral("Zoë"));
     QTest::keyClick(_window->output_panel, Qt::Key_Return);
@@ -282,9 +286,10 @@ void TstUserFlows::a_traceback_is_red_and_ends_with_its_exit_code()
     QCOMPARE(colour_at(_window->output_panel, QStringLiteral("Process finished")), QStringLiteral("#00ff00"));
 }
 
-void TstUserFlows::edits_made_during_a_run_are_saved_when_it_ends()
+void TstUserFlows::edits_made_during_a_run_stay_unsaved()
 {
-    const QString path = work_file(QStringLiteral("ask.py"), "answer = input('Ready? ')\nprint('got', answer)\n");
+    const QByteArray source("answer = input('Ready? ')\nprint('got', answer)\n");
+    const QString path = work_file(QStringLiteral("ask.py"), source);
     open_through_dialog(path);
     CodeEditor *editor = _window->editor;
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
@@ -296,20 +301,15 @@ void TstUserFlows::edits_made_during_a_run_are_saved_when_it_ends()
     QTest::keyClicks(editor, QStringLiteral("print(\"done\")"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("*ask.py — Ostrel"));
 
-    // A second Ctrl+R is refused with a message; the run goes on.
-    QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(_dialogs->calls.constLast().kind, QStringLiteral("information"));
-    QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("A program is already running."));
-    QVERIFY(_window->_runner->is_running());
-
     // The answer area was kept open while the editor had the keyboard.
     _window->output_panel->setFocus();
     QTest::keyClicks(_window->output_panel, QStringLiteral("yes"));
     QTest::keyClick(_window->output_panel, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nReady? yes\ngot yes\n").arg(path) + FINISH_OK);
-    QCOMPARE(bytes_of(path), QByteArray("answer = input('Ready? ')\nprint('got', answer)\nprint(\"done\")"));
-    QCOMPARE(_window->windowTitle(), QStringLiteral("ask.py — Ostrel"));
+    // The end of the run saves nothing: the file holds what it held when the run started.
+    QCOMPARE(bytes_of(path), source);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("*ask.py — Ostrel"));
 }
 
 void TstUserFlows::closing_the_window_data()
@@ -697,14 +697,50 @@ void TstUserFlows::interactive_python_in_the_terminal()
     QTRY_VERIFY(view->toPlainText().endsWith(QStringLiteral("exit()\n[%1] $ ").arg(QDir::homePath())));
 }
 
+void TstUserFlows::answers_reach_the_program_not_the_source_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("expected"); // the output, with <path> replaced
+    QTest::newRow("question on a line of its own")
+        << QByteArray("print(\"Enter your name:\")\nname = input()\nprint('Hi', name)\n") << "Enter your name:\n"
+        << "Running at <path>\nEnter your name:\nBob\nHi Bob\n";
+    QTest::newRow("bare input()") << QByteArray("name = input()\nprint('Hi', name)\n") << ""
+                                  << "Running at <path>\nBob\nHi Bob\n";
+}
+
+void TstUserFlows::answers_reach_the_program_not_the_source()
+{
+    // No prompt is recognised: the answer line has the keyboard from the start of the run all
+    // the same, so what the learner types goes to the program, never into the source.
+    QFETCH(QByteArray, source);
+    QFETCH(QString, question);
+    QFETCH(QString, expected);
+    const QString path = work_file(QStringLiteral("ask.py"), source);
+    open_through_dialog(path);
+    QVERIFY(_window->editor->hasFocus());
+    QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(_window->output_panel->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(question.isEmpty() ? path + "\n" : question), RUN_TIMEOUT_MS);
+    QTest::qWait(100);
+    QVERIFY(_window->output_panel->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bob"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), QString(expected).replace(QStringLiteral("<path>"), path) + FINISH_OK);
+    QCOMPARE(_window->editor->toPlainText().toUtf8(), source);
+    QCOMPARE(bytes_of(path), source);
+}
+
 void TstUserFlows::input_without_a_prompt_is_answered_after_a_click()
 {
-    // The question ends with a line break, so no prompt is seen; the learner clicks into the Output.
+    // The learner clicks into the editor during the run, then back into the Output.
     const QString path = work_file(QStringLiteral("double.py"), "print('Enter a number:')\nn = input()\nprint(int(n) * 2)\n");
     open_through_dialog(path);
     QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Enter a number:\n")), RUN_TIMEOUT_MS);
-    QVERIFY(_window->editor->hasFocus());
+    QTest::mouseClick(_window->editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
+    QTRY_VERIFY(_window->editor->hasFocus());
     QTest::mouseClick(_window->output_panel->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
     QTRY_VERIFY(_window->output_panel->hasFocus());
     QTest::keyClicks(_window->output_panel, QStringLiteral("21"));

@@ -210,6 +210,12 @@ void ConsoleProcess::kill_tree()
 #endif
 }
 
+void ConsoleProcess::wait_for_end(int timeout_ms)
+{
+    if (is_running())
+        _process->waitForFinished(timeout_ms);
+}
+
 void ConsoleProcess::end_all()
 {
     kill_tree();

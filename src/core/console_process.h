@@ -67,6 +67,9 @@ public:
     void interrupt();
     // Kills the running child and everything in its process group (its job on Windows).
     void kill_tree();
+    // Waits up to timeout_ms for the running child to end; its output and finished are
+    // reported within. Returns at once when idle.
+    void wait_for_end(int timeout_ms);
     // kill_tree, and ends what earlier children left running in their groups.
     void end_all();
 

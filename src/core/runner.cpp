@@ -51,6 +51,11 @@ void PythonRunner::stop()
     _process->kill_tree();
 }
 
+void PythonRunner::wait_for_end(int timeout_ms)
+{
+    _process->wait_for_end(timeout_ms);
+}
+
 void PythonRunner::interrupt()
 {
     _process->interrupt();

@@ -22,6 +22,8 @@ public:
     void run_file(const QString &file_path, const QString &working_dir);
     // Kills the program and everything it started.
     void stop();
+    // Waits up to timeout_ms for a running program to end (its finished is emitted within).
+    void wait_for_end(int timeout_ms);
     // Interrupts the program as Ctrl+C in a console would (Python raises KeyboardInterrupt).
     void interrupt();
     // Writes the text as UTF-8, unchanged (the caller adds the line break); nothing when empty or idle.

@@ -24,6 +24,7 @@ class FileExplorer;
 class InlineInputOutput;
 class TerminalPanel;
 class PythonRunner;
+class RunSession;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -106,12 +107,8 @@ public:
     void run_file();
     void stop_running();
     void _run_or_stop();
-    void send_input(const QString &text);
-    void _append_output(const QString &text);
-    void _on_run_finished(int exit_code);
     void _git_push();
     void _set_running_controls(bool running);
-    void _append_error_output(const QString &text);
 
     // --- updates (main_window_updates.cpp)
     void _update_ostrel();
@@ -162,7 +159,6 @@ private:
     void _select_search_index(int idx);
 
     // private: run
-    void _on_run_start_failed(const QString &program, const QString &reason);
     void _on_terminal_start_failed(const QString &command, const QString &reason);
     bool _git_push_pending = false;
 
@@ -184,14 +180,13 @@ public:
     QPointer<UpdateWorker> _update_worker;
     QList<QTextCursor> _search_matches;
     int _search_index = -1;
-    QString _active_prompt;
-    QString _output_line_tail;
     QTimer *_autosave_timer = nullptr;
     QAction *_stop_running_action = nullptr;
     QMap<QString, QAction *> _line_number_actions;
 
     // Owned widgets of the frame.
     PythonRunner *_runner = nullptr;
+    RunSession *_run_session = nullptr;
     QLabel *_file_label = nullptr;
     QLabel *_error_badge = nullptr;
     QWidget *_search_bar = nullptr;

@@ -3,6 +3,9 @@
 #include "test_support.h"
 
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTextBlock>
 
@@ -86,6 +89,9 @@ private slots:
     void replace_input_only_while_open();
     void output_goes_before_the_answer_being_typed();
     void paste_with_line_breaks_reaches_the_owner_as_newlines();
+    void edits_never_touch_the_output_data();
+    void edits_never_touch_the_output();
+    void context_menu_offers_no_cut_of_output();
     void undo_is_off();
     void output_lines_share_blocks_but_read_back_exactly();
     void endless_line_is_kept_whole_in_short_blocks();
@@ -342,6 +348,81 @@ void TstInlineOutput::batched_output_reads_back_exactly()
     QCOMPARE(last.text(), QStringLiteral("no line break yet") + (answer_open ? QStringLiteral("ahead") : QString()));
     QVERIFY(last.previous().text().count(QChar::LineSeparator) < MAX_OUTPUT_BLOCK_LINES);
     QCOMPARE(view.textCursor().block(), last);
+}
+
+void TstInlineOutput::edits_never_touch_the_output_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("after");
+    // The clipboard (or the dragged text) holds "XY".
+    QTest::newRow("edit menu paste, caret in the output") << "Na|me: [ab" << "paste" << "Name: [abXY|";
+    QTest::newRow("edit menu paste over output selected") << "N^am|e: [ab" << "paste" << "Name: [abXY|";
+    QTest::newRow("edit menu paste inside the answer") << "Name: [a|b" << "paste" << "Name: [aXY|b";
+    QTest::newRow("context menu paste, caret in the output") << "Na|me: [ab" << "menu-paste" << "Name: [abXY|";
+    QTest::newRow("paste with the area closed") << "Na|me: " << "paste" << "Na|me: ";
+    QTest::newRow("drop onto the output") << "Name: [ab|" << "drop" << "Name: [abXY|";
+    QTest::newRow("edit menu cut of output copies only") << "N^am|e: [ab" << "cut" << "N^am|e: [ab";
+    QTest::newRow("edit menu cut inside the answer") << "Name: [^ab|" << "cut" << "Name: [|";
+}
+
+void TstInlineOutput::edits_never_touch_the_output()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, how);
+    QFETCH(QString, after);
+    InlineInputOutput view;
+    view.resize(400, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    set_state(view, before);
+    QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+    if (how == QLatin1String("paste") || how == QLatin1String("cut")) {
+        // Edit > Paste and Edit > Cut call the focused widget's slot by name.
+        QVERIFY(QMetaObject::invokeMethod(&view, how.toLatin1().constData()));
+    } else if (how == QLatin1String("menu-paste")) {
+        std::unique_ptr<QMenu> menu(view.createStandardContextMenu());
+        QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+        QVERIFY(paste);
+        paste->trigger();
+    } else {
+        // Dropped onto the first character of the output.
+        auto *data = new QMimeData;
+        data->setText(QStringLiteral("XY"));
+        const QPointF at = view.cursorRect(QTextCursor(view.document())).center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &drop);
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        delete data;
+    }
+    QCOMPARE(state_of(view), after);
+}
+
+void TstInlineOutput::context_menu_offers_no_cut_of_output()
+{
+    InlineInputOutput view;
+    view.resize(400, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (const auto &[state, cut_enabled] : {std::pair{QStringLiteral("N^am|e: [ab"), false},
+                                            std::pair{QStringLiteral("Name: [^ab|"), true}}) {
+        set_state(view, state);
+        bool checked = false;
+        QTimer::singleShot(0, &view, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction *cut = menu->findChild<QAction *>(QStringLiteral("edit-cut"));
+            QAction *del = menu->findChild<QAction *>(QStringLiteral("edit-delete"));
+            checked = cut && del && cut->isEnabled() == cut_enabled && del->isEnabled() == cut_enabled;
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(view.viewport(), &event);
+        QVERIFY2(checked, qPrintable(state));
+    }
 }
 
 OSTREL_TEST_MAIN(TstInlineOutput)

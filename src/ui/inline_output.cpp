@@ -1,10 +1,15 @@
 #include "ui/inline_output.h"
 
 #include <QColor>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+
+#include <memory>
 
 InlineInputOutput::InlineInputOutput(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -257,4 +262,87 @@ void InlineInputOutput::keyPressEvent(QKeyEvent *event)
     if (selection_start < start && !modifier_only)
         move_caret_to_input_end();
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool InlineInputOutput::_selection_in_answer() const
+{
+    return _input_start && textCursor().selectionStart() >= *_input_start;
+}
+
+void InlineInputOutput::cut()
+{
+    if (_selection_in_answer())
+        QPlainTextEdit::cut();
+    else
+        copy();
+}
+
+bool InlineInputOutput::canInsertFromMimeData(const QMimeData *source) const
+{
+    return _input_start && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void InlineInputOutput::insertFromMimeData(const QMimeData *source)
+{
+    if (!_input_start)
+        return;
+    if (!_selection_in_answer())
+        move_caret_to_input_end();
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void InlineInputOutput::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!_input_start || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    // Always a copy: a move would take the dragged text out of the output.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void InlineInputOutput::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!_input_start || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void InlineInputOutput::dropEvent(QDropEvent *event)
+{
+    if (!_input_start || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    QTextCursor cursor = cursorForPosition(event->position().toPoint());
+    if (cursor.position() < *_input_start)
+        cursor.setPosition(_input_end());
+    cursor.insertText(event->mimeData()->text());
+    setTextCursor(cursor);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void InlineInputOutput::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (_input_start && !_selection_in_answer() && !event->commitString().isEmpty())
+        move_caret_to_input_end();
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void InlineInputOutput::contextMenuEvent(QContextMenuEvent *event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    // Cut and Delete would take text out of the output; Paste goes to the answer (see above).
+    if (!_selection_in_answer()) {
+        for (const char *name : {"edit-cut", "edit-delete"}) {
+            if (QAction *action = menu->findChild<QAction *>(QLatin1String(name)))
+                action->setEnabled(false);
+        }
+    }
+    menu->exec(event->globalPos());
 }

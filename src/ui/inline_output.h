@@ -63,11 +63,27 @@ signals:
     void interrupt_requested();
     void history_requested(int direction);
 
+public slots:
+    // Edit > Cut: cuts only a selection inside the answer; a selection reaching into the
+    // output is copied and stays.
+    void cut();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Paste, drop and input methods insert at the answer position only: the caret moves to the
+    // end of the answer first when it, or the selection, reaches into the output before it.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     int _input_end() const;
+    // True when the selection (or the caret) lies inside the open answer area.
+    bool _selection_in_answer() const;
 
     std::optional<int> _input_start;
     bool _interrupt_enabled = false;

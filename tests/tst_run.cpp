@@ -43,6 +43,7 @@ private slots:
     void output_while_typing_stays_out_of_the_answer();
     void input_without_a_prompt_can_be_answered();
     void stop_kills_the_program_and_its_children();
+    void ctrl_c_interrupts_the_program();
     void closing_the_window_ends_the_program_and_its_children();
     void failed_start_returns_to_idle();
     void untitled_text_that_is_not_saved_does_not_run();
@@ -337,6 +338,19 @@ void TstRun::stop_kills_the_program_and_its_children()
     QTRY_VERIFY(!process_alive(second_child));
     _window->stop_running(); // idle: nothing happens
     QVERIFY(text().endsWith(FINISH));
+}
+
+void TstRun::ctrl_c_interrupts_the_program()
+{
+    start("import time\nprint('waiting', flush=True)\ntime.sleep(100)\n");
+    QTRY_VERIFY(text().contains("waiting\n"));
+    QTest::keyClick(_window->output_panel, Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(finished());
+    QVERIFY2(text().contains("KeyboardInterrupt"), qPrintable(text()));
+    // Idle: Ctrl+C does nothing more.
+    const QString shown = text();
+    QTest::keyClick(_window->output_panel, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(text(), shown);
 }
 
 void TstRun::closing_the_window_ends_the_program_and_its_children()

@@ -43,6 +43,7 @@ private slots:
     void shell_command_data();
     void shell_command();
     void python_runs_interactive();
+    void ctrl_c_interrupts_interactive_python();
     void split_character_arrives_whole();
     void flood_of_output_arrives_whole_and_in_order();
     void missing_shell_is_reported();
@@ -248,7 +249,7 @@ void TstTerminal::ctrl_c_data()
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("selection");
     QTest::newRow("running, text selected: copies and keeps running") << true << true;
-    QTest::newRow("running, nothing selected: stops the command and its children") << true << false;
+    QTest::newRow("running, nothing selected, twice: ends the command and its children") << true << false;
     QTest::newRow("idle, nothing selected: nothing happens") << false << false;
 }
 
@@ -273,6 +274,10 @@ void TstTerminal::ctrl_c()
     const QString before = text();
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), selection ? before.mid(1, 4) : QStringLiteral("before"));
+    // The first interrupts, the second within 2 s ends the whole group (the background sleep
+    // ignores the interrupt, as jobs started with & do).
+    if (running && !selection)
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     if (running && selection) {
         QVERIFY(_terminal->is_running());
         _terminal->stop();
@@ -297,6 +302,7 @@ void TstTerminal::lines_typed_while_running_go_to_the_command()
     QTRY_VERIFY(text().endsWith("cat\nhello \u00e9\nhello \u00e9\n"));
     QVERIFY(view()->input_open());
     QCOMPARE(_terminal->history(), QStringList{"cat"});
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY(idle_with_prompt());
 }
@@ -370,6 +376,26 @@ void TstTerminal::python_runs_interactive()
     type_line("print(6 * 7)");
     QTRY_VERIFY(text().contains("print(6 * 7)\n42\n>>> "));
     type_line("exit()");
+    QTRY_VERIFY(idle_with_prompt());
+}
+
+void TstTerminal::ctrl_c_interrupts_interactive_python()
+{
+    type_line("python3");
+    QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(">>> "), 10000);
+    type_line("import time; time.sleep(100)");
+    QTest::qWait(200);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(text().contains("KeyboardInterrupt"), 5000);
+    QTRY_VERIFY(text().endsWith(">>> "));
+    QVERIFY(_terminal->is_running());
+    QTest::qWait(2100); // a later Ctrl+C interrupts again rather than ending the session
+    type_line("print(6 * 7)");
+    QTRY_VERIFY(text().contains("print(6 * 7)\n42\n>>> "));
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QTest::qWait(200);
+    QVERIFY(_terminal->is_running());
+    _terminal->stop();
     QTRY_VERIFY(idle_with_prompt());
 }
 

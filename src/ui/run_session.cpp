@@ -19,6 +19,8 @@ RunSession::RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *p
     connect(_runner, &PythonRunner::finished, this, &RunSession::_on_finished);
     connect(_runner, &PythonRunner::start_failed, this, &RunSession::_on_start_failed);
     connect(_view, &InlineInputOutput::input_submitted, this, &RunSession::_send_input);
+    // Ctrl+C without a selection, as in a console (Python prints its KeyboardInterrupt).
+    connect(_view, &InlineInputOutput::interrupt_requested, _runner, &PythonRunner::interrupt);
 }
 
 bool RunSession::is_running() const
@@ -56,6 +58,7 @@ void RunSession::start(const QString &path, const QString &folder, const QString
     _runner->run_file(path, folder);
     if (!_runner->is_running())
         return; // the start failed at once and has been reported
+    _view->set_interrupt_enabled(true);
     emit running_changed(true);
     emit status_changed(QStringLiteral("status: running"));
     // An answer area waits after the output for the whole run, with the keyboard, so that what
@@ -113,6 +116,7 @@ void RunSession::_on_finished(int exit_code)
     _active_prompt.clear();
     _line_tail.clear();
     _view->stop_input();
+    _view->set_interrupt_enabled(false);
     _append_output(QStringLiteral("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
     emit running_changed(false);
     emit status_changed(QStringLiteral("status: ready"));

@@ -16,6 +16,8 @@ namespace {
 
 const QColor PROMPT_COLOR(QStringLiteral("#00ff00"));
 constexpr int OUTPUT_FLUSH_MS = 25;
+// A second Ctrl+C within this time ends the command instead of interrupting it again.
+constexpr qint64 SECOND_INTERRUPT_MS = 2000;
 // Pending output beyond this many characters is shown at once.
 constexpr qsizetype MAX_PENDING_OUTPUT = 1 << 20;
 // A read at least this long means the command is streaming output.
@@ -45,7 +47,7 @@ TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
     _output->set_batched_output(true);
     connect(_output, &InlineInputOutput::input_submitted, this, &TerminalPanel::_on_input_submitted);
     connect(_output, &InlineInputOutput::history_requested, this, &TerminalPanel::_history_move);
-    connect(_output, &InlineInputOutput::interrupt_requested, this, &TerminalPanel::stop);
+    connect(_output, &InlineInputOutput::interrupt_requested, this, &TerminalPanel::_interrupt);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -152,6 +154,7 @@ void TerminalPanel::run_command(const QString &raw_command)
     }
 
     _running_command = command;
+    _since_interrupt.invalidate();
     _output->set_interrupt_enabled(true);
     const ShellCommand shell = shell_command(command);
     _process->start(shell.program, shell.arguments, _working_dir, shell.native_arguments);
@@ -272,6 +275,20 @@ void TerminalPanel::_history_move(int direction)
         return;
     _history_index = qBound(0, _history_index + direction, int(_history.size()));
     _output->replace_input(_history_index < _history.size() ? _history.at(_history_index) : QString());
+}
+
+void TerminalPanel::_interrupt()
+{
+    if (!is_running())
+        return;
+    if (_since_interrupt.isValid() && _since_interrupt.elapsed() < SECOND_INTERRUPT_MS) {
+        stop();
+        return;
+    }
+    // As Ctrl+C in a console: the foreground command decides (an interactive interpreter
+    // survives it with a KeyboardInterrupt).
+    _process->interrupt();
+    _since_interrupt.start();
 }
 
 void TerminalPanel::stop()

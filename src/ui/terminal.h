@@ -56,6 +56,7 @@ signals:
     void command_finished(const QString &command);
 
 private:
+    void _interrupt();
     void _history_move(int direction);
     bool _change_directory(const QString &command);
     void _on_input_submitted(const QString &text);
@@ -87,4 +88,7 @@ private:
     QString _working_dir;
     ConsoleProcess *_process = nullptr;
     QString _running_command;
+    // Since the last Ctrl+C that interrupted the running command: a second one soon after ends
+    // the command's whole process group.
+    QElapsedTimer _since_interrupt;
 };

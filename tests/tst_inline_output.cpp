@@ -92,6 +92,8 @@ private slots:
     void edits_never_touch_the_output_data();
     void edits_never_touch_the_output();
     void context_menu_offers_no_cut_of_output();
+    void output_is_bounded_data();
+    void output_is_bounded();
     void undo_is_off();
     void output_lines_share_blocks_but_read_back_exactly();
     void endless_line_is_kept_whole_in_short_blocks();
@@ -422,6 +424,63 @@ void TstInlineOutput::context_menu_offers_no_cut_of_output()
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.viewport()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(view.viewport(), &event);
         QVERIFY2(checked, qPrintable(state));
+    }
+}
+
+void TstInlineOutput::output_is_bounded_data()
+{
+    QTest::addColumn<int>("chunks");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("answer_open");
+    QTest::newRow("many short lines, answer open") << 250 << "y" << true;
+    QTest::newRow("many short lines, no answer") << 250 << "y" << false;
+    QTest::newRow("few very long lines") << 40 << QString(1'000'000, u'x') << true;
+}
+
+void TstInlineOutput::output_is_bounded()
+{
+    // Chunks of 1000 lines, or of one long line, far past the limits.
+    QFETCH(int, chunks);
+    QFETCH(QString, line);
+    QFETCH(bool, answer_open);
+    InlineInputOutput view;
+    view.setPlainText(QStringLiteral("Running\n"));
+    view.moveCursor(QTextCursor::End);
+    if (answer_open) {
+        view.start_input(false);
+        QTest::keyClicks(&view, "ans");
+    }
+    const bool short_lines = line.size() == 1;
+    QString chunk;
+    for (int i = 0; i < (short_lines ? 1000 : 1); ++i)
+        chunk += line + u'\n';
+    for (int i = 0; i < chunks; ++i)
+        view.append_output(chunk, Qt::green);
+    view.append_output(QStringLiteral("last\n"), Qt::green);
+
+    const QString text = view.toPlainText();
+    const QStringList lines = text.split(u'\n');
+    QVERIFY(view.document()->characterCount() <= MAX_OUTPUT_CHARS);
+    QVERIFY(lines.size() <= MAX_OUTPUT_LINES + 2);
+    static const QRegularExpression note(QStringLiteral("^\\.\\.\\. (\\d+) earlier lines not shown \\.\\.\\.$"));
+    const QRegularExpressionMatch match = note.match(lines.first());
+    QVERIFY2(match.hasMatch(), qPrintable(lines.first().left(80)));
+    // Only the note is no output line; nothing is lost besides what the note counts, and the
+    // oldest lines went first.
+    if (short_lines) {
+        QCOMPARE(match.captured(1).toLongLong() + lines.size() - 1, qsizetype(chunks) * 1000 + 3);
+        QCOMPARE(lines.at(1), QStringLiteral("y"));
+    }
+    QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("last"));
+    if (answer_open) {
+        QCOMPARE(lines.last(), QStringLiteral("ans"));
+        QCOMPARE(view.input_text(), QStringLiteral("ans"));
+        QTest::keyClick(&view, Qt::Key_Backspace);
+        QTest::keyClicks(&view, "w");
+        QCOMPARE(view.input_text(), QStringLiteral("anw"));
+        QCOMPARE(view.input_start().value_or(-1), view.document()->characterCount() - 4);
+    } else {
+        QCOMPARE(lines.last(), QString());
     }
 }
 

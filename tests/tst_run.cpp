@@ -489,13 +489,16 @@ void TstRun::bad_input_ends_cleanly()
     QTRY_VERIFY_WITH_TIMEOUT(finished(), 120000);
     const QString head = "Running at " + _path + "\n";
     const QString tail = "\nProcess finished with exit code 0" + FINISH;
-    QVERIFY(text().startsWith(head));
-    if (length >= 0) {
-        // The view shows the endless line wrapped into blocks; every character is there.
+    if (length > MAX_OUTPUT_CHARS) {
+        // The view shows the endless line wrapped into blocks and keeps its newest part, within
+        // its limit, after a note of what it dropped.
+        QVERIFY2(text().startsWith(QStringLiteral("... ")), qPrintable(text().left(80)));
         const QString flat = QString(text()).remove(u'\n');
-        QCOMPARE(flat.size(), QString(head + tail).remove(u'\n').size() + length);
+        QVERIFY(flat.size() <= MAX_OUTPUT_CHARS);
+        QVERIFY(flat.size() >= MAX_OUTPUT_CHARS / 2);
         QVERIFY(flat.endsWith(ending + QString(tail).remove(u'\n')));
     } else {
+        QVERIFY(text().startsWith(head));
         QVERIFY2(text().endsWith(ending + tail), qPrintable(text().right(200)));
     }
     // The window is usable again: the next run starts and ends.

@@ -417,13 +417,14 @@ void TstTerminal::flood_of_output_arrives_whole_and_in_order()
     if (max_size.open(QIODevice::ReadOnly) && max_size.readAll().trimmed().toInt() >= (1 << 20))
         QVERIFY2(text().contains("\npipe 1048576\n"), qPrintable(text()));
 
-    type_line("seq 1 300000");
+    // Within the view's limit of lines, every one is kept.
+    type_line("seq 1 90000");
     QTRY_VERIFY_WITH_TIMEOUT(idle_with_prompt(), 20000);
     QString expected;
-    for (int i = 1; i <= 300000; ++i)
+    for (int i = 1; i <= 90000; ++i)
         expected += QString::number(i) + u'\n';
     const QString shown = text();
-    const qsizetype start = shown.indexOf(QStringLiteral("seq 1 300000\n")) + 13;
+    const qsizetype start = shown.indexOf(QStringLiteral("seq 1 90000\n")) + 12;
     QCOMPARE(shown.mid(start, expected.size()), expected);
     QCOMPARE(shown.mid(start + expected.size()), prompt(_terminal->working_directory()));
 }

@@ -592,7 +592,8 @@ void TstUserFlows::a_terminal_flood_can_be_interrupted()
     QTRY_VERIFY(view->hasFocus());
     QTest::keyClicks(view, QStringLiteral("yes"));
     QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(view->document()->blockCount() > 2000, RUN_TIMEOUT_MS);
+    // Past the view's limit: the oldest lines make way.
+    QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().startsWith(QStringLiteral("... ")), RUN_TIMEOUT_MS);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!_window->terminal_panel->is_running(), RUN_TIMEOUT_MS);
     QTRY_VERIFY(view->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(QDir::homePath())));

@@ -16,8 +16,15 @@ InlineInputOutput::InlineInputOutput(QWidget *parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     // Output is not the user's text, and an undo history of a long run would hold it twice.
     setUndoRedoEnabled(false);
-    // Every line a program prints is kept.
+    // The view bounds its output itself, in whole lines (see _drop_oldest_output).
     setMaximumBlockCount(0);
+    // Emptied (clear, new text): the counts start again.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        if (position == 0 && added >= document()->characterCount() - 1) {
+            _output_lines = 0;
+            _dropped_lines = 0;
+        }
+    });
 }
 
 int InlineInputOutput::_input_end() const
@@ -182,9 +189,12 @@ void InlineInputOutput::append_output(const QString &raw_text, const QColor &col
     const QTextBlock block = cursor.block();
     const QString text = with_block_breaks(raw_text, block.length() - 1, block.text().count(QChar::LineSeparator),
                                            _batched_output);
+    const qsizetype new_lines = raw_text.count(u'\n');
     if (!_input_start) {
         cursor.insertText(text, format);
+        _output_lines += new_lines;
         setTextCursor(cursor);
+        _drop_oldest_output();
         return;
     }
     // Remember where the user is in the answer, insert the output where the answer begins, and
@@ -195,12 +205,60 @@ void InlineInputOutput::append_output(const QString &raw_text, const QColor &col
     const int start = *_input_start;
     const int before = document()->characterCount();
     cursor.insertText(text, format);
+    _output_lines += new_lines;
     const int shift = document()->characterCount() - before;
     _input_start = start + shift;
     const auto moved = [&](int p) { return p >= start ? p + shift : p; };
     view_cursor.setPosition(moved(anchor));
     view_cursor.setPosition(moved(position), QTextCursor::KeepAnchor);
     setTextCursor(view_cursor);
+    _drop_oldest_output();
+}
+
+void InlineInputOutput::_drop_oldest_output()
+{
+    if (_output_lines <= MAX_OUTPUT_LINES && document()->characterCount() <= MAX_OUTPUT_CHARS)
+        return;
+    const qsizetype keep_lines = MAX_OUTPUT_LINES * 9 / 10;
+    const int keep_chars = int(MAX_OUTPUT_CHARS * 9 / 10);
+    // The first block is the note of dropped lines once there is one.
+    QTextBlock first = document()->firstBlock();
+    if (_dropped_lines > 0)
+        first = first.next();
+    // Whole blocks, oldest first; never the block the answer area or the caret's line is in.
+    const QTextBlock last = document()->lastBlock();
+    const int total = document()->characterCount();
+    qsizetype lines = 0;
+    int end = first.position();
+    for (QTextBlock block = first; block.isValid() && block != last; block = block.next()) {
+        if (_output_lines - lines <= keep_lines && total - (end - first.position()) <= keep_chars)
+            break;
+        if (_input_start && block.position() + block.length() > *_input_start)
+            break;
+        lines += block.text().count(QChar::LineSeparator) + 1;
+        end = block.position() + block.length();
+    }
+    if (end == first.position())
+        return;
+    const int before = document()->characterCount();
+    QTextCursor cursor(document());
+    cursor.setPosition(first.position());
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    _output_lines = std::max<qsizetype>(0, _output_lines - lines);
+    const bool had_note = _dropped_lines > 0;
+    _dropped_lines += lines;
+    const QString note = QStringLiteral("... %1 earlier lines not shown ...").arg(_dropped_lines);
+    QTextCursor head(document());
+    if (had_note) {
+        head.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        head.insertText(note);
+    } else {
+        head.insertText(note);
+        head.insertBlock();
+    }
+    if (_input_start)
+        _input_start = *_input_start + document()->characterCount() - before;
 }
 
 void InlineInputOutput::keyPressEvent(QKeyEvent *event)

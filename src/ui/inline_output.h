@@ -20,6 +20,12 @@ inline constexpr int MAX_OUTPUT_BLOCK_LINES = 50;
 // Lines per block for a view whose owner appends output in large batches (see set_batched_output).
 inline constexpr int MAX_BATCHED_BLOCK_LINES = 200;
 
+// The view keeps the newest output only: at most MAX_OUTPUT_LINES lines and MAX_OUTPUT_CHARS
+// characters (32 MiB of text). Past either, the oldest whole blocks of lines are dropped, down to
+// nine tenths of the limit so that dropping is rare, and a first line says how many are gone.
+inline constexpr qsizetype MAX_OUTPUT_LINES = 100000;
+inline constexpr qsizetype MAX_OUTPUT_CHARS = 16 * 1024 * 1024;
+
 class InlineInputOutput : public QPlainTextEdit
 {
     Q_OBJECT
@@ -84,6 +90,13 @@ private:
     int _input_end() const;
     // True when the selection (or the caret) lies inside the open answer area.
     bool _selection_in_answer() const;
+    // Drops the oldest output while the view holds more than the limits allow.
+    void _drop_oldest_output();
+
+    // Line breaks in the output appended since the view was last emptied, and how many lines
+    // were dropped from its top (the first block then says so).
+    qsizetype _output_lines = 0;
+    qsizetype _dropped_lines = 0;
 
     std::optional<int> _input_start;
     bool _interrupt_enabled = false;

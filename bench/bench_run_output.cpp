@@ -111,7 +111,7 @@ void BM_output_view_million_lines(benchmark::State &state)
         const double dev_null = seconds_to_dev_null(bench_python(), {script}, dir.path());
 
         MainWindow window;
-        window._runner->set_interpreter(bench_python());
+        window.findChild<PythonRunner *>(QStringLiteral("python_runner"))->set_interpreter(bench_python());
         window._current_file_path = script;
         window.editor->setPlainText(QStringLiteral("for i in range(1000000):\n    print(i)\n"));
         window.editor->document()->setModified(false);
@@ -119,7 +119,7 @@ void BM_output_view_million_lines(benchmark::State &state)
         QApplication::processEvents();
 
         bool finished = false;
-        QObject::connect(window._runner, &PythonRunner::finished, &window, [&] { finished = true; });
+        QObject::connect(window.findChild<PythonRunner *>(QStringLiteral("python_runner")), &PythonRunner::finished, &window, [&] { finished = true; });
         QElapsedTimer timer;
         timer.start();
         EventGapMeter meter;

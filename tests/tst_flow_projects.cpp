@@ -189,7 +189,7 @@ void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
     QCOMPARE(output(), QStringLiteral("Code Issues  (1 problem)\nProject Path: %1\n\n"
                                       "• Line 4: 'prnt' is not recognized. Check the spelling or name.\n")
                            .arg(_project));
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
 
     // Fixed with Backspace over the whole line; the count leaves the explorer row.
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);

@@ -157,7 +157,7 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
                                       "• Line 2: 'prnt' is not recognized. Check the spelling or name.\n")
                            .arg(_work->path()));
     QCOMPARE(colours_of(_window->output_panel), QStringList{QStringLiteral("#ff6b6b")});
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
     QCOMPARE(_window->_bottom_tabs->currentIndex(), 0);
 
@@ -174,7 +174,7 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
 
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py — Ostrel"));
-    QVERIFY(_window->_runner->is_running());
+    QVERIFY(_window->findChild<PythonRunner *>("python_runner")->is_running());
     QVERIFY(_window->_stop_running_action->isEnabled());
     QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Stop the running Python program"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: running"));
@@ -226,7 +226,7 @@ void TstUserFlows::untitled_text_is_saved_before_it_runs()
     QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("save")});
 
     if (!choose_path) {
-        QVERIFY(!_window->_runner->is_running());
+        QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
         QCOMPARE(output(), QString());
         QCOMPARE(_window->windowTitle(), QStringLiteral("*Untitled — Ostrel"));
         QVERIFY(!QFile::exists(path));
@@ -246,14 +246,14 @@ void TstUserFlows::output_arrives_while_the_program_still_runs()
     open_through_dialog(path);
     QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("tick\n")), 5000);
-    QVERIFY(_window->_runner->is_running());
+    QVERIFY(_window->findChild<PythonRunner *>("python_runner")->is_running());
 
     QTest::keyClick(_window->editor, Qt::Key_Period, Qt::ControlModifier);
     QVERIFY(output().contains(QStringLiteral("tick\n\n\nCode stop running successfully.")));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Killed"));
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
     QVERIFY(!output().contains(QStringLiteral("never")));
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
     QVERIFY(!_window->_stop_running_action->isEnabled());
 }
 
@@ -266,7 +266,7 @@ void TstUserFlows::a_flood_of_output_can_be_stopped()
     QTRY_VERIFY_WITH_TIMEOUT(_window->output_panel->document()->blockCount() > 2000, RUN_TIMEOUT_MS);
 
     QTest::keyClick(_window->editor, Qt::Key_Period, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
     // Output already in the pipe may still follow the stop message; the finish line ends the view.
     QVERIFY(output().contains(QStringLiteral("\n\nCode stop running successfully.")));
@@ -344,7 +344,7 @@ void TstUserFlows::closing_the_window()
         write_bytes(path, "x = 1\nimport time\ntime.sleep(60)\n");
         _window->open_file(path);
         QTest::keyClick(_window->editor, Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(_window->_runner->is_running());
+        QVERIFY(_window->findChild<PythonRunner *>("python_runner")->is_running());
         _window->editor->selectAll();
         QTest::keyClicks(_window->editor, QStringLiteral("x = 1"));
     } else {
@@ -368,9 +368,9 @@ void TstUserFlows::closing_the_window()
     QCOMPARE(bytes_of(path), on_disk);
     if (!closes) {
         QCOMPARE(_window->editor->toPlainText(), text);
-        QCOMPARE(_window->_runner->is_running(), running);
+        QCOMPARE(_window->findChild<PythonRunner *>("python_runner")->is_running(), running);
     } else if (running) {
-        QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);
     }
 }
 
@@ -566,7 +566,7 @@ void TstUserFlows::an_answer_typed_while_the_completion_list_is_open_reaches_the
     for (const char c : QByteArray("Bob"))
         QTest::keyClick(window, c);
     QTest::keyClick(window, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);
 
     QVERIFY(list_open); // the list the fix opened must not take the answer's first key
     QCOMPARE(output(), QStringLiteral("Running at %1\nName: Bob\nHello Bob\n").arg(path) + FINISH_OK);
@@ -654,7 +654,7 @@ void TstUserFlows::typed_mistakes_are_reported_in_words()
     for (const QString &message : messages)
         expected += QStringLiteral("• ") + message + QLatin1Char('\n');
     QCOMPARE(output(), expected);
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
     QCOMPARE(_window->_error_badge->text(), QString::number(messages.size()));
 }
 

@@ -39,6 +39,7 @@ class TstConsoleProcess : public QObject
 private slots:
     void parent_death_ends_the_child();
     void end_all_ends_background_jobs_of_finished_commands();
+    void interrupt_reaches_the_child_even_when_ostrel_ignores_it();
 };
 
 void TstConsoleProcess::parent_death_ends_the_child()
@@ -75,6 +76,20 @@ void TstConsoleProcess::end_all_ends_background_jobs_of_finished_commands()
 
     process.end_all();
     QTRY_VERIFY_WITH_TIMEOUT(!process_alive(background), 1000);
+}
+
+void TstConsoleProcess::interrupt_reaches_the_child_even_when_ostrel_ignores_it()
+{
+    // As when Ostrel is started in the background from a script.
+    const auto previous = ::signal(SIGINT, SIG_IGN);
+    ConsoleProcess process;
+    QSignalSpy finished(&process, &ConsoleProcess::finished);
+    process.start(QStringLiteral("sleep"), {QStringLiteral("30")}, QDir::tempPath());
+    ::signal(SIGINT, previous);
+    QTRY_VERIFY(process.process_id() > 0);
+    QTest::qWait(100);
+    process.interrupt();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 1000);
 }
 
 int main(int argc, char **argv)

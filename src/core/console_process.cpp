@@ -71,7 +71,8 @@ void ConsoleProcess::start(const QString &program, const QStringList &arguments,
     _jobs.append(job);
     connect(process, &QProcess::started, this, [job, process] { job->assign(process->processId()); });
 #else
-    // Only async-signal-safe calls between fork and exec: setsid, prctl, getppid, fcntl, _exit.
+    // Only async-signal-safe calls between fork and exec: setsid, signal, prctl, getppid, fcntl,
+    // _exit.
     // A session of its own makes the child the leader of a new process group, which a stop
     // kills as a whole. The parent-death signal ends the child when Ostrel ends, also by a
     // crash or SIGKILL; had Ostrel ended before prctl took effect, the parent seen is another.
@@ -79,6 +80,10 @@ void ConsoleProcess::start(const QString &program, const QStringList &arguments,
     const bool large_pipe = _large_pipe;
     process->setChildProcessModifier([parent, large_pipe] {
         ::setsid();
+        // Ostrel may have been started with Ctrl+C ignored (from a script, in the background);
+        // its children must not inherit that, or interrupt would not reach them.
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGQUIT, SIG_DFL);
 #ifdef Q_OS_LINUX
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)

@@ -7,6 +7,7 @@
 #include "ui/inline_output.h"
 #include "ui/panel_icons.h"
 #include "ui/panel_layout.h"
+#include "ui/run_session.h"
 #include "ui/terminal.h"
 #include "ui/update_check.h"
 
@@ -145,9 +146,6 @@ void MainWindow::_build_widgets()
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));
-    connect(output_panel, &InlineInputOutput::input_submitted, this, &MainWindow::send_input);
-    _active_prompt.clear();
-    _output_line_tail.clear();
 
     terminal_panel = new TerminalPanel;
     terminal_panel->setObjectName(QStringLiteral("terminal_panel"));
@@ -155,8 +153,13 @@ void MainWindow::_build_widgets()
     load_recent_project();
 
     _runner = new PythonRunner(this);
-    connect(_runner, &PythonRunner::output_ready, this, &MainWindow::_append_output);
-    connect(_runner, &PythonRunner::finished, this, &MainWindow::_on_run_finished);
+    _runner->setObjectName(QStringLiteral("python_runner"));
+    _run_session = new RunSession(_runner, output_panel, this);
+    _run_session->setObjectName(QStringLiteral("run_session"));
+    connect(_run_session, &RunSession::running_changed, this, &MainWindow::_set_running_controls);
+    connect(_run_session, &RunSession::status_changed, this, [this](const QString &message) { statusBar()->showMessage(message); });
+    // An open completion popup would keep the keyboard and take the answer's first keys.
+    connect(_run_session, &RunSession::prompt_shown, editor, &CodeEditor::hide_completion_popup);
 }
 
 void MainWindow::_build_layout()

@@ -222,11 +222,6 @@ void MainWindow::_build_layout()
     _layout->apply();
 }
 
-void MainWindow::_show_bottom_panel(const QString &which)
-{
-    _layout->show_bottom(which == QLatin1String("output") ? PanelLayout::Pane::Output : PanelLayout::Pane::Terminal);
-}
-
 void MainWindow::_update_title()
 {
     const bool titled = _current_file_path && !_current_file_path->isEmpty();

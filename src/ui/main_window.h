@@ -110,8 +110,6 @@ private:
     // menus
     void _set_line_number_mode(const QString &mode, bool persist = true);
 
-    // layout: shows the bottom tabs with "output" or "terminal" current (used by the run commands)
-    void _show_bottom_panel(const QString &which);
 
     // Owned panels.
     CodeEditor *editor = nullptr;

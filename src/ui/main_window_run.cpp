@@ -5,6 +5,7 @@
 #include "ui/editor.h"
 #include "ui/explorer.h"
 #include "ui/panel_icons.h"
+#include "ui/panel_layout.h"
 #include "ui/run_session.h"
 #include "ui/terminal.h"
 
@@ -28,7 +29,7 @@ void MainWindow::run_file()
 
     // A completion popup left open would keep taking keys meant for the program.
     editor->hide_completion_popup();
-    _show_bottom_panel(QStringLiteral("output"));
+    _layout->show_bottom(PanelLayout::Pane::Output);
     _run_session->start(path, folder, messages);
 }
 
@@ -67,7 +68,7 @@ void MainWindow::_git_push()
                               QStringLiteral("Open a project folder or file first to run git push."));
         return;
     }
-    _show_bottom_panel(QStringLiteral("terminal"));
+    _layout->show_bottom(PanelLayout::Pane::Terminal);
     const QString command = QStringLiteral("git push");
     // A running command is refused before anything changes: neither the folder nor the command
     // it runs is touched, and the refusal with a new prompt is all that happens.

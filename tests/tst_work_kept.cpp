@@ -22,7 +22,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
-#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -212,13 +212,19 @@ void TestWorkKept::newest_document_first_the_others_at_later_starts()
     // A snapshot equal to its file holds no unsaved work and is not offered.
     QVERIFY(write_recovery(c, QStringLiteral("same\n"), nullptr, fixed(400.0)));
 
+    // An older snapshot of a.py whose content is not UTF-8: never shown, so never discarded.
+    const std::optional<QString> bad = write_recovery(a, QStringLiteral("bad"), nullptr, fixed(50.0));
+    QVERIFY(bad);
+    put_bytes(store() + QLatin1Char('/') + *bad + QStringLiteral(".py"), "\xff");
+
     _dialogs->answer(QStringLiteral("Discard"));
     {
         auto w = start_window(true);
         QCOMPARE(_dialogs->calls.size(), 1);
         QVERIFY(_dialogs->calls.first().text.contains(QStringLiteral("a.py")));
     }
-    QCOMPARE(snapshots_of(a), 0); // both of a's snapshots
+    QCOMPARE(snapshots_of(a), 1); // both readable snapshots of a.py went
+    QCOMPARE(list_snapshots().last().key, *bad);
     QCOMPARE(snapshots_of(b), 1);
 
     _dialogs->calls.clear();

@@ -86,7 +86,12 @@ void MainWindow::_offer_recovery()
     const QStringList buttons = {QStringLiteral("Restore"), QStringLiteral("Discard"), QStringLiteral("Later")};
     const int answer = dialogs().ask(this, RECOVER_TITLE, text, buttons, 0);
     if (answer == 1) {
-        remove_document_recoveries(snapshot.document());
+        // The document's snapshots go, except those that cannot be read: this box never showed
+        // them, so they are not the user's to discard here.
+        for (const RecoverySnapshot &other : list_snapshots()) {
+            if (other.document() == snapshot.document() && read_snapshot_text(other))
+                remove_recovery(other.key);
+        }
         return;
     }
     if (answer != 0)

@@ -80,7 +80,7 @@ private slots:
     void new_project_with_a_starter_file();
     void close_project_asks_then_the_next_start_shows_no_project_data();
     void close_project_asks_then_the_next_start_shows_no_project();
-    void the_next_start_reopens_the_project_without_the_file();
+    void the_next_start_reopens_the_project_and_the_file();
     void issue_counts_stay_with_their_files();
     void a_project_named_with_a_space_and_accents_reopens_and_runs();
     void deleting_the_open_file_keeps_the_text_and_save_brings_it_back();
@@ -296,7 +296,7 @@ void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project()
     QCOMPARE(editor_of(*_window)->toPlainText(), QString());
 }
 
-void TstFlowProjects::the_next_start_reopens_the_project_without_the_file()
+void TstFlowProjects::the_next_start_reopens_the_project_and_the_file()
 {
     open_project(_project);
     const QString notes = _project + QStringLiteral("/notes.py");
@@ -305,13 +305,16 @@ void TstFlowProjects::the_next_start_reopens_the_project_without_the_file()
 
     QTest::keyClick(editor_of(*_window), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!_window->isVisible());
-    QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), (QStringLiteral("{\"project\": \"") + _project + QStringLiteral("\"}")).toUtf8());
+    QCOMPARE(bytes_of(RECENT_PROJECT_FILE()),
+             (QStringLiteral("{\"project\": \"") + _project + QStringLiteral("\", \"file\": \"") + notes
+              + QStringLiteral("\", \"line\": 1}"))
+                 .toUtf8());
 
     _window.reset();
     make_window();
     QCOMPARE(_window->current_folder().value_or(QString()), _project);
-    QVERIFY(!_window->current_file_path());
-    QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled — Ostrel"));
+    QCOMPARE(_window->current_file_path(), std::optional(notes));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("notes.py — Ostrel"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Ready"));
     QVERIFY(explorer_of(*_window)->isVisible());
     QTRY_VERIFY(shown_row(explorer_of(*_window), notes).isValid());

@@ -399,15 +399,19 @@ void TstUserFlows::autosave_keeps_a_snapshot_of_typed_text()
     QCOMPARE(bytes_of(path), QByteArray("a = 1\n"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("*draft.py — Ostrel"));
 
-    // More typing gives a further snapshot; after Ctrl+S the ticks write nothing more.
+    // More typing gives a snapshot that replaces the first; Ctrl+S removes it, and the ticks
+    // that follow write nothing more.
     QTest::keyClicks(editor_of(*_window), QStringLiteral("3"));
-    QTRY_COMPARE(snapshot_keys().size(), 2);
+    QTRY_VERIFY(snapshot_keys().size() == 1 && snapshot_keys().constFirst() != key);
+    QCOMPARE(bytes_of(recovery_dir() + QLatin1Char('/') + snapshot_keys().constFirst() + QStringLiteral(".py")),
+             QByteArray("a = 1\nb = 23"));
     QTest::keyClick(editor_of(*_window), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(bytes_of(path), QByteArray("a = 1\nb = 23"));
+    QVERIFY(snapshot_keys().isEmpty());
     ticks.clear();
     QVERIFY(ticks.wait(2000));
     QVERIFY(ticks.wait(2000));
-    QCOMPARE(snapshot_keys().size(), 2);
+    QVERIFY(snapshot_keys().isEmpty());
 }
 
 void TstUserFlows::shortcuts_reach_their_commands_data()

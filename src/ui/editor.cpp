@@ -282,6 +282,21 @@ void CodeEditor::zoom_out()
     _zoom_by(-1);
 }
 
+int CodeEditor::zoom_step() const
+{
+    const int current = font().pointSize() > 0 ? font().pointSize() : DEFAULT_POINT_SIZE;
+    return current - DEFAULT_POINT_SIZE;
+}
+
+void CodeEditor::set_zoom_step(int step)
+{
+    ensurePolished();
+    const int wanted = std::clamp(step, MIN_POINT_SIZE - DEFAULT_POINT_SIZE, MAX_POINT_SIZE - DEFAULT_POINT_SIZE);
+    // The default step leaves the theme's own font size alone.
+    if (wanted != zoom_step())
+        _zoom_by(wanted - zoom_step());
+}
+
 void CodeEditor::_zoom_by(int delta)
 {
     // Polish first: before that the font still holds the construction size that the theme will

@@ -56,6 +56,10 @@ public:
     int line_number_area_width() const;
     void zoom_in();
     void zoom_out();
+    // Zoom steps from the default font size (negative: smaller); set_zoom_step clamps to the
+    // smallest and largest size the zoom allows.
+    int zoom_step() const;
+    void set_zoom_step(int step);
     // Comments the selected lines (or the caret's line) out, or back in when all already are.
     void toggle_comment();
 

@@ -46,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     _autosave_timer->setInterval(10000);
     connect(_autosave_timer, &QTimer::timeout, this, &MainWindow::_maybe_autosave);
     _autosave_timer->start();
+    _set_up_recovery_and_session();
 
     statusBar()->showMessage(QStringLiteral("Ready"));
     _update_title();

@@ -6,8 +6,11 @@
 //   main_window_documents.cpp  New/Open/Save/Save As, unsaved-changes prompt, close, autosave
 //   main_window_project.cpp    projects folder, New/Open/Close Folder, recent project
 //   main_window_run.cpp        running the current file, git push
+//   main_window_recovery.cpp   recovery offered back, the open file watched on disk, window state
 // The panel layout is PanelLayout's (panel_layout.h), the update check UpdateCheck's
 // (update_check.h).
+#include "core/file_manager.h"
+
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
@@ -23,6 +26,7 @@ class PanelLayout;
 class PythonRunner;
 class RunSession;
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -110,6 +114,30 @@ private:
     // menus
     void _set_line_number_mode(const QString &mode, bool persist = true);
 
+    // recovery and the open file on disk (main_window_recovery.cpp)
+    // Arms the one-time recovery offer for the first paint and restores the window's state.
+    void _set_up_recovery_and_session();
+    // Offers the newest unsaved work the recovery store holds; runs once, after the first paint.
+    void _offer_recovery();
+    // Removes the snapshot this window wrote last: its text was saved, discarded or replaced.
+    void _forget_snapshots();
+    // Watches the open file and its folder (which sees replacements and re-creation); none
+    // watched for an untitled text.
+    void _watch_current_file();
+    void _on_watched_path_changed();
+    // Reads the open file again, the caret on the same line; false when it cannot be read.
+    bool _reload_current_file();
+    // Before a Save to path: true when the file on disk is as last read or written, gone, or the
+    // user chose to overwrite it.
+    bool _confirm_overwrite_changed_file(const QString &path);
+    void _restore_window_state();
+    void _save_window_state();
+    QFileSystemWatcher *_file_watcher = nullptr;
+    // What the open file held when it was last read or written here; none when unknown.
+    std::optional<FileFingerprint> _known_fingerprint;
+    // The key of the last snapshot this window wrote for the current text.
+    std::optional<QString> _last_snapshot_key;
+    bool _asking_about_disk = false;
 
     // Owned panels.
     CodeEditor *editor = nullptr;

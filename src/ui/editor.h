@@ -54,6 +54,8 @@ public:
     int line_number_area_width() const;
     void zoom_in();
     void zoom_out();
+    // Back to the size the editor started with, before any zoom step.
+    void reset_zoom();
     // Comments the selected lines (or the caret's line) out, or back in when all already are.
     void toggle_comment();
 

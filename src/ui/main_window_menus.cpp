@@ -339,8 +339,10 @@ void MainWindow::_show_about()
     auto *timeout = new QTimer(probe);
     timeout->setSingleShot(true);
     const QString shown = QDir::toNativeSeparators(found);
-    // Exactly one of the three ends the probe; each first takes it out of the way of the next click.
-    const auto finish = [this, probe, shown](const QString &version) {
+    // Exactly one of the three ends the probe. The box is modal and the probe is deleted only
+    // after it, so the timer and the signals are silenced first, not left to fire under the box.
+    const auto finish = [this, probe, timeout, shown](const QString &version) {
+        timeout->stop();
         probe->disconnect(this);
         probe->setObjectName(QString());
         probe->deleteLater();

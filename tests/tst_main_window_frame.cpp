@@ -109,8 +109,6 @@ private slots:
         QVERIFY(!part<QTabWidget>(w, "bottom_tabs")->tabBar()->isHidden());
         QCOMPARE(part<QSplitter>(w, "editor_and_output")->orientation(), Qt::Vertical);
         QVERIFY(!w.findChild<QThread *>(QStringLiteral("update_check_thread")));
-        QVERIFY(w._active_prompt.isEmpty());
-        QVERIFY(w._output_line_tail.isEmpty());
 
         QVERIFY(part<QTimer>(w, "autosave_timer"));
         QCOMPARE(part<QTimer>(w, "autosave_timer")->parent(), &w);
@@ -226,7 +224,7 @@ private slots:
         QVERIFY(row->itemAt(1)->spacerItem());
 
         const QList<std::pair<QPushButton *, QString>> expected = {
-            {w._stop_running_button, QStringLiteral("Run the current Python file")},
+            {part<QPushButton>(w, "run_stop_button"), QStringLiteral("Run the current Python file")},
             {w.findChild<QPushButton *>(QStringLiteral("output_minimize_button")), QStringLiteral("Minimize output and terminal")},
             {w.findChild<QPushButton *>(QStringLiteral("output_maximize_button")), QStringLiteral("Maximize or restore output")},
             {part<QPushButton>(w, "orientation_button"), QStringLiteral("Move output to the right")}};

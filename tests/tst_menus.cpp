@@ -167,7 +167,7 @@ void TestMenus::menu_bar_entries_and_shortcuts()
         "  About Ostrel",
     };
     QCOMPARE(describe_menu_bar(_window.get()), expected);
-    QCOMPARE(_window->_stop_running_action, action_named(_window.get(), QStringLiteral("Stop Running")));
+    QVERIFY(action_named(_window.get(), QStringLiteral("Stop Running")));
     for (QAction *menu : _window->menuBar()->actions())
         for (QAction *action : menu->menu()->actions())
             if (!action->isSeparator())
@@ -233,7 +233,7 @@ void TestMenus::edit_commands_follow_the_focus()
     QWidget *target = focus == QLatin1String("editor")   ? static_cast<QWidget *>(editor_of(*_window))
                       : focus == QLatin1String("find")   ? search_input
                       : focus == QLatin1String("output") ? output_panel_of(*_window)
-                      : focus == QLatin1String("button") ? static_cast<QWidget *>(_window->_stop_running_button)
+                      : focus == QLatin1String("button") ? static_cast<QWidget *>(part<QPushButton>(*_window, "run_stop_button"))
                       : focus == QLatin1String("button in output") ? static_cast<QWidget *>(inner_button)
                                                                    : tree;
     target->setFocus();

@@ -110,7 +110,7 @@ private slots:
             QVERIFY(QFile::setPermissions(interpreter, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         }
         if (!interpreter.isEmpty())
-            _window->_runner->set_interpreter(interpreter);
+            part<PythonRunner>(*_window, "python_runner")->set_interpreter(interpreter);
 
         QVERIFY(trigger_action(*_window, QStringLiteral("About Ostrel")));
         // Only a missing Python is answered at once; the window does not wait for one that runs,

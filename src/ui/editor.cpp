@@ -47,7 +47,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
 
     _setup_completion();
 
-    connect(this, &QPlainTextEdit::textChanged, this, &CodeEditor::_check_errors);
+    _setup_diagnostics();
 }
 
 CodeEditor::~CodeEditor() = default;

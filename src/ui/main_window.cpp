@@ -7,6 +7,7 @@
 #include "ui/inline_output.h"
 #include "ui/panel_icons.h"
 #include "ui/panel_layout.h"
+#include "ui/run_session.h"
 #include "ui/terminal.h"
 #include "ui/update_check.h"
 
@@ -63,6 +64,7 @@ void MainWindow::_build_widgets()
     editor->setObjectName(QStringLiteral("editor"));
     connect(editor->document(), &QTextDocument::modificationChanged, this, &MainWindow::_on_modification_changed);
     connect(editor, &CodeEditor::diagnostics_changed, this, &MainWindow::_on_diagnostics_changed);
+    connect(editor, &CodeEditor::diagnostics_applied, this, &MainWindow::_update_title);
 
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("editor_header"));
@@ -115,9 +117,6 @@ void MainWindow::_build_widgets()
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));
-    connect(output_panel, &InlineInputOutput::input_submitted, this, &MainWindow::send_input);
-    _active_prompt.clear();
-    _output_line_tail.clear();
 
     terminal_panel = new TerminalPanel;
     terminal_panel->setObjectName(QStringLiteral("terminal_panel"));
@@ -125,8 +124,13 @@ void MainWindow::_build_widgets()
     load_recent_project();
 
     _runner = new PythonRunner(this);
-    connect(_runner, &PythonRunner::output_ready, this, &MainWindow::_append_output);
-    connect(_runner, &PythonRunner::finished, this, &MainWindow::_on_run_finished);
+    _runner->setObjectName(QStringLiteral("python_runner"));
+    _run_session = new RunSession(_runner, output_panel, this);
+    _run_session->setObjectName(QStringLiteral("run_session"));
+    connect(_run_session, &RunSession::running_changed, this, &MainWindow::_set_running_controls);
+    connect(_run_session, &RunSession::status_changed, this, [this](const QString &message) { statusBar()->showMessage(message); });
+    // An open completion popup would keep the keyboard and take the answer's first keys.
+    connect(_run_session, &RunSession::prompt_shown, editor, &CodeEditor::hide_completion_popup);
 }
 
 void MainWindow::_build_layout()
@@ -189,20 +193,14 @@ void MainWindow::_build_layout()
     _layout->apply();
 }
 
-void MainWindow::_show_bottom_panel(const QString &which)
-{
-    _layout->show_bottom(which == QLatin1String("output") ? PanelLayout::Pane::Output : PanelLayout::Pane::Terminal);
-}
-
 void MainWindow::_update_title()
 {
     const bool titled = _current_file_path && !_current_file_path->isEmpty();
     const QString name = titled ? QFileInfo(*_current_file_path).fileName() : QStringLiteral("Untitled");
     const QString star = editor->document()->isModified() ? QStringLiteral("*") : QString();
-    int count = 0;
-    if (titled) {
-        count = int(editor->get_error_messages().size());
-    }
+    // The last applied result's count: the title never runs a pass of its own, which would put
+    // a whole analysis of a large file on the keystroke that first modifies it.
+    const int count = titled ? editor->issue_count() : 0;
     QString title = star + name;
     if (count > 0)
         title += QStringLiteral("    ") + QString::number(count);

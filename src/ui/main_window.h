@@ -24,6 +24,7 @@ class FindBar;
 class InlineInputOutput;
 class PanelLayout;
 class PythonRunner;
+class RunSession;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -77,10 +78,9 @@ public:
     // status bar or a message box; nothing is created.
     void open_path_from_command_line(const QString &path);
 
-    // --- run (main_window_run.cpp; being moved into its own class on another branch)
+    // --- run commands (main_window_run.cpp; the run itself is RunSession's)
     void run_file();
     void stop_running();
-    void send_input(const QString &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -135,8 +135,6 @@ private:
     void _show_about();
     void _show_about_box(const QString &python);
 
-    // layout: shows the bottom tabs with "output" or "terminal" current (used by the run commands)
-    void _show_bottom_panel(const QString &which);
 
     // Owned panels.
     CodeEditor *editor = nullptr;
@@ -171,22 +169,13 @@ private:
     FindBar *_find_bar = nullptr;
 
     // --- run (main_window_run.cpp)
-    void _on_run_finished(int exit_code);
+    void _run_or_stop();
+    void _git_push();
     void _set_running_controls(bool running);
-    void _append_error_output(const QString &text);
-    void _on_run_start_failed(const QString &program, const QString &reason);
     void _on_terminal_start_failed(const QString &command, const QString &reason);
     bool _git_push_pending = false;
-
-public:
-    // For the lead: the run state below stays public until it leaves this class on its own
-    // branch; its tests still read it.
-    void _run_or_stop();
-    void _append_output(const QString &text);
-    void _git_push();
-    QString _active_prompt;
-    QString _output_line_tail;
-    QAction *_stop_running_action = nullptr;
     PythonRunner *_runner = nullptr;
+    RunSession *_run_session = nullptr;
+    QAction *_stop_running_action = nullptr;
     QPushButton *_stop_running_button = nullptr;
 };

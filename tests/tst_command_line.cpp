@@ -133,6 +133,34 @@ private slots:
             QVERIFY(!QFileInfo::exists(path));
     }
 
+    // Text that is not saved when the path comes (a restored session's) is asked about first.
+    void unsaved_text_is_asked_about_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("file"); // open afterwards, relative to home
+        QTest::newRow("cancel keeps the text") << int(QMessageBox::Cancel) << "restored/main.py";
+        QTest::newRow("discard opens the path") << int(QMessageBox::Discard) << "elsewhere/tool.py";
+    }
+
+    void unsaved_text_is_asked_about()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, file);
+        QVERIFY(write_recent_project(RECENT_PROJECT_FILE(),
+                                     RecentProject{home(QStringLiteral("restored")), home(QStringLiteral("restored/main.py"))}));
+        _window = std::make_unique<MainWindow>();
+        editor_of(*_window)->setPlainText(QStringLiteral("unsaved work\n"));
+        editor_of(*_window)->document()->setModified(true);
+        _dialogs->answer(QMessageBox::StandardButton(answer));
+
+        _window->open_path_from_command_line(home(QStringLiteral("elsewhere/tool.py")));
+
+        QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("question")});
+        QCOMPARE(_window->current_file_path().value_or(QString()), home(file));
+        QCOMPARE(editor_of(*_window)->toPlainText() == QLatin1String("unsaved work\n"), answer == QMessageBox::Cancel);
+        QCOMPARE(bytes_of(home(QStringLiteral("restored/main.py"))), QByteArray("x = 1\n"));
+    }
+
     // The real program with OSTREL_QUIT_AFTER_FIRST_PAINT: the project it opened is the one its
     // close recorded in the recent-project file of its own home folder (a file's is its folder).
     void the_program_opens_its_path_data()

@@ -138,6 +138,9 @@ void MainWindow::open_path_from_command_line(const QString &path)
                            QStringLiteral("Could not open file:\n%1\n\n%2").arg(absolute, error.message));
         return;
     }
+    // Text the start brought back unsaved is offered for saving before the file replaces it.
+    if (!_confirm_discard_changes())
+        return;
     // A file of the project that the start reopened keeps that project; any other brings its folder.
     if (!_lies_in_current_project(absolute))
         open_folder(QDir::toNativeSeparators(info.absolutePath()));

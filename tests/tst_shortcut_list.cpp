@@ -1,5 +1,5 @@
 // The explorer's key-shortcut list: filled from a window's menu bar (small fixture windows and
-// the real main window's 19 entries), hidden and shown by its toggle at its place in the panel's
+// the real main window's entries), hidden and shown by its toggle at its place in the panel's
 // layout, brought back on request, and View > Show Key Shortcuts kept in step.
 #include "test_support.h"
 
@@ -158,16 +158,18 @@ private slots:
         QCOMPARE(list_labels(explorer), QStringList{QStringLiteral("Build    Ctrl+B")});
     }
 
-    void the_main_window_lists_its_19_shortcuts()
+    // Stop Running is listed although it is off while the list is filled.
+    void the_main_window_lists_its_shortcuts()
     {
         MainWindow window;
         const QStringList expected{
-            "New File    Ctrl+N",   "New Folder    Ctrl+Shift+N", "Open File...    Ctrl+O",
+            "New File    Ctrl+N",   "New Project...    Ctrl+Shift+N", "Open File...    Ctrl+O",
             "Open Folder...    Ctrl+L", "Close Project    Ctrl+P", "Save    Ctrl+S",
             "Save As...    Ctrl+Shift+S", "Exit    Ctrl+Q",     "Undo    Ctrl+Z",
             "Redo    Ctrl+Y",       "Cut    Ctrl+X",          "Copy    Ctrl+C",
             "Paste    Ctrl+V",      "Select All    Ctrl+A",   "Run File    Ctrl+R",
-            "Show Terminal    Ctrl+T", "Restore Layout    Ctrl+0", "Push (git)    Ctrl+Shift+P",
+            "Stop Running    Ctrl+.", "Show Terminal    Ctrl+T", "Restore Layout    Ctrl+0",
+            "Zoom In    Ctrl++",    "Zoom Out    Ctrl+-",     "Push (git)    Ctrl+Shift+P",
             "Check for Updates    Ctrl+U"};
         QCOMPARE(list_labels(*explorer_of(window)), expected);
     }

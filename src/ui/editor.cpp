@@ -297,6 +297,19 @@ void CodeEditor::set_zoom_step(int step)
         _zoom_by(wanted - zoom_step());
 }
 
+void CodeEditor::reset_zoom()
+{
+    // The font first, then no sheet of its own: the polish that follows puts the theme's size on
+    // the construction font, which is what the editor showed before its first zoom step.
+    QFont f = font();
+    f.setPointSize(DEFAULT_POINT_SIZE);
+    setFont(f);
+    setStyleSheet(QString());
+    ensurePolished();
+    _line_number_area->setFont(font());
+    _update_line_number_area_width(0);
+}
+
 void CodeEditor::_zoom_by(int delta)
 {
     // Polish first: before that the font still holds the construction size that the theme will

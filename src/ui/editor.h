@@ -60,6 +60,8 @@ public:
     // smallest and largest size the zoom allows.
     int zoom_step() const;
     void set_zoom_step(int step);
+    // Back to the size the editor started with, before any zoom step.
+    void reset_zoom();
     // Comments the selected lines (or the caret's line) out, or back in when all already are.
     void toggle_comment();
 

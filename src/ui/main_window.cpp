@@ -50,24 +50,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     statusBar()->showMessage(QStringLiteral("Ready"));
     _update_title();
-    // Typing right after the start goes into the editor, not into the first button of the tree.
+    // A start that reopened nothing offers the first steps instead of an empty untitled text.
+    if (_nothing_restored())
+        _show_welcome();
+    // Typing right after the start goes into the page shown, not into the first button of the tree.
     _focus_current_page();
 }
 
 MainWindow::~MainWindow() = default;
-
-namespace {
-
-QLabel *centred_label(const QString &text, const QString &style, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(style);
-    return label;
-}
-
-
-} // namespace
 
 void MainWindow::_build_widgets()
 {
@@ -104,26 +94,7 @@ void MainWindow::_build_widgets()
     _editor_container->setObjectName(QStringLiteral("editor_page"));
     _editor_stack = new QStackedWidget;
     _editor_stack->setObjectName(QStringLiteral("editor_stack"));
-    _welcome_widget = new QWidget;
-    _welcome_widget->setObjectName(QStringLiteral("welcome_widget"));
-    // The page has no controls of its own: it takes the focus itself, so that keys typed there
-    // press no button of another panel.
-    _welcome_widget->setFocusPolicy(Qt::StrongFocus);
-    auto *welcome = new QVBoxLayout(_welcome_widget);
-    welcome->setAlignment(Qt::AlignCenter);
-    welcome->setSpacing(8);
-    welcome->addWidget(centred_label(QStringLiteral("Welcome to Ostrel"),
-                                     QStringLiteral("font-size: 24px;font-weight: bold;"), _welcome_widget));
-    welcome->addWidget(centred_label(QStringLiteral("A simple and lightweight Python Development Environment"),
-                                     QStringLiteral("font-size: 12px;"), _welcome_widget));
-    welcome->addSpacing(24);
-    welcome->addWidget(centred_label(QStringLiteral("Get Started with these commands"),
-                                     QStringLiteral("font-size: 14px;font-weight: bold;"), _welcome_widget));
-    for (const char *line : {"Ctrl+N    |    New File", "Ctrl+O    |    Open File", "Ctrl+L    |    Open Folder"})
-        welcome->addWidget(centred_label(QString::fromUtf8(line), QStringLiteral("font-size: 13px;"), _welcome_widget));
-    welcome->addSpacing(24);
-    welcome->addWidget(centred_label(QStringLiteral("Enjoy using Ostrel. Happy coding!"),
-                                     QStringLiteral("font-size: 13px;"), _welcome_widget));
+    _build_welcome_page();
     _editor_stack->addWidget(_welcome_widget);
     _editor_stack->addWidget(_editor_container);
     _editor_stack->setCurrentWidget(_welcome_widget);

@@ -7,9 +7,11 @@
 //   main_window_project.cpp    projects folder, New/Open/Close Folder, recent project
 //   main_window_run.cpp        running the current file, git push
 //   main_window_recovery.cpp   recovery offered back, the open file watched on disk, window state
+//   main_window_start.cpp      the welcome page, the path given on the command line
 // The panel layout is PanelLayout's (panel_layout.h), the update check UpdateCheck's
 // (update_check.h).
 #include "core/file_manager.h"
+#include "ui/keyboard_reference.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -72,6 +74,13 @@ public:
     // The open project folder; none without a project.
     const std::optional<QString> &current_folder() const { return _current_folder; }
 
+    // --- start (main_window_start.cpp)
+    // The PATH given on the command line, once the start-up restore is done: a folder becomes the
+    // project; a file opens, and its folder becomes the project unless the file lies in the
+    // restored one. A missing or unreadable path leaves the start as it was, with the reason in the
+    // status bar or a message box; nothing is created.
+    void open_path_from_command_line(const QString &path);
+
     // --- run commands (main_window_run.cpp; the run itself is RunSession's)
     void run_file();
     void stop_running();
@@ -87,6 +96,12 @@ private:
     void _build_menu_and_shortcuts();
     void _update_title();
     void _show_welcome();
+    // The welcome page: its three commands, the line on running a file (main_window_start.cpp).
+    void _build_welcome_page();
+    // No project, no file and no text: what a first start (or one after Close Project) finds.
+    bool _nothing_restored() const;
+    // True when the existing path lies inside the open project folder (links resolved).
+    bool _lies_in_current_project(const QString &path) const;
     void _show_editor();
     // Gives the keyboard focus to the editor, or to the welcome page while that is showing.
     void _focus_current_page();
@@ -113,6 +128,15 @@ private:
 
     // menus
     void _set_line_number_mode(const QString &mode, bool persist = true);
+    // One zoom step in (step > 0) or out for the editor, the Output and the Terminal together.
+    void _zoom(int step);
+    void _reset_zoom();
+    // Every shortcut of the menus, then the editor's and the find bar's own keys.
+    QList<KeyboardReference::Row> _keyboard_reference_rows() const;
+    void _show_keyboard_reference();
+    // Asks the Run File interpreter for its version without blocking, then shows the About box.
+    void _show_about();
+    void _show_about_box(const QString &python);
 
     // recovery and the open file on disk (main_window_recovery.cpp)
     // Arms the one-time recovery offer for the first paint and restores the window's state.

@@ -131,6 +131,8 @@ private:
     // One zoom step in (step > 0) or out for the editor, the Output and the Terminal together.
     void _zoom(int step);
     void _reset_zoom();
+    // The Output and Terminal views take the editor's zoomed size.
+    void _follow_editor_zoom();
     // Every shortcut of the menus, then the editor's and the find bar's own keys.
     QList<KeyboardReference::Row> _keyboard_reference_rows() const;
     void _show_keyboard_reference();

@@ -245,6 +245,11 @@ void MainWindow::_zoom(int step)
         editor->zoom_in();
     else
         editor->zoom_out();
+    _follow_editor_zoom();
+}
+
+void MainWindow::_follow_editor_zoom()
+{
     // The consoles follow the editor's size. QPlainTextEdit::zoomIn cannot do it: the theme gives
     // them a pixel size, which it leaves alone, and a sheet of their own outranks the theme's.
     const int size = editor->font().pointSize();

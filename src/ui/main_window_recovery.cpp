@@ -257,8 +257,11 @@ void MainWindow::_restore_window_state()
     }
     if (settings.value(QStringLiteral("window_maximized"), false).toBool())
         setWindowState(windowState() | Qt::WindowMaximized);
-    if (settings.contains(QStringLiteral("zoom_step")))
+    if (settings.contains(QStringLiteral("zoom_step"))) {
         editor->set_zoom_step(settings.value(QStringLiteral("zoom_step")).toInt());
+        if (editor->zoom_step() != 0)
+            _follow_editor_zoom();
+    }
 }
 
 void MainWindow::_save_window_state()

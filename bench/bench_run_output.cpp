@@ -13,12 +13,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -68,7 +72,10 @@ private:
 double seconds_to_dev_null(const QString &program, const QStringList &arguments, const QString &folder)
 {
     QProcess process;
-    prepare_console_process(process);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
     process.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
@@ -104,7 +111,7 @@ void BM_output_view_million_lines(benchmark::State &state)
         const double dev_null = seconds_to_dev_null(bench_python(), {script}, dir.path());
 
         MainWindow window;
-        window._runner->set_interpreter(bench_python());
+        window.findChild<PythonRunner *>(QStringLiteral("python_runner"))->set_interpreter(bench_python());
         window._current_file_path = script;
         window.editor->setPlainText(QStringLiteral("for i in range(1000000):\n    print(i)\n"));
         window.editor->document()->setModified(false);
@@ -112,7 +119,7 @@ void BM_output_view_million_lines(benchmark::State &state)
         QApplication::processEvents();
 
         bool finished = false;
-        QObject::connect(window._runner, &PythonRunner::finished, &window, [&] { finished = true; });
+        QObject::connect(window.findChild<PythonRunner *>(QStringLiteral("python_runner")), &PythonRunner::finished, &window, [&] { finished = true; });
         QElapsedTimer timer;
         timer.start();
         EventGapMeter meter;
@@ -125,7 +132,8 @@ void BM_output_view_million_lines(benchmark::State &state)
         // "Running at", the lines, the empty line and the finish line.
         const QString text = window.output_panel->toPlainText();
         const qsizetype lines = text.count(u'\n') - 3;
-        if (!text.contains(QStringLiteral("\n0\n1\n2\n")) || !text.contains(QStringLiteral("\n999999\n\nProcess finished")))
+        // The view keeps the newest lines only, after a note of how many it dropped.
+        if (!text.startsWith(QStringLiteral("... ")) || !text.contains(QStringLiteral("\n999999\n\nProcess finished")))
             state.SkipWithError("lines are missing from the Output view");
         report(state, "Output view", total, dev_null, meter.longest_gap_ms(), lines);
     }
@@ -147,21 +155,142 @@ void BM_terminal_seq_million(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         EventGapMeter meter;
-        terminal._run_command(QStringLiteral("seq 1 1000000"));
+        terminal.run_command(QStringLiteral("seq 1 1000000"));
         while (!finished)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();
         const double total = double(timer.nsecsElapsed()) / 1e9;
 
         // The first prompt with its line break, the numbers, the next prompt.
-        const QString text = terminal._output->toPlainText();
+        const QString text = terminal.findChild<InlineInputOutput *>(QStringLiteral("terminal_output"))->toPlainText();
         const qsizetype lines = text.count(u'\n') - 1;
-        if (!text.contains(QStringLiteral("$ \n1\n2\n3\n")) || !text.contains(QStringLiteral("\n1000000\n[")))
+        if (!text.startsWith(QStringLiteral("... ")) || !text.contains(QStringLiteral("\n1000000\n[")))
             state.SkipWithError("lines are missing from the terminal");
         report(state, "Terminal", total, dev_null, meter.longest_gap_ms(), lines);
     }
 }
 
+// Resident memory of this process (the window and its views), in MB.
+double resident_mb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+double flood_seconds()
+{
+    const int seconds = qEnvironmentVariableIntValue("OSTREL_FLOOD_SECONDS");
+    return seconds > 0 ? seconds : 60;
+}
+
+// Keeps the application busy with a flood for flood_seconds(), sampling the memory each second.
+// Returns the peak resident memory; `alive` must stay true throughout.
+double flood(const std::function<bool()> &alive, bool &died)
+{
+    QElapsedTimer clock;
+    clock.start();
+    double peak = 0;
+    qint64 next_sample = 0;
+    while (clock.elapsed() < qint64(flood_seconds() * 1000)) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (clock.elapsed() >= next_sample) {
+            peak = std::max(peak, resident_mb());
+            next_sample += 1000;
+        }
+        if (!alive()) {
+            died = true;
+            break;
+        }
+    }
+    return peak;
+}
+
+void report_flood(benchmark::State &state, const char *what, double peak_mb, double gap_ms, double stop_ms)
+{
+    state.counters["peak_rss_mb"] = peak_mb;
+    state.counters["longest_gap_ms"] = gap_ms;
+    state.counters["stop_ms"] = stop_ms;
+    std::printf("%s for %.0f s: peak resident memory %.1f MB (bar < 300), longest event gap %.1f ms (bar < 100), "
+                "stop %.1f ms (bar < 200)\n",
+                what, flood_seconds(), peak_mb, gap_ms, stop_ms);
+    std::fflush(stdout);
+}
+
+void BM_terminal_yes_flood(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        TerminalPanel terminal;
+        terminal.resize(900, 400);
+        terminal.show();
+        terminal.set_working_directory(dir.path());
+        QApplication::processEvents();
+        auto *view = terminal.findChild<InlineInputOutput *>(QStringLiteral("terminal_output"));
+        bool finished = false;
+        QObject::connect(&terminal, &TerminalPanel::command_finished, &terminal, [&] { finished = true; });
+        terminal.run_command(QStringLiteral("yes"));
+        EventGapMeter meter;
+        bool died = false;
+        const double peak = flood([&] { return terminal.is_running(); }, died);
+        const double gap = meter.longest_gap_ms();
+        // Ctrl+C in the view, as the user presses it.
+        QElapsedTimer stop;
+        stop.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+        QApplication::sendEvent(view, &press);
+        while (!finished && stop.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double stop_ms = double(stop.nsecsElapsed()) / 1e6;
+        if (died || !finished)
+            state.SkipWithError(died ? "the command ended during the flood" : "Ctrl+C did not end the command");
+        report_flood(state, "Terminal yes", peak, gap, stop_ms);
+    }
+}
+
+void BM_run_endless_print(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("loop.py"));
+    {
+        QFile file(script);
+        file.open(QIODevice::WriteOnly);
+        file.write("while True:\n    print(\"y\")\n");
+    }
+    for (auto _ : state) {
+        MainWindow window;
+        auto *runner = window.findChild<PythonRunner *>(QStringLiteral("python_runner"));
+        runner->set_interpreter(bench_python());
+        window._current_file_path = script;
+        window.editor->setPlainText(QStringLiteral("while True:\n    print(\"y\")\n"));
+        window.editor->document()->setModified(false);
+        window.show();
+        QApplication::processEvents();
+        bool finished = false;
+        QObject::connect(runner, &PythonRunner::finished, &window, [&] { finished = true; });
+        window.run_file();
+        EventGapMeter meter;
+        bool died = false;
+        const double peak = flood([&] { return runner->is_running(); }, died);
+        const double gap = meter.longest_gap_ms();
+        QElapsedTimer stop;
+        stop.start();
+        window.stop_running();
+        while (!finished && stop.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double stop_ms = double(stop.nsecsElapsed()) / 1e6;
+        if (died || !finished)
+            state.SkipWithError(died ? "the program ended during the flood" : "Stop did not end the program");
+        report_flood(state, "Run print loop", peak, gap, stop_ms);
+    }
+}
+
+BENCHMARK(BM_terminal_yes_flood)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_run_endless_print)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_output_view_million_lines)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_terminal_seq_million)->Iterations(1)->Unit(benchmark::kSecond);
 

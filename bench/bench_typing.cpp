@@ -1,8 +1,15 @@
-// Typing at the end of a large file with the completion popup open: every key runs the editing
-// keys, a full diagnostics pass over the whole text and the popup's filtering and placement.
+// Typing into large files. The Google benchmarks type at the end of typing.py with the completion
+// popup open (editing keys, handing the text to the diagnostics worker, the popup's filtering and
+// placement) and time the diagnostics pass alone and the text snapshot. `--figures` prints what a
+// user feels instead: key to processed-and-painted, the longest event-loop stall while typing 20
+// keys a second, and how long until the last key's diagnostics are shown, on typing.py, 20,000 and
+// 100,000 lines (offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window).
 #include "ui/editor.h"
 
 #include "bench_support.h"
+#include "core/python/diagnostics.h"
+#include "core/python/diagnostics_worker.h"
+#include "core/python/parse_pieces.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +21,18 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QStringListModel>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 
 namespace {
 
 // Delivers a key as the window system would: to the open popup, which hands it on to the editor.
-void press(CodeEditor &editor, Qt::Key key, const QString &text)
+void press(CodeEditor &editor, Qt::Key key, const QString &text, bool process = true)
 {
     QWidget *target = QApplication::activePopupWidget();
     if (!target)
@@ -28,7 +42,8 @@ void press(CodeEditor &editor, Qt::Key key, const QString &text)
     QKeyEvent release_event(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &release_event);
     // Layout, repaint requests and the popup's geometry changes are part of the key's cost.
-    QCoreApplication::processEvents();
+    if (process)
+        QCoreApplication::processEvents();
 }
 
 struct LargeFileEditor
@@ -53,8 +68,19 @@ struct LargeFileEditor
         editor.setPlainText(text + QStringLiteral("\nvalue = "));
         editor.moveCursor(QTextCursor::End);
         // "params" and "parameters" are among the file's most used names, so they stay listed.
+        // The completion list comes with the results of the diagnostics worker: "value = " does
+        // not parse, so the list is there once "value = p" has been analysed.
+        auto *worker = editor.findChild<DiagnosticsWorker *>();
+        const auto settle = [&] {
+            waited.restart();
+            while (worker && worker->pending() && waited.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        };
+        settle();
         press(editor, Qt::Key_P, QStringLiteral("p"));
+        settle();
         press(editor, Qt::Key_A, QStringLiteral("a"));
+        settle();
         ready = editor.completion_popup()->isVisible();
     }
 };
@@ -109,20 +135,250 @@ BENCHMARK(BM_TypeWithPopupOpen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 // The diagnostics pass alone on the same text, for telling its share of a key from the rest.
 void BM_DiagnosticsPassAlone(benchmark::State &state)
 {
-    LargeFileEditor fixture;
-    if (!fixture.ready) {
-        state.SkipWithError("could not open the popup on the large file");
-        return;
-    }
+    const QString text = typing_py() + QStringLiteral("\nvalue = pa");
+    const int line = int(text.count(QLatin1Char('\n'))) + 1;
     for (auto _ : state) {
-        fixture.editor.refresh_diagnostics();
+        clear_parse_cache();
+        benchmark::DoNotOptimize(run_diagnostics(text, line));
     }
 }
 BENCHMARK(BM_DiagnosticsPassAlone)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+
+// The snapshot every change hands to the worker: the whole text copied out of the document.
+void BM_TextSnapshot(benchmark::State &state)
+{
+    CodeEditor editor;
+    editor.setPlainText(stdlib_modules(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(editor.raw_text());
+    state.counters["lines"] = editor.document()->blockCount();
+}
+BENCHMARK(BM_TextSnapshot)->Arg(3400)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// --- Key latency as a user feels it: real key events into a shown editor, each key timed until
+// the editor has processed it and painted; typing at 20 keys a second, the longest time the event
+// loop went without turning; and the time until the diagnostics of the last key are shown.
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+struct TypingWindow
+{
+    CodeEditor editor;
+    PaintCounter *painted = nullptr;
+    DiagnosticsWorker *worker = nullptr;
+    // When the pass for the current text was last applied by the worker, from this timer. A text
+    // small enough for the pass to run inside the key has its result with the key.
+    QElapsedTimer clock;
+    qint64 applied_at = -1;
+
+    explicit TypingWindow(const QString &text)
+    {
+        clock.start();
+        editor.resize(1000, 700);
+        editor.show();
+        editor.activateWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::activeWindow() != &editor && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        editor.setFocus();
+        painted = new PaintCounter(editor.viewport());
+        worker = editor.findChild<DiagnosticsWorker *>();
+        if (worker) {
+            // Connected after the editor's own handler: the result is applied when this runs.
+            QObject::connect(worker, &DiagnosticsWorker::finished, &editor, [this] {
+                if (!worker->pending())
+                    applied_at = clock.nsecsElapsed();
+            });
+        }
+        editor.setPlainText(text + QStringLiteral("\nvalue = pa"));
+        editor.moveCursor(QTextCursor::End);
+        settle();
+    }
+
+    // Waits until no pass is outstanding and the window has painted what it has.
+    void settle()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (worker && worker->pending() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+    }
+
+    // One key: the letter "r" or a Backspace, so that the text keeps its size.
+    void key(bool letter)
+    {
+        if (letter)
+            press(editor, Qt::Key_R, QStringLiteral("r"), false);
+        else
+            press(editor, Qt::Key_Backspace, QStringLiteral("\b"), false);
+    }
+
+    // Processes events until the viewport has painted after `before` paints; false on time-out.
+    bool until_painted(int before)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (painted->paints == before && waited.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        return painted->paints != before;
+    }
+
+    // From a key at `pressed` (clock time) until its diagnostics are applied and painted.
+    double diagnostics_visible_ms(qint64 pressed)
+    {
+        if (!worker)
+            return double(clock.nsecsElapsed() - pressed) / 1e6;
+        QElapsedTimer waited;
+        waited.start();
+        while ((worker->pending() || applied_at < pressed) && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        // The repaint the new underlines asked for (none when they did not change).
+        QCoreApplication::processEvents();
+        return double(clock.nsecsElapsed() - pressed) / 1e6;
+    }
+};
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t i = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    return values[i];
+}
+
+bool report_file(const char *label, const QString &text, int isolated_keys)
+{
+    TypingWindow window(text);
+    if (!window.painted)
+        return false;
+    // Isolated keys: each one on a settled editor, timed to its paint.
+    std::vector<double> key_ms;
+    std::vector<double> visible_ms;
+    for (int i = 0; i < isolated_keys; ++i) {
+        window.settle();
+        const int before = window.painted->paints;
+        const qint64 pressed = window.clock.nsecsElapsed();
+        window.key(i % 2 == 0);
+        if (!window.until_painted(before)) {
+            std::printf("%s: key %d was never painted\n", label, i);
+            return false;
+        }
+        key_ms.push_back(double(window.clock.nsecsElapsed() - pressed) / 1e6);
+        visible_ms.push_back(window.diagnostics_visible_ms(pressed));
+    }
+    window.settle();
+
+    // A burst: 20 keys a second for 10 seconds. A zero-interval timer fires once per turn of the
+    // event loop; the longest time between two of its firings is the longest stall.
+    qint64 last_turn = window.clock.nsecsElapsed();
+    qint64 longest_gap = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    // The longest of the gaps in which a result was applied, told apart from the rest.
+    qint64 longest_apply_gap = 0;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const qint64 now = window.clock.nsecsElapsed();
+        longest_gap = std::max(longest_gap, now - last_turn);
+        if (window.applied_at >= last_turn)
+            longest_apply_gap = std::max(longest_apply_gap, now - last_turn);
+        last_turn = now;
+    });
+    int sent = 0;
+    qint64 last_key = 0;
+    QTimer keys;
+    keys.setTimerType(Qt::PreciseTimer);
+    keys.setInterval(50);
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        last_key = window.clock.nsecsElapsed();
+        window.key(sent % 2 == 0);
+        if (++sent == 201) // odd: the burst ends on a letter, with a text unlike the one before
+            keys.stop();
+    });
+    last_turn = window.clock.nsecsElapsed();
+    turns.start();
+    keys.start();
+    while (keys.isActive())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const double last_visible = window.diagnostics_visible_ms(last_key);
+    turns.stop();
+
+    std::printf("%-14s %7d lines  key->painted median %7.2f ms  p99 %7.2f ms  | diagnostics visible median %7.2f ms"
+                "  | 20 keys/s: longest loop gap %7.2f ms (%7.2f ms with a result applied), last key's diagnostics after"
+                " %7.2f ms\n",
+                label, window.editor.document()->blockCount(), percentile(key_ms, 0.5), percentile(key_ms, 0.99),
+                percentile(visible_ms, 0.5), double(longest_gap) / 1e6, double(longest_apply_gap) / 1e6, last_visible);
+    std::fflush(stdout);
+    return true;
+}
+
+bool typing_figures()
+{
+    const QString typing = typing_py();
+    if (typing.isEmpty()) {
+        std::printf("typing.py not found under %s\n", qPrintable(STDLIB));
+        return false;
+    }
+    {
+        // The first window of a session pays for fonts, caches and the window manager's
+        // mapping; a short warm-up keeps that out of the first file's figures.
+        TypingWindow warm_up(typing);
+        for (int i = 0; i < 40; ++i) {
+            warm_up.settle();
+            const int before = warm_up.painted->paints;
+            warm_up.key(i % 2 == 0);
+            warm_up.until_painted(before);
+        }
+        warm_up.settle();
+    }
+    const QString lines20k = stdlib_modules(20000);
+    const QString lines100k = stdlib_modules(100000);
+    return report_file("typing.py", typing, 300) && report_file("20k lines", lines20k, 200)
+        && report_file("100k lines", lines100k, 100);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return run_widget_benchmarks(argc, argv);
+    // --figures: only the key-latency report; --no-figures: only the Google benchmarks.
+    bool figures = true;
+    bool benchmarks = true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--figures")
+            benchmarks = false;
+        else if (arg == "--no-figures")
+            figures = false;
+        else
+            continue;
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        --i;
+    }
+    if (!benchmarks) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return typing_figures() ? 0 : 1;
+    }
+    return run_widget_benchmarks(argc, argv, figures ? std::function<bool()>(typing_figures) : std::function<bool()>());
 }

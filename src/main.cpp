@@ -1,5 +1,5 @@
-// Start-up: --version and --help, the application identity, the icon lines, the theme, then the
-// main window.
+// Start-up: --version and --help, the application identity, the icon lines, the theme, the main
+// window, then the PATH given on the command line.
 #include "core/version.h"
 #include "platform/windows_shell.h"
 #include "ui/main_window.h"
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -67,9 +68,21 @@ std::optional<std::uintptr_t> set_windows_taskbar_icon(QWidget &window, const QS
 #endif
 }
 
+void describe_options(QCommandLineParser &parser)
+{
+    // "-reverse" is Qt's option, not -r -e -v ... with a -v among them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral("Ostrel: a small Python IDE for learners."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("PATH"),
+                                 QStringLiteral("A file to open in the editor, or a folder to open as the project."),
+                                 QStringLiteral("[PATH]"));
+}
+
 // Answers --version and --help (and -v, -h) before any window system is needed, so that they
-// work without a display; returns the exit code then, none for a normal start. Other arguments,
-// Qt's own (-platform, -style ...) among them, are left to QApplication; files are not used yet.
+// work without a display; returns the exit code then, none for a normal start. Everything else,
+// Qt's own options (-platform, -style ...) among them, is left for the check after QApplication.
 std::optional<int> answer_information_options(int argc, char *argv[])
 {
     QStringList arguments;
@@ -77,27 +90,42 @@ std::optional<int> answer_information_options(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
     QCommandLineParser parser;
-    // "-reverse" is Qt's option, not -r -e -v ... with a -v among them.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Ostrel: a small Python IDE for learners."));
-    const QCommandLineOption help_option = parser.addHelpOption();
-    const QCommandLineOption version_option = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Python files to open."),
-                                 QStringLiteral("[files...]"));
-    // Unknown options are not errors here: QApplication takes its own from the same arguments.
+    describe_options(parser);
+    // Unknown options are not errors yet: QApplication takes its own from the same arguments.
     parser.parse(arguments);
 
-    if (parser.isSet(version_option)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         std::printf("%s %s\n", APP_NAME, APP_VERSION);
         return 0;
     }
-    if (parser.isSet(help_option) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         // The usage line names the program as it was started, which needs an application object.
         const QCoreApplication core(argc, argv);
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
     return std::nullopt;
+}
+
+// The PATH argument (empty when none was given), or the exit code of a usage error. Runs once
+// QApplication has taken its own options out of the arguments, so whatever option is left is
+// unknown.
+std::variant<QString, int> path_argument()
+{
+    QCommandLineParser parser;
+    describe_options(parser);
+    const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    const auto usage_error = [&program](const QString &reason) {
+        std::fprintf(stderr, "%s: %s Usage: %s [--help] [--version] [PATH]\n", qPrintable(program),
+                     qPrintable(reason), qPrintable(program));
+        return 2;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usage_error(parser.errorText());
+    const QStringList paths = parser.positionalArguments();
+    if (paths.size() > 1)
+        return usage_error(QStringLiteral("Only one path can be opened."));
+    return paths.value(0);
 }
 
 } // namespace
@@ -116,6 +144,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QString::fromLatin1(APP_VERSION));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_APP_ID));
     QApplication app(argc, argv);
+    const std::variant<QString, int> path = path_argument();
+    if (const int *exit_code = std::get_if<int>(&path))
+        return *exit_code;
 
     const QString icon_path = get_icon_path();
     const QIcon icon = load_app_icon(icon_path);
@@ -132,6 +163,9 @@ int main(int argc, char *argv[])
     window.setWindowIcon(icon);
     if (qEnvironmentVariableIsSet(QUIT_AFTER_FIRST_PAINT_VARIABLE))
         window.installEventFilter(new QuitAfterFirstPaint(&app));
+    // Before the window shows, so that it opens with the file or folder already in it.
+    if (const QString &given = std::get<QString>(path); !given.isEmpty())
+        window.open_path_from_command_line(given);
     window.show();
 
     if (const std::optional<std::uintptr_t> handle = set_windows_taskbar_icon(window, icon_path))

@@ -117,8 +117,10 @@ inline void close_window(std::unique_ptr<MainWindow> &window, int run_timeout_ms
 {
     if (window) {
         editor_of(*window)->document()->setModified(false);
-        window->_runner->stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->_runner->is_running(), run_timeout_ms);
+        auto *runner = window->findChild<PythonRunner *>(QStringLiteral("python_runner"));
+        QVERIFY(runner);
+        runner->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!runner->is_running(), run_timeout_ms);
     }
     window.reset();
 }

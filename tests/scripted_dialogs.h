@@ -9,17 +9,18 @@
 
 struct DialogCall
 {
-    QString kind;   // "question", "information", "warning", "critical", "text", "open", "save", "folder"
+    QString kind;   // "question", "ask", "information", "warning", "critical", "text", "open", "save", "folder"
     QString title;
     QString text;   // message text, label or caption
-    QString extra;  // initial text, start folder or filter
+    QString extra;  // initial text, start folder or filter; for "ask" the buttons joined by "|"
 };
 
 class ScriptedDialogs final : public Dialogs
 {
 public:
     QList<DialogCall> calls;
-    QList<QVariant> answers; // QMessageBox::StandardButton (as int) for questions; QString otherwise
+    // QMessageBox::StandardButton (as int) for questions; QString otherwise (for "ask" the button's name)
+    QList<QVariant> answers;
 
     // Installs a fresh instance and returns it; Dialogs owns it.
     static ScriptedDialogs *install()
@@ -48,6 +49,14 @@ public:
         calls.append({"question", title, text, QString()});
         const QVariant a = next();
         return a.isValid() ? QMessageBox::StandardButton(a.toInt()) : def;
+    }
+    int ask(QWidget *, const QString &title, const QString &text, const QStringList &buttons,
+            int default_index) override
+    {
+        calls.append({"ask", title, text, buttons.join(QLatin1Char('|'))});
+        const QVariant a = next();
+        const int index = a.isValid() ? int(buttons.indexOf(a.toString())) : -1;
+        return index >= 0 ? index : default_index;
     }
     void information(QWidget *, const QString &title, const QString &text) override
     {

@@ -61,7 +61,8 @@ green_pixels() {
 editor="" status="" explorer="" green=0
 for _ in $(seq 1 "$paint_attempts"); do
     import -window root "$work/shot.png"
-    editor=$(pixel $(($WIDTH * 6 / 10)) $(($HEIGHT * 4 / 10)))
+    # Beside the welcome page's centred commands, which a first start shows.
+    editor=$(pixel $(($WIDTH * 3 / 10)) $(($HEIGHT * 4 / 10)))
     explorer=$(pixel 100 $(($HEIGHT / 2)))
     status=$(pixel $(($WIDTH / 2)) $(($HEIGHT - 4)))
     green=$(green_pixels)

@@ -376,10 +376,11 @@ void TestDocuments::close_with_unsaved_changes()
     QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("This file has unsaved changes. Save before continuing?"));
     QCOMPARE(_window->isVisible(), !closes);
     QCOMPARE(QFile::exists(path), file_written);
-    // Closing records the project without a file; staying open records nothing.
+    // Closing records the project and the open file with the caret's line; staying open records nothing.
+    const QByteArray project = QByteArray("{\"project\": \"") + home(QStringLiteral("proj")).toUtf8();
     if (closes)
         QCOMPARE(bytes_of(RECENT_PROJECT_FILE()),
-                 QByteArray("{\"project\": \"") + home(QStringLiteral("proj")).toUtf8() + "\"}");
+                 titled ? project + "\", \"file\": \"" + path.toUtf8() + "\", \"line\": 1}" : project + "\"}");
     else
         QVERIFY(!QFile::exists(RECENT_PROJECT_FILE()));
 }
@@ -593,7 +594,7 @@ void TestDocuments::autosave_writes_only_changed_text()
 
     editor_of(*_window)->appendPlainText(QStringLiteral("second"));
     QVERIFY(wait_ticks(3));
-    QCOMPARE(snapshot_count(), 2);
+    QCOMPARE(snapshot_count(), 1); // the newer snapshot replaced the older one
     QCOMPARE(read_recovery(list_recoveries().first().value(QLatin1String("key")).toString()).second,
              QStringLiteral("first\nsecond"));
     QVERIFY(editor_of(*_window)->document()->isModified());

@@ -80,7 +80,7 @@ private slots:
     void new_project_with_a_starter_file();
     void close_project_asks_then_the_next_start_shows_no_project_data();
     void close_project_asks_then_the_next_start_shows_no_project();
-    void the_next_start_reopens_the_project_without_the_file();
+    void the_next_start_reopens_the_project_and_the_file();
     void issue_counts_stay_with_their_files();
     void a_project_named_with_a_space_and_accents_reopens_and_runs();
     void deleting_the_open_file_keeps_the_text_and_save_brings_it_back();
@@ -190,7 +190,7 @@ void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
     QCOMPARE(output(), QStringLiteral("Code Issues  (1 problem)\nProject Path: %1\n\n"
                                       "• Line 4: 'prnt' is not recognized. Did you mean 'print'?\n")
                            .arg(_project));
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
 
     // Fixed with Backspace over the whole line; the count leaves the explorer row.
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
@@ -212,7 +212,7 @@ void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
     _window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(_window.get()));
     QTest::keyClick(editor, Qt::Key_T, Qt::ControlModifier);
-    InlineInputOutput *terminal = terminal_panel_of(*_window)->_output;
+    InlineInputOutput *terminal = terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output");
     QCOMPARE(part<QTabWidget>(*_window, "bottom_tabs")->currentWidget(), terminal_panel_of(*_window));
     QTRY_VERIFY(terminal->hasFocus());
     QVERIFY2(terminal->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project)), qPrintable(terminal->toPlainText()));
@@ -250,7 +250,7 @@ void TstFlowProjects::new_project_with_a_starter_file()
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\n0\n1\n4\n\n"
                                       "Process finished with exit code 0. Thank You for using Ostrel!\n").arg(main));
-    QVERIFY(terminal_panel_of(*_window)->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(demo)));
+    QVERIFY(terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(demo)));
 }
 
 void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project_data()
@@ -287,7 +287,7 @@ void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project()
     QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled — Ostrel"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Project closed"));
     QVERIFY(!QFile::exists(RECENT_PROJECT_FILE()));
-    QVERIFY(terminal_panel_of(*_window)->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(QDir::homePath())));
+    QVERIFY(terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(QDir::homePath())));
 
     _window.reset();
     make_window();
@@ -296,7 +296,7 @@ void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project()
     QCOMPARE(editor_of(*_window)->toPlainText(), QString());
 }
 
-void TstFlowProjects::the_next_start_reopens_the_project_without_the_file()
+void TstFlowProjects::the_next_start_reopens_the_project_and_the_file()
 {
     open_project(_project);
     const QString notes = _project + QStringLiteral("/notes.py");
@@ -305,17 +305,20 @@ void TstFlowProjects::the_next_start_reopens_the_project_without_the_file()
 
     QTest::keyClick(editor_of(*_window), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!_window->isVisible());
-    QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), (QStringLiteral("{\"project\": \"") + _project + QStringLiteral("\"}")).toUtf8());
+    QCOMPARE(bytes_of(RECENT_PROJECT_FILE()),
+             (QStringLiteral("{\"project\": \"") + _project + QStringLiteral("\", \"file\": \"") + notes
+              + QStringLiteral("\", \"line\": 1}"))
+                 .toUtf8());
 
     _window.reset();
     make_window();
     QCOMPARE(_window->current_folder().value_or(QString()), _project);
-    QVERIFY(!_window->current_file_path());
-    QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled — Ostrel"));
+    QCOMPARE(_window->current_file_path(), std::optional(notes));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("notes.py — Ostrel"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Ready"));
     QVERIFY(explorer_of(*_window)->isVisible());
     QTRY_VERIFY(shown_row(explorer_of(*_window), notes).isValid());
-    QVERIFY(terminal_panel_of(*_window)->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project)));
+    QVERIFY(terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(_project)));
     QVERIFY(menu_action(_window.get(), QStringLiteral("Show Key Shortcuts"))->isChecked());
 }
 
@@ -355,7 +358,7 @@ void TstFlowProjects::a_project_named_with_a_space_and_accents_reopens_and_runs(
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nmi jardín ñ señor\n\n"
                                       "Process finished with exit code 0. Thank You for using Ostrel!\n").arg(file));
-    QVERIFY(terminal_panel_of(*_window)->_output->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(folder)));
+    QVERIFY(terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(folder)));
 }
 
 void TstFlowProjects::deleting_the_open_file_keeps_the_text_and_save_brings_it_back()

@@ -1,5 +1,6 @@
 // Where the keyboard focus is after the start and after the document and project commands:
-// the editor, so that typing goes into the text, and the welcome page once the project is closed.
+// the editor, so that typing goes into the text, or the welcome page's first command while that
+// page shows (a start that reopened nothing, Close Project); and the welcome page by keyboard.
 // The first focusable widget of the window is the explorer's minimise button: a Space typed
 // there would hide the explorer.
 #include "flow_support.h"
@@ -50,14 +51,15 @@ private slots:
         QTest::addColumn<QString>("reopen"); // "", "project" or "file": the recent-project file at start
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("editor");    // else the welcome page
-        QTest::newRow("start") << "" << "" << true;
+        QTest::newRow("start") << "" << "" << false;
         QTest::newRow("start with a reopened project") << "project" << "" << true;
         QTest::newRow("start with a reopened file") << "file" << "" << true;
         QTest::newRow("Open File") << "" << "open" << true;
-        QTest::newRow("Open File cancelled") << "" << "open cancelled" << true;
+        QTest::newRow("Open File cancelled") << "" << "open cancelled" << false;
+        QTest::newRow("Open File cancelled in a project") << "project" << "open cancelled" << true;
         QTest::newRow("New File") << "" << "new" << true;
         QTest::newRow("double-click in the explorer") << "project" << "double-click" << true;
-        QTest::newRow("New Folder's starter file") << "" << "new folder" << true;
+        QTest::newRow("New Project's starter file") << "" << "new folder" << true;
         QTest::newRow("Close Project") << "project" << "close" << false;
         QTest::newRow("Open Folder after Close Project") << "project" << "close, open folder" << true;
     }
@@ -91,7 +93,7 @@ private slots:
             QTRY_COMPARE(_window->current_file_path().value_or(QString()), file);
         } else if (command == QLatin1String("new folder")) {
             _dialogs->answer(QMessageBox::Yes).answer(QStringLiteral("demo")).answer(QMessageBox::Yes).answer(QStringLiteral("main.py"));
-            trigger_action(*_window, QStringLiteral("New Folder"));
+            trigger_action(*_window, QStringLiteral("New Project..."));
             QVERIFY(_window->current_file_path().value_or(QString()).endsWith(QStringLiteral("demo/main.py")));
         } else if (command.startsWith(QLatin1String("close"))) {
             trigger_action(*_window, QStringLiteral("Close Project"));
@@ -101,15 +103,50 @@ private slots:
             }
         }
 
-        QWidget *expected = editor ? static_cast<QWidget *>(text) : part<QWidget>(*_window, "welcome_widget");
+        QWidget *expected = editor ? static_cast<QWidget *>(text) : part<QWidget>(*_window, "welcome_new_project");
         QTRY_COMPARE(QApplication::focusWidget(), expected);
         const QString before = text->toPlainText();
         const int explorer_hidden = explorer_of(*_window)->isHidden();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab c"));
-        QCOMPARE(text->toPlainText().contains(QStringLiteral("ab c")), editor);
+        const qsizetype asked = _dialogs->calls.size();
+        // A Space on the welcome page presses its command (welcome_page_by_keyboard): letters only.
+        const QString typed = editor ? QStringLiteral("ab c") : QStringLiteral("abc");
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(_dialogs->calls.size(), asked);
+        QCOMPARE(text->toPlainText().contains(typed), editor);
         if (!editor)
             QCOMPARE(text->toPlainText(), before);
         QCOMPARE(explorer_of(*_window)->isHidden(), bool(explorer_hidden)); // no button was pressed
+    }
+
+    // From a first start the three commands are reached with Tab and pressed with Return or Space.
+    void welcome_page_by_keyboard_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("kind"); // the first dialog the command opens
+        QTest::addColumn<QString>("text");
+        QTest::newRow("New Project...") << 0 << int(Qt::Key_Return) << "question"
+                                        << "Ostrel wants to create a project folder in your home directory:\n"
+                                               + home(QStringLiteral("Ostrel_Projects")) + "\n\nAllow it?";
+        QTest::newRow("Open Folder...") << 1 << int(Qt::Key_Space) << "folder" << "Open Folder";
+        QTest::newRow("Open File...") << 2 << int(Qt::Key_Return) << "open" << "Open File";
+    }
+
+    void welcome_page_by_keyboard()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        flow::make_active_window(_window);
+        QTRY_COMPARE(QApplication::focusWidget(), part<QWidget>(*_window, "welcome_new_project"));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        _dialogs->cancel().cancel();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(!_dialogs->calls.isEmpty());
+        QCOMPARE(_dialogs->calls.first().kind, kind);
+        QCOMPARE(_dialogs->calls.first().text, text);
     }
 };
 

@@ -3,6 +3,9 @@
 #include "test_support.h"
 
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTextBlock>
 
@@ -50,8 +53,8 @@ QString state_of(const InlineInputOutput &view)
     QString text = view.toPlainText();
     const QTextCursor cursor = view.textCursor();
     QList<QPair<int, QChar>> marks;
-    if (view._input_start)
-        marks.append({*view._input_start, u'['});
+    if (view.input_start())
+        marks.append({*view.input_start(), u'['});
     if (cursor.hasSelection())
         marks.append({cursor.anchor(), u'^'});
     marks.append({cursor.position(), u'|'});
@@ -86,6 +89,11 @@ private slots:
     void replace_input_only_while_open();
     void output_goes_before_the_answer_being_typed();
     void paste_with_line_breaks_reaches_the_owner_as_newlines();
+    void edits_never_touch_the_output_data();
+    void edits_never_touch_the_output();
+    void context_menu_offers_no_cut_of_output();
+    void output_is_bounded_data();
+    void output_is_bounded();
     void undo_is_off();
     void output_lines_share_blocks_but_read_back_exactly();
     void endless_line_is_kept_whole_in_short_blocks();
@@ -224,7 +232,7 @@ void TstInlineOutput::output_goes_before_the_answer_being_typed()
     view.append_output("Q: ", QColor("#ff0000"));
     QCOMPARE(state_of(view), QStringLiteral("Q: late line\nQ: [a|b"));
     QTest::keyClicks(&view, "x");
-    QCOMPARE(view._input_text(), QStringLiteral("axb"));
+    QCOMPARE(view.input_text(), QStringLiteral("axb"));
     // The output keeps its own colour; the typed answer does not take it on.
     QTextCursor probe(view.document());
     probe.setPosition(int(QStringLiteral("Q: late line\nQ").size()));
@@ -327,7 +335,7 @@ void TstInlineOutput::batched_output_reads_back_exactly()
     QCOMPARE(shown.right(tail + ahead.size()), expected.right(tail) + ahead);
     QCOMPARE(QString(shown).remove(u'\n'), QString(expected).remove(u'\n') + ahead);
     if (answer_open)
-        QCOMPARE(view._input_text(), QStringLiteral("ahead"));
+        QCOMPARE(view.input_text(), QStringLiteral("ahead"));
     int lines_in_longest = 0;
     for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
         QVERIFY(block.length() <= MAX_OUTPUT_BLOCK + 2);
@@ -342,6 +350,138 @@ void TstInlineOutput::batched_output_reads_back_exactly()
     QCOMPARE(last.text(), QStringLiteral("no line break yet") + (answer_open ? QStringLiteral("ahead") : QString()));
     QVERIFY(last.previous().text().count(QChar::LineSeparator) < MAX_OUTPUT_BLOCK_LINES);
     QCOMPARE(view.textCursor().block(), last);
+}
+
+void TstInlineOutput::edits_never_touch_the_output_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("after");
+    // The clipboard (or the dragged text) holds "XY".
+    QTest::newRow("edit menu paste, caret in the output") << "Na|me: [ab" << "paste" << "Name: [abXY|";
+    QTest::newRow("edit menu paste over output selected") << "N^am|e: [ab" << "paste" << "Name: [abXY|";
+    QTest::newRow("edit menu paste inside the answer") << "Name: [a|b" << "paste" << "Name: [aXY|b";
+    QTest::newRow("context menu paste, caret in the output") << "Na|me: [ab" << "menu-paste" << "Name: [abXY|";
+    QTest::newRow("paste with the area closed") << "Na|me: " << "paste" << "Na|me: ";
+    QTest::newRow("drop onto the output") << "Name: [ab|" << "drop" << "Name: [abXY|";
+    QTest::newRow("edit menu cut of output copies only") << "N^am|e: [ab" << "cut" << "N^am|e: [ab";
+    QTest::newRow("edit menu cut inside the answer") << "Name: [^ab|" << "cut" << "Name: [|";
+}
+
+void TstInlineOutput::edits_never_touch_the_output()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, how);
+    QFETCH(QString, after);
+    InlineInputOutput view;
+    view.resize(400, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    set_state(view, before);
+    QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+    if (how == QLatin1String("paste") || how == QLatin1String("cut")) {
+        // Edit > Paste and Edit > Cut call the focused widget's slot by name.
+        QVERIFY(QMetaObject::invokeMethod(&view, how.toLatin1().constData()));
+    } else if (how == QLatin1String("menu-paste")) {
+        std::unique_ptr<QMenu> menu(view.createStandardContextMenu());
+        QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+        QVERIFY(paste);
+        paste->trigger();
+    } else {
+        // Dropped onto the first character of the output.
+        auto *data = new QMimeData;
+        data->setText(QStringLiteral("XY"));
+        const QPointF at = view.cursorRect(QTextCursor(view.document())).center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &drop);
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        delete data;
+    }
+    QCOMPARE(state_of(view), after);
+}
+
+void TstInlineOutput::context_menu_offers_no_cut_of_output()
+{
+    InlineInputOutput view;
+    view.resize(400, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (const auto &[state, cut_enabled] : {std::pair{QStringLiteral("N^am|e: [ab"), false},
+                                            std::pair{QStringLiteral("Name: [^ab|"), true}}) {
+        set_state(view, state);
+        bool checked = false;
+        QTimer::singleShot(0, &view, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction *cut = menu->findChild<QAction *>(QStringLiteral("edit-cut"));
+            QAction *del = menu->findChild<QAction *>(QStringLiteral("edit-delete"));
+            checked = cut && del && cut->isEnabled() == cut_enabled && del->isEnabled() == cut_enabled;
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(view.viewport(), &event);
+        QVERIFY2(checked, qPrintable(state));
+    }
+}
+
+void TstInlineOutput::output_is_bounded_data()
+{
+    QTest::addColumn<int>("chunks");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("answer_open");
+    QTest::newRow("many short lines, answer open") << 250 << "y" << true;
+    QTest::newRow("many short lines, no answer") << 250 << "y" << false;
+    QTest::newRow("few very long lines") << 40 << QString(1'000'000, u'x') << true;
+}
+
+void TstInlineOutput::output_is_bounded()
+{
+    // Chunks of 1000 lines, or of one long line, far past the limits.
+    QFETCH(int, chunks);
+    QFETCH(QString, line);
+    QFETCH(bool, answer_open);
+    InlineInputOutput view;
+    view.setPlainText(QStringLiteral("Running\n"));
+    view.moveCursor(QTextCursor::End);
+    if (answer_open) {
+        view.start_input(false);
+        QTest::keyClicks(&view, "ans");
+    }
+    const bool short_lines = line.size() == 1;
+    QString chunk;
+    for (int i = 0; i < (short_lines ? 1000 : 1); ++i)
+        chunk += line + u'\n';
+    for (int i = 0; i < chunks; ++i)
+        view.append_output(chunk, Qt::green);
+    view.append_output(QStringLiteral("last\n"), Qt::green);
+
+    const QString text = view.toPlainText();
+    const QStringList lines = text.split(u'\n');
+    QVERIFY(view.document()->characterCount() <= MAX_OUTPUT_CHARS);
+    QVERIFY(lines.size() <= MAX_OUTPUT_LINES + 2);
+    static const QRegularExpression note(QStringLiteral("^\\.\\.\\. (\\d+) earlier lines not shown \\.\\.\\.$"));
+    const QRegularExpressionMatch match = note.match(lines.first());
+    QVERIFY2(match.hasMatch(), qPrintable(lines.first().left(80)));
+    // Only the note is no output line; nothing is lost besides what the note counts, and the
+    // oldest lines went first.
+    if (short_lines) {
+        QCOMPARE(match.captured(1).toLongLong() + lines.size() - 1, qsizetype(chunks) * 1000 + 3);
+        QCOMPARE(lines.at(1), QStringLiteral("y"));
+    }
+    QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("last"));
+    if (answer_open) {
+        QCOMPARE(lines.last(), QStringLiteral("ans"));
+        QCOMPARE(view.input_text(), QStringLiteral("ans"));
+        QTest::keyClick(&view, Qt::Key_Backspace);
+        QTest::keyClicks(&view, "w");
+        QCOMPARE(view.input_text(), QStringLiteral("anw"));
+        QCOMPARE(view.input_start().value_or(-1), view.document()->characterCount() - 4);
+    } else {
+        QCOMPARE(lines.last(), QString());
+    }
 }
 
 OSTREL_TEST_MAIN(TstInlineOutput)

@@ -159,8 +159,10 @@ private slots:
         run_ops(w, ops);
 
         QCOMPARE(explorer_of(w)->isVisible(), explorer_shown);
-        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->currentWidget(), part<QWidget>(w, "editor_page")); // never the welcome page
-        QCOMPARE(part<QWidget>(w, "editor_page")->isVisible(), editor_shown);
+        // A first start shows the welcome page; every layout command ends on the editor page.
+        QWidget *page = part<QWidget>(w, ops.isEmpty() ? "welcome_widget" : "editor_page");
+        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->currentWidget(), page);
+        QCOMPARE(page->isVisible(), editor_shown);
         QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->isVisible(), tabs_shown);
         QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->tabBar()->isVisible(), tabs_shown && tab_bar_shown);
         QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->currentWidget(),

@@ -13,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,7 +86,7 @@ private slots:
         Dialogs::install(nullptr);
     }
 
-    // A start without a recent-project file.
+    // A start without a recent-project file: the welcome page instead of an empty untitled text.
     void fresh_start_state()
     {
         MainWindow &w = *_window;
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(part<QLabel>(w, "file_label")->text(), QStringLiteral("Untitled"));
         QCOMPARE(part<QLabel>(w, "error_badge")->text(), QString());
         QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Ready"));
-        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->currentWidget(), part<QWidget>(w, "editor_page"));
+        QCOMPARE(part<QStackedWidget>(w, "editor_stack")->currentWidget(), part<QWidget>(w, "welcome_widget"));
         QVERIFY(editor_of(w)->toPlainText().isEmpty());
         QVERIFY(!editor_of(w)->document()->isModified());
         QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->currentWidget(), part<QWidget>(w, "output_container"));
@@ -108,8 +109,6 @@ private slots:
         QVERIFY(!part<QTabWidget>(w, "bottom_tabs")->tabBar()->isHidden());
         QCOMPARE(part<QSplitter>(w, "editor_and_output")->orientation(), Qt::Vertical);
         QVERIFY(!w.findChild<QThread *>(QStringLiteral("update_check_thread")));
-        QVERIFY(w._active_prompt.isEmpty());
-        QVERIFY(w._output_line_tail.isEmpty());
 
         QVERIFY(part<QTimer>(w, "autosave_timer"));
         QCOMPARE(part<QTimer>(w, "autosave_timer")->parent(), &w);
@@ -225,7 +224,7 @@ private slots:
         QVERIFY(row->itemAt(1)->spacerItem());
 
         const QList<std::pair<QPushButton *, QString>> expected = {
-            {w._stop_running_button, QStringLiteral("Run the current Python file")},
+            {part<QPushButton>(w, "run_stop_button"), QStringLiteral("Run the current Python file")},
             {w.findChild<QPushButton *>(QStringLiteral("output_minimize_button")), QStringLiteral("Minimize output and terminal")},
             {w.findChild<QPushButton *>(QStringLiteral("output_maximize_button")), QStringLiteral("Maximize or restore output")},
             {part<QPushButton>(w, "orientation_button"), QStringLiteral("Move output to the right")}};
@@ -247,6 +246,8 @@ private slots:
         }
     }
 
+    // The welcome page: its texts, and its three commands, each with the key of the menu entry it
+    // starts. Close Project shows it again after a start that opened something.
     void welcome_page()
     {
         MainWindow &w = *_window;
@@ -258,30 +259,52 @@ private slots:
         QCOMPARE(layout->alignment(), Qt::AlignCenter);
         QCOMPARE(layout->spacing(), 8);
 
-        // One entry per layout item: a label's text and style sheet, or a spacing of 24.
+        // One entry per layout item: a label's text and style sheet, a spacing ("" and its
+        // height), or the commands ("commands").
         const QList<std::pair<QString, QString>> expected = {
             {QStringLiteral("Welcome to Ostrel"), QStringLiteral("font-size: 24px;font-weight: bold;")},
             {QStringLiteral("A simple and lightweight Python Development Environment"), QStringLiteral("font-size: 12px;")},
-            {QString(), QString()},
+            {QString(), QStringLiteral("24")},
             {QStringLiteral("Get Started with these commands"), QStringLiteral("font-size: 14px;font-weight: bold;")},
-            {QStringLiteral("Ctrl+N    |    New File"), QStringLiteral("font-size: 13px;")},
-            {QStringLiteral("Ctrl+O    |    Open File"), QStringLiteral("font-size: 13px;")},
-            {QStringLiteral("Ctrl+L    |    Open Folder"), QStringLiteral("font-size: 13px;")},
-            {QString(), QString()},
+            {QStringLiteral("commands"), QString()},
+            {QString(), QStringLiteral("16")},
+            {QStringLiteral("To run a Python file, open it and press Ctrl+R: its output appears in the Output panel below."),
+             QStringLiteral("font-size: 13px; color: #bdbdbd;")},
+            {QString(), QStringLiteral("24")},
             {QStringLiteral("Enjoy using Ostrel. Happy coding!"), QStringLiteral("font-size: 13px;")}};
         QCOMPARE(layout->count(), expected.size());
+        QGridLayout *commands = nullptr;
         for (int i = 0; i < expected.size(); ++i) {
             QLayoutItem *item = layout->itemAt(i);
+            const QString where = QStringLiteral("item %1").arg(i);
             if (expected[i].first.isEmpty()) {
-                QVERIFY2(item->spacerItem(), qPrintable(QStringLiteral("item %1").arg(i)));
-                QCOMPARE(item->spacerItem()->sizeHint().height(), 24);
-                continue;
+                QVERIFY2(item->spacerItem(), qPrintable(where));
+                QCOMPARE(item->spacerItem()->sizeHint().height(), expected[i].second.toInt());
+            } else if (expected[i].first == QLatin1String("commands")) {
+                commands = qobject_cast<QGridLayout *>(item->layout());
+                QVERIFY2(commands, qPrintable(where));
+            } else {
+                auto *label = qobject_cast<QLabel *>(item->widget());
+                QVERIFY2(label, qPrintable(where));
+                QCOMPARE(label->text(), expected[i].first);
+                QCOMPARE(label->styleSheet(), expected[i].second);
+                QCOMPARE(label->alignment(), Qt::AlignCenter);
             }
-            auto *label = qobject_cast<QLabel *>(item->widget());
-            QVERIFY2(label, qPrintable(QStringLiteral("item %1").arg(i)));
-            QCOMPARE(label->text(), expected[i].first);
-            QCOMPARE(label->styleSheet(), expected[i].second);
-            QCOMPARE(label->alignment(), Qt::AlignCenter);
+        }
+
+        const QStringList texts = {QStringLiteral("New Project..."), QStringLiteral("Open Folder..."), QStringLiteral("Open File...")};
+        QCOMPARE(commands->rowCount(), texts.size());
+        for (int row = 0; row < texts.size(); ++row) {
+            auto *button = qobject_cast<QPushButton *>(commands->itemAtPosition(row, 0)->widget());
+            auto *keys = qobject_cast<QLabel *>(commands->itemAtPosition(row, 1)->widget());
+            QVERIFY(button && keys);
+            QCOMPARE(button->text(), texts[row]);
+            QAction *menu_entry = nullptr;
+            for (QAction *action : w.findChildren<QAction *>())
+                if (action->text() == texts[row])
+                    menu_entry = action;
+            QVERIFY2(menu_entry, qPrintable(texts[row]));
+            QCOMPARE(keys->text(), menu_entry->shortcut().toString(QKeySequence::PortableText));
         }
 
         // Every layout command comes back to the editor page.

@@ -48,8 +48,12 @@ QStringList describe_menu_bar(QMainWindow *window)
                 continue;
             }
             QString line = QStringLiteral("  ") + action->text();
-            if (!action->shortcut().isEmpty())
-                line += QStringLiteral(" | ") + action->shortcut().toString(QKeySequence::PortableText);
+            if (!action->shortcuts().isEmpty()) {
+                QStringList keys;
+                for (const QKeySequence &sequence : action->shortcuts())
+                    keys << sequence.toString(QKeySequence::PortableText);
+                line += QStringLiteral(" | ") + keys.join(QStringLiteral(", "));
+            }
             if (action->shortcutContext() == Qt::ApplicationShortcut)
                 line += QStringLiteral(" | app");
             if (action->isCheckable())
@@ -117,7 +121,7 @@ void TestMenus::menu_bar_entries_and_shortcuts()
     const QStringList expected = {
         "&File",
         "  New File | Ctrl+N",
-        "  New Folder | Ctrl+Shift+N",
+        "  New Project... | Ctrl+Shift+N",
         "  Open File... | Ctrl+O",
         "  Open Folder... | Ctrl+L",
         "  Close Project | Ctrl+P",
@@ -144,6 +148,10 @@ void TestMenus::menu_bar_entries_and_shortcuts()
         "  Show Terminal | Ctrl+T",
         "  Show Key Shortcuts | checkable",
         "  Restore Layout | Ctrl+0",
+        "  -",
+        "  Zoom In | Ctrl++, Ctrl+=",
+        "  Zoom Out | Ctrl+-",
+        "  Reset Zoom",
         "&Terminal",
         "  Focus Terminal",
         "&Line Numbers",
@@ -153,10 +161,13 @@ void TestMenus::menu_bar_entries_and_shortcuts()
         "&Git",
         "  Push (git) | Ctrl+Shift+P",
         "&Help",
+        "  Keyboard Reference",
         "  Check for Updates | Ctrl+U",
+        "  -",
+        "  About Ostrel",
     };
     QCOMPARE(describe_menu_bar(_window.get()), expected);
-    QCOMPARE(_window->_stop_running_action, action_named(_window.get(), QStringLiteral("Stop Running")));
+    QVERIFY(action_named(_window.get(), QStringLiteral("Stop Running")));
     for (QAction *menu : _window->menuBar()->actions())
         for (QAction *action : menu->menu()->actions())
             if (!action->isSeparator())
@@ -222,7 +233,7 @@ void TestMenus::edit_commands_follow_the_focus()
     QWidget *target = focus == QLatin1String("editor")   ? static_cast<QWidget *>(editor_of(*_window))
                       : focus == QLatin1String("find")   ? search_input
                       : focus == QLatin1String("output") ? output_panel_of(*_window)
-                      : focus == QLatin1String("button") ? static_cast<QWidget *>(_window->_stop_running_button)
+                      : focus == QLatin1String("button") ? static_cast<QWidget *>(part<QPushButton>(*_window, "run_stop_button"))
                       : focus == QLatin1String("button in output") ? static_cast<QWidget *>(inner_button)
                                                                    : tree;
     target->setFocus();

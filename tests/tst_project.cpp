@@ -525,7 +525,7 @@ private slots:
         QVERIFY(_dialogs->calls.isEmpty());
     }
 
-    void reopened_project_is_recorded_without_the_file_after_a_normal_close()
+    void reopened_project_is_recorded_with_the_file_after_a_normal_close()
     {
         const QString project = QFileInfo(_outside->path()).canonicalFilePath();
         const QString file = project + QStringLiteral("/main.py");
@@ -535,12 +535,12 @@ private slots:
         QCOMPARE(_window->current_file_path(), std::optional<QString>(file));
 
         QVERIFY(_window->close());
-        QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), recent_text(project));
+        QCOMPARE(bytes_of(RECENT_PROJECT_FILE()), recent_text(project, file).chopped(1) + ", \"line\": 1}");
 
         _window.reset();
         make_window();
         verify_project(project);
-        QVERIFY(!_window->current_file_path());
+        QCOMPARE(_window->current_file_path(), std::optional<QString>(file));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "ui/explorer.h"
 #include "ui/inline_output.h"
 #include "ui/main_window.h"
+#include "ui/run_session.h"
 #include "ui/terminal.h"
 #include "scripted_dialogs.h"
 #include "process_test_support.h"
@@ -43,12 +44,13 @@ private slots:
     void output_while_typing_stays_out_of_the_answer();
     void input_without_a_prompt_can_be_answered();
     void stop_kills_the_program_and_its_children();
+    void ctrl_c_interrupts_the_program();
     void closing_the_window_ends_the_program_and_its_children();
     void failed_start_returns_to_idle();
     void untitled_text_that_is_not_saved_does_not_run();
     void issues_are_reported_instead_of_a_run_data();
     void issues_are_reported_instead_of_a_run();
-    void modified_file_is_saved_before_and_after_the_run();
+    void modified_file_is_saved_before_the_run_only();
     void bad_input_ends_cleanly_data();
     void bad_input_ends_cleanly();
     void git_push_without_a_folder();
@@ -66,7 +68,9 @@ private:
         cursor.setPosition(std::max(0, cursor.position() - count), QTextCursor::KeepAnchor);
         return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
     }
-    bool finished() const { return !_window->_runner->is_running() && tail_text(int(FINISH.size())) == FINISH; }
+    bool finished() const { return !runner()->is_running() && tail_text(int(FINISH.size())) == FINISH; }
+    PythonRunner *runner() const { return _window->findChild<PythonRunner *>("python_runner"); }
+    RunSession *session() const { return _window->findChild<RunSession *>("run_session"); }
     QColor color_of(const QString &fragment) const;
     void show_with_editor_focus();
 
@@ -88,7 +92,7 @@ void TstRun::init()
     _dir = new QTemporaryDir;
     _dialogs = ScriptedDialogs::install();
     _window = new MainWindow;
-    _window->_runner->set_interpreter(test_python());
+    runner()->set_interpreter(test_python());
 }
 
 void TstRun::cleanup()
@@ -186,16 +190,15 @@ void TstRun::prompt_rule()
 
 void TstRun::a_run_shows_output_colours_and_the_finish_line()
 {
-    auto *stop_action = new QAction(_window);
-    stop_action->setEnabled(false);
-    _window->_stop_running_action = stop_action;
+    QAction *stop_action = action_of(*_window, QStringLiteral("Stop Running"));
+    QVERIFY(stop_action && !stop_action->isEnabled());
     start("import sys, time\n"
           "print('hello')\n"
           "time.sleep(0.1)\n"
           "sys.stderr.write('ValueError: bad\\n')\n"
           "sys.exit(2)\n");
-    QVERIFY(_window->_runner->is_running());
-    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Stop the running Python program"));
+    QVERIFY(runner()->is_running());
+    QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Stop the running Python program"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: running"));
     QVERIFY(stop_action->isEnabled());
     QTRY_VERIFY(finished());
@@ -204,7 +207,7 @@ void TstRun::a_run_shows_output_colours_and_the_finish_line()
     QCOMPARE(color_of("Running at"), QColor("#00ff00"));
     QCOMPARE(color_of("hello"), QColor("#00ff00"));
     QCOMPARE(color_of("ValueError"), QColor("#ff0000"));
-    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
+    QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
     QVERIFY(!output_panel_of(*_window)->input_open());
     QVERIFY(_dialogs->calls.isEmpty());
@@ -240,34 +243,39 @@ void TstRun::exception_name_in_the_path_colours_the_first_line()
 void TstRun::prompt_in_two_chunks_takes_the_focus_once_complete()
 {
     show_with_editor_focus();
+    QSignalSpy prompts(session(), &RunSession::prompt_shown);
     start("import sys, time\n"
           "sys.stdout.write('Na'); sys.stdout.flush(); time.sleep(0.3)\n"
           "name = input('me: ')\n"
           "print('hi', name)\n");
+    // The answer line has the keyboard from the start of the run.
+    QVERIFY(output_panel_of(*_window)->hasFocus());
     QTRY_VERIFY(text().endsWith("\nNa"));
-    QVERIFY(_window->_active_prompt.isEmpty());
-    QVERIFY(editor_of(*_window)->hasFocus());
+    QVERIFY(prompts.isEmpty());
     QVERIFY(output_panel_of(*_window)->input_open());
-    QTRY_COMPARE(_window->_active_prompt, QStringLiteral("Name:"));
+    QTRY_COMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.at(0).at(0).toString(), QStringLiteral("Name:"));
     QVERIFY(output_panel_of(*_window)->hasFocus());
     QTest::keyClicks(output_panel_of(*_window), "Bob");
     QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
-    QVERIFY(_window->_active_prompt.isEmpty());
     QTRY_VERIFY(finished());
+    QCOMPARE(prompts.size(), 1);
     QVERIFY2(text().contains("\nName: Bob\nhi Bob\n\nProcess finished with exit code 0"), qPrintable(text()));
 }
 
 void TstRun::same_prompt_twice_with_answers()
 {
     show_with_editor_focus();
+    QSignalSpy prompts(session(), &RunSession::prompt_shown);
     start("for i in range(2):\n"
           "    print('got', input('Age? '))\n");
     for (const char *answer : {"1", "2"}) {
-        QTRY_COMPARE(_window->_active_prompt, QStringLiteral("Age?"));
+        // Each answer clears the prompt, so the same prompt again moves the focus again.
+        QTRY_COMPARE(prompts.size(), answer[0] - '0');
+        QCOMPARE(prompts.last().at(0).toString(), QStringLiteral("Age?"));
         QVERIFY(output_panel_of(*_window)->hasFocus());
         QTest::keyClicks(output_panel_of(*_window), answer);
         QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
-        QVERIFY(_window->_active_prompt.isEmpty());
     }
     QTRY_VERIFY(finished());
     QVERIFY2(text().contains("\nAge? 1\ngot 1\nAge? 2\ngot 2\n"), qPrintable(text()));
@@ -277,14 +285,16 @@ void TstRun::output_while_typing_stays_out_of_the_answer()
 {
     // The same prompt twice without an answer between: the second copy is output like the first,
     // and what the user had typed stays the answer.
-    start("import sys\nprint(repr(sys.stdin.readline()))\n");
-    QTRY_VERIFY(_window->_runner->is_running());
-    _window->_append_output("Q: ");
-    QCOMPARE(_window->_active_prompt, QStringLiteral("Q:"));
+    QSignalSpy prompts(session(), &RunSession::prompt_shown);
+    start("import sys, time\n"
+          "sys.stdout.write('Q: '); sys.stdout.flush(); time.sleep(0.5)\n"
+          "sys.stdout.write('Q: '); sys.stdout.flush()\n"
+          "print(repr(sys.stdin.readline()))\n");
+    QTRY_VERIFY(text().endsWith("\nQ: "));
     QTest::keyClicks(output_panel_of(*_window), "ab");
-    _window->_append_output("Q: ");
-    QVERIFY(text().endsWith("\nQ: Q: ab"));
-    QCOMPARE(output_panel_of(*_window)->_input_text(), QStringLiteral("ab"));
+    QTRY_VERIFY(text().endsWith("\nQ: Q: ab"));
+    QVERIFY(!prompts.isEmpty());
+    QCOMPARE(output_panel_of(*_window)->input_text(), QStringLiteral("ab"));
     QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY(finished());
     QVERIFY2(text().contains("Q: Q: ab\n'ab\\n'\n"), qPrintable(text()));
@@ -309,19 +319,38 @@ void TstRun::stop_kills_the_program_and_its_children()
     QTRY_VERIFY(text().contains(QRegularExpression("child \\d+\\n")));
     const qint64 child = QRegularExpression("child (\\d+)").match(text()).captured(1).toLongLong();
 
+    // Run File again: the running program and its children end, and the new run starts at once.
     _window->run_file();
-    QCOMPARE(_dialogs->kinds(), QStringList{"information"});
-    QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("A program is already running."));
+    QVERIFY(_dialogs->calls.isEmpty());
+    QVERIFY(runner()->is_running());
+    QCOMPARE(text(), "Running at " + _path + "\n");
+    QTRY_VERIFY(!process_alive(child));
+    QTRY_VERIFY(text().contains(QRegularExpression("child \\d+\\n")));
+    const qint64 second_child = QRegularExpression("child (\\d+)").match(text()).captured(1).toLongLong();
+    QVERIFY(second_child != child);
 
-    _window->_run_or_stop();
+    part<QPushButton>(*_window, "run_stop_button")->click();
     QVERIFY(text().endsWith("\n\n\nCode stop running successfully."));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("Killed"));
     QTRY_VERIFY(finished());
     QVERIFY(text().endsWith("successfully.\nProcess finished with exit code 9" + FINISH));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
-    QTRY_VERIFY(!process_alive(child));
+    QTRY_VERIFY(!process_alive(second_child));
     _window->stop_running(); // idle: nothing happens
     QVERIFY(text().endsWith(FINISH));
+}
+
+void TstRun::ctrl_c_interrupts_the_program()
+{
+    start("import time\nprint('waiting', flush=True)\ntime.sleep(100)\n");
+    QTRY_VERIFY(text().contains("waiting\n"));
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(finished());
+    QVERIFY2(text().contains("KeyboardInterrupt"), qPrintable(text()));
+    // Idle: Ctrl+C does nothing more.
+    const QString shown = text();
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(text(), shown);
 }
 
 void TstRun::closing_the_window_ends_the_program_and_its_children()
@@ -330,12 +359,12 @@ void TstRun::closing_the_window_ends_the_program_and_its_children()
           "child = subprocess.Popen(['sleep', '100'])\n"
           "print('child', child.pid, flush=True)\n"
           "time.sleep(100)\n");
-    terminal_panel_of(*_window)->_run_command("sleep 100 & echo pid:$!; wait");
+    terminal_panel_of(*_window)->run_command("sleep 100 & echo pid:$!; wait");
     QTRY_VERIFY(text().contains(QRegularExpression("child \\d+\\n")));
-    QTRY_VERIFY(terminal_panel_of(*_window)->_output->toPlainText().contains(QRegularExpression("pid:\\d+\\n")));
+    QTRY_VERIFY(terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output")->toPlainText().contains(QRegularExpression("pid:\\d+\\n")));
     const qint64 run_child = QRegularExpression("child (\\d+)").match(text()).captured(1).toLongLong();
     const qint64 terminal_child = QRegularExpression("pid:(\\d+)")
-                                      .match(terminal_panel_of(*_window)->_output->toPlainText())
+                                      .match(terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output")->toPlainText())
                                       .captured(1)
                                       .toLongLong();
     QVERIFY(process_alive(run_child) && process_alive(terminal_child));
@@ -347,19 +376,19 @@ void TstRun::closing_the_window_ends_the_program_and_its_children()
 
 void TstRun::failed_start_returns_to_idle()
 {
-    _window->_runner->set_interpreter(QStringLiteral("/no/such/python3"));
+    runner()->set_interpreter(QStringLiteral("/no/such/python3"));
     start("print(1)\n");
     const QString message = QStringLiteral("Python could not be started (/no/such/python3): ");
     QTRY_VERIFY(text().contains(message));
     QCOMPARE(color_of(message), QColor("#ff0000"));
-    QVERIFY(!_window->_runner->is_running());
-    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
+    QVERIFY(!runner()->is_running());
+    QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
     QVERIFY(!output_panel_of(*_window)->input_open());
     QVERIFY(!text().contains(FINISH));
 
-    _window->_runner->set_interpreter(test_python());
-    _window->_run_or_stop();
+    runner()->set_interpreter(test_python());
+    part<QPushButton>(*_window, "run_stop_button")->click();
     QTRY_VERIFY(finished());
     QCOMPARE(text(), "Running at " + _path + "\n1\n\nProcess finished with exit code 0" + FINISH);
 }
@@ -368,7 +397,7 @@ void TstRun::untitled_text_that_is_not_saved_does_not_run()
 {
     editor_of(*_window)->setPlainText("print(1)\n");
     _window->run_file();
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!runner()->is_running());
     QCOMPARE(text(), QString());
 }
 
@@ -392,7 +421,7 @@ void TstRun::issues_are_reported_instead_of_a_run()
     start(source);
     const QStringList messages = editor_of(*_window)->get_error_messages();
     QVERIFY2(messages.size() == count, qPrintable(messages.join(" | ")));
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!runner()->is_running());
     QString expected = QStringLiteral("Code Issues  (%1 %2)\nProject Path: %3\n\n").arg(count).arg(label, project.path());
     for (const QString &message : messages)
         expected += QStringLiteral("\u2022 ") + message + u'\n';
@@ -401,10 +430,10 @@ void TstRun::issues_are_reported_instead_of_a_run()
     QCOMPARE(color_of("\u2022"), QColor("#ff6b6b"));
     QCOMPARE(explorer_of(*_window)->error_count(_path), count);
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
-    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
+    QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
 }
 
-void TstRun::modified_file_is_saved_before_and_after_the_run()
+void TstRun::modified_file_is_saved_before_the_run_only()
 {
     _path = _dir->filePath("edited.py");
     QVERIFY(QFile(_path).open(QIODevice::WriteOnly));
@@ -414,15 +443,18 @@ void TstRun::modified_file_is_saved_before_and_after_the_run()
     _window->run_file();
     QVERIFY(!editor_of(*_window)->document()->isModified());
     QTRY_VERIFY(text().contains("\n3\n"));
-    // An edit made while the program runs is saved when it ends.
-    editor_of(*_window)->appendPlainText("# edited while running");
-    QVERIFY(editor_of(*_window)->document()->isModified());
-    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
-    QTRY_VERIFY(finished());
-    QVERIFY(!editor_of(*_window)->document()->isModified());
     QFile file(_path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().endsWith("# edited while running"));
+    const QByteArray saved = file.readAll();
+    file.close();
+    // An edit made while the program runs stays unsaved when it ends: the file holds what it
+    // held when the run started until the user saves.
+    editor_of(*_window)->appendPlainText("# edited while running");
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
+    QTRY_VERIFY(finished());
+    QVERIFY(editor_of(*_window)->document()->isModified());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
 }
 
 void TstRun::bad_input_ends_cleanly_data()
@@ -459,13 +491,16 @@ void TstRun::bad_input_ends_cleanly()
     QTRY_VERIFY_WITH_TIMEOUT(finished(), 120000);
     const QString head = "Running at " + _path + "\n";
     const QString tail = "\nProcess finished with exit code 0" + FINISH;
-    QVERIFY(text().startsWith(head));
-    if (length >= 0) {
-        // The view shows the endless line wrapped into blocks; every character is there.
+    if (length > MAX_OUTPUT_CHARS) {
+        // The view shows the endless line wrapped into blocks and keeps its newest part, within
+        // its limit, after a note of what it dropped.
+        QVERIFY2(text().startsWith(QStringLiteral("... ")), qPrintable(text().left(80)));
         const QString flat = QString(text()).remove(u'\n');
-        QCOMPARE(flat.size(), QString(head + tail).remove(u'\n').size() + length);
+        QVERIFY(flat.size() <= MAX_OUTPUT_CHARS);
+        QVERIFY(flat.size() >= MAX_OUTPUT_CHARS / 2);
         QVERIFY(flat.endsWith(ending + QString(tail).remove(u'\n')));
     } else {
+        QVERIFY(text().startsWith(head));
         QVERIFY2(text().endsWith(ending + tail), qPrintable(text().right(200)));
     }
     // The window is usable again: the next run starts and ends.
@@ -476,25 +511,25 @@ void TstRun::bad_input_ends_cleanly()
 
 void TstRun::git_push_without_a_folder()
 {
-    const QString before = terminal_panel_of(*_window)->_output->toPlainText();
-    _window->_git_push();
+    const QString before = terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output")->toPlainText();
+    QVERIFY(trigger_action(*_window, QStringLiteral("Push (git)")));
     QCOMPARE(_dialogs->kinds(), QStringList{"information"});
     QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("Ostrel"));
     QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("Open a project folder or file first to run git push."));
-    QCOMPARE(terminal_panel_of(*_window)->_output->toPlainText(), before);
+    QCOMPARE(terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output")->toPlainText(), before);
     QVERIFY(!terminal_panel_of(*_window)->is_running());
 }
 
 void TstRun::git_push_runs_in_the_project_folder()
 {
     _window->open_folder(_dir->path());
-    _window->_git_push();
+    QVERIFY(trigger_action(*_window, QStringLiteral("Push (git)")));
     TerminalPanel *terminal = terminal_panel_of(*_window);
     QCOMPARE(terminal->working_directory(), QFileInfo(_dir->path()).canonicalFilePath());
-    QCOMPARE(terminal->_history, QStringList{"git push"});
+    QCOMPARE(terminal->history(), QStringList{"git push"});
     // Not a repository: git says so in the terminal, which then shows a new prompt.
-    QTRY_VERIFY_WITH_TIMEOUT(!terminal->is_running() && terminal->_output->toPlainText().endsWith("$ "), 20000);
-    QVERIFY2(terminal->_output->toPlainText().contains("fatal"), qPrintable(terminal->_output->toPlainText()));
+    QTRY_VERIFY_WITH_TIMEOUT(!terminal->is_running() && terminal->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith("$ "), 20000);
+    QVERIFY2(terminal->findChild<InlineInputOutput *>("terminal_output")->toPlainText().contains("fatal"), qPrintable(terminal->findChild<InlineInputOutput *>("terminal_output")->toPlainText()));
     QVERIFY(_dialogs->calls.isEmpty());
 }
 
@@ -505,13 +540,13 @@ void TstRun::git_push_is_refused_while_a_command_runs()
     // The project is elsewhere, the terminal still in the home folder.
     _window->open_folder(_dir->path());
     terminal->set_working_directory(home);
-    terminal->_run_command("sleep 100");
+    terminal->run_command("sleep 100");
     QVERIFY(terminal->is_running());
-    _window->_git_push();
+    QVERIFY(trigger_action(*_window, QStringLiteral("Push (git)")));
     QVERIFY(terminal->is_running());
     QCOMPARE(terminal->working_directory(), home);
-    QVERIFY(terminal->_output->toPlainText().endsWith("(A command is already running, please wait.)\n[" + home + "] $ "));
-    QCOMPARE(terminal->_history, (QStringList{"sleep 100", "git push"}));
+    QVERIFY(terminal->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith("(A command is already running, please wait.)\n[" + home + "] $ "));
+    QCOMPARE(terminal->history(), (QStringList{"sleep 100", "git push"}));
     terminal->stop();
     QTRY_VERIFY(!terminal->is_running());
 }

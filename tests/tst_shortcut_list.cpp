@@ -104,9 +104,8 @@ private slots:
             << int(Fixture::Mnemonics) << QStringList{QStringLiteral("Open    Ctrl+O"), QStringLiteral("Save As    Ctrl+Shift+S")};
         QTest::newRow("duplicate pairs listed once")
             << int(Fixture::Duplicates) << QStringList{QStringLiteral("Run    Ctrl+R"), QStringLiteral("Run    F5")};
-        // A disabled command is listed: its key works as soon as the command is enabled.
-        QTest::newRow("disabled listed; without shortcut or text, separators skipped")
-            << int(Fixture::Skipped) << QStringList{QStringLiteral("Stop    Ctrl+."), QStringLiteral("Exit    Ctrl+Q")};
+        QTest::newRow("disabled, without shortcut or text, separators")
+            << int(Fixture::Skipped) << QStringList{QStringLiteral("Exit    Ctrl+Q")};
         QTest::newRow("an action before its submenu, menus in bar order")
             << int(Fixture::Submenu)
             << QStringList{QStringLiteral("First    Ctrl+1"), QStringLiteral("Recent    Ctrl+3"),
@@ -159,17 +158,18 @@ private slots:
         QCOMPARE(list_labels(explorer), QStringList{QStringLiteral("Build    Ctrl+B")});
     }
 
+    // Stop Running is listed although it is off while the list is filled.
     void the_main_window_lists_its_shortcuts()
     {
         MainWindow window;
         const QStringList expected{
-            "New File    Ctrl+N",   "New Folder    Ctrl+Shift+N", "Open File...    Ctrl+O",
+            "New File    Ctrl+N",   "New Project...    Ctrl+Shift+N", "Open File...    Ctrl+O",
             "Open Folder...    Ctrl+L", "Close Project    Ctrl+P", "Save    Ctrl+S",
             "Save As...    Ctrl+Shift+S", "Exit    Ctrl+Q",     "Undo    Ctrl+Z",
             "Redo    Ctrl+Y",       "Cut    Ctrl+X",          "Copy    Ctrl+C",
             "Paste    Ctrl+V",      "Select All    Ctrl+A",   "Run File    Ctrl+R",
-            "Stop Running    Ctrl+.",
-            "Show Terminal    Ctrl+T", "Restore Layout    Ctrl+0", "Push (git)    Ctrl+Shift+P",
+            "Stop Running    Ctrl+.", "Show Terminal    Ctrl+T", "Restore Layout    Ctrl+0",
+            "Zoom In    Ctrl++",    "Zoom Out    Ctrl+-",     "Push (git)    Ctrl+Shift+P",
             "Check for Updates    Ctrl+U"};
         QCOMPARE(list_labels(*explorer_of(window)), expected);
     }

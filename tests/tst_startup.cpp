@@ -109,44 +109,64 @@ private slots:
         QVERIFY(window_built > first + 2);
     }
 
-    // --version and --help answer and exit without opening a window; Qt's own options (one
-    // that spells a -v among its letters) and file arguments lead to a normal start.
-    void information_options_data()
+    // --version and --help answer and exit without opening a window or needing a display. Qt's
+    // own options (one that spells a -v among its letters, others with values) lead to a normal
+    // start; an unknown option or a second path to a one-line usage error and exit code 2.
+    void command_line_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; "xcb" comes without a display
+        QTest::addColumn<int>("exit_code");
         QTest::addColumn<QString>("output_start");
+        QTest::addColumn<QString>("error"); // what the one line on standard error holds
         const QString version_line = QStringLiteral("Ostrel %1\n").arg(QString::fromLatin1(APP_VERSION));
-        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version_line;
-        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << version_line;
-        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("Usage: ");
-        QTest::newRow("Qt's -reverse") << QStringList{QStringLiteral("-reverse")} << QStringLiteral("Icon path: ");
-        QTest::newRow("a file") << QStringList{QStringLiteral("some.py")} << QStringLiteral("Icon path: ");
+        const QString started = QStringLiteral("Icon path: ");
+        const QString usage = QStringLiteral("Usage: ostrel [--help] [--version] [PATH]");
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << "xcb" << 0 << version_line << "";
+        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << "xcb" << 0 << version_line << "";
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << "xcb" << 0 << QStringLiteral("Usage: ") << "";
+        QTest::newRow("Qt's -reverse") << QStringList{QStringLiteral("-reverse")} << "offscreen" << 0 << started << "";
+        QTest::newRow("Qt's -platform wins over the environment")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} << "xcb" << 0 << started << "";
+        QTest::newRow("Qt's options with values, then a path")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("-qwindowtitle"),
+                           QStringLiteral("Demo"), QStringLiteral("some.py")}
+            << "offscreen" << 0 << started << "";
+        QTest::newRow("a missing file") << QStringList{QStringLiteral("some.py")} << "offscreen" << 0 << started << "";
+        QTest::newRow("an unknown option") << QStringList{QStringLiteral("--colour")} << "offscreen" << 2 << ""
+                                           << QStringLiteral("ostrel: Unknown option 'colour'. ") + usage;
+        QTest::newRow("two paths") << QStringList{QStringLiteral("a.py"), QStringLiteral("b.py")} << "offscreen" << 2
+                                   << "" << QStringLiteral("ostrel: Only one path can be opened. ") + usage;
     }
 
-    void information_options()
+    void command_line()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QFETCH(int, exit_code);
         QFETCH(QString, output_start);
+        QFETCH(QString, error);
 
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("OSTREL_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
-        // No display at all: the information options must not need one.
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), output_start.startsWith(QLatin1String("Icon"))
-                                                          ? QStringLiteral("offscreen")
-                                                          : QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.remove(QStringLiteral("DISPLAY"));
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(OSTREL_BINARY), arguments);
         QVERIFY2(program.waitForFinished(20000), "the program did not end");
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
         const QString output = QString::fromUtf8(program.readAllStandardOutput());
-        QVERIFY2(output.startsWith(output_start), qPrintable(output));
-        if (!output_start.startsWith(QLatin1String("Icon")))
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == exit_code, qPrintable(errors));
+        // A usage error writes nothing to standard output, not even the icon lines.
+        QVERIFY2(output_start.isEmpty() ? output.isEmpty() : output.startsWith(output_start), qPrintable(output));
+        if (output_start != QLatin1String("Icon path: "))
             QVERIFY2(!output.contains(QLatin1String("Icon path")), qPrintable(output));
         if (output_start == QLatin1String("Usage: "))
-            QVERIFY(output.contains(QLatin1String("--version")));
+            QVERIFY(output.contains(QLatin1String("--version")) && output.contains(QLatin1String("[PATH]")));
+        if (!error.isEmpty())
+            QCOMPARE(errors, error + QLatin1Char('\n'));
     }
 
     // Sizes up to 64 px cover window icons and the taskbar up to 200 % scaling; larger ones would

@@ -43,23 +43,26 @@ private slots:
     void shell_command_data();
     void shell_command();
     void python_runs_interactive();
+    void ctrl_c_interrupts_interactive_python();
     void split_character_arrives_whole();
     void flood_of_output_arrives_whole_and_in_order();
     void missing_shell_is_reported();
     void set_working_directory();
     void no_command_outlives_the_panel();
+    void background_jobs_end_with_the_panel();
 
 private:
-    QString text() const { return _terminal->_output->toPlainText(); }
+    InlineInputOutput *view() const { return _terminal->findChild<InlineInputOutput *>("terminal_output"); }
+    QString text() const { return view()->toPlainText(); }
     void type_line(const QString &line)
     {
-        QTest::keyClicks(_terminal->_output, line);
-        QTest::keyClick(_terminal->_output, Qt::Key_Return);
+        QTest::keyClicks(view(), line);
+        QTest::keyClick(view(), Qt::Key_Return);
     }
     bool idle_with_prompt() const
     {
         return !_terminal->is_running() && text().endsWith(prompt(_terminal->working_directory()))
-            && _terminal->_output->input_open();
+            && view()->input_open();
     }
     qint64 start_sleep_with_grandchild();
 
@@ -98,7 +101,7 @@ void TstTerminal::cleanup()
 
 qint64 TstTerminal::start_sleep_with_grandchild()
 {
-    _terminal->_run_command("sleep 100 & echo pid:$!; wait");
+    _terminal->run_command("sleep 100 & echo pid:$!; wait");
     if (!QTest::qWaitFor([this] { return text().contains(QRegularExpression("pid:\\d+\\n")); }, 10000))
         return -1;
     return QRegularExpression("pid:(\\d+)").match(text()).captured(1).toLongLong();
@@ -107,12 +110,12 @@ qint64 TstTerminal::start_sleep_with_grandchild()
 void TstTerminal::first_prompt_is_green_and_open()
 {
     QCOMPARE(text(), prompt(QDir::homePath()));
-    QTextCursor probe(_terminal->_output->document());
+    QTextCursor probe(view()->document());
     probe.setPosition(1);
     QCOMPARE(probe.charFormat().foreground().color(), QColor("#00ff00"));
-    QVERIFY(_terminal->_output->input_open());
-    QCOMPARE(*_terminal->_output->_input_start, int(text().size()));
-    QVERIFY(!_terminal->_output->interrupt_enabled());
+    QVERIFY(view()->input_open());
+    QCOMPARE(*view()->input_start(), int(text().size()));
+    QVERIFY(!view()->interrupt_enabled());
 }
 
 void TstTerminal::empty_line_gives_a_new_prompt()
@@ -122,7 +125,7 @@ void TstTerminal::empty_line_gives_a_new_prompt()
     QCOMPARE(text(), home + "   \n" + home);
     type_line("");
     QCOMPARE(text(), home + "   \n" + home + "\n" + home);
-    QVERIFY(_terminal->_history.isEmpty());
+    QVERIFY(_terminal->history().isEmpty());
 }
 
 void TstTerminal::cd_data()
@@ -161,10 +164,18 @@ void TstTerminal::cd()
     QFile(_root + "/f.txt").open(QIODevice::WriteOnly);
     QFile::link(_root + "/my dir", _root + "/sub/back");
     _terminal->set_working_directory(_root + "/sub");
-    _terminal->_output->clear();
-    QCOMPARE(_terminal->_change_directory(fill(command)), handled);
+    const qsizetype before = text().size();
+    _terminal->run_command(fill(command));
+    // A cd the panel handles starts no shell.
+    QCOMPARE(!_terminal->is_running(), handled);
+    QTRY_VERIFY_WITH_TIMEOUT(!_terminal->is_running(), 10000);
     QCOMPARE(_terminal->working_directory(), fill(folder));
-    QCOMPARE(text(), fill(message));
+    const QString shown = text().mid(before);
+    QVERIFY2(shown.endsWith(prompt(fill(folder))), qPrintable(shown));
+    if (handled && message.isEmpty())
+        QCOMPARE(shown, "\n" + prompt(fill(folder)));
+    else if (handled)
+        QVERIFY2(shown.endsWith("\n" + fill(message) + "\n" + prompt(fill(folder))), qPrintable(shown));
 }
 
 void TstTerminal::typed_cd_moves_the_prompt()
@@ -173,7 +184,7 @@ void TstTerminal::typed_cd_moves_the_prompt()
     type_line("cd ..");
     QVERIFY(text().endsWith(prompt(_root + "/sub") + "cd ..\n" + prompt(_root)));
     QVERIFY(!_terminal->is_running());
-    QCOMPARE(_terminal->_history, QStringList{"cd .."});
+    QCOMPARE(_terminal->history(), QStringList{"cd .."});
 }
 
 void TstTerminal::clear_commands_data()
@@ -200,31 +211,33 @@ void TstTerminal::clear_commands()
 
 void TstTerminal::history_walk()
 {
-    InlineInputOutput *view = _terminal->_output;
+    InlineInputOutput *view = this->view();
     QTest::keyClick(view, Qt::Key_Up);
-    QCOMPARE(view->_input_text(), QString());
+    QCOMPARE(view->input_text(), QString());
     type_line("ost c");
     type_line("clear");
     const QStringList walk = {"clear", "ost c", "ost c", "clear", ""};
     const QList<Qt::Key> keys = {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down};
     for (int i = 0; i < keys.size(); ++i) {
         QTest::keyClick(view, keys[i]);
-        QCOMPARE(view->_input_text(), walk[i]);
+        QCOMPARE(view->input_text(), walk[i]);
     }
     QTest::keyClick(view, Qt::Key_Up);
     type_line(""); // runs "clear" again, so the history gets it twice
-    QCOMPARE(_terminal->_history, (QStringList{"ost c", "clear", "clear"}));
-    QCOMPARE(_terminal->_history_index, 3);
+    QCOMPARE(_terminal->history(), (QStringList{"ost c", "clear", "clear"}));
+    // The recorded command puts the walk back at the newest entry.
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(view->input_text(), QStringLiteral("clear"));
 }
 
 void TstTerminal::second_command_is_refused()
 {
     type_line("sleep 100");
     QVERIFY(_terminal->is_running());
-    _terminal->_run_command("echo second");
+    _terminal->run_command("echo second");
     const QString home = prompt(QDir::homePath());
     QVERIFY2(text().endsWith("\n(A command is already running, please wait.)\n" + home), qPrintable(text()));
-    QCOMPARE(_terminal->_history, (QStringList{"sleep 100", "echo second"}));
+    QCOMPARE(_terminal->history(), (QStringList{"sleep 100", "echo second"}));
     QVERIFY(_terminal->is_running());
     QVERIFY(!text().contains("second\n"));
     _terminal->stop();
@@ -236,7 +249,7 @@ void TstTerminal::ctrl_c_data()
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("selection");
     QTest::newRow("running, text selected: copies and keeps running") << true << true;
-    QTest::newRow("running, nothing selected: stops the command and its children") << true << false;
+    QTest::newRow("running, nothing selected, twice: ends the command and its children") << true << false;
     QTest::newRow("idle, nothing selected: nothing happens") << false << false;
 }
 
@@ -244,7 +257,7 @@ void TstTerminal::ctrl_c()
 {
     QFETCH(bool, running);
     QFETCH(bool, selection);
-    InlineInputOutput *view = _terminal->_output;
+    InlineInputOutput *view = this->view();
     qint64 grandchild = -1;
     if (running) {
         grandchild = start_sleep_with_grandchild();
@@ -261,6 +274,10 @@ void TstTerminal::ctrl_c()
     const QString before = text();
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), selection ? before.mid(1, 4) : QStringLiteral("before"));
+    // The first interrupts, the second within 2 s ends the whole group (the background sleep
+    // ignores the interrupt, as jobs started with & do).
+    if (running && !selection)
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     if (running && selection) {
         QVERIFY(_terminal->is_running());
         _terminal->stop();
@@ -279,13 +296,14 @@ void TstTerminal::lines_typed_while_running_go_to_the_command()
     // A command that reads its standard input forever gets each typed line and ends on Ctrl+C.
     type_line("cat");
     QVERIFY(_terminal->is_running());
-    QTest::keyClicks(_terminal->_output, "hello ");
-    _terminal->_output->insertPlainText("\u00e9"); // QTest types ASCII only
-    QTest::keyClick(_terminal->_output, Qt::Key_Return);
+    QTest::keyClicks(view(), "hello ");
+    view()->insertPlainText("\u00e9"); // QTest types ASCII only
+    QTest::keyClick(view(), Qt::Key_Return);
     QTRY_VERIFY(text().endsWith("cat\nhello \u00e9\nhello \u00e9\n"));
-    QVERIFY(_terminal->_output->input_open());
-    QCOMPARE(_terminal->_history, QStringList{"cat"});
-    QTest::keyClick(_terminal->_output, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(view()->input_open());
+    QCOMPARE(_terminal->history(), QStringList{"cat"});
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY(idle_with_prompt());
 }
 
@@ -293,11 +311,11 @@ void TstTerminal::type_ahead_survives_output()
 {
     type_line("for i in 1 2 3; do echo line$i; sleep 0.2; done; read answer; echo got:$answer");
     QTRY_VERIFY(text().contains("line1\n"));
-    QTest::keyClicks(_terminal->_output, "abc");
+    QTest::keyClicks(view(), "abc");
     QTRY_VERIFY(text().contains("line3\n"));
     QVERIFY2(text().endsWith("line3\nabc"), qPrintable(text()));
-    QCOMPARE(_terminal->_output->_input_text(), QStringLiteral("abc"));
-    QTest::keyClick(_terminal->_output, Qt::Key_Return);
+    QCOMPARE(view()->input_text(), QStringLiteral("abc"));
+    QTest::keyClick(view(), Qt::Key_Return);
     QTRY_VERIFY(idle_with_prompt());
     QVERIFY(text().contains("line3\nabc\ngot:abc\n"));
 }
@@ -315,7 +333,7 @@ void TstTerminal::output_never_steals_the_focus()
     editor->setFocus();
     QTRY_VERIFY(editor->hasFocus());
 
-    _terminal->_run_command("echo one; sleep 0.1; echo two");
+    _terminal->run_command("echo one; sleep 0.1; echo two");
     QTRY_VERIFY(idle_with_prompt());
     QVERIFY(text().contains("one\ntwo\n"));
     QVERIFY(editor->hasFocus());
@@ -323,11 +341,11 @@ void TstTerminal::output_never_steals_the_focus()
     QVERIFY(editor->hasFocus());
 
     _terminal->focus_input();
-    QVERIFY(_terminal->_output->hasFocus());
+    QVERIFY(view()->hasFocus());
     // With the focus in the terminal, the prompt after a command keeps it there.
     type_line("true");
     QTRY_VERIFY(idle_with_prompt());
-    QVERIFY(_terminal->_output->hasFocus());
+    QVERIFY(view()->hasFocus());
     _terminal->setParent(nullptr);
 }
 
@@ -346,7 +364,7 @@ void TstTerminal::shell_command()
 {
     QFETCH(QString, command);
     QFETCH(QString, line);
-    const ShellCommand shell = TerminalPanel::_shell_command(command);
+    const ShellCommand shell = TerminalPanel::shell_command(command);
     QCOMPARE(shell.program, QStringLiteral("/bin/sh"));
     QCOMPARE(shell.arguments, (QStringList{"-c", line}));
 }
@@ -358,6 +376,26 @@ void TstTerminal::python_runs_interactive()
     type_line("print(6 * 7)");
     QTRY_VERIFY(text().contains("print(6 * 7)\n42\n>>> "));
     type_line("exit()");
+    QTRY_VERIFY(idle_with_prompt());
+}
+
+void TstTerminal::ctrl_c_interrupts_interactive_python()
+{
+    type_line("python3");
+    QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(">>> "), 10000);
+    type_line("import time; time.sleep(100)");
+    QTest::qWait(200);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(text().contains("KeyboardInterrupt"), 5000);
+    QTRY_VERIFY(text().endsWith(">>> "));
+    QVERIFY(_terminal->is_running());
+    QTest::qWait(2100); // a later Ctrl+C interrupts again rather than ending the session
+    type_line("print(6 * 7)");
+    QTRY_VERIFY(text().contains("print(6 * 7)\n42\n>>> "));
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    QTest::qWait(200);
+    QVERIFY(_terminal->is_running());
+    _terminal->stop();
     QTRY_VERIFY(idle_with_prompt());
 }
 
@@ -379,13 +417,14 @@ void TstTerminal::flood_of_output_arrives_whole_and_in_order()
     if (max_size.open(QIODevice::ReadOnly) && max_size.readAll().trimmed().toInt() >= (1 << 20))
         QVERIFY2(text().contains("\npipe 1048576\n"), qPrintable(text()));
 
-    type_line("seq 1 300000");
+    // Within the view's limit of lines, every one is kept.
+    type_line("seq 1 90000");
     QTRY_VERIFY_WITH_TIMEOUT(idle_with_prompt(), 20000);
     QString expected;
-    for (int i = 1; i <= 300000; ++i)
+    for (int i = 1; i <= 90000; ++i)
         expected += QString::number(i) + u'\n';
     const QString shown = text();
-    const qsizetype start = shown.indexOf(QStringLiteral("seq 1 300000\n")) + 13;
+    const qsizetype start = shown.indexOf(QStringLiteral("seq 1 90000\n")) + 12;
     QCOMPARE(shown.mid(start, expected.size()), expected);
     QCOMPARE(shown.mid(start + expected.size()), prompt(_terminal->working_directory()));
 }
@@ -400,7 +439,7 @@ void TstTerminal::missing_shell_is_reported()
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("echo hi"));
     QVERIFY(idle_with_prompt());
     QVERIFY(text().contains("Could not start /no/such/shell: "));
-    QVERIFY(!_terminal->_output->interrupt_enabled());
+    QVERIFY(!view()->interrupt_enabled());
     type_line("echo again");
     QTRY_VERIFY(text().contains("\nagain\n"));
 }
@@ -431,6 +470,20 @@ void TstTerminal::no_command_outlives_the_panel()
     delete _terminal;
     _terminal = nullptr;
     QTRY_VERIFY(!process_alive(grandchild));
+}
+
+void TstTerminal::background_jobs_end_with_the_panel()
+{
+    // The shell ends at once; its background job stays in the command's process group.
+    type_line("sleep 301 & echo pid:$!");
+    QTRY_VERIFY_WITH_TIMEOUT(idle_with_prompt() && text().contains(QRegularExpression("pid:\\d+\\n")), 10000);
+    const qint64 background = QRegularExpression("pid:(\\d+)").match(text()).captured(1).toLongLong();
+    type_line("echo next");
+    QTRY_VERIFY_WITH_TIMEOUT(idle_with_prompt() && text().contains("\nnext\n"), 10000);
+    QVERIFY(process_alive(background));
+    delete _terminal;
+    _terminal = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(!process_alive(background), 1000);
 }
 
 OSTREL_TEST_MAIN(TstTerminal)

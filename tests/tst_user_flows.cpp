@@ -59,7 +59,7 @@ private slots:
     void output_arrives_while_the_program_still_runs();
     void a_flood_of_output_can_be_stopped();
     void a_traceback_is_red_and_ends_with_its_exit_code();
-    void edits_made_during_a_run_are_saved_when_it_ends();
+    void edits_made_during_a_run_stay_unsaved();
     void closing_the_window_data();
     void closing_the_window();
     void autosave_keeps_a_snapshot_of_typed_text();
@@ -75,6 +75,8 @@ private slots:
     void typed_mistakes_are_reported_in_words();
     void a_new_run_starts_clean_after_a_stopped_prompt();
     void interactive_python_in_the_terminal();
+    void answers_reach_the_program_not_the_source_data();
+    void answers_reach_the_program_not_the_source();
     void input_without_a_prompt_is_answered_after_a_click();
 
 private:
@@ -156,7 +158,7 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
                                       "• Line 2: 'prnt' is not recognized. Did you mean 'print'?\n")
                            .arg(_work->path()));
     QCOMPARE(colours_of(output_panel_of(*_window)), QStringList{QStringLiteral("#ff6b6b")});
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
     QCOMPARE(part<QTabWidget>(*_window, "bottom_tabs")->currentIndex(), 0);
 
@@ -173,18 +175,20 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
 
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py — Ostrel"));
-    QVERIFY(_window->_runner->is_running());
-    QVERIFY(_window->_stop_running_action->isEnabled());
-    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Stop the running Python program"));
+    QVERIFY(_window->findChild<PythonRunner *>("python_runner")->is_running());
+    QVERIFY(action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
+    QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Stop the running Python program"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: running"));
 
-    // The prompt opens the answer area and moves the keyboard there.
+    // The answer line has the keyboard from the start of the run, and at the prompt.
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name: ")), RUN_TIMEOUT_MS);
+    QCOMPARE(QApplication::focusWidget(), output_panel_of(*_window));
     // Ctrl+R closed the completion popup; the offscreen platform leaves the closed popup as the
-    // active window (a desktop hands the activation back), so give it back to the window here.
+    // active window (a desktop hands the activation back) with the editor as the window's focus
+    // child, so give the activation back to the window here and the keys to the answer.
     _window->activateWindow();
     QApplication::setActiveWindow(_window.get());
-    QTRY_VERIFY(output_panel_of(*_window)->hasFocus());
+    output_panel_of(*_window)->setFocus();
     QVERIFY(output_panel_of(*_window)->input_open());
     type_text(output_panel_of(*_window), QStringLiteral("Zoë"));
     QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
@@ -192,8 +196,8 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nName: Zoë\nHello Zoë\n").arg(path) + FINISH_OK);
     QCOMPARE(colours_of(output_panel_of(*_window)), QStringList{QStringLiteral("#00ff00")});
-    QVERIFY(!_window->_stop_running_action->isEnabled());
-    QCOMPARE(_window->_stop_running_button->toolTip(), QStringLiteral("Run the current Python file"));
+    QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
+    QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py — Ostrel"));
     QVERIFY(_dialogs->answers.isEmpty());
@@ -223,7 +227,7 @@ void TstUserFlows::untitled_text_is_saved_before_it_runs()
     QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("save")});
 
     if (!choose_path) {
-        QVERIFY(!_window->_runner->is_running());
+        QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
         QCOMPARE(output(), QString());
         QCOMPARE(_window->windowTitle(), QStringLiteral("*Untitled — Ostrel"));
         QVERIFY(!QFile::exists(path));
@@ -243,15 +247,15 @@ void TstUserFlows::output_arrives_while_the_program_still_runs()
     open_through_dialog(path);
     QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("tick\n")), 5000);
-    QVERIFY(_window->_runner->is_running());
+    QVERIFY(_window->findChild<PythonRunner *>("python_runner")->is_running());
 
     QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
     QVERIFY(output().contains(QStringLiteral("tick\n\n\nCode stop running successfully.")));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Killed"));
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
     QVERIFY(!output().contains(QStringLiteral("never")));
-    QVERIFY(!_window->_runner->is_running());
-    QVERIFY(!_window->_stop_running_action->isEnabled());
+    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
+    QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
 }
 
 void TstUserFlows::a_flood_of_output_can_be_stopped()
@@ -263,12 +267,12 @@ void TstUserFlows::a_flood_of_output_can_be_stopped()
     QTRY_VERIFY_WITH_TIMEOUT(output_panel_of(*_window)->document()->blockCount() > 2000, RUN_TIMEOUT_MS);
 
     QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
     // Output already in the pipe may still follow the stop message; the finish line ends the view.
     QVERIFY(output().contains(QStringLiteral("\n\nCode stop running successfully.")));
     QVERIFY(output().endsWith(QStringLiteral(". Thank You for using Ostrel!\n")));
-    QVERIFY(!_window->_stop_running_action->isEnabled());
+    QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
 }
 
 void TstUserFlows::a_traceback_is_red_and_ends_with_its_exit_code()
@@ -283,9 +287,10 @@ void TstUserFlows::a_traceback_is_red_and_ends_with_its_exit_code()
     QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("Process finished")), QStringLiteral("#00ff00"));
 }
 
-void TstUserFlows::edits_made_during_a_run_are_saved_when_it_ends()
+void TstUserFlows::edits_made_during_a_run_stay_unsaved()
 {
-    const QString path = work_file(QStringLiteral("ask.py"), "answer = input('Ready? ')\nprint('got', answer)\n");
+    const QByteArray source("answer = input('Ready? ')\nprint('got', answer)\n");
+    const QString path = work_file(QStringLiteral("ask.py"), source);
     open_through_dialog(path);
     CodeEditor *editor = editor_of(*_window);
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
@@ -297,20 +302,15 @@ void TstUserFlows::edits_made_during_a_run_are_saved_when_it_ends()
     QTest::keyClicks(editor, QStringLiteral("print(\"done\")"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("*ask.py — Ostrel"));
 
-    // A second Ctrl+R is refused with a message; the run goes on.
-    QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(_dialogs->calls.constLast().kind, QStringLiteral("information"));
-    QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("A program is already running."));
-    QVERIFY(_window->_runner->is_running());
-
     // The answer area was kept open while the editor had the keyboard.
     output_panel_of(*_window)->setFocus();
     QTest::keyClicks(output_panel_of(*_window), QStringLiteral("yes"));
     QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nReady? yes\ngot yes\n").arg(path) + FINISH_OK);
-    QCOMPARE(bytes_of(path), QByteArray("answer = input('Ready? ')\nprint('got', answer)\nprint(\"done\")"));
-    QCOMPARE(_window->windowTitle(), QStringLiteral("ask.py — Ostrel"));
+    // The end of the run saves nothing: the file holds what it held when the run started.
+    QCOMPARE(bytes_of(path), source);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("*ask.py — Ostrel"));
 }
 
 void TstUserFlows::closing_the_window_data()
@@ -345,7 +345,7 @@ void TstUserFlows::closing_the_window()
         write_bytes(path, "x = 1\nimport time\ntime.sleep(60)\n");
         _window->open_file(path);
         QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(_window->_runner->is_running());
+        QVERIFY(_window->findChild<PythonRunner *>("python_runner")->is_running());
         editor_of(*_window)->selectAll();
         QTest::keyClicks(editor_of(*_window), QStringLiteral("x = 1"));
     } else {
@@ -369,9 +369,9 @@ void TstUserFlows::closing_the_window()
     QCOMPARE(bytes_of(path), on_disk);
     if (!closes) {
         QCOMPARE(editor_of(*_window)->toPlainText(), text);
-        QCOMPARE(_window->_runner->is_running(), running);
+        QCOMPARE(_window->findChild<PythonRunner *>("python_runner")->is_running(), running);
     } else if (running) {
-        QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);
     }
 }
 
@@ -399,15 +399,19 @@ void TstUserFlows::autosave_keeps_a_snapshot_of_typed_text()
     QCOMPARE(bytes_of(path), QByteArray("a = 1\n"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("*draft.py — Ostrel"));
 
-    // More typing gives a further snapshot; after Ctrl+S the ticks write nothing more.
+    // More typing gives a snapshot that replaces the first; Ctrl+S removes it, and the ticks
+    // that follow write nothing more.
     QTest::keyClicks(editor_of(*_window), QStringLiteral("3"));
-    QTRY_COMPARE(snapshot_keys().size(), 2);
+    QTRY_VERIFY(snapshot_keys().size() == 1 && snapshot_keys().constFirst() != key);
+    QCOMPARE(bytes_of(recovery_dir() + QLatin1Char('/') + snapshot_keys().constFirst() + QStringLiteral(".py")),
+             QByteArray("a = 1\nb = 23"));
     QTest::keyClick(editor_of(*_window), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(bytes_of(path), QByteArray("a = 1\nb = 23"));
+    QVERIFY(snapshot_keys().isEmpty());
     ticks.clear();
     QVERIFY(ticks.wait(2000));
     QVERIFY(ticks.wait(2000));
-    QCOMPARE(snapshot_keys().size(), 2);
+    QVERIFY(snapshot_keys().isEmpty());
 }
 
 void TstUserFlows::shortcuts_reach_their_commands_data()
@@ -462,7 +466,7 @@ void TstUserFlows::shortcuts_reach_their_commands()
         target = output_panel_of(*_window);
     } else if (focus == QLatin1String("terminal")) {
         part<QTabWidget>(*_window, "bottom_tabs")->setCurrentWidget(terminal_panel_of(*_window));
-        target = terminal_panel_of(*_window)->_output;
+        target = terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output");
     }
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
@@ -515,7 +519,7 @@ void TstUserFlows::ctrl_c_stops_a_terminal_command()
     // Edit > Copy owns Ctrl+C application-wide; in the terminal it must still stop a command.
     QTest::keyClick(editor_of(*_window), Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(part<QTabWidget>(*_window, "bottom_tabs")->currentWidget(), terminal_panel_of(*_window));
-    InlineInputOutput *view = terminal_panel_of(*_window)->_output;
+    InlineInputOutput *view = terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output");
     QTRY_VERIFY(view->hasFocus());
     QTest::keyClicks(view, QStringLiteral("echo started; sleep 60; echo finished"));
     QTest::keyClick(view, Qt::Key_Return);
@@ -567,7 +571,7 @@ void TstUserFlows::an_answer_typed_while_the_completion_list_is_open_reaches_the
     for (const char c : QByteArray("Bob"))
         QTest::keyClick(window, c);
     QTest::keyClick(window, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!_window->_runner->is_running(), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);
 
     QVERIFY(list_open); // the list the fix opened must not take the answer's first key
     QCOMPARE(output(), QStringLiteral("Running at %1\nName: Bob\nHello Bob\n").arg(path) + FINISH_OK);
@@ -589,11 +593,12 @@ void TstUserFlows::a_line_without_end_can_be_stopped()
 void TstUserFlows::a_terminal_flood_can_be_interrupted()
 {
     QTest::keyClick(editor_of(*_window), Qt::Key_T, Qt::ControlModifier);
-    InlineInputOutput *view = terminal_panel_of(*_window)->_output;
+    InlineInputOutput *view = terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output");
     QTRY_VERIFY(view->hasFocus());
     QTest::keyClicks(view, QStringLiteral("yes"));
     QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(view->document()->blockCount() > 2000, RUN_TIMEOUT_MS);
+    // Past the view's limit: the oldest lines make way.
+    QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().startsWith(QStringLiteral("... ")), RUN_TIMEOUT_MS);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!terminal_panel_of(*_window)->is_running(), RUN_TIMEOUT_MS);
     QTRY_VERIFY(view->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(QDir::homePath())));
@@ -654,7 +659,7 @@ void TstUserFlows::typed_mistakes_are_reported_in_words()
     for (const QString &message : messages)
         expected += QStringLiteral("• ") + message + QLatin1Char('\n');
     QCOMPARE(output(), expected);
-    QVERIFY(!_window->_runner->is_running());
+    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
     QCOMPARE(part<QLabel>(*_window, "error_badge")->text(), QString::number(messages.size()));
 }
 
@@ -684,7 +689,7 @@ void TstUserFlows::a_new_run_starts_clean_after_a_stopped_prompt()
 void TstUserFlows::interactive_python_in_the_terminal()
 {
     QTest::keyClick(editor_of(*_window), Qt::Key_T, Qt::ControlModifier);
-    InlineInputOutput *view = terminal_panel_of(*_window)->_output;
+    InlineInputOutput *view = terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output");
     QTRY_VERIFY(view->hasFocus());
     QTest::keyClicks(view, QStringLiteral("python3"));
     QTest::keyClick(view, Qt::Key_Return);
@@ -698,14 +703,50 @@ void TstUserFlows::interactive_python_in_the_terminal()
     QTRY_VERIFY(view->toPlainText().endsWith(QStringLiteral("exit()\n[%1] $ ").arg(QDir::homePath())));
 }
 
+void TstUserFlows::answers_reach_the_program_not_the_source_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("expected"); // the output, with <path> replaced
+    QTest::newRow("question on a line of its own")
+        << QByteArray("print(\"Enter your name:\")\nname = input()\nprint('Hi', name)\n") << "Enter your name:\n"
+        << "Running at <path>\nEnter your name:\nBob\nHi Bob\n";
+    QTest::newRow("bare input()") << QByteArray("name = input()\nprint('Hi', name)\n") << ""
+                                  << "Running at <path>\nBob\nHi Bob\n";
+}
+
+void TstUserFlows::answers_reach_the_program_not_the_source()
+{
+    // No prompt is recognised: the answer line has the keyboard from the start of the run all
+    // the same, so what the learner types goes to the program, never into the source.
+    QFETCH(QByteArray, source);
+    QFETCH(QString, question);
+    QFETCH(QString, expected);
+    const QString path = work_file(QStringLiteral("ask.py"), source);
+    open_through_dialog(path);
+    QVERIFY(editor_of(*_window)->hasFocus());
+    QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(output_panel_of(*_window)->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(question.isEmpty() ? path + "\n" : question), RUN_TIMEOUT_MS);
+    QTest::qWait(100);
+    QVERIFY(output_panel_of(*_window)->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bob"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), QString(expected).replace(QStringLiteral("<path>"), path) + FINISH_OK);
+    QCOMPARE(editor_of(*_window)->toPlainText().toUtf8(), source);
+    QCOMPARE(bytes_of(path), source);
+}
+
 void TstUserFlows::input_without_a_prompt_is_answered_after_a_click()
 {
-    // The question ends with a line break, so no prompt is seen; the learner clicks into the Output.
+    // The learner clicks into the editor during the run, then back into the Output.
     const QString path = work_file(QStringLiteral("double.py"), "print('Enter a number:')\nn = input()\nprint(int(n) * 2)\n");
     open_through_dialog(path);
     QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Enter a number:\n")), RUN_TIMEOUT_MS);
-    QVERIFY(editor_of(*_window)->hasFocus());
+    QTest::mouseClick(editor_of(*_window)->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
+    QTRY_VERIFY(editor_of(*_window)->hasFocus());
     QTest::mouseClick(output_panel_of(*_window)->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
     QTRY_VERIFY(output_panel_of(*_window)->hasFocus());
     QTest::keyClicks(output_panel_of(*_window), QStringLiteral("21"));

@@ -42,6 +42,16 @@ inline QModelIndex view_index_of(const QObject &explorer, const QString &path)
     return proxy ? proxy->mapFromSource(index) : index;
 }
 
+// The window's action with this text (a menu command), or null.
+inline QAction *action_of(const QObject &window, const QString &text)
+{
+    for (QAction *action : window.findChildren<QAction *>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
 // Triggers the window's action with this text (a menu command), as a click on it does.
 inline bool trigger_action(QObject &window, const QString &text)
 {

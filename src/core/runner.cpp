@@ -1,105 +1,8 @@
 #include "core/runner.h"
 
-#include <QCoreApplication>
-#include <QProcessEnvironment>
+#include "core/console_process.h"
+
 #include <QStandardPaths>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
-#ifdef Q_OS_WIN
-namespace {
-
-// One job object per child, owned by its QProcess: a stop, or the end of the process object
-// (the handle closes, JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE), ends every process the child started.
-class ProcessJob : public QObject
-{
-public:
-    explicit ProcessJob(QProcess *process) : QObject(process)
-    {
-        setObjectName(QStringLiteral("ostrel_job"));
-        _job = CreateJobObjectW(nullptr, nullptr);
-        if (!_job)
-            return;
-        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-        SetInformationJobObject(_job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
-        connect(process, &QProcess::started, this, [this, process] {
-            HANDLE child = OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, DWORD(process->processId()));
-            if (child) {
-                AssignProcessToJobObject(_job, child);
-                CloseHandle(child);
-            }
-        });
-    }
-    ~ProcessJob() override
-    {
-        if (_job)
-            CloseHandle(_job);
-    }
-    void terminate()
-    {
-        if (_job)
-            TerminateJobObject(_job, 1);
-    }
-
-private:
-    HANDLE _job = nullptr;
-};
-
-} // namespace
-#endif
-
-void prepare_console_process(QProcess &process, ConsolePipe pipe)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
-    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-#ifdef Q_OS_WIN
-    new ProcessJob(&process);
-    Q_UNUSED(pipe);
-#else
-    // A session of its own makes the child the leader of a new process group, which a stop kills as
-    // a whole. setsid is async-signal-safe, as code between fork and exec must be.
-    // With ConsolePipe::Large the output pipe holds 1 MiB rather than the usual 64 KiB. The size is
-    // a wish: where the system refuses it the pipe stays as it was. fcntl is async-signal-safe too.
-    if (pipe == ConsolePipe::Large) {
-        process.setChildProcessModifier([] {
-            ::setsid();
-#ifdef F_SETPIPE_SZ
-            ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
-#endif
-        });
-    } else {
-        process.setChildProcessModifier([] { ::setsid(); });
-    }
-#endif
-}
-
-void kill_console_process(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-#ifdef Q_OS_WIN
-    if (QObject *job = process.findChild<QObject *>(QStringLiteral("ostrel_job"), Qt::FindDirectChildrenOnly))
-        static_cast<ProcessJob *>(job)->terminate();
-    process.kill();
-#else
-    const qint64 pid = process.processId();
-    // The child has not been reaped while QProcess reports it running, so its pid still names its
-    // group. Kill the direct child as well, in case it had not yet reached setsid.
-    if (pid > 0)
-        ::kill(-pid_t(pid), SIGKILL);
-    process.kill();
-#endif
-}
 
 QString default_python_interpreter()
 {
@@ -113,22 +16,17 @@ QString default_python_interpreter()
 #endif
 }
 
-PythonRunner::PythonRunner(QObject *parent) : QObject(parent)
+PythonRunner::PythonRunner(QObject *parent) : QObject(parent), _process(new ConsoleProcess(this))
 {
-    // No program started from Ostrel outlives it.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (_process)
-            kill_console_process(*_process);
-    });
+    connect(_process, &ConsoleProcess::output_ready, this, &PythonRunner::output_ready);
+    connect(_process, &ConsoleProcess::finished, this, &PythonRunner::finished);
+    connect(_process, &ConsoleProcess::start_failed, this, &PythonRunner::start_failed);
 }
 
 PythonRunner::~PythonRunner()
 {
-    if (_process) {
-        kill_console_process(*_process);
-        _process->disconnect(this);
-        delete _process;
-    }
+    // No signal of the ending child reaches a half-destroyed runner.
+    _process->disconnect(this);
 }
 
 QString PythonRunner::interpreter() const
@@ -138,77 +36,32 @@ QString PythonRunner::interpreter() const
 
 bool PythonRunner::is_running() const
 {
-    return _process && _process->state() != QProcess::NotRunning;
+    return _process->is_running();
 }
 
 void PythonRunner::run_file(const QString &file_path, const QString &working_dir)
 {
     if (is_running())
         return;
-    if (_process)
-        _forget_process();
-    _process = new QProcess;
-    _decoder.resetState();
-    _process->setWorkingDirectory(working_dir);
-    prepare_console_process(*_process);
-    connect(_process, &QProcess::readyReadStandardOutput, this, &PythonRunner::_handle_output);
-    connect(_process, &QProcess::finished, this, [this](int exit_code, QProcess::ExitStatus) {
-        _handle_finished(exit_code);
-    });
-    connect(_process, &QProcess::errorOccurred, this, &PythonRunner::_handle_error);
-    _started_program = interpreter();
-    _process->start(_started_program, {file_path});
-}
-
-void PythonRunner::_handle_output()
-{
-    if (!_process)
-        return;
-    const QByteArray bytes = _process->readAllStandardOutput();
-    if (bytes.isEmpty())
-        return;
-    const QString text = _decoder.decode(bytes);
-    if (!text.isEmpty())
-        emit output_ready(text);
-}
-
-void PythonRunner::_handle_finished(int exit_code)
-{
-    // Output still buffered in QProcess, and a sequence cut off by the end, belong before the end.
-    _handle_output();
-    const QString rest = _decoder.finish();
-    if (!rest.isEmpty())
-        emit output_ready(rest);
-    _forget_process();
-    emit finished(exit_code);
-}
-
-void PythonRunner::_handle_error(QProcess::ProcessError error)
-{
-    if (error != QProcess::FailedToStart || !_process)
-        return;
-    const QString reason = _process->errorString();
-    _forget_process();
-    emit start_failed(_started_program, reason);
-}
-
-void PythonRunner::_forget_process()
-{
-    QProcess *process = _process;
-    _process = nullptr;
-    process->disconnect(this);
-    process->deleteLater();
+    _process->start(interpreter(), {file_path}, working_dir);
 }
 
 void PythonRunner::stop()
 {
-    if (is_running())
-        kill_console_process(*_process);
+    _process->kill_tree();
+}
+
+void PythonRunner::wait_for_end(int timeout_ms)
+{
+    _process->wait_for_end(timeout_ms);
+}
+
+void PythonRunner::interrupt()
+{
+    _process->interrupt();
 }
 
 void PythonRunner::write_input(const QString &text)
 {
-    if (text.isEmpty() || !is_running())
-        return;
-    _process->write(text.toUtf8());
+    _process->write(text);
 }

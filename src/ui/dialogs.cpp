@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
 
 #include <memory>
 
@@ -27,6 +28,22 @@ public:
     void critical(QWidget *parent, const QString &title, const QString &text) override
     {
         QMessageBox::critical(parent, title, text);
+    }
+    int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
+            int default_index) override
+    {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        QList<QAbstractButton *> added;
+        for (const QString &name : buttons)
+            added.append(box.addButton(name, added.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
+        if (added.isEmpty())
+            return -1;
+        if (default_index >= 0 && default_index < added.size())
+            box.setDefaultButton(qobject_cast<QPushButton *>(added.at(default_index)));
+        box.setEscapeButton(added.last());
+        box.exec();
+        const int pressed = int(added.indexOf(box.clickedButton()));
+        return pressed >= 0 ? pressed : int(added.size()) - 1;
     }
     QString get_text(QWidget *parent, const QString &title, const QString &label, const QString &text) override
     {

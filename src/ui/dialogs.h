@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -19,6 +20,11 @@ public:
     virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void critical(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A question answered with one of the named buttons, left to right; default_index is the
+    // button Enter presses. Returns the index of the pressed button; closing the box (Escape)
+    // presses the last one.
+    virtual int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
+                    int default_index) = 0;
     // Returns the entered text, or a null QString when the user cancelled.
     virtual QString get_text(QWidget *parent, const QString &title, const QString &label,
                              const QString &text = QString()) = 0;

@@ -47,7 +47,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
 
     _setup_completion();
 
-    connect(this, &QPlainTextEdit::textChanged, this, &CodeEditor::_check_errors);
+    _setup_diagnostics();
 }
 
 CodeEditor::~CodeEditor() = default;
@@ -280,6 +280,34 @@ void CodeEditor::zoom_in()
 void CodeEditor::zoom_out()
 {
     _zoom_by(-1);
+}
+
+int CodeEditor::zoom_step() const
+{
+    const int current = font().pointSize() > 0 ? font().pointSize() : DEFAULT_POINT_SIZE;
+    return current - DEFAULT_POINT_SIZE;
+}
+
+void CodeEditor::set_zoom_step(int step)
+{
+    ensurePolished();
+    const int wanted = std::clamp(step, MIN_POINT_SIZE - DEFAULT_POINT_SIZE, MAX_POINT_SIZE - DEFAULT_POINT_SIZE);
+    // The default step leaves the theme's own font size alone.
+    if (wanted != zoom_step())
+        _zoom_by(wanted - zoom_step());
+}
+
+void CodeEditor::reset_zoom()
+{
+    // The font first, then no sheet of its own: the polish that follows puts the theme's size on
+    // the construction font, which is what the editor showed before its first zoom step.
+    QFont f = font();
+    f.setPointSize(DEFAULT_POINT_SIZE);
+    setFont(f);
+    setStyleSheet(QString());
+    ensurePolished();
+    _line_number_area->setFont(font());
+    _update_line_number_area_width(0);
 }
 
 void CodeEditor::_zoom_by(int delta)

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+class DiagnosticsWorker;
+struct DiagnosticsPass;
 class LineNumberArea;
 class PythonHighlighter;
 class QAbstractItemView;
@@ -53,6 +55,12 @@ public:
     int line_number_area_width() const;
     void zoom_in();
     void zoom_out();
+    // Zoom steps from the default font size (negative: smaller); set_zoom_step clamps to the
+    // smallest and largest size the zoom allows.
+    int zoom_step() const;
+    void set_zoom_step(int step);
+    // Back to the size the editor started with, before any zoom step.
+    void reset_zoom();
     // Comments the selected lines (or the caret's line) out, or back in when all already are.
     void toggle_comment();
 
@@ -68,12 +76,15 @@ public:
     // --- diagnostics (editor_diagnostics.cpp)
     // The messages of the current text's issues (brings the analysis up to date first).
     QStringList get_error_messages();
-    // Analyses the text again even when it has not changed since the last pass.
-    void refresh_diagnostics();
     // Takes one pass's result (of the current text): issue lists, underlines, completion list and
-    // the diagnostics_changed signal. The editor's own pass ends here; a pass run elsewhere can too.
+    // the diagnostics_changed signal. The editor's own passes end here; a pass run elsewhere can too.
     void apply_diagnostics(const DiagnosticsResult &result);
     const EditorIssues &issues() const { return _issues; }
+    // The number of issues shown (one message each), from the last applied result.
+    int issue_count() const
+    {
+        return int(_issues.syntax_errors.size() + _issues.keyword_errors.size() + _issues.name_errors.size());
+    }
     // The lines holding an issue, each once, in the order the issue lists name them.
     QList<int> error_line_numbers() const;
 
@@ -94,6 +105,8 @@ public:
 
 signals:
     void diagnostics_changed(int count);
+    // A pass's result was applied: issues() and the underlines now show it.
+    void diagnostics_applied();
     // The context menu's "Find": the window opens its find bar.
     void find_requested();
     // Multi-occurrence editing began or ended: the status line to show, empty when it ended.
@@ -127,7 +140,16 @@ private:
     void _merge_highlights();
 
     // --- diagnostics (editor_diagnostics.cpp)
+    void _setup_diagnostics();
+    // Hands the changed text to the worker (a small text is analysed at once).
+    void _schedule_diagnostics();
+    // The synchronous pass for the current text.
     void _check_errors();
+    // from_worker: the result arrived after the edit, with the popup perhaps already open on it.
+    void _apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass, bool from_worker = false);
+    void _apply_result(const DiagnosticsResult &result, bool from_worker);
+    // Keeps _text_copy in step and moves or hides the shown spans until the next result.
+    void _track_edit(int position, int removed, int added);
 
     // --- multi-occurrence editing (editor_multicursor.cpp)
     void syntax_highlight_change();
@@ -190,13 +212,15 @@ private:
     PythonHighlighter *_highlighter = nullptr;
     std::array<QList<QTextEdit::ExtraSelection>, 4> _layers;
 
-    // State of the diagnostics: the issue lists, and the last pass with its text and cursor
-    // line: a re-ask for the same text and line (the title update, a run) is answered from it
-    // instead of analysing the whole text again.
-    struct DiagnosticsCache;
+    // State of the diagnostics: the issue lists shown, the worker that runs the passes (its
+    // latest() pass answers a re-ask for the same text and line) and the copy of the text that
+    // the edits keep up to date for it.
     EditorIssues _issues;
-    std::shared_ptr<const DiagnosticsCache> _diagnostics_cache;
     int _last_diag_count = -1;
+    DiagnosticsWorker *_diagnostics_worker = nullptr;
+    QString _text_copy; // raw_text(), kept up to date edit by edit
+    int _diagnostics_block_count = 1;
+    int _diagnostics_revision = -1;
 
     // State of multi-occurrence editing.
     bool _multi_cursor_active = false;

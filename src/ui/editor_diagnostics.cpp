@@ -1,45 +1,93 @@
-// The analysis pass of CodeEditor: runs on every text change, fills the issue lists,
-// rebuilds the completion list and signals the issue count. The work itself is the
-// non-visual run_diagnostics(); this file moves its results into the widget.
+// The analysis pass of CodeEditor. Every change of the text hands a snapshot of it to the
+// editor's DiagnosticsWorker, which runs the non-visual run_diagnostics() on its own thread; the
+// result of the newest snapshot comes back to this thread, fills the issue lists, rebuilds the
+// completion list and signals the issue count. Until it arrives the spans shown are those of the
+// last result, moved with the edits and hidden on the edited lines, so that no underline ever
+// points at characters it was not found on. _check_errors() is the synchronous form, for callers
+// that need the result for the current text at once (a run, the messages).
 #include "ui/editor.h"
 
 #include "core/python/diagnostics.h"
+#include "core/python/diagnostics_worker.h"
 #include "ui/line_number_area.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QHelpEvent>
 #include <QSet>
-#include <QToolTip>
 #include <QStringListModel>
 #include <QTextBlock>
+#include <QToolTip>
 
-struct CodeEditor::DiagnosticsCache
+namespace {
+
+// Texts up to this size are analysed inside the change itself: their pass costs well under a
+// millisecond, less than handing the text to another thread and waiting for the answer, and
+// their results are there as soon as the key is processed.
+constexpr qsizetype INLINE_PASS_CHARS = 8 * 1024;
+
+// The characters of the document from `from` up to `to`, paragraph separators as "\n".
+QString document_range(const QTextDocument &document, int from, int to)
 {
-    QString text;
-    int cursor_line = 0;
-    DiagnosticsResult result;
-};
+    QString out;
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to; block = block.next()) {
+        const int start = block.position();
+        const QString text = block.text();
+        const int s = std::max(from - start, 0);
+        const int e = std::min(to - start, int(text.size()));
+        if (e > s)
+            out += QStringView(text).mid(s, e - s);
+        const int separator = start + int(text.size());
+        if (separator >= from && separator < to && block.next().isValid())
+            out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+} // namespace
+
+void CodeEditor::_setup_diagnostics()
+{
+    _diagnostics_worker = new DiagnosticsWorker(this);
+    connect(_diagnostics_worker, &DiagnosticsWorker::finished, this,
+            [this](const std::shared_ptr<const DiagnosticsPass> &pass) { _apply_diagnostics(pass, true); });
+    _text_copy = raw_text();
+    connect(document(), &QTextDocument::contentsChange, this, &CodeEditor::_track_edit);
+    connect(this, &QPlainTextEdit::textChanged, this, &CodeEditor::_schedule_diagnostics);
+}
+
+void CodeEditor::_schedule_diagnostics()
+{
+    // Copying the whole text out of the document costs about 17 ms at 100,000 lines; the copy
+    // kept edit by edit is handed over as it is (shared until the next edit).
+    const QString text = _text_copy;
+    const int cursor_line = textCursor().blockNumber() + 1;
+    if (text.size() <= INLINE_PASS_CHARS)
+        _apply_diagnostics(_diagnostics_worker->run_now(text, cursor_line));
+    else
+        _diagnostics_worker->request(text, cursor_line);
+}
 
 void CodeEditor::_check_errors()
 {
-    const QString text = raw_text();
-    const int cursor_line = textCursor().blockNumber() + 1;
-    // Held locally: a handler of diagnostics_changed re-enters this pass (the title update).
-    std::shared_ptr<const DiagnosticsCache> pass = _diagnostics_cache;
-    if (!pass || pass->cursor_line != cursor_line || pass->text != text) {
-        pass = std::make_shared<const DiagnosticsCache>(
-            DiagnosticsCache{text, cursor_line, run_diagnostics(text, cursor_line)});
-        _diagnostics_cache = pass;
-    }
-    apply_diagnostics(pass->result);
+    // The document itself, not the copy: a caller may ask from among an edit's signals (the
+    // title update runs on modificationChanged), where the copy may not have heard of it yet.
+    _apply_diagnostics(_diagnostics_worker->run_now(raw_text(), textCursor().blockNumber() + 1));
 }
 
-void CodeEditor::refresh_diagnostics()
+void CodeEditor::_apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass, bool from_worker)
 {
-    _diagnostics_cache.reset();
-    _check_errors();
+    // Held by the argument: a handler of diagnostics_changed re-enters through _check_errors
+    // (the title update), which answers from this same pass.
+    _apply_result(pass->result, from_worker);
 }
 
 void CodeEditor::apply_diagnostics(const DiagnosticsResult &result)
+{
+    _apply_result(result, false);
+}
+
+void CodeEditor::_apply_result(const DiagnosticsResult &result, bool from_worker)
 {
     _issues.syntax_errors = result.syntax_errors;
     _issues.keyword_errors = result.keyword_errors;
@@ -48,25 +96,100 @@ void CodeEditor::apply_diagnostics(const DiagnosticsResult &result)
 
     // Only a pass over text that parses rebuilds the list; an equal list is left in place, so an
     // open popup keeps its filter and current row.
-    if (result.completions && _completion_model && _completion_model->stringList() != *result.completions)
-        _completion_model->setStringList(*result.completions);
+    if (result.completions && _completion_model) {
+        if (from_worker && !_completion_module.isEmpty()) {
+            // A module's attribute names are on offer: the ranked list waits behind them.
+            _completion_ranked_backup = *result.completions;
+        } else if (_completion_model->stringList() != *result.completions) {
+            QAbstractItemView *popup = _completer ? _completer->popup() : nullptr;
+            const bool reopen = from_worker && popup && popup->isVisible();
+            const QString current = reopen ? popup->currentIndex().data().toString() : QString();
+            _completion_model->setStringList(*result.completions);
+            if (reopen) {
+                // The popup was filtered for the word being typed: filter the new list the same
+                // way and keep the highlighted name when it is still there.
+                _show_completion();
+                if (QAbstractItemModel *shown = popup->model(); shown && popup->isVisible()) {
+                    const QModelIndexList same =
+                        shown->match(shown->index(0, 0), Qt::DisplayRole, current, 1, Qt::MatchExactly);
+                    if (!same.isEmpty())
+                        popup->setCurrentIndex(same.first());
+                }
+            }
+        }
+    }
 
     _update_issue_layer();
 
-    if (!result.parsed)
-        return;
-    const int count = result.issue_count();
-    if (count != _last_diag_count) {
-        _last_diag_count = count;
-        emit diagnostics_changed(count);
+    if (result.parsed) {
+        const int count = result.issue_count();
+        if (count != _last_diag_count) {
+            _last_diag_count = count;
+            emit diagnostics_changed(count);
+        }
     }
+    emit diagnostics_applied();
+}
+
+void CodeEditor::_track_edit(int position, int removed, int added)
+{
+    // The copy of the text: the reported range replaced by what the document now holds there.
+    // A change of colours only reports its range too; replacing it with itself is harmless.
+    const int length = document()->characterCount() - 1; // without the closing separator
+    const int old_end = std::min(position + removed, int(_text_copy.size()));
+    const int new_end = std::min(position + added, length);
+    bool in_step = position <= _text_copy.size() && old_end >= position && new_end >= position;
+    if (in_step) {
+        _text_copy.replace(position, old_end - position, document_range(*document(), position, new_end));
+        in_step = _text_copy.size() == length;
+    }
+    if (!in_step) // not expected; start again from the document itself
+        _text_copy = raw_text();
+
+    const int block_count = document()->blockCount();
+    const int delta = block_count - _diagnostics_block_count;
+    _diagnostics_block_count = block_count;
+    // Re-colouring reports a change too, without touching the text: the spans still fit.
+    const int revision = document()->revision();
+    if (revision == _diagnostics_revision)
+        return;
+    _diagnostics_revision = revision;
+    if (_issues.syntax_errors.isEmpty() && _issues.keyword_errors.isEmpty() && _issues.name_errors.isEmpty())
+        return;
+    // The spans shown already describe this text (a synchronous pass ran among the edit's signals).
+    const std::shared_ptr<const DiagnosticsPass> shown = _diagnostics_worker->latest();
+    if (shown && shown->text == _text_copy)
+        return;
+
+    // Lines are 1-based. The edit replaced the old lines first..first+old_lines with the new
+    // lines first..first+new_lines; spans on the replaced lines are hidden until the next
+    // result, those below move by the change in the number of lines.
+    const int first = document()->findBlock(position).blockNumber() + 1;
+    const int new_lines = document()->findBlock(position + added).blockNumber() + 1 - first;
+    const int old_lines = new_lines - delta;
+    bool changed = false;
+    for (IssueSpans *spans : {&_issues.syntax_errors, &_issues.keyword_errors, &_issues.name_errors}) {
+        for (qsizetype i = spans->size() - 1; i >= 0; --i) {
+            IssueSpan &span = (*spans)[i];
+            if (span.line < first)
+                continue;
+            changed = true;
+            if (span.line <= first + old_lines)
+                spans->removeAt(i);
+            else
+                span.line += delta;
+        }
+    }
+    if (changed)
+        _update_issue_layer();
 }
 
 QStringList CodeEditor::get_error_messages()
 {
     _check_errors();
+    const std::shared_ptr<const DiagnosticsPass> pass = _diagnostics_worker->latest();
     return diagnostic_messages(_issues.syntax_errors, _issues.keyword_errors, _issues.name_errors,
-                               _diagnostics_cache ? _diagnostics_cache->text : raw_text());
+                               pass ? pass->text : raw_text());
 }
 
 QList<int> CodeEditor::error_line_numbers() const

@@ -471,11 +471,9 @@ struct CommandEntry
     bool operator==(const CommandEntry &other) const = default;
 };
 
-// A disabled command is listed too: the list is filled once, and a command such as Stop Running,
-// disabled until a program runs, takes its key as soon as it is enabled.
 void add_entry(QList<CommandEntry> &entries, const QAction *action)
 {
-    if (action->isSeparator())
+    if (action->isSeparator() || !action->isEnabled())
         return;
     const QString text = QString(action->text()).remove(QLatin1Char('&')).trimmed();
     const QString shortcut = action->shortcut().toString(QKeySequence::PortableText);

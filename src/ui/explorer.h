@@ -61,7 +61,7 @@ public:
     void set_reveal_timeout(int ms) { _reveal_timeout_ms = ms; }
 
     // --- key-shortcut list
-    // Lists the window's menu commands that have a shortcut, disabled ones included.
+    // Lists the window's menu commands that have a shortcut.
     void populate_commands(QMainWindow *window);
     // Whether the section is set to be shown (not hidden), whatever the panel's own visibility.
     bool commands_section_shown() const;

@@ -1,18 +1,30 @@
 #include "ui/inline_output.h"
 
 #include <QColor>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+
+#include <memory>
 
 InlineInputOutput::InlineInputOutput(QWidget *parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     // Output is not the user's text, and an undo history of a long run would hold it twice.
     setUndoRedoEnabled(false);
-    // Every line a program prints is kept.
+    // The view bounds its output itself, in whole lines (see _drop_oldest_output).
     setMaximumBlockCount(0);
+    // Emptied (clear, new text): the counts start again.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        if (position == 0 && added >= document()->characterCount() - 1) {
+            _output_lines = 0;
+            _dropped_lines = 0;
+        }
+    });
 }
 
 int InlineInputOutput::_input_end() const
@@ -20,7 +32,7 @@ int InlineInputOutput::_input_end() const
     return document()->characterCount() - 1;
 }
 
-QString InlineInputOutput::_input_text() const
+QString InlineInputOutput::input_text() const
 {
     if (!_input_start)
         return QString();
@@ -30,7 +42,7 @@ QString InlineInputOutput::_input_text() const
     return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
-void InlineInputOutput::_move_to_input_end()
+void InlineInputOutput::move_caret_to_input_end()
 {
     QTextCursor cursor = textCursor();
     cursor.setPosition(_input_end());
@@ -48,7 +60,7 @@ bool InlineInputOutput::ends_with_line_break() const
 
 void InlineInputOutput::start_input(bool take_focus)
 {
-    _move_to_input_end();
+    move_caret_to_input_end();
     _input_start = _input_end();
     setReadOnly(false);
     if (take_focus)
@@ -68,7 +80,7 @@ void InlineInputOutput::stop_input()
         cursor.movePosition(QTextCursor::End);
         cursor.insertBlock();
     }
-    _move_to_input_end();
+    move_caret_to_input_end();
     _input_start.reset();
     setReadOnly(true);
 }
@@ -177,9 +189,12 @@ void InlineInputOutput::append_output(const QString &raw_text, const QColor &col
     const QTextBlock block = cursor.block();
     const QString text = with_block_breaks(raw_text, block.length() - 1, block.text().count(QChar::LineSeparator),
                                            _batched_output);
+    const qsizetype new_lines = raw_text.count(u'\n');
     if (!_input_start) {
         cursor.insertText(text, format);
+        _output_lines += new_lines;
         setTextCursor(cursor);
+        _drop_oldest_output();
         return;
     }
     // Remember where the user is in the answer, insert the output where the answer begins, and
@@ -190,12 +205,60 @@ void InlineInputOutput::append_output(const QString &raw_text, const QColor &col
     const int start = *_input_start;
     const int before = document()->characterCount();
     cursor.insertText(text, format);
+    _output_lines += new_lines;
     const int shift = document()->characterCount() - before;
     _input_start = start + shift;
     const auto moved = [&](int p) { return p >= start ? p + shift : p; };
     view_cursor.setPosition(moved(anchor));
     view_cursor.setPosition(moved(position), QTextCursor::KeepAnchor);
     setTextCursor(view_cursor);
+    _drop_oldest_output();
+}
+
+void InlineInputOutput::_drop_oldest_output()
+{
+    if (_output_lines <= MAX_OUTPUT_LINES && document()->characterCount() <= MAX_OUTPUT_CHARS)
+        return;
+    const qsizetype keep_lines = MAX_OUTPUT_LINES * 9 / 10;
+    const int keep_chars = int(MAX_OUTPUT_CHARS * 9 / 10);
+    // The first block is the note of dropped lines once there is one.
+    QTextBlock first = document()->firstBlock();
+    if (_dropped_lines > 0)
+        first = first.next();
+    // Whole blocks, oldest first; never the block the answer area or the caret's line is in.
+    const QTextBlock last = document()->lastBlock();
+    const int total = document()->characterCount();
+    qsizetype lines = 0;
+    int end = first.position();
+    for (QTextBlock block = first; block.isValid() && block != last; block = block.next()) {
+        if (_output_lines - lines <= keep_lines && total - (end - first.position()) <= keep_chars)
+            break;
+        if (_input_start && block.position() + block.length() > *_input_start)
+            break;
+        lines += block.text().count(QChar::LineSeparator) + 1;
+        end = block.position() + block.length();
+    }
+    if (end == first.position())
+        return;
+    const int before = document()->characterCount();
+    QTextCursor cursor(document());
+    cursor.setPosition(first.position());
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    _output_lines = std::max<qsizetype>(0, _output_lines - lines);
+    const bool had_note = _dropped_lines > 0;
+    _dropped_lines += lines;
+    const QString note = QStringLiteral("... %1 earlier lines not shown ...").arg(_dropped_lines);
+    QTextCursor head(document());
+    if (had_note) {
+        head.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        head.insertText(note);
+    } else {
+        head.insertText(note);
+        head.insertBlock();
+    }
+    if (_input_start)
+        _input_start = *_input_start + document()->characterCount() - before;
 }
 
 void InlineInputOutput::keyPressEvent(QKeyEvent *event)
@@ -224,7 +287,7 @@ void InlineInputOutput::keyPressEvent(QKeyEvent *event)
     const int selection_start = cursor.selectionStart();
 
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        emit input_submitted(_input_text());
+        emit input_submitted(input_text());
         return;
     }
     if (ctrl && key == Qt::Key_A) {
@@ -255,6 +318,89 @@ void InlineInputOutput::keyPressEvent(QKeyEvent *event)
     const bool modifier_only = key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt
         || key == Qt::Key_Meta || key == Qt::Key_AltGr;
     if (selection_start < start && !modifier_only)
-        _move_to_input_end();
+        move_caret_to_input_end();
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool InlineInputOutput::_selection_in_answer() const
+{
+    return _input_start && textCursor().selectionStart() >= *_input_start;
+}
+
+void InlineInputOutput::cut()
+{
+    if (_selection_in_answer())
+        QPlainTextEdit::cut();
+    else
+        copy();
+}
+
+bool InlineInputOutput::canInsertFromMimeData(const QMimeData *source) const
+{
+    return _input_start && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void InlineInputOutput::insertFromMimeData(const QMimeData *source)
+{
+    if (!_input_start)
+        return;
+    if (!_selection_in_answer())
+        move_caret_to_input_end();
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void InlineInputOutput::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!_input_start || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    // Always a copy: a move would take the dragged text out of the output.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void InlineInputOutput::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!_input_start || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void InlineInputOutput::dropEvent(QDropEvent *event)
+{
+    if (!_input_start || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    QTextCursor cursor = cursorForPosition(event->position().toPoint());
+    if (cursor.position() < *_input_start)
+        cursor.setPosition(_input_end());
+    cursor.insertText(event->mimeData()->text());
+    setTextCursor(cursor);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void InlineInputOutput::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (_input_start && !_selection_in_answer() && !event->commitString().isEmpty())
+        move_caret_to_input_end();
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void InlineInputOutput::contextMenuEvent(QContextMenuEvent *event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    // Cut and Delete would take text out of the output; Paste goes to the answer (see above).
+    if (!_selection_in_answer()) {
+        for (const char *name : {"edit-cut", "edit-delete"}) {
+            if (QAction *action = menu->findChild<QAction *>(QLatin1String(name)))
+                action->setEnabled(false);
+        }
+    }
+    menu->exec(event->globalPos());
 }

@@ -20,6 +20,12 @@ inline constexpr int MAX_OUTPUT_BLOCK_LINES = 50;
 // Lines per block for a view whose owner appends output in large batches (see set_batched_output).
 inline constexpr int MAX_BATCHED_BLOCK_LINES = 200;
 
+// The view keeps the newest output only: at most MAX_OUTPUT_LINES lines and MAX_OUTPUT_CHARS
+// characters (32 MiB of text). Past either, the oldest whole blocks of lines are dropped, down to
+// nine tenths of the limit so that dropping is rare, and a first line says how many are gone.
+inline constexpr qsizetype MAX_OUTPUT_LINES = 100000;
+inline constexpr qsizetype MAX_OUTPUT_CHARS = 16 * 1024 * 1024;
+
 class InlineInputOutput : public QPlainTextEdit
 {
     Q_OBJECT
@@ -52,20 +58,47 @@ public:
     bool input_open() const { return _input_start.has_value(); }
     // True when the document is empty or its last character ends a line.
     bool ends_with_line_break() const;
-    std::optional<int> _input_start;
-    QString _input_text() const;
-    int _input_end() const;
-    void _move_to_input_end();
+    // Where the open answer area starts (it runs to the end of the document); none when closed.
+    std::optional<int> input_start() const { return _input_start; }
+    // The answer typed so far, with "\n" for line breaks; empty when no area is open.
+    QString input_text() const;
+    void move_caret_to_input_end();
 
 signals:
     void input_submitted(const QString &text);
     void interrupt_requested();
     void history_requested(int direction);
 
+public slots:
+    // Edit > Cut: cuts only a selection inside the answer; a selection reaching into the
+    // output is copied and stays.
+    void cut();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Paste, drop and input methods insert at the answer position only: the caret moves to the
+    // end of the answer first when it, or the selection, reaches into the output before it.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    int _input_end() const;
+    // True when the selection (or the caret) lies inside the open answer area.
+    bool _selection_in_answer() const;
+    // Drops the oldest output while the view holds more than the limits allow.
+    void _drop_oldest_output();
+
+    // Line breaks in the output appended since the view was last emptied, and how many lines
+    // were dropped from its top (the first block then says so).
+    qsizetype _output_lines = 0;
+    qsizetype _dropped_lines = 0;
+
+    std::optional<int> _input_start;
     bool _interrupt_enabled = false;
     bool _batched_output = false;
 };

@@ -7,6 +7,7 @@
 #include "ui/inline_output.h"
 #include "ui/panel_icons.h"
 #include "ui/panel_layout.h"
+#include "ui/run_session.h"
 #include "ui/terminal.h"
 #include "ui/update_check.h"
 
@@ -45,27 +46,18 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     _autosave_timer->setInterval(10000);
     connect(_autosave_timer, &QTimer::timeout, this, &MainWindow::_maybe_autosave);
     _autosave_timer->start();
+    _set_up_recovery_and_session();
 
     statusBar()->showMessage(QStringLiteral("Ready"));
     _update_title();
-    // Typing right after the start goes into the editor, not into the first button of the tree.
+    // A start that reopened nothing offers the first steps instead of an empty untitled text.
+    if (_nothing_restored())
+        _show_welcome();
+    // Typing right after the start goes into the page shown, not into the first button of the tree.
     _focus_current_page();
 }
 
 MainWindow::~MainWindow() = default;
-
-namespace {
-
-QLabel *centred_label(const QString &text, const QString &style, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(style);
-    return label;
-}
-
-
-} // namespace
 
 void MainWindow::_build_widgets()
 {
@@ -73,6 +65,7 @@ void MainWindow::_build_widgets()
     editor->setObjectName(QStringLiteral("editor"));
     connect(editor->document(), &QTextDocument::modificationChanged, this, &MainWindow::_on_modification_changed);
     connect(editor, &CodeEditor::diagnostics_changed, this, &MainWindow::_on_diagnostics_changed);
+    connect(editor, &CodeEditor::diagnostics_applied, this, &MainWindow::_update_title);
 
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("editor_header"));
@@ -101,26 +94,7 @@ void MainWindow::_build_widgets()
     _editor_container->setObjectName(QStringLiteral("editor_page"));
     _editor_stack = new QStackedWidget;
     _editor_stack->setObjectName(QStringLiteral("editor_stack"));
-    _welcome_widget = new QWidget;
-    _welcome_widget->setObjectName(QStringLiteral("welcome_widget"));
-    // The page has no controls of its own: it takes the focus itself, so that keys typed there
-    // press no button of another panel.
-    _welcome_widget->setFocusPolicy(Qt::StrongFocus);
-    auto *welcome = new QVBoxLayout(_welcome_widget);
-    welcome->setAlignment(Qt::AlignCenter);
-    welcome->setSpacing(8);
-    welcome->addWidget(centred_label(QStringLiteral("Welcome to Ostrel"),
-                                     QStringLiteral("font-size: 24px;font-weight: bold;"), _welcome_widget));
-    welcome->addWidget(centred_label(QStringLiteral("A simple and lightweight Python Development Environment"),
-                                     QStringLiteral("font-size: 12px;"), _welcome_widget));
-    welcome->addSpacing(24);
-    welcome->addWidget(centred_label(QStringLiteral("Get Started with these commands"),
-                                     QStringLiteral("font-size: 14px;font-weight: bold;"), _welcome_widget));
-    for (const char *line : {"Ctrl+N    |    New File", "Ctrl+O    |    Open File", "Ctrl+L    |    Open Folder"})
-        welcome->addWidget(centred_label(QString::fromUtf8(line), QStringLiteral("font-size: 13px;"), _welcome_widget));
-    welcome->addSpacing(24);
-    welcome->addWidget(centred_label(QStringLiteral("Enjoy using Ostrel. Happy coding!"),
-                                     QStringLiteral("font-size: 13px;"), _welcome_widget));
+    _build_welcome_page();
     _editor_stack->addWidget(_welcome_widget);
     _editor_stack->addWidget(_editor_container);
     _editor_stack->setCurrentWidget(_welcome_widget);
@@ -144,9 +118,6 @@ void MainWindow::_build_widgets()
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));
-    connect(output_panel, &InlineInputOutput::input_submitted, this, &MainWindow::send_input);
-    _active_prompt.clear();
-    _output_line_tail.clear();
 
     terminal_panel = new TerminalPanel;
     terminal_panel->setObjectName(QStringLiteral("terminal_panel"));
@@ -154,8 +125,13 @@ void MainWindow::_build_widgets()
     load_recent_project();
 
     _runner = new PythonRunner(this);
-    connect(_runner, &PythonRunner::output_ready, this, &MainWindow::_append_output);
-    connect(_runner, &PythonRunner::finished, this, &MainWindow::_on_run_finished);
+    _runner->setObjectName(QStringLiteral("python_runner"));
+    _run_session = new RunSession(_runner, output_panel, this);
+    _run_session->setObjectName(QStringLiteral("run_session"));
+    connect(_run_session, &RunSession::running_changed, this, &MainWindow::_set_running_controls);
+    connect(_run_session, &RunSession::status_changed, this, [this](const QString &message) { statusBar()->showMessage(message); });
+    // An open completion popup would keep the keyboard and take the answer's first keys.
+    connect(_run_session, &RunSession::prompt_shown, editor, &CodeEditor::hide_completion_popup);
 }
 
 void MainWindow::_build_layout()
@@ -218,20 +194,14 @@ void MainWindow::_build_layout()
     _layout->apply();
 }
 
-void MainWindow::_show_bottom_panel(const QString &which)
-{
-    _layout->show_bottom(which == QLatin1String("output") ? PanelLayout::Pane::Output : PanelLayout::Pane::Terminal);
-}
-
 void MainWindow::_update_title()
 {
     const bool titled = _current_file_path && !_current_file_path->isEmpty();
     const QString name = titled ? QFileInfo(*_current_file_path).fileName() : QStringLiteral("Untitled");
     const QString star = editor->document()->isModified() ? QStringLiteral("*") : QString();
-    int count = 0;
-    if (titled) {
-        count = int(editor->get_error_messages().size());
-    }
+    // The last applied result's count: the title never runs a pass of its own, which would put
+    // a whole analysis of a large file on the keystroke that first modifies it.
+    const int count = titled ? editor->issue_count() : 0;
     QString title = star + name;
     if (count > 0)
         title += QStringLiteral("    ") + QString::number(count);

@@ -6,8 +6,13 @@
 //   main_window_documents.cpp  New/Open/Save/Save As, unsaved-changes prompt, close, autosave
 //   main_window_project.cpp    projects folder, New/Open/Close Folder, recent project
 //   main_window_run.cpp        running the current file, git push
+//   main_window_recovery.cpp   recovery offered back, the open file watched on disk, window state
+//   main_window_start.cpp      the welcome page, the path given on the command line
 // The panel layout is PanelLayout's (panel_layout.h), the update check UpdateCheck's
 // (update_check.h).
+#include "core/file_manager.h"
+#include "ui/keyboard_reference.h"
+
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
@@ -21,7 +26,9 @@ class FindBar;
 class InlineInputOutput;
 class PanelLayout;
 class PythonRunner;
+class RunSession;
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,10 +74,16 @@ public:
     // The open project folder; none without a project.
     const std::optional<QString> &current_folder() const { return _current_folder; }
 
-    // --- run (main_window_run.cpp; being moved into its own class on another branch)
+    // --- start (main_window_start.cpp)
+    // The PATH given on the command line, once the start-up restore is done: a folder becomes the
+    // project; a file opens, and its folder becomes the project unless the file lies in the
+    // restored one. A missing or unreadable path leaves the start as it was, with the reason in the
+    // status bar or a message box; nothing is created.
+    void open_path_from_command_line(const QString &path);
+
+    // --- run commands (main_window_run.cpp; the run itself is RunSession's)
     void run_file();
     void stop_running();
-    void send_input(const QString &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -83,6 +96,12 @@ private:
     void _build_menu_and_shortcuts();
     void _update_title();
     void _show_welcome();
+    // The welcome page: its three commands, the line on running a file (main_window_start.cpp).
+    void _build_welcome_page();
+    // No project, no file and no text: what a first start (or one after Close Project) finds.
+    bool _nothing_restored() const;
+    // True when the existing path lies inside the open project folder (links resolved).
+    bool _lies_in_current_project(const QString &path) const;
     void _show_editor();
     // Gives the keyboard focus to the editor, or to the welcome page while that is showing.
     void _focus_current_page();
@@ -109,9 +128,42 @@ private:
 
     // menus
     void _set_line_number_mode(const QString &mode, bool persist = true);
+    // One zoom step in (step > 0) or out for the editor, the Output and the Terminal together.
+    void _zoom(int step);
+    void _reset_zoom();
+    // The Output and Terminal views take the editor's zoomed size.
+    void _follow_editor_zoom();
+    // Every shortcut of the menus, then the editor's and the find bar's own keys.
+    QList<KeyboardReference::Row> _keyboard_reference_rows() const;
+    void _show_keyboard_reference();
+    // Asks the Run File interpreter for its version without blocking, then shows the About box.
+    void _show_about();
+    void _show_about_box(const QString &python);
 
-    // layout: shows the bottom tabs with "output" or "terminal" current (used by the run commands)
-    void _show_bottom_panel(const QString &which);
+    // recovery and the open file on disk (main_window_recovery.cpp)
+    // Arms the one-time recovery offer for the first paint and restores the window's state.
+    void _set_up_recovery_and_session();
+    // Offers the newest unsaved work the recovery store holds; runs once, after the first paint.
+    void _offer_recovery();
+    // Removes the snapshot this window wrote last: its text was saved, discarded or replaced.
+    void _forget_snapshots();
+    // Watches the open file and its folder (which sees replacements and re-creation); none
+    // watched for an untitled text.
+    void _watch_current_file();
+    void _on_watched_path_changed();
+    // Reads the open file again, the caret on the same line; false when it cannot be read.
+    bool _reload_current_file();
+    // Before a Save to path: true when the file on disk is as last read or written, gone, or the
+    // user chose to overwrite it.
+    bool _confirm_overwrite_changed_file(const QString &path);
+    void _restore_window_state();
+    void _save_window_state();
+    QFileSystemWatcher *_file_watcher = nullptr;
+    // What the open file held when it was last read or written here; none when unknown.
+    std::optional<FileFingerprint> _known_fingerprint;
+    // The key of the last snapshot this window wrote for the current text.
+    std::optional<QString> _last_snapshot_key;
+    bool _asking_about_disk = false;
 
     // Owned panels.
     CodeEditor *editor = nullptr;
@@ -146,22 +198,13 @@ private:
     FindBar *_find_bar = nullptr;
 
     // --- run (main_window_run.cpp)
-    void _on_run_finished(int exit_code);
+    void _run_or_stop();
+    void _git_push();
     void _set_running_controls(bool running);
-    void _append_error_output(const QString &text);
-    void _on_run_start_failed(const QString &program, const QString &reason);
     void _on_terminal_start_failed(const QString &command, const QString &reason);
     bool _git_push_pending = false;
-
-public:
-    // For the lead: the run state below stays public until it leaves this class on its own
-    // branch; its tests still read it.
-    void _run_or_stop();
-    void _append_output(const QString &text);
-    void _git_push();
-    QString _active_prompt;
-    QString _output_line_tail;
-    QAction *_stop_running_action = nullptr;
     PythonRunner *_runner = nullptr;
+    RunSession *_run_session = nullptr;
+    QAction *_stop_running_action = nullptr;
     QPushButton *_stop_running_button = nullptr;
 };

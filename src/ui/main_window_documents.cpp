@@ -43,7 +43,13 @@ bool MainWindow::_confirm_discard_changes()
                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer == QMessageBox::Save)
         return save_file();
-    return answer == QMessageBox::Discard;
+    if (answer != QMessageBox::Discard)
+        return false;
+    // Discarded work is not offered back at the next start.
+    if (_current_file_path && !_current_file_path->isEmpty())
+        remove_document_recoveries(*_current_file_path);
+    _forget_snapshots();
+    return true;
 }
 
 QString MainWindow::clean_new_file_name(const QString &entry)
@@ -89,7 +95,10 @@ void MainWindow::new_file()
     }
 
     // The path first: the issue count of the replaced text then belongs to the new file.
+    _forget_snapshots();
     _current_file_path = target;
+    _known_fingerprint = file_fingerprint(target);
+    _watch_current_file();
     editor->clear();
     _show_editor();
     editor->document()->setModified(false);
@@ -114,7 +123,8 @@ void MainWindow::open_file(const QString &path)
     // Whatever the outcome, the keyboard focus ends on the page now showing.
     const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     FileError error;
-    const std::optional<QString> text = read_file(path, &error);
+    FileFingerprint fingerprint;
+    const std::optional<QString> text = read_file(path, &error, &fingerprint);
     if (!text) {
         dialogs().critical(this, app_name(),
                            QStringLiteral("Could not open file:\n%1\n\n%2").arg(path, error.message));
@@ -122,7 +132,10 @@ void MainWindow::open_file(const QString &path)
     }
 
     _show_editor();
+    _forget_snapshots();
     _current_file_path = path;
+    _known_fingerprint = fingerprint;
+    _watch_current_file();
     editor->setPlainText(*text);
     editor->document()->setModified(false);
 
@@ -178,6 +191,7 @@ void MainWindow::_on_entry_renamed(const QString &from, const QString &to)
             // The next Save writes the file under its new name instead of recreating the old one.
             explorer->set_error_count(*_current_file_path, 0);
             _current_file_path = *file;
+            _watch_current_file();
             _update_title();
         }
     }
@@ -189,13 +203,23 @@ bool MainWindow::save_file()
         return save_file_as();
 
     const QString path = *_current_file_path;
+    // Another program's change to the file is not overwritten without asking.
+    if (!_confirm_overwrite_changed_file(path))
+        return false;
     FileError error;
+    FileFingerprint fingerprint;
     // raw_text keeps every character the document holds, no-break spaces included.
-    if (!write_file(path, editor->raw_text(), &error)) {
+    if (!write_file(path, editor->raw_text(), &error, std::nullopt, &fingerprint)) {
         dialogs().critical(this, app_name(),
                            QStringLiteral("Could not save file:\n%1\n\n%2").arg(path, error.message));
         return false;
     }
+    _known_fingerprint = fingerprint;
+    // The saved text needs no snapshot: neither this file's nor the one written under the
+    // document's earlier name (an untitled text, a Save As from another file).
+    remove_document_recoveries(path);
+    _forget_snapshots();
+    _watch_current_file();
     editor->document()->setModified(false);
     _update_title();
     statusBar()->showMessage(QStringLiteral("Saved ") + path);
@@ -221,21 +245,30 @@ bool MainWindow::save_file_as()
                    != QMessageBox::Yes)
             return false;
     }
-    // The text belongs to the chosen path from now on, even if this write fails.
+    // The text belongs to the chosen path from now on, even if this write fails. The dialog
+    // already asked about replacing a file there, so nothing is known about it to compare with.
     _current_file_path = path;
+    _known_fingerprint.reset();
     return save_file();
 }
 
 void MainWindow::_maybe_autosave()
 {
-    if (!editor->document()->isModified())
+    if (!editor->document()->isModified()) {
+        // Back at the saved text (an undo, say): the last snapshot holds no unsaved work now.
+        _forget_snapshots();
         return;
+    }
     auto snapshot = std::make_pair(_current_file_path, editor->raw_text());
     // An unchanged text is already in the store; writing it again every tick only fills the disk.
     if (_last_snapshot && *_last_snapshot == snapshot)
         return;
-    if (write_recovery(snapshot.first, snapshot.second))
+    // The new snapshot replaces the previous one once it is complete, so the store keeps one
+    // snapshot of this text and a kill at any moment leaves the old or the new one readable.
+    if (std::optional<QString> key = replace_recovery(_last_snapshot_key, snapshot.first, snapshot.second)) {
+        _last_snapshot_key = std::move(key);
         _last_snapshot = std::move(snapshot);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -254,8 +287,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
         stop_running();
     }
-    // The next start reopens the folder but no file.
-    if (_current_folder)
-        write_recent_project(RECENT_PROJECT_FILE(), RecentProject{*_current_folder, std::nullopt});
+    // The next start reopens the folder and the open file, the caret on the same line.
+    if (_current_folder) {
+        RecentProject recent{*_current_folder, std::nullopt};
+        if (_current_file_path && !_current_file_path->isEmpty()) {
+            recent.file = *_current_file_path;
+            recent.line = editor->textCursor().blockNumber() + 1;
+        }
+        write_recent_project(RECENT_PROJECT_FILE(), recent);
+    }
+    _save_window_state();
     event->accept();
 }

@@ -16,6 +16,10 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -177,7 +181,10 @@ void MainWindow::new_folder()
                                    QStringLiteral("Could not create starter file:\n%1\n\n%2").arg(file_path, error.message));
                 return;
             }
+            _forget_snapshots();
             _current_file_path = file_path;
+            _known_fingerprint = file_fingerprint(file_path);
+            _watch_current_file();
             editor->setPlainText(QString());
             editor->document()->setModified(false);
             _show_editor();
@@ -224,7 +231,10 @@ void MainWindow::close_project()
         return;
 
     _current_folder.reset();
+    _forget_snapshots();
     _current_file_path.reset();
+    _known_fingerprint.reset();
+    _watch_current_file();
     explorer->set_root_folder(QString());
     terminal_panel->set_working_directory(QDir::homePath());
     const QString recent_file = RECENT_PROJECT_FILE();
@@ -260,6 +270,15 @@ void MainWindow::load_recent_project()
     terminal_panel->set_working_directory(folder);
     explorer->set_root_folder(folder);
 
-    if (recent->file && !recent->file->isEmpty() && QFileInfo(*recent->file).isFile())
+    if (recent->file && !recent->file->isEmpty() && QFileInfo(*recent->file).isFile()) {
         open_file(*recent->file);
+        // The caret goes back to its line (the last one when the file got shorter).
+        if (recent->line && _current_file_path == *recent->file) {
+            QTextDocument *document = editor->document();
+            const int line = std::min(*recent->line, document->blockCount()) - 1;
+            editor->setTextCursor(QTextCursor(document->findBlockByNumber(line)));
+            // Centred once the window has its size.
+            QTimer::singleShot(0, editor, [e = editor] { e->centerCursor(); });
+        }
+    }
 }

@@ -1,14 +1,13 @@
 #include "ui/terminal.h"
 
+#include "core/console_process.h"
 #include "core/output_rules.h"
 #include "core/shell_words.h"
 #include "ui/inline_output.h"
 #include "ui/panel_icons.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -17,6 +16,8 @@ namespace {
 
 const QColor PROMPT_COLOR(QStringLiteral("#00ff00"));
 constexpr int OUTPUT_FLUSH_MS = 25;
+// A second Ctrl+C within this time ends the command instead of interrupting it again.
+constexpr qint64 SECOND_INTERRUPT_MS = 2000;
 // Pending output beyond this many characters is shown at once.
 constexpr qsizetype MAX_PENDING_OUTPUT = 1 << 20;
 // A read at least this long means the command is streaming output.
@@ -45,8 +46,8 @@ TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
     _output->setFont(font);
     _output->set_batched_output(true);
     connect(_output, &InlineInputOutput::input_submitted, this, &TerminalPanel::_on_input_submitted);
-    connect(_output, &InlineInputOutput::history_requested, this, &TerminalPanel::history_move);
-    connect(_output, &InlineInputOutput::interrupt_requested, this, &TerminalPanel::stop);
+    connect(_output, &InlineInputOutput::history_requested, this, &TerminalPanel::_history_move);
+    connect(_output, &InlineInputOutput::interrupt_requested, this, &TerminalPanel::_interrupt);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -59,11 +60,13 @@ TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
     layout->addWidget(title_bar);
     layout->addWidget(_output);
 
-    // No command started here outlives Ostrel.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (_process)
-            kill_console_process(*_process);
-    });
+    _process = new ConsoleProcess(this);
+    // The terminal shows output in batches, so a command that floods it (a build, a long listing)
+    // should not wait for every read.
+    _process->set_large_pipe(true);
+    connect(_process, &ConsoleProcess::output_ready, this, &TerminalPanel::_handle_output);
+    connect(_process, &ConsoleProcess::finished, this, &TerminalPanel::_handle_finished);
+    connect(_process, &ConsoleProcess::start_failed, this, &TerminalPanel::_handle_error);
 
     _flush_timer.setSingleShot(true);
     connect(&_flush_timer, &QTimer::timeout, this, &TerminalPanel::_flush_output);
@@ -73,16 +76,15 @@ TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
 
 TerminalPanel::~TerminalPanel()
 {
-    if (_process) {
-        kill_console_process(*_process);
-        _process->disconnect(this);
-        delete _process;
-    }
+    // Ends the running command and whatever earlier ones left in the background; their last
+    // signals must not reach a half-destroyed panel.
+    _process->disconnect(this);
+    _process->end_all();
 }
 
 bool TerminalPanel::is_running() const
 {
-    return _process && _process->state() != QProcess::NotRunning;
+    return _process->is_running();
 }
 
 void TerminalPanel::_show_prompt()
@@ -116,19 +118,18 @@ void TerminalPanel::_on_input_submitted(const QString &text)
     _flush_output();
     if (is_running()) {
         _output->stop_input();
-        _process->write((text + u'\n').toUtf8());
-        _process->waitForBytesWritten(100);
+        _process->write(text + u'\n', 100);
         _output->start_input(_output->hasFocus());
         return;
     }
-    _run_command(text);
+    run_command(text);
 }
 
-void TerminalPanel::_run_command(const QString &raw_command)
+void TerminalPanel::run_command(const QString &raw_command)
 {
     const QString command = raw_command.trimmed();
     _output->stop_input();
-    _output->_move_to_input_end();
+    _output->move_caret_to_input_end();
     _ensure_line_break();
     if (command.isEmpty()) {
         _show_prompt();
@@ -152,32 +153,13 @@ void TerminalPanel::_run_command(const QString &raw_command)
         return;
     }
 
-    if (_process)
-        _forget_process();
-    _process = new QProcess;
     _running_command = command;
-    _decoder.resetState();
+    _since_interrupt.invalidate();
     _output->set_interrupt_enabled(true);
-    _process->setWorkingDirectory(_working_dir);
-    // The terminal shows output in batches, so a command that floods it (a build, a long listing)
-    // should not wait for every read.
-    prepare_console_process(*_process, ConsolePipe::Large);
-    connect(_process, &QProcess::readyReadStandardOutput, this, &TerminalPanel::_handle_output);
-    connect(_process, &QProcess::finished, this, &TerminalPanel::_handle_finished);
-    connect(_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            _handle_error();
-    });
-    const ShellCommand shell = _shell_command(command);
-#ifdef Q_OS_WIN
-    _process->setProgram(shell.program);
-    _process->setNativeArguments(shell.native_arguments);
-    _process->start();
-#else
-    _process->start(shell.program, shell.arguments);
-#endif
+    const ShellCommand shell = shell_command(command);
+    _process->start(shell.program, shell.arguments, _working_dir, shell.native_arguments);
     // A failed start may already have been reported inside start().
-    if (_process)
+    if (_process->is_running())
         _output->start_input(_output->hasFocus());
 }
 
@@ -204,7 +186,7 @@ bool TerminalPanel::_change_directory(const QString &raw_command)
     return true;
 }
 
-ShellCommand TerminalPanel::_shell_command(const QString &raw_command)
+ShellCommand TerminalPanel::shell_command(const QString &raw_command)
 {
     QString command = raw_command;
     const QString trimmed = command.trimmed();
@@ -225,13 +207,8 @@ ShellCommand TerminalPanel::_shell_command(const QString &raw_command)
     return shell;
 }
 
-void TerminalPanel::_handle_output()
+void TerminalPanel::_handle_output(const QString &text)
 {
-    if (!_process)
-        return;
-    const QString text = _decoder.decode(_process->readAllStandardOutput());
-    if (text.isEmpty())
-        return;
     const bool error = is_error_chunk(text);
     if (!_pending_output.isEmpty() && _pending_output.last().error == error) {
         QString &run = _pending_output.last().text;
@@ -270,27 +247,21 @@ void TerminalPanel::_flush_output()
 
 void TerminalPanel::_handle_finished()
 {
-    _handle_output();
     _flush_output();
-    const QString rest = _decoder.finish();
-    if (!rest.isEmpty())
-        _output->append_output(rest, QColor(output_color(rest)));
     const QString command = _running_command;
+    _running_command.clear();
     _output->stop_input();
     _output->set_interrupt_enabled(false);
-    _forget_process();
     _show_prompt();
     emit command_finished(command);
 }
 
-void TerminalPanel::_handle_error()
+void TerminalPanel::_handle_error(const QString &program, const QString &reason)
 {
-    const QString reason = _process->errorString();
-    const QString program = _process->program();
     const QString command = _running_command;
+    _running_command.clear();
     _output->stop_input();
     _output->set_interrupt_enabled(false);
-    _forget_process();
     _ensure_line_break();
     const QString message = QStringLiteral("Could not start %1: %2\n").arg(program, reason);
     _output->append_output(message, QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
@@ -298,16 +269,7 @@ void TerminalPanel::_handle_error()
     emit command_failed_to_start(command, reason);
 }
 
-void TerminalPanel::_forget_process()
-{
-    QProcess *process = _process;
-    _process = nullptr;
-    _running_command.clear();
-    process->disconnect(this);
-    process->deleteLater();
-}
-
-void TerminalPanel::history_move(int direction)
+void TerminalPanel::_history_move(int direction)
 {
     if (_history.isEmpty())
         return;
@@ -315,10 +277,23 @@ void TerminalPanel::history_move(int direction)
     _output->replace_input(_history_index < _history.size() ? _history.at(_history_index) : QString());
 }
 
+void TerminalPanel::_interrupt()
+{
+    if (!is_running())
+        return;
+    if (_since_interrupt.isValid() && _since_interrupt.elapsed() < SECOND_INTERRUPT_MS) {
+        stop();
+        return;
+    }
+    // As Ctrl+C in a console: the foreground command decides (an interactive interpreter
+    // survives it with a KeyboardInterrupt).
+    _process->interrupt();
+    _since_interrupt.start();
+}
+
 void TerminalPanel::stop()
 {
-    if (is_running())
-        kill_console_process(*_process);
+    _process->kill_tree();
 }
 
 void TerminalPanel::set_working_directory(const QString &folder)
@@ -339,5 +314,5 @@ void TerminalPanel::set_working_directory(const QString &folder)
 void TerminalPanel::focus_input()
 {
     _output->setFocus(Qt::OtherFocusReason);
-    _output->_move_to_input_end();
+    _output->move_caret_to_input_end();
 }

@@ -10,10 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/runner.h"
-
+class ConsoleProcess;
 class InlineInputOutput;
-class QProcess;
 
 // The program to start for a terminal command and its arguments. On Windows the command line for
 // cmd.exe is passed as native arguments, because QProcess's own quoting is not what cmd.exe reads.
@@ -31,20 +29,23 @@ public:
     explicit TerminalPanel(QWidget *parent = nullptr);
     ~TerminalPanel() override;
 
+    // Moves the terminal to the folder (a path that is no folder is ignored) and shows a prompt;
+    // another folder kills a running command and clears the view first.
     void set_working_directory(const QString &folder);
-    void focus_input();
-    void stop();
-    void history_move(int direction);
-    void _run_command(const QString &command);
-    bool _change_directory(const QString &command);
-    static ShellCommand _shell_command(const QString &command);
-
-    bool is_running() const;
     QString working_directory() const { return _working_dir; }
+    // Gives the view the keyboard focus with the caret at the end.
+    void focus_input();
+    // Runs the command line as if typed at the prompt: built-in commands, else the shell; while
+    // a command runs it is refused with a message. It is recorded in the history either way.
+    void run_command(const QString &command);
+    // Kills the running command and everything in its process group.
+    void stop();
+    bool is_running() const;
+    // Every non-empty command run so far, oldest first.
+    QStringList history() const { return _history; }
 
-    InlineInputOutput *_output = nullptr;
-    QStringList _history;
-    int _history_index = 0;
+    // The program and arguments that run the command line through the user's shell.
+    static ShellCommand shell_command(const QString &command);
 
 signals:
     void minimize_requested();
@@ -55,13 +56,15 @@ signals:
     void command_finished(const QString &command);
 
 private:
+    void _interrupt();
+    void _history_move(int direction);
+    bool _change_directory(const QString &command);
     void _on_input_submitted(const QString &text);
-    void _handle_output();
+    void _handle_output(const QString &text);
     void _handle_finished();
-    void _handle_error();
+    void _handle_error(const QString &program, const QString &reason);
     void _show_prompt();
     void _ensure_line_break();
-    void _forget_process();
     void _flush_output();
 
     // Output waiting to be shown, as runs of one colour each. A command that prints a lot
@@ -79,8 +82,13 @@ private:
     QTimer _flush_timer;
     QElapsedTimer _since_flush;
 
+    InlineInputOutput *_output = nullptr;
+    QStringList _history;
+    int _history_index = 0;
     QString _working_dir;
-    QProcess *_process = nullptr;
+    ConsoleProcess *_process = nullptr;
     QString _running_command;
-    Utf8StreamDecoder _decoder;
+    // Since the last Ctrl+C that interrupted the running command: a second one soon after ends
+    // the command's whole process group.
+    QElapsedTimer _since_interrupt;
 };

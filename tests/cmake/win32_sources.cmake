@@ -14,7 +14,8 @@ if(MINGW_CXX)
         endforeach()
     endforeach()
     list(REMOVE_DUPLICATES OSTREL_WIN32_QT_INCLUDES)
-    foreach(source src/core/runner.cpp src/core/shell_words.cpp src/ui/terminal.cpp src/core/debug_channel.cpp
+    foreach(source src/core/runner.cpp src/core/console_process.cpp src/platform/console_job.cpp
+                   src/core/shell_words.cpp src/ui/terminal.cpp src/core/debug_channel.cpp
                    src/core/file_manager.cpp src/core/file_operations.cpp src/core/update_checker.cpp
                    src/core/traceback_links.cpp src/ui/explorer.cpp src/main.cpp
                    src/platform/file_manager_reveal.cpp)

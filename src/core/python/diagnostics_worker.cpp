@@ -1,0 +1,222 @@
+#include "core/python/diagnostics_worker.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <optional>
+
+namespace {
+
+// CPython's parser needs about 0.9 MB of C stack on hostile input before it raises; less
+// than that crashes the process, so the worker gets plenty.
+constexpr uint WORKER_STACK_SIZE = 8 * 1024 * 1024;
+
+DiagnosticsResult guarded_pass(const DiagnosticsWorker::PassFunction &pass, const QString &text, int cursor_line)
+{
+    try {
+        return pass(text, cursor_line);
+    } catch (...) {
+        return DiagnosticsWorker::failed_pass_result();
+    }
+}
+
+// Threads of destroyed workers that were still inside a pass. They end on their own when the
+// pass returns; the application's shutdown waits for them, since a pass reads data that the
+// process's exit destroys.
+QMutex orphans_mutex;
+QList<QThread *> orphans;
+
+void wait_for_orphans()
+{
+    QList<QThread *> threads;
+    {
+        QMutexLocker lock(&orphans_mutex);
+        threads.swap(orphans);
+    }
+    for (QThread *thread : threads) {
+        if (thread->wait(QDeadlineTimer(10000)))
+            delete thread;
+    }
+}
+
+void adopt_orphan(QThread *thread)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return; // nothing outlives the thread's data but the process itself; leave it running
+    {
+        QMutexLocker lock(&orphans_mutex);
+        static const bool registered = [] {
+            qAddPostRoutine(wait_for_orphans);
+            return true;
+        }();
+        Q_UNUSED(registered);
+        orphans.append(thread);
+    }
+    const auto reap = [thread] {
+        {
+            QMutexLocker lock(&orphans_mutex);
+            if (!orphans.removeOne(thread))
+                return;
+        }
+        thread->wait();
+        delete thread;
+    };
+    QObject::connect(thread, &QThread::finished, app, reap, Qt::QueuedConnection);
+    if (thread->isFinished())
+        QMetaObject::invokeMethod(app, reap, Qt::QueuedConnection);
+}
+
+} // namespace
+
+struct DiagnosticsWorker::Channel
+{
+    struct Job
+    {
+        quint64 generation = 0;
+        QString text;
+        int cursor_line = 1;
+    };
+
+    QMutex mutex;
+    QWaitCondition wake;
+    std::optional<Job> queued;
+    bool stop = false;
+    bool busy = false;
+    int started = 0;
+    DiagnosticsWorker *receiver = nullptr;
+    PassFunction pass;
+};
+
+class DiagnosticsWorker::Thread : public QThread
+{
+public:
+    explicit Thread(std::shared_ptr<Channel> channel) : _channel(std::move(channel)) {}
+
+protected:
+    void run() override
+    {
+        Channel &c = *_channel;
+        QMutexLocker lock(&c.mutex);
+        for (;;) {
+            while (!c.stop && !c.queued)
+                c.wake.wait(&c.mutex);
+            if (c.stop)
+                return;
+            Channel::Job job = std::move(*c.queued);
+            c.queued.reset();
+            ++c.started;
+            c.busy = true;
+            lock.unlock();
+
+            auto pass = std::make_shared<DiagnosticsPass>();
+            pass->generation = job.generation;
+            pass->cursor_line = job.cursor_line;
+            pass->result = guarded_pass(c.pass, job.text, job.cursor_line);
+            pass->text = std::move(job.text);
+
+            lock.relock();
+            c.busy = false;
+            // Abandoned, or superseded by a newer text already waiting: nobody needs this result.
+            if (c.stop || c.queued)
+                continue;
+            DiagnosticsWorker *receiver = c.receiver;
+            // Posted while the lock is held, so the receiver cannot be destroyed in between;
+            // Qt drops the call if the receiver is gone before it is delivered.
+            std::shared_ptr<const DiagnosticsPass> done = std::move(pass);
+            QMetaObject::invokeMethod(
+                receiver, [receiver, done] { receiver->_deliver(done); }, Qt::QueuedConnection);
+        }
+    }
+
+private:
+    std::shared_ptr<Channel> _channel;
+};
+
+DiagnosticsWorker::DiagnosticsWorker(QObject *parent) : DiagnosticsWorker(run_diagnostics, parent) {}
+
+DiagnosticsWorker::DiagnosticsWorker(PassFunction pass, QObject *parent)
+    : QObject(parent), _pass(std::move(pass)), _channel(std::make_shared<Channel>())
+{
+    setObjectName(QStringLiteral("diagnostics_worker"));
+    _channel->receiver = this;
+    _channel->pass = _pass;
+    _thread = new Thread(_channel);
+    _thread->setObjectName(QStringLiteral("diagnostics pass"));
+    _thread->setStackSize(WORKER_STACK_SIZE);
+    _thread->start();
+}
+
+DiagnosticsWorker::~DiagnosticsWorker()
+{
+    bool busy = false;
+    {
+        QMutexLocker lock(&_channel->mutex);
+        _channel->stop = true;
+        _channel->receiver = nullptr;
+        _channel->queued.reset();
+        busy = _channel->busy;
+        _channel->wake.wakeAll();
+    }
+    // An idle thread wakes and ends at once; one inside a pass is left to finish on its own.
+    if (!busy && _thread->wait(QDeadlineTimer(1000)))
+        delete _thread;
+    else
+        adopt_orphan(_thread);
+}
+
+quint64 DiagnosticsWorker::request(const QString &text, int cursor_line)
+{
+    ++_generation;
+    QMutexLocker lock(&_channel->mutex);
+    _channel->queued = Channel::Job{_generation, text, cursor_line};
+    _channel->wake.wakeOne();
+    return _generation;
+}
+
+std::shared_ptr<const DiagnosticsPass> DiagnosticsWorker::run_now(const QString &text, int cursor_line)
+{
+    // This text is the current one from now on: a pass asked for earlier is superseded.
+    ++_generation;
+    _delivered = _generation;
+    {
+        QMutexLocker lock(&_channel->mutex);
+        _channel->queued.reset();
+    }
+    if (_latest && _latest->cursor_line == cursor_line && _latest->text == text)
+        return _latest;
+    auto pass = std::make_shared<DiagnosticsPass>();
+    pass->text = text;
+    pass->cursor_line = cursor_line;
+    pass->result = guarded_pass(_pass, text, cursor_line);
+    _latest = pass;
+    return _latest;
+}
+
+int DiagnosticsWorker::passes_started() const
+{
+    QMutexLocker lock(&_channel->mutex);
+    return _channel->started;
+}
+
+DiagnosticsResult DiagnosticsWorker::failed_pass_result()
+{
+    DiagnosticsResult result;
+    result.syntax_errors.append({1, 1, std::nullopt});
+    return result;
+}
+
+void DiagnosticsWorker::_deliver(const std::shared_ptr<const DiagnosticsPass> &pass)
+{
+    // A newer text was asked for after this pass started: its own pass is on the way.
+    if (pass->generation != _generation)
+        return;
+    _delivered = pass->generation;
+    _latest = pass;
+    emit finished(pass);
+}

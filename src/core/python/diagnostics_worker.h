@@ -1,0 +1,85 @@
+#pragma once
+// DiagnosticsWorker: runs the diagnostics pass off the GUI thread.
+//
+// One worker thread (8 MB of stack: hostile input needs about 1 MB of C stack inside CPython's
+// parser before it gives up) takes one snapshot of the text at a time. request() replaces a
+// snapshot that has not started yet, so a flood of edits never queues more than one pass. Every
+// request gets the next generation number; only the result of the newest generation is delivered
+// (finished, queued to the worker's own thread), so a result whose text is no longer current is
+// never shown. run_now() gives a result for a text at once, on the caller's thread, reusing the
+// last delivered one when it was made for exactly that text and cursor line.
+//
+// The embedded interpreter's lock is taken inside the parser bridge by every parse, whichever
+// thread runs it; the analysis caches are per thread, so a synchronous pass and a worker pass
+// may run at the same time.
+//
+// Destroying the worker never waits for a pass: a running one is abandoned, its result dropped,
+// and its thread ends on its own when the pass returns (at the latest, the application's
+// shutdown waits for it, so that no pass outlives the data it reads).
+#include "core/python/diagnostics.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// One finished pass: the text and cursor line it was made for, and its result.
+struct DiagnosticsPass
+{
+    quint64 generation = 0; // 0 for a synchronous pass
+    QString text;
+    int cursor_line = 1;
+    DiagnosticsResult result;
+};
+Q_DECLARE_METATYPE(std::shared_ptr<const DiagnosticsPass>)
+
+class DiagnosticsWorker : public QObject
+{
+    Q_OBJECT
+public:
+    // The pass itself; run_diagnostics unless a test stands in another.
+    using PassFunction = std::function<DiagnosticsResult(const QString &text, int cursor_line)>;
+
+    explicit DiagnosticsWorker(QObject *parent = nullptr);
+    DiagnosticsWorker(PassFunction pass, QObject *parent);
+    ~DiagnosticsWorker() override;
+
+    // Asks for a pass over text; it replaces a pass asked for earlier that has not started.
+    // Returns the new generation.
+    quint64 request(const QString &text, int cursor_line);
+    // The generation of the newest request; 0 before the first.
+    quint64 generation() const { return _generation; }
+    // True from a request until the result of the newest generation has been delivered.
+    bool pending() const { return _delivered != _generation; }
+    // The last delivered pass, or null.
+    std::shared_ptr<const DiagnosticsPass> latest() const { return _latest; }
+
+    // A result for text and cursor_line now, on the calling thread: the last delivered pass when
+    // it was made for exactly them, else a pass run here. The text becomes the current one: a
+    // pass requested before is superseded and its result never delivered.
+    std::shared_ptr<const DiagnosticsPass> run_now(const QString &text, int cursor_line);
+
+    // Passes the worker thread has started so far.
+    int passes_started() const;
+
+    // What a pass that failed (an exception out of the analysis) reports: the parse failure of
+    // an unreadable text, one syntax span at line 1, column 1, and nothing parsed.
+    static DiagnosticsResult failed_pass_result();
+
+signals:
+    // The newest request's pass is done. Never emitted for a superseded one.
+    void finished(std::shared_ptr<const DiagnosticsPass> pass);
+
+private:
+    struct Channel;
+    class Thread;
+    void _deliver(const std::shared_ptr<const DiagnosticsPass> &pass);
+
+    PassFunction _pass;
+    std::shared_ptr<Channel> _channel;
+    Thread *_thread = nullptr;
+    quint64 _generation = 0;
+    quint64 _delivered = 0;
+    std::shared_ptr<const DiagnosticsPass> _latest;
+};

@@ -1,0 +1,134 @@
+#include "ui/run_session.h"
+
+#include "core/output_rules.h"
+#include "core/runner.h"
+#include "ui/inline_output.h"
+
+#include <QColor>
+
+namespace {
+
+const QColor REPORT_COLOR(QStringLiteral("#ff6b6b"));
+
+} // namespace
+
+RunSession::RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *parent)
+    : QObject(parent), _runner(runner), _view(view)
+{
+    connect(_runner, &PythonRunner::output_ready, this, &RunSession::_append_output);
+    connect(_runner, &PythonRunner::finished, this, &RunSession::_on_finished);
+    connect(_runner, &PythonRunner::start_failed, this, &RunSession::_on_start_failed);
+    connect(_view, &InlineInputOutput::input_submitted, this, &RunSession::_send_input);
+    // Ctrl+C without a selection, as in a console (Python prints its KeyboardInterrupt).
+    connect(_view, &InlineInputOutput::interrupt_requested, _runner, &PythonRunner::interrupt);
+}
+
+bool RunSession::is_running() const
+{
+    return _runner->is_running();
+}
+
+void RunSession::start(const QString &path, const QString &folder, const QStringList &issues)
+{
+    if (_runner->is_running()) {
+        // The old program ends (its stop and finish lines go with the view's old text) before
+        // the new one starts.
+        stop();
+        _runner->wait_for_end(2000);
+    }
+    _line_tail.clear();
+    _active_prompt.clear();
+    _view->suspend_input();
+    _view->clear();
+
+    if (!issues.isEmpty()) {
+        const int count = int(issues.size());
+        _append_report(QStringLiteral("Code Issues  (%1 %2)\n")
+                           .arg(count)
+                           .arg(count == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
+        _append_report(QStringLiteral("Project Path: %1\n\n").arg(folder));
+        for (const QString &message : issues)
+            _append_report(QStringLiteral("\u2022 %1\n").arg(message));
+        emit running_changed(false);
+        emit status_changed(QStringLiteral("status: ready"));
+        return;
+    }
+
+    _append_output(QStringLiteral("Running at %1\n").arg(path));
+    _runner->run_file(path, folder);
+    if (!_runner->is_running())
+        return; // the start failed at once and has been reported
+    _view->set_interrupt_enabled(true);
+    emit running_changed(true);
+    emit status_changed(QStringLiteral("status: running"));
+    // An answer area waits after the output for the whole run, with the keyboard, so that what
+    // the user types goes to the program whether or not it prints a recognisable prompt.
+    _view->start_input(true);
+}
+
+void RunSession::stop()
+{
+    if (!_runner->is_running())
+        return;
+    _view->stop_input();
+    _active_prompt.clear();
+    _runner->stop();
+    _append_output(QStringLiteral("\n\nCode stop running successfully."));
+    emit status_changed(QStringLiteral("Killed"));
+}
+
+void RunSession::_send_input(const QString &text)
+{
+    if (!_runner->is_running())
+        return;
+    _view->stop_input();
+    _active_prompt.clear();
+    _runner->write_input(text + u'\n');
+    _view->start_input(_view->hasFocus());
+}
+
+void RunSession::_append_output(const QString &text)
+{
+    _view->append_output(text, QColor(output_color(text)));
+    _line_tail = next_line_tail(_line_tail, text);
+    if (text.isEmpty() || !_runner->is_running())
+        return;
+    const QString prompt = prompt_in_tail(_line_tail);
+    if (prompt.isEmpty() || prompt == _active_prompt)
+        return;
+    _active_prompt = prompt;
+    // The area is already open after the output (unless the run is being stopped); a prompt is
+    // what moves the keyboard back to it.
+    if (_view->input_open()) {
+        // First, so that a popup the window closes for it cannot hand the focus back.
+        emit prompt_shown(prompt);
+        _view->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void RunSession::_append_report(const QString &text)
+{
+    _view->append_output(text, REPORT_COLOR);
+}
+
+void RunSession::_on_finished(int exit_code)
+{
+    _active_prompt.clear();
+    _line_tail.clear();
+    _view->stop_input();
+    _view->set_interrupt_enabled(false);
+    _append_output(QStringLiteral("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
+    emit running_changed(false);
+    emit status_changed(QStringLiteral("status: ready"));
+}
+
+void RunSession::_on_start_failed(const QString &program, const QString &reason)
+{
+    _active_prompt.clear();
+    _line_tail.clear();
+    _view->suspend_input();
+    _view->append_output(QStringLiteral("Python could not be started (%1): %2\n").arg(program, reason),
+                         QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
+    emit running_changed(false);
+    emit status_changed(QStringLiteral("status: ready"));
+}

@@ -1,0 +1,50 @@
+#pragma once
+// RunSession: one run of the current file in the Output view. It prints the issues report or
+// "Running at <path>", shows the program's output coloured chunk by chunk, gives the answer
+// area the keyboard focus for the whole run (a recognised prompt takes it back to the answer),
+// sends each answer to the program, and prints the stop and finish lines. It knows nothing of
+// the window: the window saves the document and gathers the issues, then calls start.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class InlineInputOutput;
+class PythonRunner;
+
+class RunSession : public QObject
+{
+    Q_OBJECT
+public:
+    // Uses the runner and the view for the life of the session; owns neither.
+    RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *parent = nullptr);
+
+    // Clears the view. With issues, shows the "Code Issues" report for the folder and runs
+    // nothing; otherwise runs the file in the folder. A program that is still running is
+    // stopped first.
+    void start(const QString &path, const QString &folder, const QStringList &issues);
+    // Kills the running program with everything it started and says so; nothing when idle.
+    void stop();
+    bool is_running() const;
+
+signals:
+    // The program started (true) or ended, failed to start, or was never started (false).
+    void running_changed(bool running);
+    // A line for the status bar.
+    void status_changed(const QString &message);
+    // The program printed a prompt; the answer area takes the keyboard focus right after.
+    void prompt_shown(const QString &prompt);
+
+private:
+    void _append_output(const QString &text);
+    void _append_report(const QString &text);
+    void _send_input(const QString &text);
+    void _on_finished(int exit_code);
+    void _on_start_failed(const QString &program, const QString &reason);
+
+    PythonRunner *_runner;
+    InlineInputOutput *_view;
+    // The text after the last line break the program printed, and the prompt recognised in it
+    // (empty when none), so a prompt moves the focus once.
+    QString _line_tail;
+    QString _active_prompt;
+};

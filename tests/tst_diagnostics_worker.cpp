@@ -1,0 +1,388 @@
+// The diagnostics pass off the GUI thread: only the newest text's result is delivered, a flood of
+// edits queues at most one pass, a failing pass is a parse failure, the synchronous path gives
+// what the worker gives, destroying the worker mid-pass does not wait; and the editor on a large
+// text: results arrive after typing, the count follows, the old spans move with the edits.
+#include "core/python/diagnostics_worker.h"
+#include "ui/editor.h"
+#include "test_support.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+// A pass that takes a while and names the text it saw in parse_error_message.
+DiagnosticsResult slow_echo(const QString &text, int, int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    DiagnosticsResult result;
+    result.parse_error_message = text;
+    return result;
+}
+
+std::shared_ptr<const DiagnosticsPass> delivered(const QSignalSpy &spy, qsizetype i)
+{
+    return spy.at(i).at(0).value<std::shared_ptr<const DiagnosticsPass>>();
+}
+
+void compare_results(const DiagnosticsResult &a, const DiagnosticsResult &b)
+{
+    QCOMPARE(a.syntax_errors, b.syntax_errors);
+    QCOMPARE(a.keyword_errors, b.keyword_errors);
+    QCOMPARE(a.name_errors, b.name_errors);
+    QCOMPARE(a.parse_error_message, b.parse_error_message);
+    QCOMPARE(a.parsed, b.parsed);
+    QCOMPARE(a.completions, b.completions);
+}
+
+// Enough lines that the editor hands its passes to the worker, ending in a misspelt call.
+QString large_text(const QString &tail)
+{
+    QString text;
+    for (int i = 0; i < 600; ++i)
+        text += QStringLiteral("value_%1 = %1 + 1\n").arg(i);
+    return text + tail;
+}
+
+QList<int> emitted(const QSignalSpy &spy)
+{
+    QList<int> counts;
+    for (const QList<QVariant> &args : spy)
+        counts << args.at(0).toInt();
+    return counts;
+}
+
+} // namespace
+
+class TstDiagnosticsWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void only_the_newest_text_is_delivered();
+    void a_flood_of_edits_queues_one_pass();
+    void failing_pass_is_a_parse_failure_data();
+    void failing_pass_is_a_parse_failure();
+    void synchronous_pass_equals_the_workers_data();
+    void synchronous_pass_equals_the_workers();
+    void destroying_during_a_pass_returns_at_once();
+    void editor_applies_the_result_after_typing();
+    void editor_moves_old_spans_with_the_edits();
+    void popup_stays_open_when_the_result_arrives();
+    void synchronous_pass_inside_an_edit();
+    void editor_analyses_exactly_its_text_data();
+    void editor_analyses_exactly_its_text();
+};
+
+void TstDiagnosticsWorker::only_the_newest_text_is_delivered()
+{
+    DiagnosticsWorker worker([](const QString &text, int line) { return slow_echo(text, line, 300); }, nullptr);
+    QSignalSpy spy(&worker, &DiagnosticsWorker::finished);
+    worker.request(QStringLiteral("a"), 1);
+    QTRY_COMPARE(worker.passes_started(), 1); // "a" is running
+    worker.request(QStringLiteral("b"), 1);   // waits, then is replaced before it starts
+    const quint64 last = worker.request(QStringLiteral("c"), 1);
+    QVERIFY(worker.pending());
+    QTRY_VERIFY(!worker.pending());
+    QTest::qWait(100); // anything still on its way would arrive now
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(delivered(spy, 0)->text, QStringLiteral("c"));
+    QCOMPARE(delivered(spy, 0)->generation, last);
+    QCOMPARE(delivered(spy, 0)->result.parse_error_message, QStringLiteral("c"));
+    QCOMPARE(worker.passes_started(), 2); // "a" and "c"; "b" never ran
+}
+
+void TstDiagnosticsWorker::a_flood_of_edits_queues_one_pass()
+{
+    DiagnosticsWorker worker([](const QString &text, int line) { return slow_echo(text, line, 20); }, nullptr);
+    QSignalSpy spy(&worker, &DiagnosticsWorker::finished);
+    QElapsedTimer flood;
+    flood.start();
+    int i = 0;
+    while (flood.elapsed() < 400) {
+        worker.request(QStringLiteral("text %1").arg(++i), 1);
+        QTest::qWait(2);
+    }
+    const qint64 elapsed = flood.elapsed();
+    QTRY_VERIFY(!worker.pending());
+    // Each pass takes 20 ms: one runs while the newest text waits, the others are replaced.
+    QVERIFY2(worker.passes_started() <= elapsed / 20 + 2, qPrintable(QString::number(worker.passes_started())));
+    QVERIFY(i > 3 * worker.passes_started());
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(delivered(spy, spy.size() - 1)->text, QStringLiteral("text %1").arg(i));
+    // Every delivered pass was the newest when it arrived, so each names a later text.
+    for (qsizetype k = 1; k < spy.size(); ++k)
+        QVERIFY(delivered(spy, k)->generation > delivered(spy, k - 1)->generation);
+}
+
+void TstDiagnosticsWorker::failing_pass_is_a_parse_failure_data()
+{
+    QTest::addColumn<bool>("throwing"); // a pass that throws, else the real pass
+    QTest::addColumn<QString>("text");
+    QTest::newRow("exception out of the pass") << true << QStringLiteral("x = 1\n");
+    // Hostile input needs about a megabyte of C stack inside CPython's parser before it gives up.
+    QTest::newRow("parser out of stack") << false << QStringLiteral("not ").repeated(100000);
+    QTest::newRow("parser out of recursion") << false << QStringLiteral("a+").repeated(5000) + QStringLiteral("a");
+}
+
+void TstDiagnosticsWorker::failing_pass_is_a_parse_failure()
+{
+    QFETCH(bool, throwing);
+    QFETCH(QString, text);
+    DiagnosticsWorker::PassFunction pass = run_diagnostics;
+    if (throwing)
+        pass = [](const QString &, int) -> DiagnosticsResult { throw std::runtime_error("broken"); };
+    DiagnosticsWorker worker(pass, nullptr);
+    QSignalSpy spy(&worker, &DiagnosticsWorker::finished);
+    worker.request(text, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 20000);
+    const DiagnosticsResult &result = delivered(spy, 0)->result;
+    QVERIFY(!result.parsed);
+    // The same failure a pass on this thread reports: a syntax error on line 1.
+    QCOMPARE(result.syntax_errors, throwing ? DiagnosticsWorker::failed_pass_result().syntax_errors
+                                            : run_diagnostics(text, 1).syntax_errors);
+    QCOMPARE(result.syntax_errors.value(0).line, 1);
+    // The worker carries on with the next text.
+    worker.request(QStringLiteral("x = 2\n"), 1);
+    QTRY_COMPARE(spy.size(), 2);
+    QCOMPARE(worker.run_now(text, 1)->result.syntax_errors, result.syntax_errors);
+}
+
+void TstDiagnosticsWorker::synchronous_pass_equals_the_workers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor_line");
+    QTest::newRow("parses, with issues, cursor in a function")
+        << QStringLiteral("import os\ndef f(x):\n    y = prnt(x)\n    return y\nform = 1\n") << 3;
+    QTest::newRow("indentation error") << QStringLiteral("if True:\nx = 1\n") << 1;
+    QTest::newRow("keyword typo and syntax error") << QStringLiteral("frm os import path\n") << 1;
+    QTest::newRow("large text") << large_text(QStringLiteral("prnt(value_3)\n")) << 10;
+}
+
+void TstDiagnosticsWorker::synchronous_pass_equals_the_workers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor_line);
+    const DiagnosticsResult here = run_diagnostics(text, cursor_line);
+
+    DiagnosticsWorker worker;
+    QSignalSpy spy(&worker, &DiagnosticsWorker::finished);
+    worker.request(text, cursor_line);
+    QTRY_COMPARE(spy.size(), 1);
+    compare_results(delivered(spy, 0)->result, here);
+    // Asked again for the same text and line, the worker's result is the answer.
+    QCOMPARE(worker.run_now(text, cursor_line), delivered(spy, 0));
+
+    DiagnosticsWorker fresh;
+    compare_results(fresh.run_now(text, cursor_line)->result, here);
+}
+
+void TstDiagnosticsWorker::destroying_during_a_pass_returns_at_once()
+{
+    // The pass blocks until released, as a very long parse would.
+    auto release = std::make_shared<QSemaphore>();
+    auto worker = std::make_unique<DiagnosticsWorker>(
+        [release](const QString &text, int) {
+            release->acquire();
+            DiagnosticsResult result;
+            result.parse_error_message = text;
+            return result;
+        },
+        nullptr);
+    worker->request(QStringLiteral("x"), 1);
+    QTRY_COMPARE(worker->passes_started(), 1);
+    worker->request(QStringLiteral("y"), 1);
+    QElapsedTimer timer;
+    timer.start();
+    worker.reset();
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    // Released, the abandoned pass ends on its own and its thread goes; the queued one never runs.
+    release->release();
+    QTest::qWait(100);
+    QCOMPARE(release->available(), 0);
+}
+
+void TstDiagnosticsWorker::editor_applies_the_result_after_typing()
+{
+    CodeEditor editor;
+    editor.show();
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    QVERIFY(worker);
+    QSignalSpy counts(&editor, &CodeEditor::diagnostics_changed);
+    editor.setPlainText(large_text(QString()));
+    QTRY_VERIFY(!worker->pending());
+    QCOMPARE(emitted(counts), QList<int>{0});
+
+    editor.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&editor, QStringLiteral("prnt(1)"));
+    QVERIFY(worker->pending()); // the keys returned before the pass did
+    QTRY_VERIFY(!worker->pending());
+    const int last_line = editor.document()->blockCount();
+    QCOMPARE(editor.issues().name_errors, (IssueSpans{{last_line, 0, 4}}));
+    QCOMPARE(emitted(counts), (QList<int>{0, 1}));
+    const std::optional<QStringList> completions = run_diagnostics(editor.raw_text(), last_line).completions;
+    QVERIFY(completions && !completions->isEmpty());
+    QCOMPARE(editor.completion_model()->stringList(), *completions);
+    QCOMPARE(editor.get_error_messages(),
+             QStringList{QStringLiteral("Line %1: 'prnt' is not recognized. Did you mean 'print'?").arg(last_line)});
+
+    // The fix typed: the count follows the applied result.
+    QTest::keyClick(&editor, Qt::Key_Home);
+    QTest::keyClick(&editor, Qt::Key_Right);
+    QTest::keyClick(&editor, Qt::Key_Right);
+    QTest::keyClicks(&editor, QStringLiteral("i"));
+    QTRY_COMPARE(emitted(counts), (QList<int>{0, 1, 0}));
+    QVERIFY(editor.issues().name_errors.isEmpty());
+}
+
+void TstDiagnosticsWorker::editor_moves_old_spans_with_the_edits()
+{
+    CodeEditor editor;
+    editor.show();
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    editor.setPlainText(QStringLiteral("prnt(1)\n") + large_text(QStringLiteral("lenn(2)\n")));
+    QTRY_VERIFY(!worker->pending());
+    const int last = editor.document()->blockCount() - 1;
+    QCOMPARE(editor.issues().name_errors, (IssueSpans{{1, 0, 4}, {last, 0, 4}}));
+
+    // A line inserted above both: until the pass is back, the span of the edited line is
+    // hidden and the one below moves down with its characters.
+    editor.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QVERIFY(worker->pending());
+    QCOMPARE(editor.issues().name_errors, (IssueSpans{{last + 1, 0, 4}}));
+    QCOMPARE(editor.error_line_numbers(), QList<int>{last + 1});
+    QTRY_VERIFY(!worker->pending());
+    QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
+
+    // Joining two lines above the last span moves it up by one.
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    QCOMPARE(editor.issues().name_errors, (IssueSpans{{last, 0, 4}}));
+    QTRY_VERIFY(!worker->pending());
+    QCOMPARE(editor.issues().name_errors, (IssueSpans{{1, 0, 4}, {last, 0, 4}}));
+}
+
+// Typing a word with the popup open: the result of the key arrives after the popup was filtered
+// for it, brings a new list, and the popup stays open on the same name.
+void TstDiagnosticsWorker::popup_stays_open_when_the_result_arrives()
+{
+    CodeEditor editor;
+    editor.show();
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    // The word typed is assigned to, so every letter changes the names the text defines.
+    editor.setPlainText(large_text(QStringLiteral("total = value_1\nt = 1\n")));
+    editor.moveCursor(QTextCursor::End);
+    editor.moveCursor(QTextCursor::Up);
+    editor.moveCursor(QTextCursor::Right);
+    QTRY_VERIFY(!worker->pending());
+    QTest::keyClicks(&editor, QStringLiteral("o"));
+    QAbstractItemView *popup = editor.completion_popup();
+    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY(!worker->pending());
+    const QStringList before = editor.completion_model()->stringList();
+    QTest::keyClicks(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : &editor,
+                     QStringLiteral("t"));
+    QVERIFY(popup->isVisible());
+    const QString current = popup->currentIndex().data().toString();
+    QVERIFY(!current.isEmpty());
+    QTRY_VERIFY(!worker->pending());
+    QVERIFY(editor.completion_model()->stringList() != before); // "tot" is defined now
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->currentIndex().data().toString(), current);
+}
+
+// The main window's title update asks for the current result from modificationChanged, among
+// the edit's own signals: the result must be that of the edited text, and its spans must not be
+// moved once more by the edit.
+void TstDiagnosticsWorker::synchronous_pass_inside_an_edit()
+{
+    CodeEditor editor;
+    editor.show();
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    editor.setPlainText(QStringLiteral("prnt(1)\n") + large_text(QStringLiteral("lenn(2)\n")));
+    QTRY_VERIFY(!worker->pending());
+    const int last = editor.document()->blockCount() - 1;
+    editor.document()->setModified(false);
+    connect(editor.document(), &QTextDocument::modificationChanged, &editor, [&editor] { editor.get_error_messages(); });
+    editor.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
+    QTRY_VERIFY(!worker->pending());
+    QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
+}
+
+void TstDiagnosticsWorker::editor_analyses_exactly_its_text_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("small text, analysed inline") << QStringLiteral("x = 1\ny = 2\n");
+    QTest::newRow("large text, analysed by the worker") << large_text(QStringLiteral("z = 3\n"));
+}
+
+// The editor hands the pass a copy of its text kept up to date edit by edit: after every kind
+// of edit it must hold exactly the document's characters.
+void TstDiagnosticsWorker::editor_analyses_exactly_its_text()
+{
+    QFETCH(QString, text);
+    CodeEditor editor;
+    editor.show();
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    QTextCursor cursor(editor.document());
+    const auto step = [&](const char *what, const std::function<void()> &edit) {
+        edit();
+        QTRY_VERIFY(!worker->pending());
+        QVERIFY(worker->latest());
+        QVERIFY2(worker->latest()->text == editor.raw_text(), what);
+    };
+    step("replaced whole", [&] { editor.setPlainText(text); });
+    step("typing", [&] { QTest::keyClicks(&editor, QStringLiteral("abc = 1")); });
+    step("line break", [&] { QTest::keyClick(&editor, Qt::Key_Return); });
+    step("selection replaced by as many characters", [&] {
+        cursor.setPosition(0);
+        cursor.setPosition(1, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("w"));
+    });
+    step("paste over several lines", [&] {
+        cursor.setPosition(2);
+        cursor.setPosition(9, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("q = [\n    1,\n]\n\u00a0# no-break space\n"));
+    });
+    step("undo", [&] { editor.undo(); });
+    step("redo", [&] { editor.redo(); });
+    step("lines removed at the end", [&] {
+        cursor.movePosition(QTextCursor::End);
+        cursor.movePosition(QTextCursor::Up, QTextCursor::KeepAnchor, 3);
+        cursor.removeSelectedText();
+    });
+    step("edit block", [&] {
+        cursor.beginEditBlock();
+        cursor.setPosition(0);
+        cursor.insertText(QStringLiteral("# one\n"));
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("\n# two"));
+        cursor.endEditBlock();
+    });
+    step("a triple quote re-colours the rest", [&] {
+        cursor.setPosition(0);
+        cursor.insertText(QStringLiteral("'''"));
+    });
+    step("everything removed", [&] {
+        editor.selectAll();
+        QTest::keyClick(&editor, Qt::Key_Delete);
+    });
+    step("replaced whole again", [&] { editor.setPlainText(text); });
+}
+
+OSTREL_TEST_MAIN(TstDiagnosticsWorker)
+#include "tst_diagnostics_worker.moc"

@@ -46,12 +46,12 @@ inline bool wait_loaded(QSignalSpy &spy, const QStringList &folders, int timeout
     }
 }
 
-// The names the model lists under parent, sorted.
-inline QStringList child_names(const QFileSystemModel *model, const QModelIndex &parent)
+// The names the model (the file-system model, or the tree's own) lists under parent, sorted.
+inline QStringList child_names(const QAbstractItemModel *model, const QModelIndex &parent)
 {
     QStringList names;
     for (int row = 0; row < model->rowCount(parent); ++row)
-        names << model->fileName(model->index(row, 0, parent));
+        names << model->index(row, 0, parent).data().toString();
     names.sort();
     return names;
 }

@@ -2,12 +2,14 @@
 #include "editor_test_helpers.h"
 #include "test_support.h"
 
+#include "core/python/module_attributes.h"
 #include "ui/editor.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QStringListModel>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,25 +32,6 @@ bool popup_open(CodeEditor &editor)
 {
     return editor.completion_popup()->isVisible();
 }
-
-// Records the editor's text each time the popup is shown.
-class ShowRecorder : public QObject
-{
-public:
-    ShowRecorder(CodeEditor &editor) : _editor(editor) { editor.completion_popup()->installEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            texts << _editor.toPlainText();
-        return false;
-    }
-
-private:
-    CodeEditor &_editor;
-};
 
 // What a diagnostics pass gives for "printer = 1" and a word starting with "pri": the defined
 // name first, then the built-ins. Tests that change no text install it themselves.
@@ -80,6 +63,7 @@ private slots:
 
     void module_attributes_after_dot_data();
     void module_attributes_after_dot();
+    void typing_after_module_dot_filters_and_accepts();
     void typed_letters_filter_ignoring_case();
     void typing_inside_brackets_completes();
     void keys_with_the_popup_open_data();
@@ -97,48 +81,64 @@ private slots:
 void TstCompletionPopup::module_attributes_after_dot_data()
 {
     QTest::addColumn<QString>("module");
-    QTest::addColumn<QStringList>("attributes");
+    QTest::addColumn<QStringList>("first_rows");
 
-    QTest::newRow("os") << "os"
-                        << QStringList{"chdir", "getcwd", "listdir", "makedirs", "mkdir", "path", "remove", "rename"};
-    QTest::newRow("math") << "math" << QStringList{"cos", "e", "pi", "sin", "sqrt", "tan"};
-    QTest::newRow("sys") << "sys" << QStringList{"argv", "exit", "path", "stderr", "stdin", "stdout"};
-    QTest::newRow("json") << "json" << QStringList{"dump", "dumps", "load", "loads"};
-    QTest::newRow("pathlib") << "pathlib" << QStringList{"Path", "PurePath"};
+    QTest::newRow("math") << "math" << QStringList{"acos", "acosh", "asin", "asinh", "atan"};
+    QTest::newRow("random") << "random" << QStringList{"BPF", "LOG4", "NV_MAGICCONST"};
+    QTest::newRow("dotted os.path") << "os.path" << QStringList{"abspath", "altsep", "basename"};
     QTest::newRow("another word") << "numpy" << QStringList{};
+    QTest::newRow("attribute of another name") << "x.math" << QStringList{};
 }
 
 void TstCompletionPopup::module_attributes_after_dot()
 {
     QFETCH(QString, module);
-    QFETCH(QStringList, attributes);
-    const QString before = "x = " + module;
+    QFETCH(QStringList, first_rows);
+    const QString before = "import math, os, random\nx = " + module;
     set_text_with_cursor(*_editor, before + "|");
     _editor->completion_model()->setStringList(RANKED);
-    ShowRecorder shown(*_editor);
 
     press(*_editor, ".");
     QCOMPARE(_editor->toPlainText(), before + ".");
-    if (attributes.isEmpty()) {
-        QVERIFY(shown.texts.isEmpty());
+    if (first_rows.isEmpty()) {
+        QVERIFY(!popup_open(*_editor));
         QCOMPARE(_editor->completion_model()->stringList(), RANKED);
-    } else {
-        // Shown while the module name was still the word under the cursor, then closed by the
-        // cursor move: nothing follows the "." yet.
-        QCOMPARE(shown.texts, QStringList{before});
-        QCOMPARE(_editor->completion_model()->stringList(), attributes);
-    }
-    QVERIFY(!popup_open(*_editor));
-    if (attributes.isEmpty())
         return;
-
-    // The first letter of an attribute offers the module's names that start with it.
-    const QString last = attributes.last();
-    press(*_editor, last.left(1));
+    }
+    // The popup stays open after the "." with every public name of the module, in
+    // character-code order.
     QVERIFY(popup_open(*_editor));
-    QVERIFY(popup_rows(*_editor).contains(last));
-    for (const QString &row : popup_rows(*_editor))
-        QVERIFY(attributes.contains(row));
+    const QStringList rows = popup_rows(*_editor);
+    QCOMPARE(rows.mid(0, first_rows.size()), first_rows);
+    QCOMPARE(rows, module_attributes(module));
+    QVERIFY(std::is_sorted(rows.begin(), rows.end()));
+    QVERIFY(std::none_of(rows.begin(), rows.end(), [](const QString &name) { return name.startsWith('_'); }));
+    QCOMPARE(current_row(*_editor), first_rows.first());
+
+    // Escape closes it and leaves the text alone.
+    press(*_editor, "<Escape>");
+    QVERIFY(!popup_open(*_editor));
+    QCOMPARE(text_with_cursor(*_editor), before + ".|");
+}
+
+void TstCompletionPopup::typing_after_module_dot_filters_and_accepts()
+{
+    set_text_with_cursor(*_editor, "import math\nmath|");
+    press(*_editor, ".");
+    QVERIFY(popup_open(*_editor));
+    press(*_editor, "s");
+    QVERIFY(popup_open(*_editor));
+    QCOMPARE(popup_rows(*_editor), (QStringList{"sin", "sinh", "sqrt"}));
+    press(*_editor, "Q");
+    QCOMPARE(popup_rows(*_editor), QStringList{"sqrt"});
+    press(*_editor, "<Tab>");
+    QCOMPARE(text_with_cursor(*_editor), "import math\nmath.sqrt|");
+    QVERIFY(!popup_open(*_editor));
+
+    // Tab right after the ".": the first name goes in.
+    set_text_with_cursor(*_editor, "import os\nos.path|");
+    press_all(*_editor, {".", "<Tab>"});
+    QCOMPARE(text_with_cursor(*_editor), "import os\nos.path.abspath|");
 }
 
 void TstCompletionPopup::typed_letters_filter_ignoring_case()
@@ -227,14 +227,18 @@ void TstCompletionPopup::ctrl_space_without_a_word_shows_nothing()
 
 void TstCompletionPopup::letter_after_module_dot_offers_its_attributes()
 {
-    // The first letter after "math." makes the text parse, and the pass brings back the ranked
-    // list; the popup must still offer the module's names, and Tab must write one of them.
+    // A diagnostics pass may bring back the ranked list while the popup shows the module's
+    // names, before or after the first letter: the popup must still offer the module's names,
+    // and Tab must write one of them.
     set_text_with_cursor(*_editor, "import math\nmath|");
     press(*_editor, ".");
     _editor->completion_model()->setStringList(RANKED);
-    press(*_editor, "s");
     QVERIFY(popup_open(*_editor));
-    QCOMPARE(popup_rows(*_editor), (QStringList{"sin", "sqrt"}));
+    QCOMPARE(popup_rows(*_editor), module_attributes(u"math"));
+    press(*_editor, "s");
+    _editor->completion_model()->setStringList(RANKED);
+    QVERIFY(popup_open(*_editor));
+    QCOMPARE(popup_rows(*_editor), (QStringList{"sin", "sinh", "sqrt"}));
     press(*_editor, "<Tab>");
     QCOMPARE(text_with_cursor(*_editor), "import math\nmath.sin|");
 
@@ -251,8 +255,18 @@ void TstCompletionPopup::ctrl_space_after_module_dot_offers_its_attributes()
     set_text_with_cursor(*_editor, "import os\nos.ma|");
     _editor->completion_model()->setStringList(RANKED);
     press(*_editor, "<Ctrl+Space>");
-    QCOMPARE(popup_rows(*_editor), (QStringList{"makedirs"}));
+    // Matching ignores case: "Mapping" is one of the names.
+    QCOMPARE(popup_rows(*_editor), (QStringList{"Mapping", "major", "makedev", "makedirs"}));
     press(*_editor, "<Escape>");
+
+    // Nothing typed after the ".": every name of the module.
+    for (const QString &module : {QStringLiteral("random"), QStringLiteral("os.path")}) {
+        set_text_with_cursor(*_editor, "x = " + module + ".|");
+        press(*_editor, "<Ctrl+Space>");
+        QVERIFY2(popup_open(*_editor), qPrintable(module));
+        QCOMPARE(popup_rows(*_editor), module_attributes(module));
+        press(*_editor, "<Escape>");
+    }
 
     // A module name that only ends another word does not count.
     set_text_with_cursor(*_editor, "import os\nxos.s|");
@@ -278,10 +292,15 @@ void TstCompletionPopup::placement_rule_data()
     QTest::newRow("right edge moves it left") << QPoint(900, 400) << QSize(200, 100) << screen
                                               << QRect(799, 296, 200, 100);
     QTest::newRow("left of the screen") << QPoint(-50, 400) << QSize(200, 100) << screen << QRect(0, 296, 200, 100);
-    QTest::newRow("below, pushed up by the bottom edge") << QPoint(100, 50) << QSize(200, 750) << screen
-                                                         << QRect(100, 49, 200, 750);
-    QTest::newRow("taller than the screen starts at its top") << QPoint(100, 50) << QSize(200, 900) << screen
-                                                              << QRect(100, 0, 200, 900);
+    // A module's list (os has hundreds of names) fits on neither side: it takes the side with more
+    // room, cut to fit, so it neither covers the line being typed nor runs off the screen, and
+    // its list scrolls.
+    QTest::newRow("fits neither side, more room below") << QPoint(100, 50) << QSize(200, 750) << screen
+                                                        << QRect(100, 73, 200, 726);
+    QTest::newRow("taller than the screen, more room below") << QPoint(100, 50) << QSize(200, 900) << screen
+                                                             << QRect(100, 73, 200, 726);
+    QTest::newRow("taller than the screen, more room above") << QPoint(100, 700) << QSize(200, 900) << screen
+                                                             << QRect(100, 2, 200, 694);
     QTest::newRow("wider than the screen") << QPoint(100, 400) << QSize(1200, 100) << screen
                                            << QRect(0, 296, 1200, 100);
     QTest::newRow("second screen to the right") << QPoint(1500, 300) << QSize(200, 100)

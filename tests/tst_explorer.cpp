@@ -28,9 +28,10 @@ namespace {
 QStringList visible_child_names(const FileExplorer &explorer, const QModelIndex &parent)
 {
     QStringList names;
-    for (int row = 0; row < model_of(explorer)->rowCount(parent); ++row) {
+    const QAbstractItemModel *model = tree_of(explorer)->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
         if (!tree_of(explorer)->isRowHidden(row, parent))
-            names << model_of(explorer)->fileName(model_of(explorer)->index(row, 0, parent));
+            names << model->index(row, 0, parent).data().toString();
     }
     names.sort();
     return names;
@@ -101,11 +102,11 @@ private slots:
 
         open_project(folder, parent_path);
 
-        const QModelIndex parent_index = model_of(*_explorer)->index(parent_path);
+        const QModelIndex parent_index = view_index_of(*_explorer, parent_path);
         QCOMPARE(tree_of(*_explorer)->rootIndex(), parent_index);
-        QVERIFY(child_names(model_of(*_explorer), parent_index).size() >= 2); // the siblings are listed...
+        QVERIFY(child_names(tree_of(*_explorer)->model(), parent_index).size() >= 2); // the siblings are listed...
         QCOMPARE(visible_child_names(*_explorer, parent_index), QStringList{row}); // ...but hidden
-        const QModelIndex project_index = model_of(*_explorer)->index(parent_path + QLatin1Char('/') + row);
+        const QModelIndex project_index = view_index_of(*_explorer, parent_path + QLatin1Char('/') + row);
         QVERIFY(tree_of(*_explorer)->isExpanded(project_index));
         QCOMPARE(tree_of(*_explorer)->currentIndex(), project_index);
         QCOMPARE(_explorer->project_folder(), std::optional<QString>(QFileInfo(_project).canonicalFilePath()));
@@ -115,7 +116,7 @@ private slots:
         // An entry that appears in the parent after it was listed is hidden as well.
         QSignalSpy inserted(model_of(*_explorer), &QAbstractItemModel::rowsInserted);
         QVERIFY(make_file(parent_path + QStringLiteral("/late.py")));
-        QTRY_VERIFY_WITH_TIMEOUT(child_names(model_of(*_explorer), parent_index).contains(QStringLiteral("late.py")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(child_names(tree_of(*_explorer)->model(), parent_index).contains(QStringLiteral("late.py")), 20000);
         QCOMPARE(visible_child_names(*_explorer, parent_index), QStringList{row});
     }
 
@@ -123,7 +124,7 @@ private slots:
     {
         open_project(_project, _work);
         _explorer->set_root_folder(at(QStringLiteral("work/other"))); // the parent is listed already
-        QCOMPARE(visible_child_names(*_explorer, model_of(*_explorer)->index(_work)), QStringList{QStringLiteral("other")});
+        QCOMPARE(visible_child_names(*_explorer, view_index_of(*_explorer, _work)), QStringList{QStringLiteral("other")});
     }
 
     void file_system_root_is_shown_itself_with_nothing_hidden()
@@ -131,14 +132,14 @@ private slots:
         open_project(_project, _work);
         _explorer->set_root_folder(QStringLiteral("/"));
 
-        const QModelIndex root = model_of(*_explorer)->index(QStringLiteral("/"));
+        const QModelIndex root = view_index_of(*_explorer, QStringLiteral("/"));
         QVERIFY(root.isValid());
         QCOMPARE(tree_of(*_explorer)->rootIndex(), root);
         QVERIFY(tree_of(*_explorer)->isExpanded(root));
         QVERIFY(!tree_of(*_explorer)->isHidden());
         // The rows the previous project hid are visible again under the new root.
-        const QModelIndex work = model_of(*_explorer)->index(_work);
-        QCOMPARE(visible_child_names(*_explorer, work), child_names(model_of(*_explorer), work));
+        const QModelIndex work = view_index_of(*_explorer, _work);
+        QCOMPARE(visible_child_names(*_explorer, work), child_names(tree_of(*_explorer)->model(), work));
         QCOMPARE(_explorer->project_folder(), std::optional<QString>(QStringLiteral("/")));
     }
 
@@ -154,8 +155,8 @@ private slots:
         QVERIFY(!_explorer->commands_section_shown());
         QCOMPARE(part<QPushButton>(*_explorer, "commands_toggle")->text(), QStringLiteral("\u25A2"));
         QCOMPARE(part<QPushButton>(*_explorer, "commands_toggle")->toolTip(), QStringLiteral("Restore commands list"));
-        const QModelIndex work = model_of(*_explorer)->index(_work);
-        QCOMPARE(visible_child_names(*_explorer, work), child_names(model_of(*_explorer), work));
+        const QModelIndex work = view_index_of(*_explorer, _work);
+        QCOMPARE(visible_child_names(*_explorer, work), child_names(tree_of(*_explorer)->model(), work));
         // The View menu's check mark follows the section.
         QCOMPARE(visibility.count(), 1);
         QCOMPARE(visibility.at(0).at(0).toBool(), false);
@@ -186,16 +187,16 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, enabled);
         open_project(_project, _work);
-        const QModelIndex project = model_of(*_explorer)->index(_project);
-        QVERIFY(child_names(model_of(*_explorer), project).contains(name));
-        const QModelIndex row = model_of(*_explorer)->index(_project + QLatin1Char('/') + name);
-        QCOMPARE(bool(model_of(*_explorer)->flags(row) & Qt::ItemIsEnabled), enabled);
+        const QModelIndex project = view_index_of(*_explorer, _project);
+        QVERIFY(child_names(tree_of(*_explorer)->model(), project).contains(name));
+        const QModelIndex row = view_index_of(*_explorer, _project + QLatin1Char('/') + name);
+        QCOMPARE(bool(tree_of(*_explorer)->model()->flags(row) & Qt::ItemIsEnabled), enabled);
     }
 
     void hidden_entries_are_not_listed()
     {
         open_project(_project, _work);
-        const QStringList names = child_names(model_of(*_explorer), model_of(*_explorer)->index(_project));
+        const QStringList names = child_names(tree_of(*_explorer)->model(), view_index_of(*_explorer, _project));
         QVERIFY(names.contains(QStringLiteral("main.py")));
         QVERIFY(!names.contains(QStringLiteral(".hidden")));
         QVERIFY(!names.contains(QStringLiteral(".env")));
@@ -215,7 +216,7 @@ private slots:
         QFETCH(QString, relative);
         QFETCH(bool, emits);
         open_project(_project, _work);
-        const QModelIndex row = model_of(*_explorer)->index(at(relative));
+        const QModelIndex row = view_index_of(*_explorer, at(relative));
         QTRY_VERIFY(tree_of(*_explorer)->visualRect(row).isValid());
         const bool expanded = tree_of(*_explorer)->isExpanded(row);
         QSignalSpy clicked(_explorer.get(), &FileExplorer::file_double_clicked);
@@ -227,7 +228,7 @@ private slots:
         QCOMPARE(clicked.count(), emits ? 1 : 0);
         if (emits)
             QCOMPARE(clicked.at(0).at(0).toString(), at(relative));
-        if (model_of(*_explorer)->isDir(row))
+        if (QFileInfo(at(relative)).isDir())
             QCOMPARE(tree_of(*_explorer)->isExpanded(row), !expanded); // Qt's own expand or collapse
     }
 
@@ -237,8 +238,8 @@ private slots:
         open_project(_project, _work);
         dialogs->answer(QStringLiteral("renamed"));
         _explorer->rename_entry(_project);
-        const QModelIndex work = model_of(*_explorer)->index(_work);
-        QTRY_VERIFY_WITH_TIMEOUT(child_names(model_of(*_explorer), work).contains(QStringLiteral("renamed")), 20000);
+        const QModelIndex work = view_index_of(*_explorer, _work);
+        QTRY_VERIFY_WITH_TIMEOUT(child_names(tree_of(*_explorer)->model(), work).contains(QStringLiteral("renamed")), 20000);
         QCOMPARE(visible_child_names(*_explorer, work), QStringList{QStringLiteral("renamed")});
         Dialogs::install(nullptr);
     }
@@ -250,7 +251,7 @@ private slots:
         tree_of(*_explorer)->setFont(font);
         open_project(_project, _work);
         const QString file = _project + QStringLiteral("/main.py");
-        const QModelIndex row = model_of(*_explorer)->index(file);
+        const QModelIndex row = view_index_of(*_explorer, file);
         QTRY_VERIFY(tree_of(*_explorer)->visualRect(row).isValid());
 
         const QColor yellow(QString::fromLatin1(ERROR_COUNT_COLOR));
@@ -296,12 +297,12 @@ private slots:
 
         _explorer->reveal_path(file);
 
-        const QModelIndex row = model_of(*_explorer)->index(file);
+        const QModelIndex row = view_index_of(*_explorer, file);
         QCOMPARE(tree_of(*_explorer)->currentIndex(), row);
-        QVERIFY(tree_of(*_explorer)->isExpanded(model_of(*_explorer)->index(_project + QStringLiteral("/pkg"))));
-        QVERIFY(tree_of(*_explorer)->isExpanded(model_of(*_explorer)->index(_project + QStringLiteral("/pkg/sub"))));
-        QCOMPARE(tree_of(*_explorer)->rootIndex(), model_of(*_explorer)->index(_work));
-        QCOMPARE(visible_child_names(*_explorer, model_of(*_explorer)->index(_work)), QStringList{QStringLiteral("app")});
+        QVERIFY(tree_of(*_explorer)->isExpanded(view_index_of(*_explorer, _project + QStringLiteral("/pkg"))));
+        QVERIFY(tree_of(*_explorer)->isExpanded(view_index_of(*_explorer, _project + QStringLiteral("/pkg/sub"))));
+        QCOMPARE(tree_of(*_explorer)->rootIndex(), view_index_of(*_explorer, _work));
+        QCOMPARE(visible_child_names(*_explorer, view_index_of(*_explorer, _work)), QStringList{QStringLiteral("app")});
     }
 
     void reveal_outside_the_project_roots_at_the_file_folder_data()
@@ -319,8 +320,8 @@ private slots:
 
         _explorer->reveal_path(file);
 
-        const QModelIndex row = model_of(*_explorer)->index(file);
-        QCOMPARE(tree_of(*_explorer)->rootIndex(), model_of(*_explorer)->index(QFileInfo(file).path()));
+        const QModelIndex row = view_index_of(*_explorer, file);
+        QCOMPARE(tree_of(*_explorer)->rootIndex(), view_index_of(*_explorer, QFileInfo(file).path()));
         QCOMPARE(tree_of(*_explorer)->currentIndex(), row);
         QVERIFY(!tree_of(*_explorer)->isRowHidden(row.row(), row.parent()));
         QCOMPARE(_explorer->project_folder(), std::optional<QString>(QFileInfo(_project).canonicalFilePath()));
@@ -331,7 +332,7 @@ private slots:
         _explorer->set_root_folder(QString());
         const QString file = at(QStringLiteral("elsewhere/tool.py"));
         _explorer->reveal_path(file);
-        QCOMPARE(tree_of(*_explorer)->currentIndex(), model_of(*_explorer)->index(file));
+        QCOMPARE(tree_of(*_explorer)->currentIndex(), view_index_of(*_explorer, file));
         QVERIFY(tree_of(*_explorer)->isHidden());
     }
 

@@ -21,6 +21,8 @@
 #include <memory>
 
 #include <csignal>
+#include <cstdio>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 using namespace explorer_fixture;
@@ -53,6 +55,50 @@ bool write_script(const QString &folder, const QString &program, const QByteArra
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// Files named by raw bytes, which need not be valid UTF-8.
+bool write_raw(const QByteArray &path, const QByteArray &content)
+{
+    FILE *file = std::fopen(path.constData(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(content.constData(), 1, size_t(content.size()), file) == size_t(content.size());
+    return std::fclose(file) == 0 && written;
+}
+
+QByteArray read_raw(const QByteArray &path)
+{
+    QByteArray content;
+    if (FILE *file = std::fopen(path.constData(), "rb")) {
+        char buffer[256];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            content.append(buffer, qsizetype(n));
+        std::fclose(file);
+    }
+    return content;
+}
+
+bool raw_exists(const QByteArray &path)
+{
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+// The tree's row under parent whose text is name; invalid when there is none.
+QModelIndex row_named(const QTreeView *tree, const QModelIndex &parent, const QString &name)
+{
+    const QAbstractItemModel *model = tree->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        if (model->index(row, 0, parent).data().toString() == name)
+            return model->index(row, 0, parent);
+    }
+    return {};
+}
+
+// "café.py" written in Latin-1: the byte 0xE9 alone is not valid UTF-8, so it reads as U+FFFD.
+const QByteArray LATIN1_NAME("caf\xe9.py");
+const QString SHOWN_NAME = QStringLiteral("caf\uFFFD.py");
+
 } // namespace
 
 class TstExplorerOps : public QObject
@@ -67,10 +113,12 @@ class TstExplorerOps : public QObject
 
     QString in_project(const QString &relative) const { return _project + QLatin1Char('/') + relative; }
 
+    // The names the tree lists in folder, the ones Qt's own listing leaves out included.
     QStringList listed(const QString &folder) const
     {
-        return child_names(model_of(*_explorer), model_of(*_explorer)->index(folder));
+        return child_names(tree_of(*_explorer)->model(), view_index_of(*_explorer, folder));
     }
+    QByteArray raw_in_project(const QByteArray &name) const { return QFile::encodeName(_project) + '/' + name; }
 
 private slots:
     void init()
@@ -365,6 +413,74 @@ private slots:
         QCOMPARE(_dialogs->calls.at(2).title, QStringLiteral("Error"));
         QVERIFY(_dialogs->calls.at(2).text.startsWith(QStringLiteral("Could not delete:\n")));
         QVERIFY(_dialogs->calls.at(2).text.size() > QStringLiteral("Could not delete:\n").size());
+    }
+
+    void name_not_valid_utf8_is_listed_and_acted_on_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("rename") << "Rename";
+        QTest::newRow("delete") << "Delete";
+    }
+
+    void name_not_valid_utf8_is_listed_and_acted_on()
+    {
+        QFETCH(QString, entry);
+        QVERIFY(write_raw(raw_in_project(LATIN1_NAME), "latin\n"));
+        QVERIFY(write_raw(raw_in_project("cafe.py"), "plain\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(listed(_project).contains(SHOWN_NAME), 20000);
+
+        // The row the user right-clicks: its text and path read with U+FFFD, its menu is a file's.
+        const QModelIndex row = row_named(tree_of(*_explorer), view_index_of(*_explorer, _project), SHOWN_NAME);
+        QVERIFY(row.isValid());
+        QVERIFY(row.flags() & Qt::ItemIsEnabled); // a *.py name, not greyed out
+        const QString path = row.data(QFileSystemModel::FilePathRole).toString();
+        QCOMPARE(path, in_project(SHOWN_NAME));
+        const std::unique_ptr<QMenu> menu(_explorer->context_menu_for(path));
+        QCOMPARE(menu_texts(menu.get()).first(), QStringLiteral("Rename"));
+
+        if (entry == QLatin1String("Rename"))
+            _dialogs->answer(QStringLiteral("renamed.py"));
+        else
+            _dialogs->answer(QMessageBox::Yes);
+        menu_action(menu.get(), entry)->trigger();
+
+        QCOMPARE(_dialogs->calls.size(), 1); // no error box
+        if (entry == QLatin1String("Rename")) {
+            QCOMPARE(_dialogs->calls.at(0).extra, SHOWN_NAME);
+            QCOMPARE(read_file(in_project(QStringLiteral("renamed.py"))), QByteArray("latin\n"));
+            QTRY_VERIFY_WITH_TIMEOUT(listed(_project).contains(QStringLiteral("renamed.py")), 20000);
+        } else {
+            QVERIFY(_dialogs->calls.at(0).text.contains(SHOWN_NAME));
+        }
+        QVERIFY(!raw_exists(raw_in_project(LATIN1_NAME)));
+        QTRY_VERIFY_WITH_TIMEOUT(!listed(_project).contains(SHOWN_NAME), 20000);
+        // Nothing else was touched, not even the name that differs in that one letter.
+        QCOMPARE(read_raw(raw_in_project("cafe.py")), QByteArray("plain\n"));
+        QCOMPARE(read_file(in_project(QStringLiteral("main.py"))), QByteArray("print('keep me')\n"));
+    }
+
+    void names_that_read_the_same_are_refused()
+    {
+        // Three names that all read as "caf\uFFFD.py": two Latin-1 ones and one with a real U+FFFD.
+        const QList<QByteArray> names{LATIN1_NAME, QByteArray("caf\xe8.py"), SHOWN_NAME.toUtf8()};
+        for (const QByteArray &name : names)
+            QVERIFY(write_raw(raw_in_project(name), name));
+        QTRY_VERIFY_WITH_TIMEOUT(listed(_project).count(SHOWN_NAME) == 3, 20000);
+
+        _dialogs->answer(QMessageBox::Yes);
+        _explorer->delete_entry(in_project(SHOWN_NAME));
+        _dialogs->answer(QStringLiteral("renamed.py"));
+        _explorer->rename_entry(in_project(SHOWN_NAME));
+
+        QCOMPARE(_dialogs->kinds(), (QStringList{QStringLiteral("question"), QStringLiteral("critical"),
+                                                 QStringLiteral("text"), QStringLiteral("critical")}));
+        QVERIFY(_dialogs->calls.at(1).text.startsWith(QStringLiteral("Could not delete:\n")));
+        QVERIFY(_dialogs->calls.at(3).text.startsWith(QStringLiteral("Could not rename:\n")));
+        QVERIFY2(_dialogs->calls.at(1).text.contains(QStringLiteral("cannot be told apart")),
+                 qPrintable(_dialogs->calls.at(1).text));
+        for (const QByteArray &name : names)
+            QCOMPARE(read_raw(raw_in_project(name)), name);
+        QVERIFY(!QFileInfo::exists(in_project(QStringLiteral("renamed.py"))));
     }
 
     void copy_path_puts_the_model_path_on_the_clipboard()

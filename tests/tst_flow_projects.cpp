@@ -31,7 +31,7 @@ QJsonObject recent_project()
 // The row of `path` once the model has listed it and the tree shows it.
 QModelIndex shown_row(FileExplorer *explorer, const QString &path)
 {
-    const QModelIndex index = model_of(*explorer)->index(path);
+    const QModelIndex index = view_index_of(*explorer, path);
     if (!index.isValid() || tree_of(*explorer)->visualRect(index).isEmpty())
         return QModelIndex();
     return index;

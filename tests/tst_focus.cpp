@@ -23,7 +23,7 @@ class TstFocus : public QObject
         QTreeView *tree = tree_of(*explorer_of(*_window));
         QFileSystemModel *model = model_of(*explorer_of(*_window));
         QTRY_VERIFY(model->index(path).isValid());
-        const QModelIndex row = model->index(path);
+        const QModelIndex row = view_index_of(*explorer_of(*_window), path);
         QTRY_VERIFY(tree->visualRect(row).isValid());
         const QPoint at = tree->visualRect(row).center();
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at); // the press a double-click follows

@@ -6,6 +6,7 @@
 #include "ui/inline_output.h"
 #include "ui/terminal.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QFileSystemModel>
 #include <QTreeView>
@@ -26,10 +27,19 @@ inline FileExplorer *explorer_of(const QObject &window) { return part<FileExplor
 inline InlineInputOutput *output_panel_of(const QObject &window) { return part<InlineInputOutput>(window, "output_panel"); }
 inline TerminalPanel *terminal_panel_of(const QObject &window) { return part<TerminalPanel>(window, "terminal_panel"); }
 inline QTreeView *tree_of(const QObject &explorer) { return part<QTreeView>(explorer, "explorer_tree"); }
+// The explorer's file-system model. The tree shows it through a model of its own that adds the
+// entries Qt cannot list: use view_index_of for indexes that go to the tree.
 inline QFileSystemModel *model_of(const QObject &explorer)
 {
+    return explorer.findChild<QFileSystemModel *>();
+}
+// The tree's row for the file-system model's path.
+inline QModelIndex view_index_of(const QObject &explorer, const QString &path)
+{
     QTreeView *tree = tree_of(explorer);
-    return tree ? qobject_cast<QFileSystemModel *>(tree->model()) : nullptr;
+    const QModelIndex index = model_of(explorer)->index(path);
+    auto *proxy = tree ? qobject_cast<QAbstractProxyModel *>(tree->model()) : nullptr;
+    return proxy ? proxy->mapFromSource(index) : index;
 }
 
 // The window's action with this text (a menu command), or null.

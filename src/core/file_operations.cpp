@@ -13,6 +13,7 @@
 #  include <cerrno>
 #  include <cstdio>
 #  include <cstring>
+#  include <dirent.h>
 #  include <fcntl.h>
 #  include <sys/stat.h>
 #endif
@@ -65,9 +66,78 @@ int rename_after_check(const QByteArray &from, const QByteArray &to)
         return EEXIST;
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
+
+// A raw name that survives Qt's decoding and encoding unchanged; others read with U+FFFD.
+bool decodable(const QByteArray &name)
+{
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+// Every raw name in the folder but "." and "..".
+QList<QByteArray> raw_names(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
+}
 #endif
 
 } // namespace
+
+QList<QByteArray> undecodable_names(const QString &folder)
+{
+    QList<QByteArray> names;
+#if !defined(Q_OS_WIN)
+    for (const QByteArray &name : raw_names(QFile::encodeName(folder))) {
+        if (!decodable(name))
+            names.append(name);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+    return names;
+}
+
+bool native_path(const QString &path, QByteArray *native, FileError *error)
+{
+#if defined(Q_OS_WIN)
+    Q_UNUSED(error);
+    *native = QFile::encodeName(path);
+    return true;
+#else
+    *native = QFile::encodeName(path);
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    const QString name = path.mid(slash + 1);
+    if (!name.contains(QChar::ReplacementCharacter))
+        return true;
+    const QString folder = slash < 0 ? QString() : path.left(slash);
+    const QByteArray folder_bytes = slash == 0 ? QByteArray("/") : QFile::encodeName(folder);
+    // Every entry whose name reads as the text does: a name with real U+FFFD characters counts
+    // as well as undecodable ones.
+    QList<QByteArray> matches;
+    for (const QByteArray &raw : raw_names(folder_bytes)) {
+        if (QFile::decodeName(raw) == name)
+            matches.append(raw);
+    }
+    if (matches.size() > 1) {
+        return fail(error, QStringLiteral("%1 entries in %2 read as \"%3\": their names are not valid UTF-8, so "
+                                          "they cannot be told apart here. Rename them with another tool.")
+                               .arg(matches.size())
+                               .arg(slash < 0 ? QStringLiteral(".") : folder, name));
+    }
+    if (matches.size() == 1)
+        *native = (slash < 0 ? QByteArray() : QFile::encodeName(path.left(slash + 1))) + matches.first();
+    return true;
+#endif
+}
 
 bool create_new_file(const QString &path, FileError *error, MissingParents parents)
 {
@@ -123,7 +193,9 @@ bool rename_no_replace(const QString &from, const QString &to, FileError *error)
         return true;
     return fail(error, describe(std::error_code(int(code), std::system_category())));
 #else
-    const QByteArray f = QFile::encodeName(from);
+    QByteArray f;
+    if (!native_path(from, &f, error))
+        return false;
     const QByteArray t = QFile::encodeName(to);
     int err = 0;
 #  if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
@@ -145,7 +217,14 @@ bool rename_no_replace(const QString &from, const QString &to, FileError *error)
 
 bool remove_entry(const QString &path, FileError *error)
 {
+#if defined(Q_OS_WIN)
     const fs::path target = to_fs_path(path);
+#else
+    QByteArray native;
+    if (!native_path(path, &native, error))
+        return false;
+    const fs::path target(native.toStdString());
+#endif
     std::error_code ec;
     // symlink_status looks at the entry itself: a link to a folder is removed as a link.
     const fs::file_status status = fs::symlink_status(target, ec);

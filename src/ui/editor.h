@@ -5,7 +5,6 @@
 // context menu), editor_multicursor.cpp (multi-occurrence editing).
 #include "core/python/issue_span.h"
 
-#include <QMap>
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -184,8 +183,6 @@ private:
     QMenu *_build_context_menu();
 
     // --- completion (editor_completion.cpp)
-    // Attribute names offered after "<module>." for a few well-known modules.
-    static const QMap<QString, QStringList> MODULE_ATTRS;
     void _setup_completion();
     QString _word_under_cursor() const;
     // A cursor selecting the word under the text cursor, or without a selection when there is none.
@@ -198,9 +195,14 @@ private:
     void _position_completion_popup();
     // The identifier-character trigger, run after the default handling of a key with this text.
     void _complete_after_typing(const QString &text);
+    // After a "." has gone in: offers the module's names when "<module>." stands before the cursor.
     void _trigger_module_attributes();
-    // Module name when the word under the cursor directly follows "<module>." for a module of MODULE_ATTRS.
+    // The module name, dotted ones ("os.path") included, when the word under the cursor (possibly
+    // empty) directly follows "<module>." for a module with an attribute list; else empty.
     QString _module_before_word() const;
+    // Whether the popup has something to complete: a word under the cursor, or the cursor right
+    // after "<module>." while the model holds that module's names.
+    bool _has_completion_context() const;
     void _offer_module_attributes(const QString &module);
     void _offer_ranked_list();
 

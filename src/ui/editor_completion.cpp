@@ -2,6 +2,8 @@
 // and the module-attribute lists.
 #include "ui/editor.h"
 
+#include "core/python/module_attributes.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QGuiApplication>
@@ -12,21 +14,6 @@
 #include <QTextBlock>
 
 #include <algorithm>
-
-const QMap<QString, QStringList> CodeEditor::MODULE_ATTRS = {
-    {QStringLiteral("os"),
-     {QStringLiteral("listdir"), QStringLiteral("path"), QStringLiteral("getcwd"), QStringLiteral("chdir"),
-      QStringLiteral("mkdir"), QStringLiteral("makedirs"), QStringLiteral("remove"), QStringLiteral("rename")}},
-    {QStringLiteral("sys"),
-     {QStringLiteral("argv"), QStringLiteral("exit"), QStringLiteral("path"), QStringLiteral("stdin"),
-      QStringLiteral("stdout"), QStringLiteral("stderr")}},
-    {QStringLiteral("math"),
-     {QStringLiteral("sqrt"), QStringLiteral("sin"), QStringLiteral("cos"), QStringLiteral("tan"),
-      QStringLiteral("pi"), QStringLiteral("e")}},
-    {QStringLiteral("json"),
-     {QStringLiteral("load"), QStringLiteral("loads"), QStringLiteral("dump"), QStringLiteral("dumps")}},
-    {QStringLiteral("pathlib"), {QStringLiteral("Path"), QStringLiteral("PurePath")}},
-};
 
 void CodeEditor::_setup_completion()
 {
@@ -46,13 +33,25 @@ void CodeEditor::_setup_completion()
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_reposition_completion_popup);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_reposition_completion_popup);
 
-    // Any list written by someone else (the ranked list of a diagnostics pass) supersedes the
-    // module attributes, and the backup of the older list is no longer needed.
+    // A list written by someone else (the ranked list of a diagnostics pass) supersedes the
+    // module attributes, unless the cursor still stands after that module's ".": then the new
+    // list is kept aside for later and the module's names stay.
     connect(_completion_model, &QAbstractItemModel::modelReset, this, [this] {
-        if (!_setting_module_attributes) {
-            _completion_module.clear();
-            _completion_ranked_backup.clear();
+        if (_setting_module_attributes || _completion_module.isEmpty())
+            return;
+        const QString module = _completion_module;
+        if (_module_before_word() == module) {
+            _completion_ranked_backup = _completion_model->stringList();
+            _setting_module_attributes = true;
+            const auto done = qScopeGuard([this] { _setting_module_attributes = false; });
+            _completion_model->setStringList(module_attributes(module));
+            // The reset left an open popup without a current row: show it again on the names.
+            if (_completer->popup()->isVisible())
+                _show_completion();
+            return;
         }
+        _completion_module.clear();
+        _completion_ranked_backup.clear();
     });
 }
 
@@ -95,7 +94,7 @@ void CodeEditor::_show_completion()
 {
     const QRect rect = cursorRect();
     QAbstractItemView *popup = _completer->popup();
-    if (_word_under_cursor().isEmpty()) {
+    if (!_has_completion_context()) {
         popup->hide();
         return;
     }
@@ -121,7 +120,7 @@ void CodeEditor::_reposition_completion_popup()
 {
     if (_positioning_completion_popup || !_completer || !_completer->popup()->isVisible())
         return;
-    if (_word_under_cursor().isEmpty())
+    if (!_has_completion_context())
         _completer->popup()->hide();
     else
         _position_completion_popup();
@@ -170,9 +169,22 @@ QRect CodeEditor::place_completion_popup(const QPoint &top_left, const QPoint &b
                                           const QRect &available)
 {
     const int width = size.width();
-    const int height = size.height();
+    int height = size.height();
     const int left = std::min(std::max(top_left.x(), available.left()), std::max(available.left(), available.right() - width));
-    int top = top_left.y() - available.top() >= height + 6 ? top_left.y() - height - 4 : bottom_left.y() + 4;
+    const int room_above = top_left.y() - available.top() - 6;
+    const int room_below = available.bottom() - bottom_left.y() - 4;
+    int top = 0;
+    if (height <= room_above) {
+        top = top_left.y() - height - 4;
+    } else if (height <= room_below || std::max(room_above, room_below) < 1) {
+        top = bottom_left.y() + 4;
+    } else {
+        // Too tall for either side (a module's long list): the side with more room, cut to fit,
+        // so the popup neither covers the line being typed nor runs off the screen out of reach.
+        // Its list scrolls.
+        height = std::max(room_above, room_below);
+        top = room_above > room_below ? top_left.y() - height - 4 : bottom_left.y() + 4;
+    }
     if (top + height > available.bottom())
         top = available.bottom() - height;
     if (top < available.top())
@@ -221,28 +233,41 @@ bool CodeEditor::eventFilter(QObject *watched, QEvent *event)
 QString CodeEditor::_module_before_word() const
 {
     const QTextCursor word = _word_cursor();
-    const int start = word.selectionStart();
-    if (word.selectedText().isEmpty() || start < 2 || document()->characterAt(start - 1) != QLatin1Char('.'))
+    const int start = word.hasSelection() ? word.selectionStart() : textCursor().position();
+    const QTextDocument *doc = document();
+    if (start < 2 || doc->characterAt(start - 1) != QLatin1Char('.'))
         return {};
-    QTextCursor module(document());
-    module.setPosition(start - 2);
-    module.select(QTextCursor::WordUnderCursor);
-    if (module.selectionEnd() != start - 1 || !MODULE_ATTRS.contains(module.selectedText()))
+    // The dotted name ending at that ".": word characters and dots, back to the first other one.
+    int begin = start - 1;
+    while (begin > 0 && (is_word_char(doc->characterAt(begin - 1)) || doc->characterAt(begin - 1) == QLatin1Char('.')))
+        --begin;
+    QString name;
+    for (int i = begin; i < start - 1; ++i)
+        name += doc->characterAt(i);
+    // "x.os." or ".os." is an attribute of something else, not the module.
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String(".."))
+        || module_attributes(name).isEmpty())
         return {};
-    return module.selectedText();
+    return name;
+}
+
+bool CodeEditor::_has_completion_context() const
+{
+    if (!_word_under_cursor().isEmpty())
+        return true;
+    return !_completion_module.isEmpty() && _module_before_word() == _completion_module;
 }
 
 void CodeEditor::_offer_module_attributes(const QString &module)
 {
     if (_completion_module == module)
         return;
-    QStringList names = MODULE_ATTRS.value(module);
-    std::sort(names.begin(), names.end());
     if (_completion_module.isEmpty())
         _completion_ranked_backup = _completion_model->stringList();
     _setting_module_attributes = true;
     const auto done = qScopeGuard([this] { _setting_module_attributes = false; });
-    _completion_model->setStringList(names);
+    // The generated lists are already in character-code order.
+    _completion_model->setStringList(module_attributes(module));
     _completion_module = module;
 }
 
@@ -259,15 +284,12 @@ void CodeEditor::_offer_ranked_list()
 
 void CodeEditor::_trigger_module_attributes()
 {
-    // Called before the "." goes in: the module name is still the word under the cursor.
-    QTextCursor cursor = textCursor();
-    if (!cursor.movePosition(QTextCursor::Left))
+    // Called once the "." is in: nothing is typed after it yet, so the whole list is offered, and
+    // the popup stays open on the empty word after the module's ".".
+    const QString module = _module_before_word();
+    if (module.isEmpty())
         return;
-    cursor.select(QTextCursor::WordUnderCursor);
-    const QString word = cursor.selectedText();
-    if (!MODULE_ATTRS.contains(word))
-        return;
-    _offer_module_attributes(word);
+    _offer_module_attributes(module);
     _completer->setCompletionPrefix(QString());
     _show_completion();
 }

@@ -230,8 +230,8 @@ bool CodeEditor::_key_module_attributes(QKeyEvent *event)
 {
     if (event->text() != QLatin1String("."))
         return false;
-    _trigger_module_attributes();
     QPlainTextEdit::keyPressEvent(event);
+    _trigger_module_attributes();
     return true;
 }
 

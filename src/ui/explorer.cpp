@@ -4,6 +4,7 @@
 #include "platform/file_manager_reveal.h"
 #include "ui/dialogs.h"
 #include "ui/error_count_delegate.h"
+#include "ui/explorer_model.h"
 #include "ui/panel_icons.h"
 
 #include <QApplication>
@@ -71,9 +72,10 @@ FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
 
     _tree = new QTreeView(this);
     _tree->setObjectName(QStringLiteral("explorer_tree"));
-    _tree->setModel(_model);
+    _view = new ExplorerModel(_model, this);
+    _tree->setModel(_view);
     _tree->setItemDelegate(new ErrorCountDelegate(
-        [this](const QModelIndex &index) { return _error_counts.value(_model->filePath(index), 0); }, _tree));
+        [this](const QModelIndex &index) { return _error_counts.value(_view->file_path(index), 0); }, _tree));
     _tree->setHeaderHidden(true);
     for (int column : {1, 2, 3})
         _tree->hideColumn(column);
@@ -85,10 +87,10 @@ FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
     // The model lists a folder's rows from its own thread, after set_root_folder has returned:
     // rows of the project's parent that arrive late are hidden as they arrive, and once more
     // when the model reports the folder loaded.
-    connect(_model, &QAbstractItemModel::rowsInserted, this, &FileExplorer::_hide_other_rows);
+    connect(_view, &QAbstractItemModel::rowsInserted, this, &FileExplorer::_hide_other_rows);
     connect(_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &folder) {
-        if (_last_hidden_parent.isValid() && _model->filePath(_last_hidden_parent) == folder)
-            _hide_other_rows(_last_hidden_parent, 0, _model->rowCount(_last_hidden_parent) - 1);
+        if (_last_hidden_parent.isValid() && _view->file_path(_last_hidden_parent) == folder)
+            _hide_other_rows(_last_hidden_parent, 0, _view->rowCount(_last_hidden_parent) - 1);
     });
 
     QWidget *title_bar = make_panel_title_bar(QStringLiteral("Explorer"), -1, this);
@@ -150,6 +152,7 @@ void FileExplorer::set_root_folder(const QString &folder)
     if (folder.isEmpty()) {
         _project_root.reset();
         _forget_hidden_rows();
+        _view->set_listed_root(QString());
         _tree->hide();
         _set_commands_section_shown(false);
         return;
@@ -161,15 +164,17 @@ void FileExplorer::set_root_folder(const QString &folder)
     const QString clean = QDir::cleanPath(folder);
     const QString parent = QFileInfo(clean).absolutePath();
     _forget_hidden_rows();
+    // Entries Qt cannot list are added back inside the project only: its parent's other rows stay hidden.
+    _view->set_listed_root(clean);
 
     if (QFileInfo(parent).isDir() && QDir::cleanPath(parent).compare(clean, PATH_CASE) != 0) {
-        const QModelIndex parent_index = _model->setRootPath(parent);
+        const QModelIndex parent_index = _view->mapFromSource(_model->setRootPath(parent));
         if (parent_index.isValid()) {
             _tree->setRootIndex(parent_index);
             _kept_row_path = _norm_path(folder);
             _last_hidden_parent = parent_index;
-            _hide_other_rows(parent_index, 0, _model->rowCount(parent_index) - 1);
-            const QModelIndex project = _model->index(folder);
+            _hide_other_rows(parent_index, 0, _view->rowCount(parent_index) - 1);
+            const QModelIndex project = _view->index_of(folder);
             if (project.isValid()) {
                 _tree->expand(project);
                 _tree->setCurrentIndex(project);
@@ -179,7 +184,7 @@ void FileExplorer::set_root_folder(const QString &folder)
             return;
         }
         // The parent could not be listed: show the folder itself as the root instead.
-        const QModelIndex index = _model->setRootPath(folder);
+        const QModelIndex index = _view->mapFromSource(_model->setRootPath(folder));
         _tree->setRootIndex(index);
         _tree->setVisible(index.isValid());
         _set_commands_section_shown(true);
@@ -187,7 +192,7 @@ void FileExplorer::set_root_folder(const QString &folder)
     }
 
     // A file-system root has no parent to hide rows in: the root itself is the tree's root.
-    const QModelIndex index = _model->setRootPath(folder);
+    const QModelIndex index = _view->mapFromSource(_model->setRootPath(folder));
     if (index.isValid()) {
         _tree->setRootIndex(index);
         _tree->expand(index);
@@ -201,14 +206,14 @@ void FileExplorer::_hide_other_rows(const QModelIndex &parent, int first, int la
     if (!_last_hidden_parent.isValid() || parent != _last_hidden_parent)
         return;
     for (int row = first; row <= last; ++row) {
-        const QModelIndex child = _model->index(row, 0, parent);
-        _tree->setRowHidden(row, parent, _norm_path(_model->filePath(child)) != _kept_row_path);
+        const QModelIndex child = _view->index(row, 0, parent);
+        _tree->setRowHidden(row, parent, _norm_path(_view->file_path(child)) != _kept_row_path);
     }
 }
 
 void FileExplorer::_unhide_all_rows(const QModelIndex &parent)
 {
-    const int rows = _model->rowCount(parent);
+    const int rows = _view->rowCount(parent);
     for (int row = 0; row < rows; ++row)
         _tree->setRowHidden(row, parent, false);
 }
@@ -247,8 +252,9 @@ void FileExplorer::reveal_path(const QString &path)
     // being revealed could sit in a hidden row.
     const QString folder = QFileInfo(path).absolutePath();
     _forget_hidden_rows();
-    const QModelIndex index = _model->setRootPath(folder);
+    const QModelIndex index = _view->mapFromSource(_model->setRootPath(folder));
     if (index.isValid()) {
+        _view->set_listed_root(folder);
         _tree->setRootIndex(index);
     } else {
         const std::optional<QString> project = _project_root;
@@ -262,16 +268,16 @@ void FileExplorer::reveal_path(const QString &path)
 
 void FileExplorer::_select_row(const QString &path)
 {
-    QModelIndex row = _model->index(path);
+    QModelIndex row = _view->index_of(path);
     if (!row.isValid()) {
         const QFileInfo info(path);
-        const QModelIndex parent = _model->index(info.absolutePath());
+        const QModelIndex parent = _view->index_of(info.absolutePath());
         if (parent.isValid()) {
             const QString name = info.fileName();
-            const int rows = _model->rowCount(parent);
+            const int rows = _view->rowCount(parent);
             for (int r = 0; r < rows; ++r) {
-                const QModelIndex child = _model->index(r, 0, parent);
-                if (_model->fileName(child) == name) {
+                const QModelIndex child = _view->index(r, 0, parent);
+                if (child.data().toString() == name) {
                     row = child;
                     break;
                 }
@@ -301,7 +307,7 @@ void FileExplorer::set_error_count(const QString &path, int count)
 
 void FileExplorer::_on_double_clicked(const QModelIndex &index)
 {
-    const QString path = _model->filePath(index);
+    const QString path = _view->file_path(index);
     if (!path.isEmpty() && QFileInfo(path).isFile())
         emit file_double_clicked(path);
 }
@@ -313,7 +319,7 @@ void FileExplorer::_on_context_menu(const QPoint &pos)
     const QModelIndex index = _tree->indexAt(pos);
     if (!index.isValid())
         return;
-    const std::unique_ptr<QMenu> menu(context_menu_for(_model->filePath(index)));
+    const std::unique_ptr<QMenu> menu(context_menu_for(_view->file_path(index)));
     menu->exec(_tree->viewport()->mapToGlobal(pos));
 }
 
@@ -341,6 +347,8 @@ void FileExplorer::_refresh(const QString &folder)
     // Setting the root path makes the model read the folder again; the tree keeps its root index.
     if (!_model->setRootPath(folder).isValid())
         emit _model->directoryLoaded(folder);
+    // The file-system model cannot see names that are not valid UTF-8: those are read here.
+    _view->rescan(folder);
 }
 
 void FileExplorer::create_file_in(const QString &folder)

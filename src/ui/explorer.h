@@ -15,6 +15,7 @@
 
 #include <optional>
 
+class ExplorerModel;
 class QBoxLayout;
 class QFileSystemModel;
 class QLabel;
@@ -90,6 +91,8 @@ private:
     void _refresh(const QString &folder);
 
     QFileSystemModel *_model = nullptr;
+    // The tree's model: _model's rows and the entries whose names Qt cannot list.
+    ExplorerModel *_view = nullptr;
     QMap<QString, int> _error_counts;
     std::optional<QString> _project_root;
     QTreeView *_tree = nullptr;

@@ -1,0 +1,80 @@
+#pragma once
+// ExplorerModel: the explorer tree's model. It shows the QFileSystemModel's rows unchanged and adds
+// back, after them, the entries that Qt's folder listings leave out: names whose bytes are not
+// valid UTF-8. Those rows read with U+FFFD in place of the bad bytes, carry that text as their
+// path (QFileSystemModel::FilePathRole), have no children and cannot be fetched into; the file
+// operations find the entry behind such a path again (native_path in core/file_operations).
+//
+// Only folders at or below the listed root get such rows: the project's parent, whose other rows
+// the explorer hides, is left alone. A folder is read when a view first asks for its rows, again
+// when the file-system model reports it loaded, and on request (rescan).
+//
+// Selection or current-row marks on an added row do not survive a re-sort of the file-system
+// model (its rows are mapped through, the added ones have nothing to map through).
+#include <QHash>
+#include <QIdentityProxyModel>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QFileSystemModel;
+
+class ExplorerModel : public QIdentityProxyModel
+{
+    Q_OBJECT
+public:
+    explicit ExplorerModel(QFileSystemModel *files, QObject *parent = nullptr);
+
+    QFileSystemModel *files() const { return _files; }
+    // Added rows are listed for folders at or below root; an empty root lists none.
+    void set_listed_root(const QString &root);
+    // Reads the folder's undecodable names again and adds or removes their rows.
+    void rescan(const QString &folder);
+    // The row's path as the file-system model gives it; for an added row, its folder and its name
+    // as text.
+    QString file_path(const QModelIndex &index) const;
+    // The row of the file-system model's path, in this model.
+    QModelIndex index_of(const QString &path) const;
+    // Whether the row is one of the added ones.
+    bool is_added(const QModelIndex &index) const { return entry_of(index) != nullptr; }
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QModelIndex mapToSource(const QModelIndex &proxy_index) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+    QModelIndex buddy(const QModelIndex &index) const override;
+
+private:
+    struct Entry
+    {
+        QString folder;
+        QByteArray raw;
+        QString name; // the raw name as text, U+FFFD for the bad bytes
+        bool is_folder = false;
+    };
+    struct Folder
+    {
+        std::vector<std::shared_ptr<Entry>> entries; // shared: QHash copies its values on detach
+        bool scanned = false;
+    };
+
+    const Entry *entry_of(const QModelIndex &index) const;
+    QString folder_of(const QModelIndex &parent) const;
+    bool listed(const QString &folder) const;
+    int source_rows(const QModelIndex &parent) const;
+
+    QFileSystemModel *_files = nullptr;
+    QString _root;
+    // Mutable: a view asking for a folder's rows schedules its first reading.
+    mutable QHash<QString, Folder> _folders;
+    mutable QSet<QString> _pending;
+    QSet<const void *> _entries;
+};

@@ -14,6 +14,8 @@ class PythonHighlighter : public QSyntaxHighlighter
     Q_OBJECT
 public:
     explicit PythonHighlighter(QTextDocument *document);
+    // True while lines are still waiting to be coloured.
+    bool pending() const { return false; }
 
 protected:
     void highlightBlock(const QString &text) override;

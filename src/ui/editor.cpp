@@ -59,6 +59,13 @@ QString CodeEditor::raw_text() const
     return text;
 }
 
+void CodeEditor::set_document_text(const QString &text)
+{
+    _highlighter->set_replacing_text(true);
+    setPlainText(text);
+    _highlighter->set_replacing_text(false);
+}
+
 std::optional<LineNumberMode> line_number_mode_from_text(const QString &text)
 {
     if (text == QLatin1String("absolute"))
@@ -133,6 +140,23 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
     _line_number_area->setGeometry(QRect(cr.left(), cr.top(), line_number_area_width(), cr.height()));
     _merge_highlights();
     _reposition_completion_popup();
+}
+
+void CodeEditor::paintEvent(QPaintEvent *event)
+{
+    // The lines of a big change are coloured a slice at a time; those about to be shown go first.
+    // Without wrapping every line is one row high, so the rows give the lines without laying any out.
+    if (_highlighter->pending()) {
+        const QTextBlock first = firstVisibleBlock();
+        if (first.isValid()) {
+            const int rows = viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 2;
+            QTextBlock last = first;
+            for (int i = 0; i < rows && last.next().isValid(); ++i)
+                last = last.next();
+            _highlighter->colour_now(first.position(), last.position() + last.length() - 1);
+        }
+    }
+    QPlainTextEdit::paintEvent(event);
 }
 
 void CodeEditor::paint_line_numbers(QPaintEvent *event)

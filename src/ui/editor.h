@@ -62,6 +62,9 @@ public:
     // The characters the document really holds, paragraph separators as "\n"
     // (toPlainText() turns a no-break space into a plain space).
     QString raw_text() const;
+    // Replaces the whole text, as setPlainText does, for a text that may be big (opening a file):
+    // the lines away from the screen are coloured after it, a slice at a time.
+    void set_document_text(const QString &text);
 
     // Replaces or clears one highlight layer; every other layer stays as it is. The search layer
     // is held in document order. extraSelections() holds the entries of the visible lines only.
@@ -109,6 +112,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     // Tooltips over the issue underlines.

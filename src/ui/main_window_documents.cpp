@@ -123,7 +123,7 @@ void MainWindow::open_file(const QString &path)
 
     _show_editor();
     _current_file_path = path;
-    editor->setPlainText(*text);
+    editor->set_document_text(*text);
     editor->document()->setModified(false);
 
     explorer->reveal_path(path);

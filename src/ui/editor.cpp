@@ -4,6 +4,7 @@
 #include "ui/python_highlighter.h"
 
 #include <QCompleter>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QShortcut>
@@ -157,6 +158,24 @@ void CodeEditor::paintEvent(QPaintEvent *event)
         }
     }
     QPlainTextEdit::paintEvent(event);
+}
+
+void CodeEditor::insertFromMimeData(const QMimeData *source)
+{
+    // The default builds a document of the pasted text first and then copies it over, which
+    // costs a second build of every pasted line; the text goes in as typed text does instead
+    // (one undo step, in the caret's character format, as the copy would be).
+    if (!source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString text = source->text();
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void CodeEditor::paint_line_numbers(QPaintEvent *event)

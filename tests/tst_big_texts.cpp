@@ -9,6 +9,7 @@
 #include "ui/python_highlighter.h"
 
 #include <QClipboard>
+#include <QScrollBar>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -92,6 +93,7 @@ private slots:
     void edits_while_colouring();
     void typing_while_colouring_keeps_every_key();
     void big_paste_ends_coloured_and_checked();
+    void wider_gutter_leaves_no_horizontal_scrolling();
 };
 
 void TstBigTexts::coloured_after_the_change_data()
@@ -252,6 +254,22 @@ void TstBigTexts::big_paste_ends_coloured_and_checked()
     // The paste is one undo step.
     editor.undo();
     QCOMPARE(editor.raw_text(), QStringLiteral("first = 1\n\nlast = first\n"));
+}
+
+// The gutter widens at the tenth line, the hundredth, ...: short lines still need no scrolling.
+void TstBigTexts::wider_gutter_leaves_no_horizontal_scrolling()
+{
+    CodeEditor editor;
+    editor.resize(600, 400);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setPlainText(QStringLiteral("x = 1\n").repeated(8));
+    QCoreApplication::processEvents();
+    const int narrow = editor.viewport()->width();
+    editor.set_document_text(QStringLiteral("x = 1\n").repeated(5000));
+    QTRY_VERIFY(editor.viewport()->width() < narrow);
+    QCoreApplication::processEvents();
+    QCOMPARE(editor.horizontalScrollBar()->maximum(), 0);
 }
 
 OSTREL_TEST_MAIN(TstBigTexts)

@@ -115,7 +115,9 @@ int CodeEditor::line_number_area_width() const
 void CodeEditor::_update_line_number_area_width(int)
 {
     const int width = line_number_area_width();
+    _resizing_gutter = true;
     setViewportMargins(width, 0, 0, 0);
+    _resizing_gutter = false;
     // The gutter must follow a change of width at once (a tenth line, a zoom step); waiting for
     // the next resize would leave the new digits clipped and the widened margin unpainted.
     if (_line_number_area->width() != width) {
@@ -136,7 +138,14 @@ void CodeEditor::_update_line_number_area(const QRect &rect, int dy)
 
 void CodeEditor::resizeEvent(QResizeEvent *event)
 {
-    QPlainTextEdit::resizeEvent(event);
+    // A change of the viewport's width makes QPlainTextEdit lay every line out anew, which
+    // creates a layout object for each line: time and memory that opening a big file spent when
+    // the gutter widened for the longer line numbers. Lines that do not wrap need none of that
+    // when the gutter narrows the viewport; the scroll bars still follow the new size.
+    const bool gutter_only = _resizing_gutter && lineWrapMode() == QPlainTextEdit::NoWrap
+                             && event->size().width() < event->oldSize().width();
+    if (!gutter_only || !QMetaObject::invokeMethod(this, "_q_adjustScrollbars", Qt::DirectConnection))
+        QPlainTextEdit::resizeEvent(event);
     const QRect cr = contentsRect();
     _line_number_area->setGeometry(QRect(cr.left(), cr.top(), line_number_area_width(), cr.height()));
     _merge_highlights();

@@ -206,6 +206,7 @@ private:
     // State of the widget and gutter.
     LineNumberMode _line_number_mode = LineNumberMode::Absolute;
     LineNumberArea *_line_number_area = nullptr;
+    bool _resizing_gutter = false; // the viewport's size is changing for the gutter's width
     PythonHighlighter *_highlighter = nullptr;
     std::array<QList<QTextEdit::ExtraSelection>, 4> _layers;
 

@@ -13,7 +13,7 @@ namespace {
 // A change spanning more lines than this leaves them to colour_now() and the timer.
 constexpr int COLOUR_AT_ONCE_BLOCKS = 200;
 // The longest slice of background colouring before the event loop gets its turn.
-constexpr qint64 SLICE_NS = 4'000'000;
+constexpr qint64 SLICE_NS = 8'000'000;
 
 QTextCharFormat colour(const char *hex, bool bold = false)
 {

@@ -203,6 +203,13 @@ void TstBigTexts::typing_while_colouring_keeps_every_key()
     auto *highlighter = editor.findChild<PythonHighlighter *>();
     QVERIFY(highlighter);
     QVERIFY(highlighter->pending());
+    // Painting colours the lines on screen first, the rest still waiting.
+    editor.viewport()->repaint();
+    for (const int line : {0, 5, 20}) {
+        const QTextBlock block = editor.document()->findBlockByNumber(line);
+        QCOMPARE(block.layout()->formats(), formats_alone(block.text()));
+    }
+    QVERIFY(highlighter->pending());
 
     // Keys at the top, then far down in lines still waiting, with the background work between.
     editor.moveCursor(QTextCursor::Start);

@@ -174,7 +174,7 @@ void CodeEditor::insertFromMimeData(const QMimeData *source)
     // The default builds a document of the pasted text first and then copies it over, which
     // costs a second build of every pasted line; the text goes in as typed text does instead
     // (one undo step, in the caret's character format, as the copy would be).
-    if (!source || !source->hasText()) {
+    if (!source || !source->hasText() || isReadOnly()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }

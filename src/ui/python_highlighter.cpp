@@ -144,8 +144,8 @@ void PythonHighlighter::_on_contents_change(int from, int removed, int added)
         return;
     }
     // The first and last lines held text before the change and so formats that may no longer
-    // fit; every line between them is new and has none yet. Those two are coloured now, so that
-    // a waiting line never shows formats of other text.
+    // fit: they are coloured now. The lines between them wait (those of a plain insertion or a
+    // new text are new and have no formats yet).
     _colour_in_change(first.position(), 0, first.length() - 1);
     _colour_in_change(last.position(), 0, last.length() - 1);
     _add_waiting(first.position() + first.length(), last.position(), fresh);

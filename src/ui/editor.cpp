@@ -4,6 +4,7 @@
 #include "ui/python_highlighter.h"
 
 #include <QCompleter>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QShortcut>
@@ -59,6 +60,13 @@ QString CodeEditor::raw_text() const
     return text;
 }
 
+void CodeEditor::set_document_text(const QString &text)
+{
+    _highlighter->set_replacing_text(true);
+    setPlainText(text);
+    _highlighter->set_replacing_text(false);
+}
+
 std::optional<LineNumberMode> line_number_mode_from_text(const QString &text)
 {
     if (text == QLatin1String("absolute"))
@@ -107,7 +115,9 @@ int CodeEditor::line_number_area_width() const
 void CodeEditor::_update_line_number_area_width(int)
 {
     const int width = line_number_area_width();
+    _resizing_gutter = true;
     setViewportMargins(width, 0, 0, 0);
+    _resizing_gutter = false;
     // The gutter must follow a change of width at once (a tenth line, a zoom step); waiting for
     // the next resize would leave the new digits clipped and the widened margin unpainted.
     if (_line_number_area->width() != width) {
@@ -128,11 +138,53 @@ void CodeEditor::_update_line_number_area(const QRect &rect, int dy)
 
 void CodeEditor::resizeEvent(QResizeEvent *event)
 {
-    QPlainTextEdit::resizeEvent(event);
+    // A change of the viewport's width makes QPlainTextEdit lay every line out anew, which
+    // creates a layout object for each line: time and memory that opening a big file spent when
+    // the gutter widened for the longer line numbers. Lines that do not wrap need none of that
+    // when the gutter narrows the viewport; the scroll bars still follow the new size.
+    const bool gutter_only = _resizing_gutter && lineWrapMode() == QPlainTextEdit::NoWrap
+                             && event->size().width() < event->oldSize().width();
+    if (!gutter_only || !QMetaObject::invokeMethod(this, "_q_adjustScrollbars", Qt::DirectConnection))
+        QPlainTextEdit::resizeEvent(event);
     const QRect cr = contentsRect();
     _line_number_area->setGeometry(QRect(cr.left(), cr.top(), line_number_area_width(), cr.height()));
     _merge_highlights();
     _reposition_completion_popup();
+}
+
+void CodeEditor::paintEvent(QPaintEvent *event)
+{
+    // The lines of a big change are coloured a slice at a time; those about to be shown go first.
+    // Without wrapping every line is one row high, so the rows give the lines without laying any out.
+    if (_highlighter->pending()) {
+        const QTextBlock first = firstVisibleBlock();
+        if (first.isValid()) {
+            const int rows = viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 2;
+            QTextBlock last = first;
+            for (int i = 0; i < rows && last.next().isValid(); ++i)
+                last = last.next();
+            _highlighter->colour_now(first.position(), last.position() + last.length() - 1);
+        }
+    }
+    QPlainTextEdit::paintEvent(event);
+}
+
+void CodeEditor::insertFromMimeData(const QMimeData *source)
+{
+    // The default builds a document of the pasted text first and then copies it over, which
+    // costs a second build of every pasted line; the text goes in as typed text does instead
+    // (one undo step, in the caret's character format, as the copy would be).
+    if (!source || !source->hasText() || isReadOnly()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString text = source->text();
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void CodeEditor::paint_line_numbers(QPaintEvent *event)

@@ -67,6 +67,9 @@ public:
     // The characters the document really holds, paragraph separators as "\n"
     // (toPlainText() turns a no-break space into a plain space).
     QString raw_text() const;
+    // Replaces the whole text, as setPlainText does, for a text that may be big (opening a file):
+    // the lines away from the screen are coloured after it, a slice at a time.
+    void set_document_text(const QString &text);
 
     // Replaces or clears one highlight layer; every other layer stays as it is. The search layer
     // is held in document order. extraSelections() holds the entries of the visible lines only.
@@ -114,6 +117,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     // Tooltips over the issue underlines.
@@ -209,6 +214,7 @@ private:
     // State of the widget and gutter.
     LineNumberMode _line_number_mode = LineNumberMode::Absolute;
     LineNumberArea *_line_number_area = nullptr;
+    bool _resizing_gutter = false; // the viewport's size is changing for the gutter's width
     PythonHighlighter *_highlighter = nullptr;
     std::array<QList<QTextEdit::ExtraSelection>, 4> _layers;
 

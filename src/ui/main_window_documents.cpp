@@ -136,7 +136,7 @@ void MainWindow::open_file(const QString &path)
     _current_file_path = path;
     _known_fingerprint = fingerprint;
     _watch_current_file();
-    editor->setPlainText(*text);
+    editor->set_document_text(*text);
     editor->document()->setModified(false);
 
     explorer->reveal_path(path);

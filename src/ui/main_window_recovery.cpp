@@ -104,7 +104,7 @@ void MainWindow::_offer_recovery()
     _current_file_path = titled ? snapshot.original_path : std::nullopt;
     _known_fingerprint = titled ? file_fingerprint(*snapshot.original_path) : std::nullopt;
     _show_editor();
-    editor->setPlainText(offer->text);
+    editor->set_document_text(offer->text);
     editor->document()->setModified(true);
     // The next autosave replaces the restored snapshot instead of adding a second one.
     _last_snapshot_key = snapshot.key;
@@ -210,7 +210,7 @@ bool MainWindow::_reload_current_file()
         return false;
     }
     const int line = editor->textCursor().blockNumber();
-    editor->setPlainText(*text);
+    editor->set_document_text(*text);
     const int last = editor->document()->blockCount() - 1;
     editor->setTextCursor(QTextCursor(editor->document()->findBlockByNumber(std::min(line, last))));
     editor->ensureCursorVisible();

@@ -1,0 +1,283 @@
+// Big texts in the editor: a new text or a large paste is coloured after the change, a slice at a
+// time, and every line ends with exactly the formats it has when coloured on its own; edits made
+// meanwhile are neither lost nor left with stale colours, and the diagnostics follow the text.
+#include "editor_test_helpers.h"
+#include "test_support.h"
+#include "core/python/diagnostics.h"
+#include "core/python/diagnostics_worker.h"
+#include "ui/editor.h"
+#include "ui/python_highlighter.h"
+
+#include <QClipboard>
+#include <QScrollBar>
+#include <QHash>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace {
+
+// A Python text of about `lines` lines: code, comments, numbers, f-strings and triple-quoted
+// strings running over many lines (so their insides look like code, which is coloured as code).
+QString big_python_text(int lines)
+{
+    const QStringList pieces = {
+        QStringLiteral("def area_%1(r):"),
+        QStringLiteral("    return 3.14 * r * r  # area %1"),
+        QStringLiteral("class Shape%1:"),
+        QStringLiteral("    name = f'{label} #%1'"),
+        QStringLiteral("doc = '''opening %1"),
+        QStringLiteral("if inside: print(len(x)) # still a string"),
+        QStringLiteral("for i in range(%1): pass"),
+        QStringLiteral("'''"),
+        QStringLiteral(""),
+        QStringLiteral("value = \"a\\\"b\" + 'it\\'s' + str(%1)"),
+    };
+    QString text;
+    for (int i = 0; i < lines; ++i) {
+        const QString &piece = pieces.at(i % pieces.size());
+        text += piece.contains(QLatin1String("%1")) ? piece.arg(i) : piece;
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+// The formats a line gets when it is coloured on its own, by QSyntaxHighlighter's own pass.
+QList<QTextLayout::FormatRange> formats_alone(const QString &line)
+{
+    static QHash<QString, QList<QTextLayout::FormatRange>> known;
+    if (const auto it = known.constFind(line); it != known.cend())
+        return *it;
+    QTextDocument doc;
+    doc.documentLayout();
+    PythonHighlighter highlighter(&doc);
+    doc.setPlainText(line);
+    const QList<QTextLayout::FormatRange> formats = doc.firstBlock().layout()->formats();
+    known.insert(line, formats);
+    return formats;
+}
+
+// The first line whose formats differ from those it has alone, as "number: text"; empty when none.
+QString first_wrongly_coloured(const QTextDocument &doc)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (block.layout()->formats() != formats_alone(block.text()))
+            return QString::number(block.blockNumber() + 1) + QStringLiteral(": ") + block.text();
+    }
+    return QString();
+}
+
+bool wait_until_coloured(PythonHighlighter &highlighter)
+{
+    return QTest::qWaitFor([&] { return !highlighter.pending(); }, 20000);
+}
+
+// A document with a layout (as the editor's has) and its highlighter.
+struct Document
+{
+    QTextDocument doc;
+    PythonHighlighter highlighter{&doc};
+    Document() { doc.documentLayout(); }
+};
+
+} // namespace
+
+class TstBigTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void coloured_after_the_change_data();
+    void coloured_after_the_change();
+    void edits_while_colouring_data();
+    void edits_while_colouring();
+    void typing_while_colouring_keeps_every_key();
+    void big_paste_ends_coloured_and_checked();
+    void wider_gutter_leaves_no_horizontal_scrolling();
+};
+
+void TstBigTexts::coloured_after_the_change_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<bool>("replace_all");
+    const QString big = big_python_text(3000);
+    QTest::newRow("new text") << QString() << big << true;
+    QTest::newRow("insertion into a coloured text")
+        << big_python_text(40) << big_python_text(1500) << false;
+    // Only the two end lines of an insertion held text before; their old formats must go.
+    QTest::newRow("insertion splitting a coloured line") << QStringLiteral("x = 'if only'  # note\n")
+                                                         << QStringLiteral("\n") + big << false;
+}
+
+void TstBigTexts::coloured_after_the_change()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, inserted);
+    QFETCH(bool, replace_all);
+    Document d;
+    d.doc.setPlainText(before);
+    QVERIFY(!d.highlighter.pending());
+    if (replace_all) {
+        d.highlighter.set_replacing_text(true);
+        d.doc.setPlainText(inserted);
+        d.highlighter.set_replacing_text(false);
+    } else {
+        QTextCursor cursor(&d.doc);
+        cursor.setPosition(std::max(0, int(before.indexOf(QLatin1Char('\'')))));
+        cursor.insertText(inserted);
+    }
+    // The change itself leaves most lines waiting; showing a part colours that part at once.
+    QVERIFY(d.highlighter.pending());
+    const QTextBlock middle = d.doc.findBlockByNumber(d.doc.blockCount() / 2);
+    d.highlighter.colour_now(middle.position(), middle.position() + 1);
+    QCOMPARE(middle.layout()->formats(), formats_alone(middle.text()));
+
+    QVERIFY(wait_until_coloured(d.highlighter));
+    QCOMPARE(first_wrongly_coloured(d.doc), QString());
+}
+
+void TstBigTexts::edits_while_colouring_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("line typed into a waiting part") << "type";
+    QTest::newRow("waiting part deleted across its end") << "delete";
+    QTest::newRow("second big insertion") << "insert";
+    // Removing "# " from every comment line in one edit block: the lines keep their blocks, and
+    // those with nothing left to colour must lose the comment colour.
+    QTest::newRow("comments removed in one edit block") << "uncomment";
+    QTest::newRow("big insertion undone and redone") << "undo";
+}
+
+void TstBigTexts::edits_while_colouring()
+{
+    QFETCH(QString, edit);
+    Document d;
+    QString text = big_python_text(2500);
+    if (edit == QLatin1String("uncomment")) {
+        text.clear();
+        for (int i = 0; i < 2500; ++i)
+            text += i % 2 ? QStringLiteral("# x = y\n") : QStringLiteral("# if 1: pass\n");
+        d.doc.setPlainText(text);
+        QVERIFY(wait_until_coloured(d.highlighter));
+        QTextCursor cursor(&d.doc);
+        cursor.beginEditBlock();
+        for (QTextBlock block = d.doc.begin(); block.isValid(); block = block.next()) {
+            if (block.text().startsWith(QLatin1String("# "))) {
+                cursor.setPosition(block.position());
+                cursor.setPosition(block.position() + 2, QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+            }
+        }
+        cursor.endEditBlock();
+    } else {
+        d.doc.setPlainText(text);
+        QVERIFY(d.highlighter.pending());
+        QTextCursor cursor(d.doc.findBlockByNumber(1200));
+        if (edit == QLatin1String("type")) {
+            cursor.insertText(QStringLiteral("while True: # typed"));
+        } else if (edit == QLatin1String("delete")) {
+            cursor.setPosition(d.doc.characterCount() - 1, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            cursor.insertText(QStringLiteral("'''"));
+        } else if (edit == QLatin1String("insert")) {
+            cursor.insertText(big_python_text(800));
+        } else if (edit == QLatin1String("undo")) {
+            cursor.insertText(big_python_text(800));
+            d.doc.undo();
+            d.doc.redo();
+        }
+    }
+    QVERIFY(wait_until_coloured(d.highlighter));
+    QCOMPARE(first_wrongly_coloured(d.doc), QString());
+}
+
+void TstBigTexts::typing_while_colouring_keeps_every_key()
+{
+    CodeEditor editor;
+    editor.resize(800, 600);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QString text = big_python_text(20000);
+    editor.set_document_text(text);
+    auto *highlighter = editor.findChild<PythonHighlighter *>();
+    QVERIFY(highlighter);
+    QVERIFY(highlighter->pending());
+    // Painting colours the lines on screen first, the rest still waiting.
+    editor.viewport()->repaint();
+    for (const int line : {0, 5, 20}) {
+        const QTextBlock block = editor.document()->findBlockByNumber(line);
+        QCOMPARE(block.layout()->formats(), formats_alone(block.text()));
+    }
+    QVERIFY(highlighter->pending());
+
+    // Keys at the top, then far down in lines still waiting, with the background work between.
+    editor.moveCursor(QTextCursor::Start);
+    QTest::keyClicks(&editor, QStringLiteral("import os; "));
+    QCoreApplication::processEvents();
+    QTextCursor far(editor.document()->findBlockByNumber(15000));
+    editor.setTextCursor(far);
+    QTest::keyClicks(&editor, QStringLiteral("# far"));
+    QVERIFY(highlighter->pending());
+
+    QVERIFY(wait_until_coloured(*highlighter));
+    QString expected = text;
+    expected.prepend(QStringLiteral("import os; "));
+    qsizetype at = 0;
+    for (int line = 0; line < 15000; ++line)
+        at = expected.indexOf(QLatin1Char('\n'), at) + 1;
+    expected.insert(at, QStringLiteral("# far"));
+    QCOMPARE(editor.raw_text(), expected);
+    QCOMPARE(first_wrongly_coloured(*editor.document()), QString());
+}
+
+void TstBigTexts::big_paste_ends_coloured_and_checked()
+{
+    CodeEditor editor;
+    editor.resize(800, 600);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    set_text_with_cursor(editor, QStringLiteral("first = 1\n|\nlast = first\n"));
+    // A syntax error near the end of the pasted text, so the result has something to show.
+    const QString pasted = big_python_text(6000) + QStringLiteral("if ready\n    pass\n");
+    QApplication::clipboard()->setText(pasted);
+    editor.paste();
+    QCOMPARE(editor.raw_text(), QStringLiteral("first = 1\n") + pasted + QStringLiteral("\nlast = first\n"));
+
+    auto *highlighter = editor.findChild<PythonHighlighter *>();
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    QVERIFY(highlighter && worker);
+    QVERIFY(wait_until_coloured(*highlighter));
+    QVERIFY(QTest::qWaitFor([&] { return !worker->pending(); }, 20000));
+    QCOMPARE(first_wrongly_coloured(*editor.document()), QString());
+
+    const DiagnosticsResult expected = run_diagnostics(editor.raw_text(), editor.textCursor().blockNumber() + 1);
+    QVERIFY(!expected.syntax_errors.isEmpty());
+    QCOMPARE(editor.issue_count(), expected.issue_count());
+    QCOMPARE(editor.issues().syntax_errors.size(), expected.syntax_errors.size());
+    QCOMPARE(editor.issues().syntax_errors.first().line, expected.syntax_errors.first().line);
+    QCOMPARE(editor.issues().parse_error_message, expected.parse_error_message);
+
+    // The paste is one undo step.
+    editor.undo();
+    QCOMPARE(editor.raw_text(), QStringLiteral("first = 1\n\nlast = first\n"));
+}
+
+// The gutter widens at the tenth line, the hundredth, ...: short lines still need no scrolling.
+void TstBigTexts::wider_gutter_leaves_no_horizontal_scrolling()
+{
+    CodeEditor editor;
+    editor.resize(600, 400);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setPlainText(QStringLiteral("x = 1\n").repeated(8));
+    QCoreApplication::processEvents();
+    const int narrow = editor.viewport()->width();
+    editor.set_document_text(QStringLiteral("x = 1\n").repeated(5000));
+    QTRY_VERIFY(editor.viewport()->width() < narrow);
+    QCoreApplication::processEvents();
+    QCOMPARE(editor.horizontalScrollBar()->maximum(), 0);
+}
+
+OSTREL_TEST_MAIN(TstBigTexts)
+#include "tst_big_texts.moc"

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -27,7 +28,9 @@ InlineInputOutput::InlineInputOutput(QWidget *parent) : QPlainTextEdit(parent)
         if (position == 0 && added >= document()->characterCount() - 1) {
             _output_lines = 0;
             _dropped_lines = 0;
-            _restart_link_line();
+            // Output appended to an empty view continues the (empty) line it started on.
+            if (!_appending)
+                _restart_link_line();
         }
     });
 }
@@ -65,10 +68,11 @@ bool InlineInputOutput::ends_with_line_break() const
 
 void InlineInputOutput::start_input(bool take_focus)
 {
+    const bool typed = _input_start && _input_end() > *_input_start;
     move_caret_to_input_end();
     _input_start = _input_end();
     setReadOnly(false);
-    _restart_link_line();
+    _restart_link_line(typed);
     if (take_focus)
         setFocus(Qt::OtherFocusReason);
 }
@@ -94,9 +98,10 @@ void InlineInputOutput::stop_input()
 
 void InlineInputOutput::suspend_input()
 {
+    const bool typed = _input_start && _input_end() > *_input_start;
     _input_start.reset();
     setReadOnly(true);
-    _restart_link_line();
+    _restart_link_line(typed);
 }
 
 void InlineInputOutput::replace_input(const QString &text)
@@ -199,6 +204,7 @@ void InlineInputOutput::append_output(const QString &raw_text, const QColor &col
                                            _batched_output);
     const qsizetype new_lines = raw_text.count(u'\n');
     const int at = cursor.position();
+    QScopedValueRollback appending(_appending, true);
     if (!_input_start) {
         cursor.insertText(text, format);
         _output_lines += new_lines;
@@ -454,10 +460,10 @@ void InlineInputOutput::set_traceback_links(bool enabled)
     _restart_link_line();
 }
 
-void InlineInputOutput::_restart_link_line()
+void InlineInputOutput::_restart_link_line(bool holds_answer)
 {
     _link_line.reset();
-    if (!_traceback_links)
+    if (!_traceback_links || holds_answer)
         return;
     const int point = _input_start.value_or(_input_end());
     const QTextBlock block = document()->findBlock(point);
@@ -600,12 +606,13 @@ bool InlineInputOutput::eventFilter(QObject *watched, QEvent *event)
 
 void InlineInputOutput::_set_text_font(const QFont &font)
 {
-    setFont(font);
     // The application style sheet gives every widget a font size, which would win over setFont
-    // at the next polish; the view's own rule outranks it.
+    // at the next polish; the view's own rule outranks it. The rule first: a font set under the
+    // old rule would be cut back to its size.
     const QString size = font.pointSizeF() > 0 ? QStringLiteral("%1pt").arg(font.pointSizeF())
                                                : QStringLiteral("%1px").arg(font.pixelSize());
     const QString sheet = QStringLiteral("QPlainTextEdit { font-size: %1; }").arg(size);
     if (styleSheet() != sheet)
         setStyleSheet(sheet);
+    setFont(font);
 }

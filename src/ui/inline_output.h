@@ -113,7 +113,8 @@ private:
     // Formats the lines that `text`, just inserted at document position `at`, completed.
     void _mark_links(int at, const QString &text);
     // Takes the unfinished output line again from the document: the answer area moved or closed.
-    void _restart_link_line();
+    // A line that holds a typed answer (left there as fixed text) never becomes a link.
+    void _restart_link_line(bool holds_answer = false);
     // The link under a viewport point, or none.
     std::optional<TracebackLocation> _link_at(const QPoint &point) const;
     void _set_text_font(const QFont &font);
@@ -131,6 +132,7 @@ private:
     // The output line not yet ended by a line break, while it may still become a location line
     // (its start matches the form so far and it is not overly long); none otherwise.
     std::optional<QString> _link_line;
+    bool _appending = false;
     QPoint _press_position;
     bool _pressed_on_link = false;
     bool _hand_shown = false;

@@ -206,9 +206,12 @@ void InlineInputOutput::append_output(const QString &raw_text, const QColor &col
     const int at = cursor.position();
     QScopedValueRollback appending(_appending, true);
     if (!_input_start) {
+        // One edit: the view lays the changed blocks out once, not again for every link.
+        cursor.beginEditBlock();
         cursor.insertText(text, format);
-        _output_lines += new_lines;
         _mark_links(at, text);
+        cursor.endEditBlock();
+        _output_lines += new_lines;
         setTextCursor(cursor);
         _drop_oldest_output();
         return;
@@ -220,9 +223,11 @@ void InlineInputOutput::append_output(const QString &raw_text, const QColor &col
     const int position = view_cursor.position();
     const int start = *_input_start;
     const int before = document()->characterCount();
+    cursor.beginEditBlock();
     cursor.insertText(text, format);
-    _output_lines += new_lines;
     _mark_links(at, text);
+    cursor.endEditBlock();
+    _output_lines += new_lines;
     const int shift = document()->characterCount() - before;
     _input_start = start + shift;
     const auto moved = [&](int p) { return p >= start ? p + shift : p; };

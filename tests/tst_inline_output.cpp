@@ -74,6 +74,26 @@ QString state_of(const InlineInputOutput &view)
     return text;
 }
 
+// The texts of the view's links, in document order.
+QStringList link_texts(const InlineInputOutput &view)
+{
+    QStringList links;
+    bool in_link = false;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const bool anchor = fragment.charFormat().isAnchor();
+            if (anchor && in_link)
+                links.last() += fragment.text();
+            else if (anchor)
+                links << fragment.text();
+            in_link = anchor;
+        }
+        in_link = false;
+    }
+    return links;
+}
+
 } // namespace
 
 class TstInlineOutput : public QObject
@@ -99,6 +119,10 @@ private slots:
     void endless_line_is_kept_whole_in_short_blocks();
     void batched_output_reads_back_exactly_data();
     void batched_output_reads_back_exactly();
+    void traceback_lines_become_links_data();
+    void traceback_lines_become_links();
+    void a_click_on_a_link_reports_its_location_data();
+    void a_click_on_a_link_reports_its_location();
 };
 
 void TstInlineOutput::key_rules_data()
@@ -482,6 +506,116 @@ void TstInlineOutput::output_is_bounded()
     } else {
         QCOMPARE(lines.last(), QString());
     }
+}
+
+void TstInlineOutput::traceback_lines_become_links_data()
+{
+    // Each step is an output chunk, or "<open>" (start_input), "<type>text" (keys typed),
+    // "<answer>" (stop_input) or "<suspend>" (suspend_input).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("links");
+    const QString frame = QStringLiteral("  File \"/p/a.py\", line 3, in f\n");
+    const QString link = QStringLiteral("File \"/p/a.py\", line 3");
+    QTest::newRow("a traceback in one chunk")
+        << QStringList{"Traceback (most recent call last):\n" + frame + "    f()\nValueError: x\n"} << QStringList{link};
+    QTest::newRow("split inside the path") << QStringList{"  File \"/p/a", ".py\", line 3, in f\n"} << QStringList{link};
+    QTest::newRow("split before the line break")
+        << QStringList{"  File \"/p/a.py\", line 3", "\n"} << QStringList{link};
+    QTest::newRow("split inside the line number: linked once complete")
+        << QStringList{"x\n  File \"/p/a.py\", line 3", "4\nnext\n"} << QStringList{"File \"/p/a.py\", line 34"};
+    QTest::newRow("split in the leading spaces, after other lines")
+        << QStringList{"one\ntwo\n ", " File \"/p/a.py\", line 3\n"} << QStringList{link};
+    QTest::newRow("unfinished line") << QStringList{"  File \"/p/a.py\", line 3"} << QStringList{};
+    QTest::newRow("two frames among other lines in one chunk")
+        << QStringList{"a\n" + frame + "  b\n  File \"q.py\", line 12\nc\n"}
+        << QStringList{link, "File \"q.py\", line 12"};
+    QTest::newRow("not at the start of the line")
+        << QStringList{"x  File \"/p/a.py\", line 3\nx" + frame.mid(1)} << QStringList{};
+    QTest::newRow("output arriving while an answer is typed")
+        << QStringList{"Run\n", "<open>", "<type>ab", frame.left(9), frame.mid(9)} << QStringList{link};
+    QTest::newRow("a prompt in the form of a location, answered empty")
+        << QStringList{frame.chopped(1), "<open>", "<answer>", "\n"} << QStringList{link};
+    QTest::newRow("an answer in the form of a location")
+        << QStringList{"<open>", "<type>" + frame.chopped(1), "<answer>", "more\n"} << QStringList{};
+    QTest::newRow("typed text left in the output")
+        << QStringList{"<open>", "<type>" + frame.chopped(1), "<suspend>", "\n"} << QStringList{};
+}
+
+void TstInlineOutput::traceback_lines_become_links()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, links);
+    InlineInputOutput view;
+    view.set_traceback_links(true);
+    QString typed;
+    for (const QString &step : steps) {
+        if (step == QLatin1String("<open>")) {
+            view.start_input(false);
+        } else if (step.startsWith(QLatin1String("<type>"))) {
+            typed = step.mid(6);
+            QTest::keyClicks(&view, typed);
+        } else if (step == QLatin1String("<answer>")) {
+            view.stop_input();
+        } else if (step == QLatin1String("<suspend>")) {
+            view.suspend_input();
+        } else {
+            view.append_output(step, Qt::red);
+        }
+    }
+    QCOMPARE(link_texts(view), links);
+    // The answer being typed is untouched by the links put in before it.
+    if (view.input_open())
+        QCOMPARE(view.input_text(), typed);
+}
+
+void TstInlineOutput::a_click_on_a_link_reports_its_location_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("links");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("click on the link") << "click" << true << true;
+    QTest::newRow("click on the link, links off") << "click" << false << false;
+    QTest::newRow("click beside the line") << "beside" << true << false;
+    QTest::newRow("click on the line after the link") << "after" << true << false;
+    QTest::newRow("drag from the link") << "drag" << true << false;
+}
+
+void TstInlineOutput::a_click_on_a_link_reports_its_location()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, links);
+    QFETCH(bool, reported);
+    InlineInputOutput view;
+    view.resize(900, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.set_traceback_links(links);
+    view.append_output(QStringLiteral("Traceback (most recent call last):\n  File \"/p/a.py\", line 7, in f\n"), Qt::red);
+    view.append_output(QStringLiteral("    f()\nValueError: x\n"), Qt::red);
+    QSignalSpy clicked(&view, &InlineInputOutput::traceback_link_clicked);
+
+    const QTextBlock block = view.document()->firstBlock();
+    const int line_start = int(block.text().indexOf(QStringLiteral("  File")));
+    QTextCursor at(block);
+    at.setPosition(block.position() + line_start + 8); // in the path
+    QPoint point = view.cursorRect(at).center();
+    if (gesture == QLatin1String("beside"))
+        point.setX(view.viewport()->width() - 5);
+    if (gesture == QLatin1String("after"))
+        point.setY(point.y() + view.fontMetrics().height());
+    QTest::mouseMove(view.viewport(), point);
+    QCOMPARE(view.viewport()->cursor().shape() == Qt::PointingHandCursor, links && gesture != QLatin1String("beside") && gesture != QLatin1String("after"));
+    if (gesture == QLatin1String("drag")) {
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseMove(view.viewport(), point + QPoint(60, 0));
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, point + QPoint(60, 0));
+        QVERIFY(view.textCursor().hasSelection());
+    } else {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+    QCOMPARE(clicked.size(), reported ? 1 : 0);
+    if (reported)
+        QCOMPARE(clicked.first(), (QVariantList{QStringLiteral("/p/a.py"), 7}));
 }
 
 OSTREL_TEST_MAIN(TstInlineOutput)

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QStringListModel>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +19,7 @@ namespace {
 constexpr int DEFAULT_POINT_SIZE = 11;
 constexpr int MIN_POINT_SIZE = 8;
 constexpr int MAX_POINT_SIZE = 32;
+constexpr int FLASH_MS = 1500;
 }
 
 CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
@@ -42,6 +44,16 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(document(), &QTextDocument::contentsChanged, this, &CodeEditor::_merge_highlights);
     _update_line_number_area_width(0);
     _highlight_current_line();
+
+    _flash_timer = new QTimer(this);
+    _flash_timer->setSingleShot(true);
+    _flash_timer->setInterval(FLASH_MS);
+    connect(_flash_timer, &QTimer::timeout, this, [this] { clear_highlights(HighlightLayer::Flash); });
+    // The mark of a failed line belongs to the text the run ran: any edit takes it away.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (_error_line_mark && document()->revision() != _error_line_mark_revision)
+            clear_error_line_mark();
+    });
 
     _highlighter = new PythonHighlighter(document());
     _last_diag_count = -1;
@@ -207,6 +219,7 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
     while (block.isValid() && top <= event->rect().bottom()) {
         if (block.isVisible() && bottom >= event->rect().top()) {
             const int n = block_number + 1;
+            _paint_error_line_mark(painter, n, QRect(0, int(top), _line_number_area->width(), line_height));
             painter.setPen(issue_lines.contains(n) ? issue_pen : normal_pen);
             painter.drawText(0, int(top), _line_number_area->width() - 6, line_height, Qt::AlignRight,
                              QString::number(line_number_for(n, current)));
@@ -216,6 +229,52 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
         bottom = top + blockBoundingRect(block).height();
         ++block_number;
     }
+}
+
+void CodeEditor::_paint_error_line_mark(QPainter &painter, int line, const QRect &row) const
+{
+    if (_error_line_mark != line)
+        return;
+    painter.fillRect(row, QColor(QStringLiteral("#6b2020")));
+}
+
+void CodeEditor::mark_error_line(int line)
+{
+    _error_line_mark = line;
+    _error_line_mark_revision = document()->revision();
+    _line_number_area->update();
+}
+
+void CodeEditor::clear_error_line_mark()
+{
+    if (!_error_line_mark)
+        return;
+    _error_line_mark.reset();
+    _line_number_area->update();
+}
+
+void CodeEditor::go_to_line(int line)
+{
+    QTextBlock block = document()->findBlockByNumber(std::max(line, 1) - 1);
+    if (!block.isValid())
+        block = document()->lastBlock();
+    QTextCursor cursor(block);
+    setTextCursor(cursor);
+    centerCursor();
+    flash_line(block.blockNumber() + 1);
+}
+
+void CodeEditor::flash_line(int line)
+{
+    const QTextBlock block = document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        return;
+    QTextEdit::ExtraSelection flash;
+    flash.format.setBackground(QColor(QStringLiteral("#3d5a80")));
+    flash.format.setProperty(QTextFormat::FullWidthSelection, true);
+    flash.cursor = QTextCursor(block);
+    set_highlights(HighlightLayer::Flash, {flash});
+    _flash_timer->start();
 }
 
 void CodeEditor::set_highlights(HighlightLayer layer, const QList<QTextEdit::ExtraSelection> &selections)
@@ -257,7 +316,7 @@ void CodeEditor::_merge_highlights()
     };
 
     // Later layers paint over earlier ones: the line shading lies beneath everything, the
-    // occurrences being edited on top.
+    // occurrences being edited above the rest, a flashed line on top.
     QList<QTextEdit::ExtraSelection> merged;
     for (std::size_t i = 0; i < _layers.size(); ++i) {
         const QList<QTextEdit::ExtraSelection> &layer = _layers[i];

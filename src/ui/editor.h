@@ -19,7 +19,9 @@ class PythonHighlighter;
 class QAbstractItemView;
 class QCompleter;
 class QMenu;
+class QPainter;
 class QStringListModel;
+class QTimer;
 struct DiagnosticsResult;
 
 // How the gutter numbers the lines. The words "absolute", "relative" and "hybrid" are the
@@ -43,7 +45,7 @@ class CodeEditor : public QPlainTextEdit
 public:
     // The editor's extra selections, one list per concern; the editor merges them into what it
     // shows. Callers set or clear their own layer only.
-    enum class HighlightLayer { CurrentLine, Issues, SearchMatches, Occurrences };
+    enum class HighlightLayer { CurrentLine, Issues, SearchMatches, Occurrences, Flash };
 
     explicit CodeEditor(QWidget *parent = nullptr);
     ~CodeEditor() override;
@@ -75,6 +77,18 @@ public:
     // is held in document order. extraSelections() holds the entries of the visible lines only.
     void set_highlights(HighlightLayer layer, const QList<QTextEdit::ExtraSelection> &selections);
     void clear_highlights(HighlightLayer layer);
+
+    // --- going to a line and marking it (editor.cpp)
+    // Puts the caret at the start of line (1-based; a line past the end means the last line),
+    // centres it in the view and marks it for a moment (flash_line).
+    void go_to_line(int line);
+    // Shades the whole of line (1-based) for about a second and a half, above the other layers.
+    void flash_line(int line);
+    // Marks the gutter number of line (1-based) as the line a run failed on, until the text is
+    // next edited or the mark is cleared; one line at a time.
+    void mark_error_line(int line);
+    void clear_error_line_mark();
+    std::optional<int> error_line_mark() const { return _error_line_mark; }
 
     // --- diagnostics (editor_diagnostics.cpp)
     // The messages of the current text's issues (brings the analysis up to date first).
@@ -132,6 +146,8 @@ private:
 
     // --- widget, gutter, layers (editor.cpp)
     void paint_line_numbers(QPaintEvent *event);
+    // The background of the gutter row of a run's failed line (mark_error_line), under its number.
+    void _paint_error_line_mark(QPainter &painter, int line, const QRect &row) const;
     // The gutter's tooltip: the issue messages of the line under the pointer (y in gutter pixels).
     void show_gutter_tooltip(const QPoint &position, const QPoint &global_position);
     // The messages of the issues on line (1-based), as the diagnostics word them.
@@ -216,7 +232,10 @@ private:
     LineNumberArea *_line_number_area = nullptr;
     bool _resizing_gutter = false; // the viewport's size is changing for the gutter's width
     PythonHighlighter *_highlighter = nullptr;
-    std::array<QList<QTextEdit::ExtraSelection>, 4> _layers;
+    std::array<QList<QTextEdit::ExtraSelection>, 5> _layers;
+    QTimer *_flash_timer = nullptr;
+    std::optional<int> _error_line_mark;
+    int _error_line_mark_revision = -1;
 
     // State of the diagnostics: the issue lists shown, the worker that runs the passes (its
     // latest() pass answers a re-ask for the same text and line) and the copy of the text that

@@ -1,10 +1,15 @@
 #include "ui/inline_output.h"
 
+#include "core/traceback_links.h"
+
+#include <QApplication>
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -23,6 +28,9 @@ InlineInputOutput::InlineInputOutput(QWidget *parent) : QPlainTextEdit(parent)
         if (position == 0 && added >= document()->characterCount() - 1) {
             _output_lines = 0;
             _dropped_lines = 0;
+            // Output appended to an empty view continues the (empty) line it started on.
+            if (!_appending)
+                _restart_link_line();
         }
     });
 }
@@ -60,9 +68,11 @@ bool InlineInputOutput::ends_with_line_break() const
 
 void InlineInputOutput::start_input(bool take_focus)
 {
+    const bool typed = _input_start && _input_end() > *_input_start;
     move_caret_to_input_end();
     _input_start = _input_end();
     setReadOnly(false);
+    _restart_link_line(typed);
     if (take_focus)
         setFocus(Qt::OtherFocusReason);
 }
@@ -83,12 +93,15 @@ void InlineInputOutput::stop_input()
     move_caret_to_input_end();
     _input_start.reset();
     setReadOnly(true);
+    _restart_link_line();
 }
 
 void InlineInputOutput::suspend_input()
 {
+    const bool typed = _input_start && _input_end() > *_input_start;
     _input_start.reset();
     setReadOnly(true);
+    _restart_link_line(typed);
 }
 
 void InlineInputOutput::replace_input(const QString &text)
@@ -190,8 +203,14 @@ void InlineInputOutput::append_output(const QString &raw_text, const QColor &col
     const QString text = with_block_breaks(raw_text, block.length() - 1, block.text().count(QChar::LineSeparator),
                                            _batched_output);
     const qsizetype new_lines = raw_text.count(u'\n');
+    const int at = cursor.position();
+    QScopedValueRollback appending(_appending, true);
     if (!_input_start) {
+        // One edit: the view lays the changed blocks out once, not again for every link.
+        cursor.beginEditBlock();
         cursor.insertText(text, format);
+        _mark_links(at, text);
+        cursor.endEditBlock();
         _output_lines += new_lines;
         setTextCursor(cursor);
         _drop_oldest_output();
@@ -204,7 +223,10 @@ void InlineInputOutput::append_output(const QString &raw_text, const QColor &col
     const int position = view_cursor.position();
     const int start = *_input_start;
     const int before = document()->characterCount();
+    cursor.beginEditBlock();
     cursor.insertText(text, format);
+    _mark_links(at, text);
+    cursor.endEditBlock();
     _output_lines += new_lines;
     const int shift = document()->characterCount() - before;
     _input_start = start + shift;
@@ -403,4 +425,199 @@ void InlineInputOutput::contextMenuEvent(QContextMenuEvent *event)
         }
     }
     menu->exec(event->globalPos());
+}
+
+namespace {
+
+constexpr QStringView LOCATION_LINE_START = u"  File \"";
+// Longer unfinished lines are not followed further: no path is this long.
+constexpr qsizetype MAX_LOCATION_LINE = 8192;
+
+bool is_line_break(QChar c)
+{
+    return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// True while `line`, still growing, may yet be a location line.
+bool may_become_location(QStringView line)
+{
+    if (line.size() > MAX_LOCATION_LINE)
+        return false;
+    const qsizetype n = std::min(line.size(), LOCATION_LINE_START.size());
+    return line.first(n) == LOCATION_LINE_START.first(n);
+}
+
+QTextCharFormat link_format()
+{
+    QTextCharFormat format;
+    format.setAnchor(true);
+    format.setFontUnderline(true);
+    return format;
+}
+
+} // namespace
+
+void InlineInputOutput::set_traceback_links(bool enabled)
+{
+    _traceback_links = enabled;
+    // The pointer turns into a hand over a link without a button held.
+    viewport()->setMouseTracking(enabled);
+    _restart_link_line();
+}
+
+void InlineInputOutput::_restart_link_line(bool holds_answer)
+{
+    _link_line.reset();
+    if (!_traceback_links || holds_answer)
+        return;
+    const int point = _input_start.value_or(_input_end());
+    const QTextBlock block = document()->findBlock(point);
+    const QString before = block.text().left(point - block.position());
+    const QString line = before.mid(before.lastIndexOf(QChar::LineSeparator) + 1);
+    if (may_become_location(line))
+        _link_line = line;
+}
+
+void InlineInputOutput::_mark_links(int at, const QString &text)
+{
+    if (!_traceback_links)
+        return;
+    // The document holds `text` from `at` on, one character for each of its characters (a "\n"
+    // became a block break). The first line break in it ends the line that was unfinished.
+    std::optional<QString> unfinished = std::move(_link_line);
+    _link_line.reset();
+    bool first = true;
+    qsizetype line_start = 0;
+    const auto mark = [this](QStringView line, int line_position) {
+        if (!line.startsWith(LOCATION_LINE_START))
+            return;
+        const std::optional<TracebackLocation> location = traceback_location_in_line(line);
+        if (!location)
+            return;
+        QTextCursor cursor(document());
+        cursor.setPosition(line_position + int(location->start));
+        cursor.setPosition(line_position + int(location->start + location->length), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(link_format());
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!is_line_break(text[i]))
+            continue;
+        const QStringView piece = QStringView(text).mid(line_start, i - line_start);
+        if (!first) {
+            mark(piece, at + int(line_start));
+        } else if (unfinished) {
+            const QString line = QString(*unfinished).append(piece);
+            mark(line, at - int(unfinished->size()));
+        }
+        first = false;
+        line_start = i + 1;
+    }
+    const QStringView rest = QStringView(text).mid(line_start);
+    if (!first) {
+        if (may_become_location(rest))
+            _link_line = rest.toString();
+    } else if (unfinished) {
+        if (QString line = QString(*unfinished).append(rest); may_become_location(line))
+            _link_line = std::move(line);
+    }
+}
+
+std::optional<TracebackLocation> InlineInputOutput::_link_at(const QPoint &point) const
+{
+    if (!_traceback_links)
+        return std::nullopt;
+    const QTextCursor cursor = cursorForPosition(point);
+    // cursorForPosition finds the nearest position also for a point beside or below the text.
+    const QRect caret = cursorRect(cursor);
+    if (point.y() < caret.top() || point.y() > caret.bottom()
+        || std::abs(point.x() - caret.x()) > fontMetrics().horizontalAdvance(QLatin1Char('W')))
+        return std::nullopt;
+    const QTextBlock block = cursor.block();
+    const QString text = block.text();
+    const int offset = cursor.position() - block.position();
+    const qsizetype from = offset == 0 ? 0 : text.lastIndexOf(QChar::LineSeparator, offset - 1) + 1;
+    qsizetype to = text.indexOf(QChar::LineSeparator, offset);
+    if (to < 0)
+        to = text.size();
+    std::optional<TracebackLocation> location = traceback_location_in_line(QStringView(text).mid(from, to - from));
+    if (!location)
+        return std::nullopt;
+    const int start = block.position() + int(from + location->start);
+    const int end = start + int(location->length);
+    if (cursor.position() < start || cursor.position() > end)
+        return std::nullopt;
+    // Only output the view made a link: not a line typed into the answer area.
+    QTextCursor first(document());
+    first.setPosition(start + 1);
+    if (!first.charFormat().isAnchor())
+        return std::nullopt;
+    return location;
+}
+
+void InlineInputOutput::mousePressEvent(QMouseEvent *event)
+{
+    _press_position = event->position().toPoint();
+    _pressed_on_link = event->button() == Qt::LeftButton && _link_at(_press_position).has_value();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void InlineInputOutput::mouseMoveEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (!_traceback_links)
+        return;
+    const bool over_link = event->buttons() == Qt::NoButton && _link_at(event->position().toPoint());
+    if (over_link == _hand_shown)
+        return;
+    _hand_shown = over_link;
+    if (over_link)
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        viewport()->setCursor(Qt::IBeamCursor);
+}
+
+void InlineInputOutput::mouseReleaseEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    const bool pressed_on_link = std::exchange(_pressed_on_link, false);
+    if (!pressed_on_link || event->button() != Qt::LeftButton)
+        return;
+    // A drag from the link selects text instead.
+    const QPoint position = event->position().toPoint();
+    if ((position - _press_position).manhattanLength() >= QApplication::startDragDistance()
+        || textCursor().hasSelection())
+        return;
+    if (const std::optional<TracebackLocation> location = _link_at(position))
+        emit traceback_link_clicked(location->path, location->line);
+}
+
+void InlineInputOutput::follow_font_of(QWidget *source)
+{
+    if (_font_source)
+        _font_source->removeEventFilter(this);
+    _font_source = source;
+    if (!source)
+        return;
+    source->installEventFilter(this);
+    _set_text_font(source->font());
+}
+
+bool InlineInputOutput::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _font_source && event->type() == QEvent::FontChange)
+        _set_text_font(_font_source->font());
+    return QPlainTextEdit::eventFilter(watched, event);
+}
+
+void InlineInputOutput::_set_text_font(const QFont &font)
+{
+    // The application style sheet gives every widget a font size, which would win over setFont
+    // at the next polish; the view's own rule outranks it. The rule first: a font set under the
+    // old rule would be cut back to its size.
+    const QString size = font.pointSizeF() > 0 ? QStringLiteral("%1pt").arg(font.pointSizeF())
+                                               : QStringLiteral("%1px").arg(font.pixelSize());
+    const QString sheet = QStringLiteral("QPlainTextEdit { font-size: %1; }").arg(size);
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
+    setFont(font);
 }

@@ -4,10 +4,12 @@
 // the document; output the owner appends while it is open goes in before the answer, never into
 // it. The view never talks to a process: answers leave through `input_submitted`.
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <optional>
 
 class QColor;
+struct TracebackLocation;
 
 // How output is laid into the document. A QTextDocument block costs a few microseconds to create,
 // which a program printing a million lines turns into seconds, so consecutive output lines share
@@ -50,6 +52,14 @@ public:
     // back the same either way.
     void set_batched_output(bool batched) { _batched_output = batched; }
     bool interrupt_enabled() const { return _interrupt_enabled; }
+    // Output lines of Python's traceback form (File "<path>", line <n>) become links once the
+    // line is complete: underlined, a hand pointer over them, and a click on one (a release
+    // where the press was, selecting nothing) emits traceback_link_clicked. Off by default; the
+    // text typed into the answer area is never a link.
+    void set_traceback_links(bool enabled);
+    // Shows the text in `source`'s font, family and size, from now on: a font change of the source
+    // (a zoom step, a style sheet applied to it) is followed.
+    void follow_font_of(QWidget *source);
 
     // Inserts output in `color`: before the answer when an area is open (the answer and the caret
     // within it move along), else at the end with the caret after it.
@@ -68,6 +78,8 @@ signals:
     void input_submitted(const QString &text);
     void interrupt_requested();
     void history_requested(int direction);
+    // A traceback link was clicked: the path as Python printed it and the 1-based line.
+    void traceback_link_clicked(const QString &path, int line);
 
 public slots:
     // Edit > Cut: cuts only a selection inside the answer; a selection reaching into the
@@ -85,6 +97,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int _input_end() const;
@@ -92,6 +108,16 @@ private:
     bool _selection_in_answer() const;
     // Drops the oldest output while the view holds more than the limits allow.
     void _drop_oldest_output();
+
+    // --- traceback links
+    // Formats the lines that `text`, just inserted at document position `at`, completed.
+    void _mark_links(int at, const QString &text);
+    // Takes the unfinished output line again from the document: the answer area moved or closed.
+    // A line that holds a typed answer (left there as fixed text) never becomes a link.
+    void _restart_link_line(bool holds_answer = false);
+    // The link under a viewport point, or none.
+    std::optional<TracebackLocation> _link_at(const QPoint &point) const;
+    void _set_text_font(const QFont &font);
 
     // Line breaks in the output appended since the view was last emptied, and how many lines
     // were dropped from its top (the first block then says so).
@@ -101,4 +127,14 @@ private:
     std::optional<int> _input_start;
     bool _interrupt_enabled = false;
     bool _batched_output = false;
+
+    bool _traceback_links = false;
+    // The output line not yet ended by a line break, while it may still become a location line
+    // (its start matches the form so far and it is not overly long); none otherwise.
+    std::optional<QString> _link_line;
+    bool _appending = false;
+    QPoint _press_position;
+    bool _pressed_on_link = false;
+    bool _hand_shown = false;
+    QPointer<QWidget> _font_source;
 };

@@ -202,6 +202,13 @@ private:
     void _git_push();
     void _set_running_controls(bool running);
     void _on_terminal_start_failed(const QString &command, const QString &reason);
+    // A clicked traceback location: opens the file (the open one, or one inside the project) at
+    // the line; any other path is left alone.
+    void _open_traceback_location(const QString &path, int line);
+    // The run ended in a traceback: its last frame's line is marked when it is in the open file.
+    void _mark_traceback_end(const QString &path, int line);
+    // The file a printed traceback path names, when it may be opened (see traceback_path_to_open).
+    std::optional<QString> _traceback_file(const QString &path) const;
     bool _git_push_pending = false;
     PythonRunner *_runner = nullptr;
     RunSession *_run_session = nullptr;

@@ -1,6 +1,7 @@
 // Running the current file in the Output tab, and git push through the terminal.
 #include "ui/main_window.h"
 
+#include "core/traceback_links.h"
 #include "ui/dialogs.h"
 #include "ui/editor.h"
 #include "ui/explorer.h"
@@ -30,7 +31,37 @@ void MainWindow::run_file()
     // A completion popup left open would keep taking keys meant for the program.
     editor->hide_completion_popup();
     _layout->show_bottom(PanelLayout::Pane::Output);
+    editor->clear_error_line_mark();
     _run_session->start(path, folder, messages);
+}
+
+std::optional<QString> MainWindow::_traceback_file(const QString &path) const
+{
+    const QString open = _current_file_path.value_or(QString());
+    return traceback_path_to_open(path, _run_session->working_folder(), open, _current_folder.value_or(QString()));
+}
+
+void MainWindow::_open_traceback_location(const QString &path, int line)
+{
+    const std::optional<QString> file = _traceback_file(path);
+    if (!file)
+        return;
+    if (*file != _current_file_path) {
+        if (!_confirm_discard_changes())
+            return;
+        open_file(*file);
+        if (_current_file_path != *file)
+            return; // the open failed and has been reported
+    }
+    editor->go_to_line(line);
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::_mark_traceback_end(const QString &path, int line)
+{
+    const std::optional<QString> file = _traceback_file(path);
+    if (file && *file == _current_file_path)
+        editor->mark_error_line(line);
 }
 
 void MainWindow::stop_running()

@@ -2,6 +2,7 @@
 
 #include "core/output_rules.h"
 #include "core/runner.h"
+#include "core/traceback_links.h"
 #include "ui/inline_output.h"
 
 #include <QColor>
@@ -9,6 +10,9 @@
 namespace {
 
 const QColor REPORT_COLOR(QStringLiteral("#ff6b6b"));
+// The output kept for finding the traceback a run ends with: far more than any traceback's
+// last frames, and the search runs once per run.
+constexpr qsizetype OUTPUT_TAIL_CHARS = 256 * 1024;
 
 } // namespace
 
@@ -21,6 +25,8 @@ RunSession::RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *p
     connect(_view, &InlineInputOutput::input_submitted, this, &RunSession::_send_input);
     // Ctrl+C without a selection, as in a console (Python prints its KeyboardInterrupt).
     connect(_view, &InlineInputOutput::interrupt_requested, _runner, &PythonRunner::interrupt);
+    _view->set_traceback_links(true);
+    connect(_view, &InlineInputOutput::traceback_link_clicked, this, &RunSession::traceback_link_clicked);
 }
 
 bool RunSession::is_running() const
@@ -38,6 +44,8 @@ void RunSession::start(const QString &path, const QString &folder, const QString
     }
     _line_tail.clear();
     _active_prompt.clear();
+    _output_tail.clear();
+    _folder = folder;
     _view->suspend_input();
     _view->clear();
 
@@ -91,6 +99,9 @@ void RunSession::_append_output(const QString &text)
 {
     _view->append_output(text, QColor(output_color(text)));
     _line_tail = next_line_tail(_line_tail, text);
+    _output_tail += text;
+    if (_output_tail.size() > 2 * OUTPUT_TAIL_CHARS)
+        _output_tail.remove(0, _output_tail.size() - OUTPUT_TAIL_CHARS);
     if (text.isEmpty() || !_runner->is_running())
         return;
     const QString prompt = prompt_in_tail(_line_tail);
@@ -117,9 +128,14 @@ void RunSession::_on_finished(int exit_code)
     _line_tail.clear();
     _view->stop_input();
     _view->set_interrupt_enabled(false);
+    const std::optional<TracebackLocation> frame =
+        exit_code != 0 ? last_traceback_frame(_output_tail) : std::nullopt;
+    _output_tail.clear();
     _append_output(QStringLiteral("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
     emit running_changed(false);
     emit status_changed(QStringLiteral("status: ready"));
+    if (frame)
+        emit ended_in_traceback(frame->path, frame->line);
 }
 
 void RunSession::_on_start_failed(const QString &program, const QString &reason)

@@ -25,6 +25,8 @@ public:
     // Kills the running program with everything it started and says so; nothing when idle.
     void stop();
     bool is_running() const;
+    // The folder of the last run (or issue report): relative paths in its output are taken there.
+    QString working_folder() const { return _folder; }
 
 signals:
     // The program started (true) or ended, failed to start, or was never started (false).
@@ -33,6 +35,10 @@ signals:
     void status_changed(const QString &message);
     // The program printed a prompt; the answer area takes the keyboard focus right after.
     void prompt_shown(const QString &prompt);
+    // A traceback link in the output was clicked: the path as printed and the 1-based line.
+    void traceback_link_clicked(const QString &path, int line);
+    // The run ended with a non-zero exit code after a traceback: its last frame, as printed.
+    void ended_in_traceback(const QString &path, int line);
 
 private:
     void _append_output(const QString &text);
@@ -47,4 +53,7 @@ private:
     // (empty when none), so a prompt moves the focus once.
     QString _line_tail;
     QString _active_prompt;
+    QString _folder;
+    // The newest output of the run, enough to hold the traceback it may end with.
+    QString _output_tail;
 };

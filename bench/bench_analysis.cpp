@@ -301,10 +301,19 @@ void BM_typed_character_changing_count_in_window(benchmark::State &state)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    window._current_file_path = dir.filePath(QStringLiteral("main.py"));
-    window.editor->setPlainText(text + QStringLiteral("\nprn"));
+    const QString path = dir.filePath(QStringLiteral("main.py"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("could not write the file");
+            return;
+        }
+        file.write((text + QStringLiteral("\nprn")).toUtf8());
+    }
+    window.open_file(path);
+    auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));
     QApplication::processEvents();
-    type_in(state, window.editor, QStringLiteral("t"), Qt::Key_T);
+    type_in(state, editor, QStringLiteral("t"), Qt::Key_T);
 }
 
 // Keys that alternately break the text (":" after a name, an annotation without its type) and

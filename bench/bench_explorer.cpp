@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QAbstractProxyModel>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -54,16 +55,31 @@ bool make_project()
     return true;
 }
 
+QTreeView *tree_of(const FileExplorer &explorer)
+{
+    return explorer.findChild<QTreeView *>(QStringLiteral("explorer_tree"));
+}
+
+// The tree's row of the project folder (the tree shows the file-system model through a proxy).
+QModelIndex project_row(const FileExplorer &explorer)
+{
+    auto *model = explorer.findChild<QFileSystemModel *>();
+    const QModelIndex source = model ? model->index(g_project) : QModelIndex();
+    auto *proxy = qobject_cast<QAbstractProxyModel *>(tree_of(explorer)->model());
+    return proxy ? proxy->mapFromSource(source) : source;
+}
+
 bool project_row_shown(const FileExplorer &explorer)
 {
-    const QModelIndex row = explorer._model->index(g_project);
-    return row.isValid() && !explorer._tree->isRowHidden(row.row(), row.parent())
-        && explorer._tree->visualRect(row).isValid();
+    QTreeView *tree = tree_of(explorer);
+    const QModelIndex row = project_row(explorer);
+    return row.isValid() && !tree->isRowHidden(row.row(), row.parent()) && tree->visualRect(row).isValid();
 }
 
 bool project_listed(const FileExplorer &explorer)
 {
-    return explorer._model->rowCount(explorer._model->index(g_project)) == FOLDERS;
+    auto *model = explorer.findChild<QFileSystemModel *>();
+    return model && model->rowCount(model->index(g_project)) == FOLDERS;
 }
 
 // Runs the event loop until done() holds; returns the elapsed seconds and the longest gap

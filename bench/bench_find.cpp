@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -30,7 +32,16 @@ void BM_SearchTextChange(benchmark::State &state)
     const int lines = int(state.range(0));
     auto window = std::make_unique<MainWindow>();
     window->resize(1200, 800);
-    window->_show_editor();
+    // A file of its own, so the window shows the editor page rather than the welcome page.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("find.py"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("x = 1\n") < 0) {
+        state.SkipWithError("could not write the file");
+        return;
+    }
+    file.close();
+    window->open_file(path);
     window->show();
     auto *editor = window->findChild<CodeEditor *>(QStringLiteral("editor"));
     editor->setPlainText(text_with_matches(lines));

@@ -112,9 +112,7 @@ void BM_output_view_million_lines(benchmark::State &state)
 
         MainWindow window;
         window.findChild<PythonRunner *>(QStringLiteral("python_runner"))->set_interpreter(bench_python());
-        window._current_file_path = script;
-        window.editor->setPlainText(QStringLiteral("for i in range(1000000):\n    print(i)\n"));
-        window.editor->document()->setModified(false);
+        window.open_file(script);
         window.show();
         QApplication::processEvents();
 
@@ -130,7 +128,7 @@ void BM_output_view_million_lines(benchmark::State &state)
         const double total = double(timer.nsecsElapsed()) / 1e9;
 
         // "Running at", the lines, the empty line and the finish line.
-        const QString text = window.output_panel->toPlainText();
+        const QString text = window.findChild<InlineInputOutput *>(QStringLiteral("output_panel"))->toPlainText();
         const qsizetype lines = text.count(u'\n') - 3;
         // The view keeps the newest lines only, after a note of how many it dropped.
         if (!text.startsWith(QStringLiteral("... ")) || !text.contains(QStringLiteral("\n999999\n\nProcess finished")))
@@ -265,9 +263,7 @@ void BM_run_endless_print(benchmark::State &state)
         MainWindow window;
         auto *runner = window.findChild<PythonRunner *>(QStringLiteral("python_runner"));
         runner->set_interpreter(bench_python());
-        window._current_file_path = script;
-        window.editor->setPlainText(QStringLiteral("while True:\n    print(\"y\")\n"));
-        window.editor->document()->setModified(false);
+        window.open_file(script);
         window.show();
         QApplication::processEvents();
         bool finished = false;

@@ -1,6 +1,6 @@
 // The explorer's key-shortcut list: filled from a window's menu bar (small fixture windows and
-// the real main window's 19 entries), hidden and shown by its toggle at its place in the panel's
-// layout, brought back on request, and View > Show Key Shortcuts kept in step.
+// the real main window's enabled entries), hidden and shown by its toggle at its place in the
+// panel's layout, brought back on request, and View > Show Key Shortcuts kept in step.
 #include "test_support.h"
 
 #include "ui/explorer.h"
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(list_labels(explorer), QStringList{QStringLiteral("Build    Ctrl+B")});
     }
 
-    void the_main_window_lists_its_19_shortcuts()
+    void the_main_window_lists_its_enabled_shortcuts()
     {
         MainWindow window;
         const QStringList expected{
@@ -167,7 +167,7 @@ private slots:
             "Save As...    Ctrl+Shift+S", "Exit    Ctrl+Q",     "Undo    Ctrl+Z",
             "Redo    Ctrl+Y",       "Cut    Ctrl+X",          "Copy    Ctrl+C",
             "Paste    Ctrl+V",      "Select All    Ctrl+A",   "Run File    Ctrl+R",
-            "Show Terminal    Ctrl+T", "Restore Layout    Ctrl+0", "Push (git)    Ctrl+Shift+P",
+            "Debug File    F5",     "Show Terminal    Ctrl+T", "Restore Layout    Ctrl+0", "Push (git)    Ctrl+Shift+P",
             "Check for Updates    Ctrl+U"};
         QCOMPARE(list_labels(*explorer_of(window)), expected);
     }

@@ -20,6 +20,7 @@ class PythonHighlighter;
 class QAbstractItemView;
 class QCompleter;
 class QMenu;
+class QPainter;
 class QStringListModel;
 struct DiagnosticsResult;
 
@@ -44,7 +45,9 @@ class CodeEditor : public QPlainTextEdit
 public:
     // The editor's extra selections, one list per concern; the editor merges them into what it
     // shows. Callers set or clear their own layer only.
-    enum class HighlightLayer { CurrentLine, Issues, SearchMatches, Occurrences };
+    enum class HighlightLayer { CurrentLine, ExecutionLine, Issues, SearchMatches, Occurrences };
+    // The gutter's column left of the numbers, for breakpoint dots and the debugger's arrow.
+    static constexpr int GUTTER_MARK_WIDTH = 14;
 
     explicit CodeEditor(QWidget *parent = nullptr);
     ~CodeEditor() override;
@@ -83,6 +86,24 @@ public:
     // The lines holding an issue, each once, in the order the issue lists name them.
     QList<int> error_line_numbers() const;
 
+    // --- debugger marks (editor_debug_marks.cpp)
+    // The line (1-based) the debugger stopped on: shaded, marked with an arrow in the gutter and
+    // scrolled into view; 0 clears it. The mark is anchored to the text, so it moves with edits.
+    void set_execution_line(int line);
+    // The marked line now (after edits), 0 when none.
+    int execution_line() const;
+    // Breakpoints, 1-based lines in ascending order. They are anchored to the text: edits move
+    // them with their lines, and a deleted line takes its breakpoint along.
+    QList<int> breakpoint_lines() const;
+    // Replaces the breakpoints without emitting breakpoints_changed (the debugger's answer).
+    void set_breakpoint_lines(const QList<int> &lines);
+    // Removes the breakpoint on the line, or sets one there; a line without code (blank or only
+    // a comment) puts it on the next line that has some. Emits breakpoints_changed.
+    void toggle_breakpoint(int line);
+    void clear_breakpoints();
+    // The 1-based line at y (pixels in the viewport and gutter), 0 below the last line.
+    int line_at_y(int y) const;
+
     // --- multi-occurrence editing (editor_multicursor.cpp)
     bool occurrence_editing() const { return _multi_cursor_active; }
 
@@ -106,6 +127,8 @@ signals:
     void find_requested();
     // Multi-occurrence editing began or ended: the status line to show, empty when it ended.
     void occurrence_status_changed(const QString &status);
+    // A breakpoint was set or removed by the user (a gutter click): the lines now.
+    void breakpoints_changed(const QList<int> &lines);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -133,6 +156,14 @@ private:
     void _update_issue_layer();
     // The only writer of the extra selections: every layer in a fixed order.
     void _merge_highlights();
+
+    // --- debugger marks (editor_debug_marks.cpp)
+    // Paints the breakpoint dot and the execution arrow of one gutter row.
+    void _paint_debug_marks(QPainter &painter, int line, int top, int height);
+    void _gutter_clicked(const QPoint &position);
+    // The line of a breakpoint's cursor, 0 once its line has been deleted.
+    int _breakpoint_line(const QTextCursor &cursor) const;
+    void _update_execution_layer();
 
     // --- diagnostics (editor_diagnostics.cpp)
     void _setup_diagnostics();
@@ -202,7 +233,10 @@ private:
     LineNumberMode _line_number_mode = LineNumberMode::Absolute;
     LineNumberArea *_line_number_area = nullptr;
     PythonHighlighter *_highlighter = nullptr;
-    std::array<QList<QTextEdit::ExtraSelection>, 4> _layers;
+    std::array<QList<QTextEdit::ExtraSelection>, 5> _layers;
+    // Debugger marks, anchored in the text so that they move with edits.
+    QList<QTextCursor> _breakpoints;
+    std::optional<QTextCursor> _execution_line;
 
     // State of the diagnostics: the issue lists shown, the worker that runs the passes (its
     // latest() pass answers a re-ask for the same text and line) and the copy of the text that

@@ -42,6 +42,8 @@ private slots:
     void stop_ends_the_program_and_its_children_data();
     void stop_ends_the_program_and_its_children();
     void issues_block_the_debug_run();
+    void programs_that_break_the_debugger_are_reported_data();
+    void programs_that_break_the_debugger_are_reported();
     void input_is_answered_in_the_output_view();
     void editing_during_a_session_says_source_changed();
     void closing_the_window_ends_the_program();
@@ -366,6 +368,48 @@ void TstDebugSession::issues_block_the_debug_run()
     QVERIFY(!session()->is_active());
     QCOMPARE(_stops, 0);
     QVERIFY(!output().contains(QStringLiteral("Debugging at")));
+    QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
+}
+
+void TstDebugSession::programs_that_break_the_debugger_are_reported_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("runs_on");
+    // Junk written into every socket the process holds reaches Ostrel's end of the channel.
+    QTest::newRow("junk on the channel")
+        << QByteArray("import os, socket, time\n"
+                      "for fd in os.listdir('/proc/self/fd'):\n"
+                      "    try:\n"
+                      "        s = socket.socket(fileno=int(fd))\n"
+                      "    except OSError:\n"
+                      "        continue\n"
+                      "    try:\n"
+                      "        s.sendall(b'{not json\\n')\n"
+                      "    except OSError:\n"
+                      "        pass\n"
+                      "    s.detach()\n"
+                      "time.sleep(100)\n")
+        << "The debugger sent a message Ostrel cannot read" << false;
+    QTest::newRow("own trace function")
+        << QByteArray("import sys\n"
+                      "sys.settrace(lambda *args: None)\n"
+                      "print('still here')\n")
+        << "Debugging stopped: the program set a trace function of its own" << true;
+}
+
+void TstDebugSession::programs_that_break_the_debugger_are_reported()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, message);
+    QFETCH(bool, runs_on);
+    start(source);
+    press(Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(message), WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!session()->is_active(), WAIT_MS);
+    QCOMPARE(editor()->execution_line(), 0);
+    QCOMPARE(output().contains(QStringLiteral("still here")), runs_on);
+    QVERIFY(output().contains(QStringLiteral("Process finished with exit code")));
     QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
 }
 

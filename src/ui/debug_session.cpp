@@ -65,6 +65,7 @@ void DebugSession::resume()
         return;
     _before_command();
     _channel->resume();
+    emit resumed();
 }
 
 void DebugSession::step_over()

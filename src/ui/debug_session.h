@@ -51,6 +51,8 @@ signals:
     // A stop was shown (true) or the program runs on (false).
     void paused_changed(bool paused);
     void status_changed(const QString &message);
+    // Continue was given: the program runs freely until a breakpoint or its end.
+    void resumed();
 
 private:
     void _on_connected();

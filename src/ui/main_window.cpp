@@ -171,7 +171,14 @@ void MainWindow::_build_widgets()
     _debug_session->setObjectName(QStringLiteral("debug_session"));
     _debug_session->set_script_path(debugger_script_path(resource_dir()));
     connect(_debug_session, &DebugSession::status_changed, this, [this](const QString &message) { statusBar()->showMessage(message); });
-    connect(_debug_session, &DebugSession::active_changed, this, &MainWindow::_set_debug_controls);
+    connect(_debug_session, &DebugSession::active_changed, this, [this](bool active) {
+        _set_debug_controls();
+        // The program's end, or its traceback, is in the Output view.
+        if (!active && _bottom_tabs->currentWidget() == _variables_view)
+            _bottom_tabs->setCurrentWidget(_output_container);
+    });
+    // Running freely, the program's output is what there is to see.
+    connect(_debug_session, &DebugSession::resumed, this, [this] { _bottom_tabs->setCurrentWidget(_output_container); });
     connect(_debug_session, &DebugSession::paused_changed, this, [this](bool paused) {
         _set_debug_controls();
         if (paused)

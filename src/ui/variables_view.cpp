@@ -20,6 +20,7 @@ QPushButton *command_button(const QString &text, const QString &tooltip, const c
     button->setToolTip(tooltip);
     button->setFocusPolicy(Qt::NoFocus);
     button->setEnabled(false);
+    button->setStyleSheet(QStringLiteral("QPushButton:disabled { color: #6a6a6a; }"));
     return button;
 }
 

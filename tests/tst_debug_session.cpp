@@ -447,6 +447,20 @@ void TstDebugSession::editing_during_a_session_says_source_changed()
     step(Qt::Key_F10);
     QVERIFY(header().startsWith(QStringLiteral("Paused at line 2")));
     QVERIFY(header().contains(QStringLiteral("(source changed)")));
+    QCOMPARE(editor()->execution_line(), 2);
+
+    // Another file in the editor: no mark on its lines, and stepping in the debugged file goes on.
+    const QString other = _dir->filePath(QStringLiteral("other.py"));
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x = 1\ny = 2\nz = 3\n");
+    file.close();
+    _window->open_file(other);
+    QCOMPARE(_window->current_file_path().value_or(QString()), other);
+    QCOMPARE(editor()->execution_line(), 0);
+    step(Qt::Key_F10);
+    QCOMPARE(editor()->execution_line(), 0);
+    QVERIFY(header().startsWith(QStringLiteral("Paused at line 3")));
     press(Qt::Key_F5);
     wait_end();
     QVERIFY(!header().contains(QStringLiteral("source changed")));

@@ -173,7 +173,14 @@ void DebugSession::_on_run_changed(bool running)
 
 void DebugSession::_on_text_changed()
 {
-    if (!_active || _source_changed || !_is_open_file(_path))
+    if (!_active)
+        return;
+    if (!_is_open_file(_path)) {
+        // Another file took the editor: the mark belongs to none of its lines.
+        _editor->set_execution_line(0);
+        return;
+    }
+    if (_source_changed)
         return;
     _source_changed = true;
     _view->set_source_changed(true);

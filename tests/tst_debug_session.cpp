@@ -170,7 +170,10 @@ void TstDebugSession::f5_stops_at_the_first_line_and_f10_steps()
     step(Qt::Key_F10);
     QCOMPARE(editor()->execution_line(), 2);
     QVERIFY(!output().contains(QStringLiteral("one")));
-    step(Qt::Key_F10);
+    // The Variables view's button does what the key does.
+    const int before = _stops;
+    QTest::mouseClick(part<QPushButton>(*_window, "debug_step_over_button"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(_stops > before, WAIT_MS);
     QCOMPARE(editor()->execution_line(), 3);
     // The program's output is shown before the stop after its line.
     QVERIFY(output().contains(QStringLiteral("one\n")));

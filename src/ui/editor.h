@@ -100,7 +100,6 @@ public:
     // Removes the breakpoint on the line, or sets one there; a line without code (blank or only
     // a comment) puts it on the next line that has some. Emits breakpoints_changed.
     void toggle_breakpoint(int line);
-    void clear_breakpoints();
     // The 1-based line at y (pixels in the viewport and gutter), 0 below the last line.
     int line_at_y(int y) const;
 

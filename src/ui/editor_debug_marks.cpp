@@ -103,14 +103,6 @@ void CodeEditor::set_breakpoint_lines(const QList<int> &lines)
     _line_number_area->update();
 }
 
-void CodeEditor::clear_breakpoints()
-{
-    if (_breakpoints.isEmpty())
-        return;
-    _breakpoints.clear();
-    _line_number_area->update();
-}
-
 void CodeEditor::toggle_breakpoint(int line)
 {
     QTextBlock block = document()->findBlockByNumber(line - 1);

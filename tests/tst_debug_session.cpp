@@ -44,6 +44,7 @@ private slots:
     void issues_block_the_debug_run();
     void programs_that_break_the_debugger_are_reported_data();
     void programs_that_break_the_debugger_are_reported();
+    void missing_debugger_is_reported();
     void input_is_answered_in_the_output_view();
     void editing_during_a_session_says_source_changed();
     void closing_the_window_ends_the_program();
@@ -413,6 +414,23 @@ void TstDebugSession::programs_that_break_the_debugger_are_reported()
     QCOMPARE(editor()->execution_line(), 0);
     QCOMPARE(output().contains(QStringLiteral("still here")), runs_on);
     QVERIFY(output().contains(QStringLiteral("Process finished with exit code")));
+    QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
+}
+
+void TstDebugSession::missing_debugger_is_reported()
+{
+    session()->set_script_path(_dir->filePath(QStringLiteral("no_such_debugger.py")));
+    _path = _dir->filePath(QStringLiteral("prog.py"));
+    QFile file(_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("print('hi')\n");
+    file.close();
+    _window->open_file(_path);
+    editor()->setFocus();
+    press(Qt::Key_F5);
+    QTRY_VERIFY(output().startsWith(QStringLiteral("The debugger is missing from this installation: ")));
+    QVERIFY(!session()->is_active());
+    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
     QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
 }
 

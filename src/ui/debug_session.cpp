@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFileInfo>
+#include <QTimer>
 
 DebugSession::DebugSession(RunSession *run, InlineInputOutput *output, CodeEditor *editor, VariablesView *view,
                            std::function<QString()> open_file, QObject *parent)
@@ -28,7 +29,15 @@ void DebugSession::start(const QString &path, const QString &folder, const QStri
     if (_active)
         stop();
     _end();
+    // A channel still being read after the last program's end goes now, so that nothing it
+    // says lands in this session's output.
+    delete _retiring;
 
+    if (issues.isEmpty() && !QFileInfo(_script_path).isFile()) {
+        _output->clear();
+        _report(QStringLiteral("The debugger is missing from this installation: %1\n").arg(_script_path));
+        return;
+    }
     if (issues.isEmpty()) {
         _channel = new DebugChannel(this);
         if (!_channel->listen()) {
@@ -147,12 +156,17 @@ void DebugSession::_on_breakpoints_changed(const QList<int> &lines)
         _channel->set_breakpoints(_path, lines);
 }
 
-void DebugSession::_on_detached(const QString &reason)
+void DebugSession::_report_detached(const QString &reason)
 {
     const QString why = reason == QLatin1String("settrace")
                             ? QStringLiteral("the program set a trace function of its own")
                             : QStringLiteral("the program went deeper than the recursion limit allows");
     _report(QStringLiteral("\nDebugging stopped: %1. The program runs on without the debugger.\n").arg(why));
+}
+
+void DebugSession::_on_detached(const QString &reason)
+{
+    _report_detached(reason);
     _editor->set_execution_line(0);
     _view->show_running();
     emit paused_changed(false);
@@ -194,9 +208,20 @@ void DebugSession::_end()
     _source_changed = false;
     _previous.reset();
     if (_channel) {
-        _channel->close();
         _channel->disconnect(this);
-        _channel->deleteLater();
+        if (_channel->is_connected()) {
+            // The program's end can be noticed before the channel's last messages are read (a
+            // "detached" just before the end): they are still read, and reported, until the
+            // debugger's side closes or a second has passed.
+            delete _retiring;
+            _retiring = _channel;
+            connect(_channel, &DebugChannel::detached, this, &DebugSession::_report_detached);
+            connect(_channel, &DebugChannel::disconnected, _channel, &QObject::deleteLater);
+            QTimer::singleShot(1000, _channel, &QObject::deleteLater);
+        } else {
+            _channel->close();
+            _channel->deleteLater();
+        }
         _channel = nullptr;
     }
     _editor->set_execution_line(0);

@@ -6,6 +6,7 @@
 // with the program. Nothing that arrives on the channel is executed: it is only shown.
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +61,7 @@ private:
     void _on_breakpoints_set(const QString &file, const QList<int> &lines);
     void _on_breakpoints_changed(const QList<int> &lines);
     void _on_detached(const QString &reason);
+    void _report_detached(const QString &reason);
     void _on_protocol_error(const QString &message);
     void _on_run_changed(bool running);
     void _on_text_changed();
@@ -76,6 +78,8 @@ private:
     std::function<QString()> _open_file;
     QString _script_path;
     DebugChannel *_channel = nullptr;
+    // The last session's channel, read for a moment after its program ended.
+    QPointer<DebugChannel> _retiring;
     QString _path;
     QString _canonical_path;
     std::optional<DebugStop> _previous;

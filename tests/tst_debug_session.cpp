@@ -463,6 +463,7 @@ void TstDebugSession::editing_during_a_session_says_source_changed()
     QTextCursor cursor(editor()->document());
     cursor.insertText(QStringLiteral("# added\n"));
     QVERIFY(header().contains(QStringLiteral("(source changed)")));
+    QVERIFY(editor()->execution_source_changed());
     QVERIFY(_window->statusBar()->currentMessage().startsWith(QStringLiteral("Source changed")));
     // The debugger goes on in the code it started with.
     step(Qt::Key_F10);
@@ -485,6 +486,7 @@ void TstDebugSession::editing_during_a_session_says_source_changed()
     press(Qt::Key_F5);
     wait_end();
     QVERIFY(!header().contains(QStringLiteral("source changed")));
+    QVERIFY(!editor()->execution_source_changed());
 }
 
 void TstDebugSession::closing_the_window_ends_the_program()

@@ -198,6 +198,7 @@ void DebugSession::_on_text_changed()
         return;
     _source_changed = true;
     _view->set_source_changed(true);
+    _editor->set_execution_source_changed(true);
     emit status_changed(QStringLiteral("Source changed: the debugger goes on in the code it started with"));
 }
 
@@ -206,6 +207,7 @@ void DebugSession::_end()
     const bool was_active = _active;
     _active = false;
     _source_changed = false;
+    _editor->set_execution_source_changed(false);
     _previous.reset();
     if (_channel) {
         _channel->disconnect(this);

@@ -92,6 +92,10 @@ public:
     void set_execution_line(int line);
     // The marked line now (after edits), 0 when none.
     int execution_line() const;
+    // The text was edited since the program started: the mark is drawn as an outline on a paler
+    // line, since the program runs code that no longer reads like this.
+    void set_execution_source_changed(bool changed);
+    bool execution_source_changed() const { return _execution_source_changed; }
     // Breakpoints, 1-based lines in ascending order. They are anchored to the text: edits move
     // them with their lines, and a deleted line takes its breakpoint along.
     QList<int> breakpoint_lines() const;
@@ -236,6 +240,7 @@ private:
     // Debugger marks, anchored in the text so that they move with edits.
     QList<QTextCursor> _breakpoints;
     std::optional<QTextCursor> _execution_line;
+    bool _execution_source_changed = false;
 
     // State of the diagnostics: the issue lists shown, the worker that runs the passes (its
     // latest() pass answers a re-ask for the same text and line) and the copy of the text that

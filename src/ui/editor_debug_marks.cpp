@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -16,6 +17,7 @@
 namespace {
 
 const QColor EXECUTION_BACKGROUND(QStringLiteral("#4d4a1c"));
+const QColor STALE_EXECUTION_BACKGROUND(QStringLiteral("#35342a"));
 const QColor EXECUTION_ARROW(QStringLiteral("#ffcc00"));
 const QColor BREAKPOINT_DOT(QStringLiteral("#e51400"));
 
@@ -67,6 +69,15 @@ int CodeEditor::execution_line() const
     return _execution_line ? _execution_line->blockNumber() + 1 : 0;
 }
 
+void CodeEditor::set_execution_source_changed(bool changed)
+{
+    if (_execution_source_changed == changed)
+        return;
+    _execution_source_changed = changed;
+    _update_execution_layer();
+    _line_number_area->update();
+}
+
 void CodeEditor::_update_execution_layer()
 {
     if (!_execution_line) {
@@ -74,7 +85,7 @@ void CodeEditor::_update_execution_layer()
         return;
     }
     QTextEdit::ExtraSelection line;
-    line.format.setBackground(EXECUTION_BACKGROUND);
+    line.format.setBackground(_execution_source_changed ? STALE_EXECUTION_BACKGROUND : EXECUTION_BACKGROUND);
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
     line.cursor = *_execution_line;
     set_highlights(HighlightLayer::ExecutionLine, {line});
@@ -166,7 +177,12 @@ void CodeEditor::_paint_debug_marks(QPainter &painter, int line, int top, int he
         arrow.lineTo(box.right(), box.center().y());
         arrow.lineTo(box.left(), box.bottom());
         arrow.closeSubpath();
-        painter.setBrush(EXECUTION_ARROW);
+        if (_execution_source_changed) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(EXECUTION_ARROW, 1.5));
+        } else {
+            painter.setBrush(EXECUTION_ARROW);
+        }
         painter.drawPath(arrow);
     }
     painter.restore();

@@ -1,20 +1,29 @@
 // The debugger over its channel: one step in a frame of 100 variables (command sent to stop
-// parsed and its changes marked), and a program of 10,000 loop iterations run from the start of
+// parsed and its changes marked), the same step in the real window (F10 to the line marked and
+// the Variables view filled), and a program of 10,000 loop iterations run from the start of
 // the interpreter to a breakpoint on its last line, next to the same program run plainly.
 #include "bench_support.h"
 #include "core/debug_channel.h"
 #include "core/runner.h"
+#include "ui/debug_session.h"
+#include "ui/editor.h"
+#include "ui/main_window.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QAction>
 #include <QProcess>
+#include <QTableWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +33,26 @@ QString bench_python()
 {
     const QString debian = QStringLiteral("/usr/bin/python3");
     return QFileInfo::exists(debian) ? debian : QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+// A run's process set-up for a QProcess the benchmark reads itself: standard error merged, the
+// two Python variables of a run, and a session of its own so that killing its group also ends
+// what the program forked.
+void prepare_console_process(QProcess &process)
+{
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([] { ::setsid(); });
+}
+
+void kill_console_process(QProcess &process)
+{
+    if (process.state() != QProcess::NotRunning && process.processId() > 0)
+        ::kill(-pid_t(process.processId()), SIGKILL);
+    process.kill();
 }
 
 QString write_program(const QTemporaryDir &folder, const QString &source)
@@ -36,7 +65,7 @@ QString write_program(const QTemporaryDir &folder, const QString &source)
 }
 
 // A program under the debugger in a project folder of its own, stopped before its first line.
-struct DebugSession
+struct ChannelRun
 {
     QTemporaryDir folder;
     QString program;
@@ -44,12 +73,12 @@ struct DebugSession
     QProcess process;
     std::optional<DebugStop> last_stop;
 
-    explicit DebugSession(const QString &source) : program(write_program(folder, source))
+    explicit ChannelRun(const QString &source) : program(write_program(folder, source))
     {
         QObject::connect(&channel, &DebugChannel::stopped, &channel,
                          [this](const DebugStop &stop) { last_stop = stop; });
     }
-    ~DebugSession()
+    ~ChannelRun()
     {
         kill_console_process(process);
         process.waitForFinished(5000);
@@ -96,7 +125,7 @@ QString hundred_variables_program()
 
 void BM_step_with_100_variables(benchmark::State &state)
 {
-    DebugSession session(hundred_variables_program());
+    ChannelRun session(hundred_variables_program());
     if (!session.start()) {
         state.SkipWithError("the debugger did not start");
         return;
@@ -125,6 +154,76 @@ void BM_step_with_100_variables(benchmark::State &state)
     state.counters["variables"] = double(variables);
 }
 BENCHMARK(BM_step_with_100_variables)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Waits with the event loop running until the window's debug session shows its next stop, or
+// ends. False when it ended.
+bool wait_window_stop(DebugSession *session, int &stops)
+{
+    const int before = stops;
+    QEventLoop loop;
+    QTimer::singleShot(WAIT_MS, &loop, &QEventLoop::quit);
+    const auto paused = QObject::connect(session, &DebugSession::paused_changed, &loop, [&](bool now) {
+        if (now)
+            loop.quit();
+    });
+    const auto ended = QObject::connect(session, &DebugSession::active_changed, &loop, &QEventLoop::quit);
+    if (stops == before)
+        loop.exec();
+    QObject::disconnect(paused);
+    QObject::disconnect(ended);
+    return stops > before;
+}
+
+// Step Over in the real window, from its action (what F10 triggers) to the stop shown: the current
+// line marked in the editor and the Variables view's table filled with the frame's 100 and more
+// variables, painted.
+void BM_window_step_with_100_variables(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString program = write_program(folder, hundred_variables_program());
+    MainWindow window;
+    window.findChild<PythonRunner *>(QStringLiteral("python_runner"))->set_interpreter(bench_python());
+    auto *session = window.findChild<DebugSession *>(QStringLiteral("debug_session"));
+    auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));
+    auto *table = window.findChild<QTableWidget *>(QStringLiteral("variables_table"));
+    int stops = 0;
+    QObject::connect(session, &DebugSession::paused_changed, session, [&stops](bool now) { stops += now ? 1 : 0; });
+    window.show();
+    window.open_folder(folder.path());
+    window.open_file(program);
+    editor->toggle_breakpoint(105);
+    window.debug_file();
+    if (!wait_window_stop(session, stops)) {
+        state.SkipWithError("the debugger did not start");
+        return;
+    }
+    session->resume();
+    if (!wait_window_stop(session, stops) || editor->execution_line() != 105) {
+        state.SkipWithError("the breakpoint was not reached");
+        return;
+    }
+    editor->toggle_breakpoint(105);
+    QAction *step_over = nullptr;
+    for (QAction *action : window.findChildren<QAction *>())
+        if (action->text() == QLatin1String("Step Over"))
+            step_over = action;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        step_over->trigger();
+        if (!wait_window_stop(session, stops)) {
+            state.SkipWithError("no stop after a step");
+            return;
+        }
+        // What the stop changed is painted before the clock stops.
+        window.repaint();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["rows"] = double(table->rowCount());
+    session->stop();
+    wait_window_stop(session, stops);
+}
+BENCHMARK(BM_window_step_with_100_variables)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Arg 0: the loop body alone; 1: a call of a project function; 2: a call into the standard
 // library's pure-Python statistics module, which must run untraced.
@@ -156,7 +255,7 @@ void BM_loop_to_breakpoint(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        DebugSession session(source);
+        ChannelRun session(source);
         if (!session.start()) {
             state.SkipWithError("the debugger did not start");
             return;
@@ -190,5 +289,9 @@ BENCHMARK(BM_loop_plain_run)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
+    // The window must not read or write the real home folder.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
     return run_widget_benchmarks(argc, argv);
 }

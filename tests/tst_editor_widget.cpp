@@ -166,25 +166,27 @@ private slots:
     {
         show_editor();
         const int digit = _editor->fontMetrics().horizontalAdvance(QLatin1Char('9'));
+        // The marks column (breakpoints, the debugger's arrow) comes first.
+        const int base = 12 + CodeEditor::GUTTER_MARK_WIDTH;
         QCOMPARE(_editor->blockCount(), 1);
-        QCOMPARE(_editor->line_number_area_width(), 12 + digit);
-        QCOMPARE(text_margin(*_editor), 12 + digit);
+        QCOMPARE(_editor->line_number_area_width(), base + digit);
+        QCOMPARE(text_margin(*_editor), base + digit);
 
         _editor->setPlainText(numbered_lines(9));
-        QCOMPARE(text_margin(*_editor), 12 + digit);
+        QCOMPARE(text_margin(*_editor), base + digit);
 
         _editor->appendPlainText(QStringLiteral("value_10 = 10"));
         QCOMPARE(_editor->blockCount(), 10);
-        QCOMPARE(text_margin(*_editor), 12 + 2 * digit);
+        QCOMPARE(text_margin(*_editor), base + 2 * digit);
         // The gutter widget widens with the margin, so "10" is not clipped until the next resize.
-        QCOMPARE(gutter()->width(), 12 + 2 * digit);
-        QCOMPARE(gutter()->sizeHint(), QSize(12 + 2 * digit, 0));
+        QCOMPARE(gutter()->width(), base + 2 * digit);
+        QCOMPARE(gutter()->sizeHint(), QSize(base + 2 * digit, 0));
 
         _editor->setPlainText(numbered_lines(100));
-        QCOMPARE(text_margin(*_editor), 12 + 3 * digit);
+        QCOMPARE(text_margin(*_editor), base + 3 * digit);
         _editor->setPlainText(QString());
-        QCOMPARE(text_margin(*_editor), 12 + digit);
-        QCOMPARE(gutter()->width(), 12 + digit);
+        QCOMPARE(text_margin(*_editor), base + digit);
+        QCOMPARE(gutter()->width(), base + digit);
     }
 
     void cursor_line_is_shaded()

@@ -139,11 +139,13 @@ private slots:
         QCOMPARE(part<QStackedWidget>(w, "editor_stack")->widget(0), part<QWidget>(w, "welcome_widget"));
         QCOMPARE(part<QStackedWidget>(w, "editor_stack")->widget(1), part<QWidget>(w, "editor_page"));
 
-        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->count(), 2);
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->count(), 3);
         QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->tabText(0), QStringLiteral("Output"));
         QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->widget(0), part<QWidget>(w, "output_container"));
         QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->tabText(1), QStringLiteral("Terminal"));
         QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->widget(1), static_cast<QWidget *>(terminal_panel_of(w)));
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->tabText(2), QStringLiteral("Variables"));
+        QCOMPARE(part<QTabWidget>(w, "bottom_tabs")->widget(2), part<QWidget>(w, "variables_view"));
 
         QCOMPARE(editor_of(w)->window(), &w);
         QCOMPARE(output_panel_of(w)->window(), &w);
@@ -217,7 +219,7 @@ private slots:
         QVERIFY(row);
         QCOMPARE(row->contentsMargins(), QMargins(4, 0, 4, 0));
         QCOMPARE(row->spacing(), 0);
-        QCOMPARE(row->count(), 6);
+        QCOMPARE(row->count(), 7);
         auto *caption = qobject_cast<QLabel *>(row->itemAt(0)->widget());
         QVERIFY(caption);
         QCOMPARE(caption->text(), QStringLiteral("Output"));
@@ -225,6 +227,7 @@ private slots:
 
         const QList<std::pair<QPushButton *, QString>> expected = {
             {part<QPushButton>(w, "run_stop_button"), QStringLiteral("Run the current Python file")},
+            {part<QPushButton>(w, "debug_button"), QStringLiteral("Debug the current Python file (F5)")},
             {w.findChild<QPushButton *>(QStringLiteral("output_minimize_button")), QStringLiteral("Minimize output and terminal")},
             {w.findChild<QPushButton *>(QStringLiteral("output_maximize_button")), QStringLiteral("Maximize or restore output")},
             {part<QPushButton>(w, "orientation_button"), QStringLiteral("Move output to the right")}};

@@ -168,7 +168,7 @@ private slots:
             "Save As...    Ctrl+Shift+S", "Exit    Ctrl+Q",     "Undo    Ctrl+Z",
             "Redo    Ctrl+Y",       "Cut    Ctrl+X",          "Copy    Ctrl+C",
             "Paste    Ctrl+V",      "Select All    Ctrl+A",   "Run File    Ctrl+R",
-            "Stop Running    Ctrl+.", "Show Terminal    Ctrl+T", "Restore Layout    Ctrl+0",
+            "Stop Running    Ctrl+.", "Debug File    F5",       "Show Terminal    Ctrl+T", "Restore Layout    Ctrl+0",
             "Zoom In    Ctrl++",    "Zoom Out    Ctrl+-",     "Push (git)    Ctrl+Shift+P",
             "Check for Updates    Ctrl+U"};
         QCOMPARE(list_labels(*explorer_of(window)), expected);

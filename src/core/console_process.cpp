@@ -121,6 +121,15 @@ void ConsoleProcess::start(const QString &program, const QStringList &arguments,
     process->start();
 }
 
+void ConsoleProcess::read_pending_output()
+{
+    if (!_process || _process->state() != QProcess::Running)
+        return;
+    // A zero wait only polls the pipe: what is there is read into the buffer, and reported.
+    _process->waitForReadyRead(0);
+    _read_output();
+}
+
 void ConsoleProcess::_read_output()
 {
     if (!_process)

@@ -72,6 +72,9 @@ public:
     void wait_for_end(int timeout_ms);
     // kill_tree, and ends what earlier children left running in their groups.
     void end_all();
+    // Reports at once, through output_ready, what the child has written so far and not yet been
+    // reported (what lies in the pipe included), without waiting for the event loop.
+    void read_pending_output();
 
 signals:
     void output_ready(const QString &text);

@@ -46,6 +46,18 @@ void PythonRunner::run_file(const QString &file_path, const QString &working_dir
     _process->start(interpreter(), {file_path}, working_dir);
 }
 
+void PythonRunner::run_with_arguments(const QStringList &arguments, const QString &working_dir)
+{
+    if (is_running())
+        return;
+    _process->start(interpreter(), arguments, working_dir);
+}
+
+void PythonRunner::read_pending_output()
+{
+    _process->read_pending_output();
+}
+
 void PythonRunner::stop()
 {
     _process->kill_tree();

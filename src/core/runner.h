@@ -4,6 +4,7 @@
 // is a ConsoleProcess's.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class ConsoleProcess;
 
@@ -20,6 +21,11 @@ public:
 
     // Starts the interpreter on the file in working_dir; ignored while a program runs.
     void run_file(const QString &file_path, const QString &working_dir);
+    // Starts the interpreter with these arguments (a debugger and the file, say) in working_dir;
+    // ignored while a program runs.
+    void run_with_arguments(const QStringList &arguments, const QString &working_dir);
+    // Reports at once what the program has printed and not yet been reported.
+    void read_pending_output();
     // Kills the program and everything it started.
     void stop();
     // Waits up to timeout_ms for a running program to end (its finished is emitted within).

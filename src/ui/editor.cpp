@@ -121,7 +121,7 @@ int CodeEditor::line_number_area_width() const
     int digits = 1;
     for (int count = std::max(1, blockCount()); count >= 10; count /= 10)
         ++digits;
-    return 12 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
+    return 12 + GUTTER_MARK_WIDTH + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
 }
 
 void CodeEditor::_update_line_number_area_width(int)
@@ -223,6 +223,7 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
             painter.setPen(issue_lines.contains(n) ? issue_pen : normal_pen);
             painter.drawText(0, int(top), _line_number_area->width() - 6, line_height, Qt::AlignRight,
                              QString::number(line_number_for(n, current)));
+            _paint_debug_marks(painter, n, int(top), line_height);
         }
         block = block.next();
         top = bottom;

@@ -45,7 +45,9 @@ class CodeEditor : public QPlainTextEdit
 public:
     // The editor's extra selections, one list per concern; the editor merges them into what it
     // shows. Callers set or clear their own layer only.
-    enum class HighlightLayer { CurrentLine, Issues, SearchMatches, Occurrences, Flash };
+    enum class HighlightLayer { CurrentLine, ExecutionLine, Issues, SearchMatches, Occurrences, Flash };
+    // The gutter's column left of the numbers, for breakpoint dots and the debugger's arrow.
+    static constexpr int GUTTER_MARK_WIDTH = 14;
 
     explicit CodeEditor(QWidget *parent = nullptr);
     ~CodeEditor() override;
@@ -105,6 +107,27 @@ public:
     // The lines holding an issue, each once, in the order the issue lists name them.
     QList<int> error_line_numbers() const;
 
+    // --- debugger marks (editor_debug_marks.cpp)
+    // The line (1-based) the debugger stopped on: shaded, marked with an arrow in the gutter and
+    // scrolled into view; 0 clears it. The mark is anchored to the text, so it moves with edits.
+    void set_execution_line(int line);
+    // The marked line now (after edits), 0 when none.
+    int execution_line() const;
+    // The text was edited since the program started: the mark is drawn as an outline on a paler
+    // line, since the program runs code that no longer reads like this.
+    void set_execution_source_changed(bool changed);
+    bool execution_source_changed() const { return _execution_source_changed; }
+    // Breakpoints, 1-based lines in ascending order. They are anchored to the text: edits move
+    // them with their lines, and a deleted line takes its breakpoint along.
+    QList<int> breakpoint_lines() const;
+    // Replaces the breakpoints without emitting breakpoints_changed (the debugger's answer).
+    void set_breakpoint_lines(const QList<int> &lines);
+    // Removes the breakpoint on the line, or sets one there; a line without code (blank or only
+    // a comment) puts it on the next line that has some. Emits breakpoints_changed.
+    void toggle_breakpoint(int line);
+    // The 1-based line at y (pixels in the viewport and gutter), 0 below the last line.
+    int line_at_y(int y) const;
+
     // --- multi-occurrence editing (editor_multicursor.cpp)
     bool occurrence_editing() const { return _multi_cursor_active; }
 
@@ -128,6 +151,8 @@ signals:
     void find_requested();
     // Multi-occurrence editing began or ended: the status line to show, empty when it ended.
     void occurrence_status_changed(const QString &status);
+    // A breakpoint was set or removed by the user (a gutter click): the lines now.
+    void breakpoints_changed(const QList<int> &lines);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -159,6 +184,14 @@ private:
     void _update_issue_layer();
     // The only writer of the extra selections: every layer in a fixed order.
     void _merge_highlights();
+
+    // --- debugger marks (editor_debug_marks.cpp)
+    // Paints the breakpoint dot and the execution arrow of one gutter row.
+    void _paint_debug_marks(QPainter &painter, int line, int top, int height);
+    void _gutter_clicked(const QPoint &position);
+    // The line of a breakpoint's cursor, 0 once its line has been deleted.
+    int _breakpoint_line(const QTextCursor &cursor) const;
+    void _update_execution_layer();
 
     // --- diagnostics (editor_diagnostics.cpp)
     void _setup_diagnostics();
@@ -232,10 +265,14 @@ private:
     LineNumberArea *_line_number_area = nullptr;
     bool _resizing_gutter = false; // the viewport's size is changing for the gutter's width
     PythonHighlighter *_highlighter = nullptr;
-    std::array<QList<QTextEdit::ExtraSelection>, 5> _layers;
+    std::array<QList<QTextEdit::ExtraSelection>, std::size_t(HighlightLayer::Flash) + 1> _layers;
     QTimer *_flash_timer = nullptr;
     std::optional<int> _error_line_mark;
     int _error_line_mark_revision = -1;
+    // Debugger marks, anchored in the text so that they move with edits.
+    QList<QTextCursor> _breakpoints;
+    std::optional<QTextCursor> _execution_line;
+    bool _execution_source_changed = false;
 
     // State of the diagnostics: the issue lists shown, the worker that runs the passes (its
     // latest() pass answers a re-ask for the same text and line) and the copy of the text that

@@ -3,6 +3,7 @@
 #include "ui/editor.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 
 LineNumberArea::LineNumberArea(CodeEditor *editor) : QWidget(editor), _editor(editor) {}
 
@@ -24,4 +25,14 @@ bool LineNumberArea::event(QEvent *event)
         return true;
     }
     return QWidget::event(event);
+}
+
+void LineNumberArea::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        _editor->_gutter_clicked(event->position().toPoint());
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }

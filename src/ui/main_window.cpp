@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
+#include "core/debug_channel.h"
 #include "core/runner.h"
+#include "ui/debug_session.h"
 #include "ui/editor.h"
 #include "ui/explorer.h"
 #include "ui/find_bar.h"
@@ -10,6 +12,7 @@
 #include "ui/run_session.h"
 #include "ui/terminal.h"
 #include "ui/update_check.h"
+#include "ui/variables_view.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -136,6 +139,32 @@ void MainWindow::_build_widgets()
     connect(_run_session, &RunSession::ended_in_traceback, this, &MainWindow::_mark_traceback_end);
     // Tracebacks line up under the source lines they quote only in the editor's monospace font.
     output_panel->follow_font_of(editor);
+
+    _variables_view = new VariablesView;
+    _variables_view->setObjectName(QStringLiteral("variables_view"));
+    _debug_session = new DebugSession(_run_session, output_panel, editor, _variables_view,
+                                      [this] { return _current_file_path.value_or(QString()); }, this);
+    _debug_session->setObjectName(QStringLiteral("debug_session"));
+    _debug_session->set_script_path(debugger_script_path(resource_dir()));
+    connect(_debug_session, &DebugSession::status_changed, this, [this](const QString &message) { statusBar()->showMessage(message); });
+    connect(_debug_session, &DebugSession::active_changed, this, [this](bool active) {
+        _set_debug_controls();
+        // The program's end, or its traceback, is in the Output view.
+        if (!active && _bottom_tabs->currentWidget() == _variables_view)
+            _bottom_tabs->setCurrentWidget(_output_container);
+    });
+    // Running freely, the program's output is what there is to see.
+    connect(_debug_session, &DebugSession::resumed, this, [this] { _bottom_tabs->setCurrentWidget(_output_container); });
+    connect(_debug_session, &DebugSession::paused_changed, this, [this](bool paused) {
+        _set_debug_controls();
+        if (paused)
+            _show_variables();
+    });
+    // The program asks for input: its answer area is in the Output tab.
+    connect(_run_session, &RunSession::prompt_shown, this, [this] {
+        if (_debug_session->is_active())
+            _bottom_tabs->setCurrentWidget(_output_container);
+    });
 }
 
 void MainWindow::_build_layout()
@@ -164,6 +193,9 @@ void MainWindow::_build_layout()
     title_bar->setObjectName(QStringLiteral("output_title_bar"));
     _stop_running_button = add_panel_button(title_bar, QStringLiteral("play"), QStringLiteral("Run the current Python file"));
     _stop_running_button->setObjectName(QStringLiteral("run_stop_button"));
+    _debug_button = add_panel_button(title_bar, QStringLiteral("debug"), QStringLiteral("Debug the current Python file (F5)"));
+    _debug_button->setObjectName(QStringLiteral("debug_button"));
+    connect(_debug_button, &QPushButton::clicked, this, &MainWindow::_debug_or_continue);
     QPushButton *minimize = add_panel_button(title_bar, QStringLiteral("minimize"), QStringLiteral("Minimize output and terminal"));
     minimize->setObjectName(QStringLiteral("output_minimize_button"));
     QPushButton *maximize = add_panel_button(title_bar, QStringLiteral("maximize"), QStringLiteral("Maximize or restore output"));
@@ -175,6 +207,7 @@ void MainWindow::_build_layout()
     output_layout->addWidget(output_panel);
 
     _bottom_tabs->addTab(terminal_panel, QStringLiteral("Terminal"));
+    _bottom_tabs->addTab(_variables_view, QStringLiteral("Variables"));
     _bottom_tabs->setCurrentIndex(0);
 
     _editor_and_output->setStretchFactor(0, 3);
@@ -184,7 +217,7 @@ void MainWindow::_build_layout()
     _main_splitter->setSizes({220, 980});
 
     _layout = new PanelLayout({this, _main_splitter, _editor_and_output, _editor_stack, _editor_container, explorer,
-                               _bottom_tabs, _output_container, terminal_panel, _output_orientation_button},
+                               _bottom_tabs, _output_container, terminal_panel, _output_orientation_button, _variables_view},
                               this);
     using Pane = PanelLayout::Pane;
     connect(_layout, &PanelLayout::message, statusBar(), [this](const QString &text) { statusBar()->showMessage(text); });

@@ -27,6 +27,8 @@ class InlineInputOutput;
 class PanelLayout;
 class PythonRunner;
 class RunSession;
+class DebugSession;
+class VariablesView;
 class QAction;
 class QFileSystemWatcher;
 class QLabel;
@@ -84,6 +86,8 @@ public:
     // --- run commands (main_window_run.cpp; the run itself is RunSession's)
     void run_file();
     void stop_running();
+    // Runs the current file under the debugger, checked and saved as for run_file.
+    void debug_file();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -214,4 +218,17 @@ private:
     RunSession *_run_session = nullptr;
     QAction *_stop_running_action = nullptr;
     QPushButton *_stop_running_button = nullptr;
+
+    // --- debugging (main_window_run.cpp; the session itself is DebugSession's)
+    // The checks and the save a run or a debug run needs first; false when nothing may start.
+    bool _prepare_run(QString &path, QString &folder, QStringList &messages);
+    // F5: Continue while the debugger waits, else Debug File.
+    void _debug_or_continue();
+    void _set_debug_controls();
+    void _show_variables();
+    VariablesView *_variables_view = nullptr;
+    DebugSession *_debug_session = nullptr;
+    QPushButton *_debug_button = nullptr;
+    QAction *_debug_action = nullptr;
+    QList<QAction *> _paused_actions;
 };

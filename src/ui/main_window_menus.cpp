@@ -5,6 +5,7 @@
 #include "core/runner.h"
 #include "core/version.h"
 #include "ui/dialogs.h"
+#include "ui/debug_session.h"
 #include "ui/editor.h"
 #include "ui/explorer.h"
 #include "ui/inline_output.h"
@@ -146,6 +147,18 @@ void MainWindow::_build_menu_and_shortcuts()
     add(run, QStringLiteral("Run File"), keys("Ctrl+R"), [this] { run_file(); });
     _stop_running_action = add(run, QStringLiteral("Stop Running"), keys("Ctrl+."), [this] { stop_running(); });
     _stop_running_action->setEnabled(false);
+    // F5 starts a debug run; while the debugger waits, the same key is Continue (only one of
+    // the two actions is enabled at a time, so the key is never ambiguous).
+    _debug_action = add(run, QStringLiteral("Debug File"), keys("F5"), [this] { _debug_or_continue(); });
+    run->addSeparator();
+    _paused_actions = {
+        add(run, QStringLiteral("Continue"), keys("F5"), [this] { _debug_or_continue(); }),
+        add(run, QStringLiteral("Step Over"), keys("F10"), [this] { _debug_session->step_over(); }),
+        add(run, QStringLiteral("Step Into"), keys("F11"), [this] { _debug_session->step_into(); }),
+        add(run, QStringLiteral("Step Out"), keys("Shift+F11"), [this] { _debug_session->step_out(); }),
+    };
+    for (QAction *action : std::as_const(_paused_actions))
+        action->setEnabled(false);
 
     QMenu *view = bar->addMenu(QStringLiteral("&View"));
     add(view, QStringLiteral("Show Explorer"), QKeySequence(), [this] { _layout->show_explorer(); });

@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include "core/traceback_links.h"
+#include "ui/debug_session.h"
 #include "ui/dialogs.h"
 #include "ui/editor.h"
 #include "ui/explorer.h"
@@ -9,30 +10,75 @@
 #include "ui/panel_layout.h"
 #include "ui/run_session.h"
 #include "ui/terminal.h"
+#include "ui/variables_view.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
 
-void MainWindow::run_file()
+bool MainWindow::_prepare_run(QString &path, QString &folder, QStringList &messages)
 {
     const bool titled = _current_file_path && !_current_file_path->isEmpty();
     // Save As cancelled or the write failed (and reported): nothing runs.
     if ((!titled || editor->document()->isModified()) && !save_file())
-        return;
-    const QString path = *_current_file_path;
-    const QString folder = (_current_folder && !_current_folder->isEmpty()) ? *_current_folder
-                                                                             : QFileInfo(path).absolutePath();
+        return false;
+    path = *_current_file_path;
+    folder = (_current_folder && !_current_folder->isEmpty()) ? *_current_folder : QFileInfo(path).absolutePath();
 
-    const QStringList messages = editor->get_error_messages();
+    messages = editor->get_error_messages();
     explorer->set_error_count(path, int(messages.size()));
 
     // A completion popup left open would keep taking keys meant for the program.
     editor->hide_completion_popup();
     _layout->show_bottom(PanelLayout::Pane::Output);
     editor->clear_error_line_mark();
-    _run_session->start(path, folder, messages);
+    return true;
+}
+
+void MainWindow::run_file()
+{
+    QString path;
+    QString folder;
+    QStringList messages;
+    if (_prepare_run(path, folder, messages))
+        _run_session->start(path, folder, messages);
+}
+
+void MainWindow::debug_file()
+{
+    QString path;
+    QString folder;
+    QStringList messages;
+    if (_prepare_run(path, folder, messages))
+        _debug_session->start(path, folder, messages);
+}
+
+void MainWindow::_debug_or_continue()
+{
+    if (_debug_session->is_paused())
+        _debug_session->resume();
+    else if (!_debug_session->is_active())
+        debug_file();
+}
+
+void MainWindow::_set_debug_controls()
+{
+    const bool active = _debug_session->is_active();
+    const bool paused = _debug_session->is_paused();
+    if (_debug_action)
+        _debug_action->setEnabled(!active);
+    for (QAction *action : std::as_const(_paused_actions))
+        action->setEnabled(paused);
+    _debug_button->setToolTip(paused ? QStringLiteral("Continue (F5)") : QStringLiteral("Debug the current Python file (F5)"));
+}
+
+void MainWindow::_show_variables()
+{
+    if (_bottom_tabs->isVisible())
+        _bottom_tabs->setCurrentWidget(_variables_view);
+    else
+        _layout->show_bottom(PanelLayout::Pane::Variables);
 }
 
 std::optional<QString> MainWindow::_traceback_file(const QString &path) const

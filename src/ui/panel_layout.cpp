@@ -39,6 +39,10 @@ void PanelLayout::_apply_sizes()
 
 void PanelLayout::_set_current_tab(Pane tab)
 {
+    if (tab == Pane::Variables && _w.variables_page) {
+        _w.bottom_tabs->setCurrentWidget(_w.variables_page);
+        return;
+    }
     const bool terminal = tab == Pane::Terminal;
     _w.bottom_tabs->setCurrentWidget(terminal ? static_cast<QWidget *>(_w.terminal) : _w.output_page);
     if (terminal)
@@ -116,7 +120,7 @@ void PanelLayout::show_bottom(Pane tab)
     apply();
     _bottom_minimized = false;
     _w.bottom_tabs->show();
-    _set_current_tab(tab == Pane::Output ? Pane::Output : Pane::Terminal);
+    _set_current_tab(tab == Pane::Explorer ? Pane::Output : tab);
 }
 
 void PanelLayout::restore_default()

@@ -21,7 +21,7 @@ public:
     // Where the Output and Terminal tabs sit beside the editor.
     enum class Orientation { Below, Right };
     // The panels that can be maximised.
-    enum class Pane { Explorer, Output, Terminal };
+    enum class Pane { Explorer, Output, Terminal, Variables };
 
     // The widgets the layout arranges; all are owned by the window and outlive this object.
     struct Widgets
@@ -36,6 +36,8 @@ public:
         QWidget *output_page = nullptr;
         TerminalPanel *terminal = nullptr;
         QPushButton *orientation_button = nullptr;
+        // The debugger's Variables tab.
+        QWidget *variables_page = nullptr;
     };
 
     PanelLayout(const Widgets &widgets, QObject *parent = nullptr);
@@ -47,7 +49,7 @@ public:
     // The second press for the same pane restores.
     void toggle_maximized(Pane pane);
     void show_explorer();
-    // Shows the bottom tabs with the Output (Pane::Output) or the Terminal tab current.
+    // Shows the bottom tabs with the Output (Pane::Output), Terminal or Variables tab current.
     void show_bottom(Pane tab);
     // Nothing minimised or maximised.
     void restore_default();

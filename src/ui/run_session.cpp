@@ -36,6 +36,23 @@ bool RunSession::is_running() const
 
 void RunSession::start(const QString &path, const QString &folder, const QStringList &issues)
 {
+    _start(path, folder, issues, {});
+}
+
+void RunSession::start_debug(const QString &path, const QString &folder, const QStringList &issues,
+                             const QStringList &interpreter_arguments)
+{
+    _start(path, folder, issues, interpreter_arguments);
+}
+
+void RunSession::flush_output()
+{
+    _runner->read_pending_output();
+}
+
+void RunSession::_start(const QString &path, const QString &folder, const QStringList &issues,
+                        const QStringList &interpreter_arguments)
+{
     if (_runner->is_running()) {
         // The old program ends (its stop and finish lines go with the view's old text) before
         // the new one starts.
@@ -62,8 +79,13 @@ void RunSession::start(const QString &path, const QString &folder, const QString
         return;
     }
 
-    _append_output(QStringLiteral("Running at %1\n").arg(path));
-    _runner->run_file(path, folder);
+    if (interpreter_arguments.isEmpty()) {
+        _append_output(QStringLiteral("Running at %1\n").arg(path));
+        _runner->run_file(path, folder);
+    } else {
+        _append_output(QStringLiteral("Debugging at %1\n").arg(path));
+        _runner->run_with_arguments(interpreter_arguments, folder);
+    }
     if (!_runner->is_running())
         return; // the start failed at once and has been reported
     _view->set_interrupt_enabled(true);

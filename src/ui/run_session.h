@@ -22,6 +22,12 @@ public:
     // nothing; otherwise runs the file in the folder. A program that is still running is
     // stopped first.
     void start(const QString &path, const QString &folder, const QStringList &issues);
+    // As start, but the interpreter is given these arguments (a debugger that runs the file)
+    // and the view says "Debugging at <path>".
+    void start_debug(const QString &path, const QString &folder, const QStringList &issues,
+                     const QStringList &interpreter_arguments);
+    // Shows at once what the program has printed so far (before a debugger stop is shown).
+    void flush_output();
     // Kills the running program with everything it started and says so; nothing when idle.
     void stop();
     bool is_running() const;
@@ -41,6 +47,8 @@ signals:
     void ended_in_traceback(const QString &path, int line);
 
 private:
+    void _start(const QString &path, const QString &folder, const QStringList &issues,
+                const QStringList &interpreter_arguments);
     void _append_output(const QString &text);
     void _append_report(const QString &text);
     void _send_input(const QString &text);

@@ -1,3 +1,8 @@
 # The real program under Xvfb: its window must be mapped and painted in the dark theme.
 add_test(NAME smoke_xvfb COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke_xvfb.sh $<TARGET_FILE:ostrel>)
 set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 90)
+
+# Debugging in the real window under a window manager: F5, F10, F10, F5 on a program whose lines
+# each write a file; every file must appear exactly when its line has been stepped over.
+add_test(NAME flow_xvfb_debug COMMAND ${CMAKE_SOURCE_DIR}/tests/flow_xvfb_debug.sh $<TARGET_FILE:ostrel>)
+set_tests_properties(flow_xvfb_debug PROPERTIES TIMEOUT 120)

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Debugging with the real program on a virtual X display under a window manager, keys typed with
+# xdotool: F5 stops before the first line, F10 twice, F5 to the end, on a program whose lines each
+# write a file. Each file must appear exactly once its line has been stepped over, and the program
+# must end with the session. Screenshots go to <out> when given.
+# Usage: flow_xvfb_debug.sh <ostrel binary> [<screenshot folder>]
+set -uo pipefail
+
+binary=${1:?usage: flow_xvfb_debug.sh <ostrel binary> [<screenshot folder>]}
+out=${2:-}
+
+if [ -z "${OSTREL_DEBUG_FLOW_ON_DISPLAY:-}" ]; then
+    for tool in xvfb-run xauth xdotool openbox; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+    done
+    exec env OSTREL_DEBUG_FLOW_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM PYTHONUNBUFFERED
+work=$(mktemp -d)
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
+project="$HOME/steps"
+mkdir -p "$project"
+cat > "$project/main.py" <<'EOF'
+open('one.txt', 'w').write('1')
+open('two.txt', 'w').write('2')
+open('three.txt', 'w').write('3')
+print('all written')
+EOF
+printf '{"project": "%s", "file": "%s"}' "$project" "$project/main.py" > "$HOME/.ostrel_recent.json"
+
+wm_pid=""
+app_pid=""
+cleanup() {
+    for pid in $app_pid $wm_pid; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    shot fail
+    echo "--- program output ---" >&2
+    cat "$work/ostrel.log" >&2
+    exit 1
+}
+shot() { [ -n "$out" ] && import -window root "$out/debug_$1.png"; }
+files() { (cd "$project" && ls -1 ./*.txt 2>/dev/null | tr '\n' ' '); }
+# Waits up to 10 s for the files on disk to be exactly the expected list.
+expect_files() {
+    for _ in $(seq 100); do
+        [ "$(files)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "after $2: files are '$(files)', expected '$1'"
+}
+# The files must stay as they are for a while: nothing runs ahead of the debugger.
+hold_files() {
+    sleep 0.8
+    [ "$(files)" = "$1" ] || fail "after $2: files are '$(files)', expected to stay '$1'"
+}
+
+openbox >/dev/null 2>&1 & wm_pid=$!
+sleep 0.5
+"$binary" > "$work/ostrel.log" 2>&1 & app_pid=$!
+wid=""
+for _ in $(seq 100); do
+    wid=$(xdotool search --onlyvisible --name " — Ostrel" 2>/dev/null | head -1)
+    [ -n "$wid" ] && break
+    sleep 0.2
+done
+[ -n "$wid" ] || fail "the window did not appear"
+sleep 1.5
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+sleep 0.3
+shot 1_open
+
+xdotool key F5
+hold_files "" "F5 (stopped before line 1)"
+shot 2_first_line
+xdotool key F10
+expect_files "./one.txt " "F10 over line 1"
+hold_files "./one.txt " "F10 over line 1"
+xdotool key F10
+expect_files "./one.txt ./two.txt " "F10 over line 2"
+hold_files "./one.txt ./two.txt " "F10 over line 2"
+shot 3_line_3
+xdotool key F5
+expect_files "./one.txt ./three.txt ./two.txt " "F5 to the end"
+sleep 1
+shot 4_finished
+if ! kill -0 "$app_pid" 2>/dev/null; then
+    fail "the program ended"
+fi
+if pgrep -f "ostrel_debug.py" -u "$(id -u)" -a | grep -q "$project"; then
+    fail "the debugged program still runs after its end"
+fi
+echo "PASS: each file appeared right after its line was stepped over"

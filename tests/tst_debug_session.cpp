@@ -1,0 +1,510 @@
+// Debugging the current file from the window, with a real interpreter: F5 stops at the first
+// line with the line marked, F10 steps, gutter breakpoints, the Variables view, an exception stop,
+// Stop, the issue report, input answered in the Output view, edits during a session, and the
+// window closing.
+#include "core/runner.h"
+#include "ui/debug_session.h"
+#include "ui/editor.h"
+#include "ui/inline_output.h"
+#include "ui/line_number_area.h"
+#include "ui/main_window.h"
+#include "process_test_support.h"
+#include "scripted_dialogs.h"
+#include "test_support.h"
+#include "window_probe.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBlock>
+
+namespace {
+
+constexpr int WAIT_MS = 15000;
+
+} // namespace
+
+class TstDebugSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void f5_stops_at_the_first_line_and_f10_steps();
+    void gutter_click_sets_a_breakpoint_that_continue_stops_at();
+    void breakpoint_on_a_line_without_code_moves_to_the_next();
+    void breakpoints_move_with_edits();
+    void variables_show_values_and_mark_changed_ones();
+    void exception_stops_on_the_raising_line_then_prints_the_traceback();
+    void stop_ends_the_program_and_its_children_data();
+    void stop_ends_the_program_and_its_children();
+    void issues_block_the_debug_run();
+    void programs_that_break_the_debugger_are_reported_data();
+    void programs_that_break_the_debugger_are_reported();
+    void missing_debugger_is_reported();
+    void input_is_answered_in_the_output_view();
+    void editing_during_a_session_says_source_changed();
+    void closing_the_window_ends_the_program();
+
+private:
+    // Writes the program, opens it and presses F5; waits for the first stop.
+    void start(const QByteArray &source);
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Presses the key and waits for the next stop.
+    void step(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void wait_end();
+    QString output() const { return output_panel_of(*_window)->toPlainText(); }
+    DebugSession *session() const { return part<DebugSession>(*_window, "debug_session"); }
+    CodeEditor *editor() const { return editor_of(*_window); }
+    QTableWidget *table() const { return part<QTableWidget>(*_window, "variables_table"); }
+    QString header() const { return part<QLabel>(*_window, "debug_header")->text(); }
+    // The value column of the row named name, a null string when there is none.
+    QString value_of(const QString &name) const;
+    bool changed(const QString &name) const;
+    int row_of(const QString &name) const;
+
+    QTemporaryDir *_dir = nullptr;
+    MainWindow *_window = nullptr;
+    ScriptedDialogs *_dialogs = nullptr;
+    QString _path;
+    int _stops = 0;
+};
+
+void TstDebugSession::initTestCase()
+{
+    QVERIFY2(!test_python().isEmpty(), "python3 is needed for these tests");
+}
+
+void TstDebugSession::init()
+{
+    _dir = new QTemporaryDir;
+    _dialogs = ScriptedDialogs::install();
+    _window = new MainWindow;
+    _window->findChild<PythonRunner *>("python_runner")->set_interpreter(test_python());
+    _stops = 0;
+    connect(session(), &DebugSession::paused_changed, this, [this](bool paused) { _stops += paused ? 1 : 0; });
+    _window->show();
+    QVERIFY(QTest::qWaitForWindowActive(_window));
+}
+
+void TstDebugSession::cleanup()
+{
+    delete _window;
+    _window = nullptr;
+    Dialogs::install(nullptr);
+    delete _dir;
+    _dir = nullptr;
+}
+
+void TstDebugSession::start(const QByteArray &source)
+{
+    _path = _dir->filePath(QStringLiteral("prog.py"));
+    QFile file(_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(source);
+    file.close();
+    _window->open_file(_path);
+    editor()->setFocus();
+    step(Qt::Key_F5);
+}
+
+void TstDebugSession::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : _window;
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+void TstDebugSession::step(int key, Qt::KeyboardModifiers modifiers)
+{
+    const int before = _stops;
+    press(key, modifiers);
+    QVERIFY2(QTest::qWaitFor([&] { return _stops > before || !session()->is_active(); }, WAIT_MS), "no stop");
+    QVERIFY2(_stops > before, qPrintable(QStringLiteral("the session ended:\n") + output()));
+}
+
+void TstDebugSession::wait_end()
+{
+    QVERIFY(QTest::qWaitFor([&] { return !session()->is_active(); }, WAIT_MS));
+    QTRY_VERIFY(output().contains(QStringLiteral("Process finished with exit code")));
+}
+
+int TstDebugSession::row_of(const QString &name) const
+{
+    for (int row = 0; row < table()->rowCount(); ++row)
+        if (table()->item(row, 0)->text() == name)
+            return row;
+    return -1;
+}
+
+QString TstDebugSession::value_of(const QString &name) const
+{
+    const int row = row_of(name);
+    return row < 0 ? QString() : table()->item(row, 2)->text();
+}
+
+bool TstDebugSession::changed(const QString &name) const
+{
+    const int row = row_of(name);
+    return row >= 0 && table()->item(row, 0)->background().style() != Qt::NoBrush;
+}
+
+void TstDebugSession::f5_stops_at_the_first_line_and_f10_steps()
+{
+    start("a = 1\n"
+          "print('one')\n"
+          "b = 2\n");
+    QCOMPARE(editor()->execution_line(), 1);
+    QVERIFY(session()->is_paused());
+    QVERIFY(output().contains(QStringLiteral("Debugging at ") + _path));
+    // The shaded line is among the editor's extra selections.
+    const QList<QTextEdit::ExtraSelection> shown = editor()->extraSelections();
+    QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](const QTextEdit::ExtraSelection &s) {
+        return s.cursor.blockNumber() == 0 && s.format.background().color() == QColor(QStringLiteral("#4d4a1c"));
+    }));
+    QCOMPARE(part<QTabWidget>(*_window, "bottom_tabs")->currentWidget()->objectName(), QStringLiteral("variables_view"));
+    QVERIFY(action_of(*_window, QStringLiteral("Step Over"))->isEnabled());
+    QVERIFY(!action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
+
+    step(Qt::Key_F10);
+    QCOMPARE(editor()->execution_line(), 2);
+    QVERIFY(!output().contains(QStringLiteral("one")));
+    // The Variables view's button does what the key does.
+    const int before = _stops;
+    QTest::mouseClick(part<QPushButton>(*_window, "debug_step_over_button"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(_stops > before, WAIT_MS);
+    QCOMPARE(editor()->execution_line(), 3);
+    // The program's output is shown before the stop after its line.
+    QVERIFY(output().contains(QStringLiteral("one\n")));
+
+    press(Qt::Key_F5);
+    wait_end();
+    QCOMPARE(editor()->execution_line(), 0);
+    QVERIFY(output().contains(QStringLiteral("Process finished with exit code 0")));
+    QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
+    QVERIFY(!action_of(*_window, QStringLiteral("Step Over"))->isEnabled());
+}
+
+void TstDebugSession::gutter_click_sets_a_breakpoint_that_continue_stops_at()
+{
+    const QByteArray source = "def f(x):\n"
+                              "    return x * 2\n"
+                              "total = 0\n"
+                              "for i in range(3):\n"
+                              "    total += f(i)\n"
+                              "print('total', total)\n";
+    _path = _dir->filePath(QStringLiteral("prog.py"));
+    QFile file(_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(source);
+    file.close();
+    _window->open_file(_path);
+
+    // A click in the gutter beside line 2 sets a breakpoint; a second click removes it.
+    auto *gutter = editor()->findChild<LineNumberArea *>();
+    QVERIFY(gutter);
+    const QRect line2 = editor()->cursorRect(QTextCursor(editor()->document()->findBlockByNumber(1)));
+    const QPoint at(4, line2.center().y());
+    QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
+    QCOMPARE(editor()->breakpoint_lines(), QList<int>{2});
+    QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
+    QCOMPARE(editor()->breakpoint_lines(), QList<int>{});
+    QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
+
+    editor()->setFocus();
+    step(Qt::Key_F5);
+    QCOMPARE(editor()->execution_line(), 1);
+    step(Qt::Key_F5);
+    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(value_of(QStringLiteral("x")), QStringLiteral("0"));
+    step(Qt::Key_F5);
+    QCOMPARE(value_of(QStringLiteral("x")), QStringLiteral("1"));
+
+    // Removed during the session: Continue runs to the end.
+    QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
+    QCOMPARE(editor()->breakpoint_lines(), QList<int>{});
+    press(Qt::Key_F5);
+    wait_end();
+    QVERIFY(output().contains(QStringLiteral("total 6")));
+}
+
+void TstDebugSession::breakpoint_on_a_line_without_code_moves_to_the_next()
+{
+    editor()->setPlainText(QStringLiteral("a = 1\n\n# note\nb = 2\n"));
+    editor()->toggle_breakpoint(2);
+    QCOMPARE(editor()->breakpoint_lines(), QList<int>{4});
+    // Toggling the blank line again removes the breakpoint it placed.
+    editor()->toggle_breakpoint(2);
+    QCOMPARE(editor()->breakpoint_lines(), QList<int>{});
+    editor()->toggle_breakpoint(4);
+    editor()->toggle_breakpoint(1);
+    QCOMPARE(editor()->breakpoint_lines(), (QList<int>{1, 4}));
+}
+
+void TstDebugSession::breakpoints_move_with_edits()
+{
+    editor()->setPlainText(QStringLiteral("a = 1\nb = 2\nc = 3\n"));
+    editor()->toggle_breakpoint(2);
+    editor()->toggle_breakpoint(3);
+    QTextCursor cursor(editor()->document());
+    cursor.insertText(QStringLiteral("x = 0\ny = 0\n"));
+    QCOMPARE(editor()->breakpoint_lines(), (QList<int>{4, 5}));
+    // Deleting a line takes its breakpoint along.
+    QTextCursor line(editor()->document()->findBlockByNumber(3));
+    line.select(QTextCursor::BlockUnderCursor);
+    line.removeSelectedText();
+    QCOMPARE(editor()->breakpoint_lines(), QList<int>{4});
+}
+
+void TstDebugSession::variables_show_values_and_mark_changed_ones()
+{
+    start("def area(w, h):\n"
+          "    result = w * h\n"
+          "    return result\n"
+          "count = 1\n"
+          "name = 'box'\n"
+          "count = 2\n"
+          "size = area(3, 4)\n"
+          "print(size)\n");
+    step(Qt::Key_F10);
+    step(Qt::Key_F10);
+    QCOMPARE(value_of(QStringLiteral("count  (global)")), QStringLiteral("1"));
+    QVERIFY(changed(QStringLiteral("count  (global)")));
+    step(Qt::Key_F10);
+    QCOMPARE(value_of(QStringLiteral("name  (global)")), QStringLiteral("'box'"));
+    QVERIFY(changed(QStringLiteral("name  (global)")));
+    QVERIFY(!changed(QStringLiteral("count  (global)")));
+    const int row = row_of(QStringLiteral("name  (global)"));
+    QCOMPARE(table()->item(row, 1)->text(), QStringLiteral("str"));
+    step(Qt::Key_F10);
+    QCOMPARE(value_of(QStringLiteral("count  (global)")), QStringLiteral("2"));
+    QVERIFY(changed(QStringLiteral("count  (global)")));
+
+    step(Qt::Key_F11);
+    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(part<QLabel>(*_window, "call_stack_label")->text(), QStringLiteral("<module> \u2192 area"));
+    QCOMPARE(value_of(QStringLiteral("w")), QStringLiteral("3"));
+    QCOMPARE(value_of(QStringLiteral("h")), QStringLiteral("4"));
+    // Step Out lands on the caller's next line.
+    step(Qt::Key_F11, Qt::ShiftModifier);
+    QCOMPARE(editor()->execution_line(), 8);
+    QCOMPARE(value_of(QStringLiteral("size  (global)")), QStringLiteral("12"));
+    QCOMPARE(part<QLabel>(*_window, "call_stack_label")->text(), QStringLiteral("<module>"));
+    press(Qt::Key_F5);
+    wait_end();
+    QCOMPARE(table()->rowCount(), 0);
+    QCOMPARE(header(), QStringLiteral("Debugging ended"));
+}
+
+void TstDebugSession::exception_stops_on_the_raising_line_then_prints_the_traceback()
+{
+    start("values = [1, 2]\n"
+          "print(values[5])\n"
+          "print('never')\n");
+    step(Qt::Key_F5);
+    QCOMPARE(editor()->execution_line(), 2);
+    QLabel *exception = part<QLabel>(*_window, "exception_label");
+    QVERIFY(exception->isVisible());
+    QVERIFY2(exception->text().startsWith(QStringLiteral("IndexError: ")), qPrintable(exception->text()));
+    QVERIFY(header().startsWith(QStringLiteral("Stopped by an exception at line 2")));
+    QVERIFY(!output().contains(QStringLiteral("Traceback")));
+    press(Qt::Key_F5);
+    wait_end();
+    QVERIFY(output().contains(QStringLiteral("Traceback (most recent call last)")));
+    QVERIFY(output().contains(QStringLiteral("IndexError")));
+    QVERIFY(!output().contains(QStringLiteral("never")));
+    QVERIFY(output().contains(QStringLiteral("Process finished with exit code 1")));
+}
+
+void TstDebugSession::stop_ends_the_program_and_its_children_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("paused, Ctrl+.") << true << "key";
+    QTest::newRow("running, Ctrl+.") << false << "key";
+    QTest::newRow("paused, Stop button") << true << "button";
+}
+
+void TstDebugSession::stop_ends_the_program_and_its_children()
+{
+    QFETCH(bool, paused);
+    QFETCH(QString, how);
+    start("import subprocess, time\n"
+          "child = subprocess.Popen(['sleep', '100'])\n"
+          "print('child', child.pid, flush=True)\n"
+          "while True:\n"
+          "    time.sleep(0.05)\n");
+    step(Qt::Key_F10);
+    step(Qt::Key_F10);
+    step(Qt::Key_F10);
+    const qint64 child = QRegularExpression(QStringLiteral("child (\\d+)")).match(output()).captured(1).toLongLong();
+    QVERIFY(child > 0 && process_alive(child));
+    if (!paused) {
+        press(Qt::Key_F5);
+        QTRY_VERIFY(!session()->is_paused());
+        QTest::qWait(200);
+        QVERIFY(session()->is_active());
+    }
+    if (how == QLatin1String("key"))
+        press(Qt::Key_Period, Qt::ControlModifier);
+    else
+        QTest::mouseClick(part<QPushButton>(*_window, "debug_stop_button"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!session()->is_active(), WAIT_MS);
+    QTRY_VERIFY(!process_alive(child));
+    QVERIFY(output().contains(QStringLiteral("Code stop running successfully.")));
+    QCOMPARE(editor()->execution_line(), 0);
+}
+
+void TstDebugSession::issues_block_the_debug_run()
+{
+    _path = _dir->filePath(QStringLiteral("prog.py"));
+    QFile file(_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("pritn('a')\n");
+    file.close();
+    _window->open_file(_path);
+    editor()->setFocus();
+    press(Qt::Key_F5);
+    QTRY_VERIFY(output().startsWith(QStringLiteral("Code Issues  (1 problem)")));
+    QTest::qWait(300);
+    QVERIFY(!session()->is_active());
+    QCOMPARE(_stops, 0);
+    QVERIFY(!output().contains(QStringLiteral("Debugging at")));
+    QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
+}
+
+void TstDebugSession::programs_that_break_the_debugger_are_reported_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("runs_on");
+    // Junk written into every socket the process holds reaches Ostrel's end of the channel.
+    QTest::newRow("junk on the channel")
+        << QByteArray("import os, socket, time\n"
+                      "for fd in os.listdir('/proc/self/fd'):\n"
+                      "    try:\n"
+                      "        s = socket.socket(fileno=int(fd))\n"
+                      "    except OSError:\n"
+                      "        continue\n"
+                      "    try:\n"
+                      "        s.sendall(b'{not json\\n')\n"
+                      "    except OSError:\n"
+                      "        pass\n"
+                      "    s.detach()\n"
+                      "time.sleep(100)\n")
+        << "The debugger sent a message Ostrel cannot read" << false;
+    QTest::newRow("own trace function")
+        << QByteArray("import sys\n"
+                      "sys.settrace(lambda *args: None)\n"
+                      "print('still here')\n")
+        << "Debugging stopped: the program set a trace function of its own" << true;
+}
+
+void TstDebugSession::programs_that_break_the_debugger_are_reported()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, message);
+    QFETCH(bool, runs_on);
+    start(source);
+    press(Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(message), WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!session()->is_active(), WAIT_MS);
+    QCOMPARE(editor()->execution_line(), 0);
+    QCOMPARE(output().contains(QStringLiteral("still here")), runs_on);
+    QVERIFY(output().contains(QStringLiteral("Process finished with exit code")));
+    QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
+}
+
+void TstDebugSession::missing_debugger_is_reported()
+{
+    session()->set_script_path(_dir->filePath(QStringLiteral("no_such_debugger.py")));
+    _path = _dir->filePath(QStringLiteral("prog.py"));
+    QFile file(_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("print('hi')\n");
+    file.close();
+    _window->open_file(_path);
+    editor()->setFocus();
+    press(Qt::Key_F5);
+    QTRY_VERIFY(output().startsWith(QStringLiteral("The debugger is missing from this installation: ")));
+    QVERIFY(!session()->is_active());
+    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
+    QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
+}
+
+void TstDebugSession::input_is_answered_in_the_output_view()
+{
+    start("name = input('Name: ')\n"
+          "print('Hello', name)\n");
+    press(Qt::Key_F10);
+    // The prompt brings the Output tab back, with the keyboard at the answer.
+    QTRY_VERIFY(output().contains(QStringLiteral("Name: ")));
+    QTRY_COMPARE(part<QTabWidget>(*_window, "bottom_tabs")->currentWidget()->objectName(), QStringLiteral("output_container"));
+    QTRY_VERIFY(output_panel_of(*_window)->hasFocus());
+    const int before = _stops;
+    QTest::keyClicks(output_panel_of(*_window), "Ada");
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(_stops > before, WAIT_MS);
+    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(value_of(QStringLiteral("name  (global)")), QStringLiteral("'Ada'"));
+    press(Qt::Key_F5);
+    wait_end();
+    QVERIFY(output().contains(QStringLiteral("Hello Ada")));
+}
+
+void TstDebugSession::editing_during_a_session_says_source_changed()
+{
+    start("a = 1\n"
+          "b = 2\n"
+          "c = 3\n");
+    QVERIFY(!header().contains(QStringLiteral("source changed")));
+    QTextCursor cursor(editor()->document());
+    cursor.insertText(QStringLiteral("# added\n"));
+    QVERIFY(header().contains(QStringLiteral("(source changed)")));
+    QVERIFY(editor()->execution_source_changed());
+    QVERIFY(_window->statusBar()->currentMessage().startsWith(QStringLiteral("Source changed")));
+    // The debugger goes on in the code it started with.
+    step(Qt::Key_F10);
+    QVERIFY(header().startsWith(QStringLiteral("Paused at line 2")));
+    QVERIFY(header().contains(QStringLiteral("(source changed)")));
+    QCOMPARE(editor()->execution_line(), 2);
+
+    // Another file in the editor: no mark on its lines, and stepping in the debugged file goes on.
+    const QString other = _dir->filePath(QStringLiteral("other.py"));
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x = 1\ny = 2\nz = 3\n");
+    file.close();
+    _window->open_file(other);
+    QCOMPARE(_window->current_file_path().value_or(QString()), other);
+    QCOMPARE(editor()->execution_line(), 0);
+    step(Qt::Key_F10);
+    QCOMPARE(editor()->execution_line(), 0);
+    QVERIFY(header().startsWith(QStringLiteral("Paused at line 3")));
+    press(Qt::Key_F5);
+    wait_end();
+    QVERIFY(!header().contains(QStringLiteral("source changed")));
+    QVERIFY(!editor()->execution_source_changed());
+}
+
+void TstDebugSession::closing_the_window_ends_the_program()
+{
+    start("import subprocess, time\n"
+          "child = subprocess.Popen(['sleep', '100'])\n"
+          "print('child', child.pid, flush=True)\n"
+          "time.sleep(100)\n");
+    step(Qt::Key_F10);
+    step(Qt::Key_F10);
+    step(Qt::Key_F10);
+    const qint64 child = QRegularExpression(QStringLiteral("child (\\d+)")).match(output()).captured(1).toLongLong();
+    QVERIFY(child > 0 && process_alive(child));
+    _dialogs->answer(QMessageBox::Yes);
+    QVERIFY(_window->close());
+    QTRY_VERIFY(!process_alive(child));
+    QTRY_VERIFY(!session()->is_active());
+}
+
+OSTREL_TEST_MAIN(TstDebugSession)
+#include "tst_debug_session.moc"

@@ -36,6 +36,8 @@
 
 #include <algorithm>
 
+using namespace ostrel;
+
 namespace {
 
 // Whole modules that parse (none is cut), until 20,000 lines are reached.

@@ -25,6 +25,8 @@
 #include <csignal>
 #include <unistd.h>
 
+using namespace ostrel;
+
 namespace {
 
 constexpr int WAIT_MS = 30000;

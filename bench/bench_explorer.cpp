@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace ostrel;
+
 namespace {
 
 constexpr int FOLDERS = 500;

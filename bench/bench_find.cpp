@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace ostrel;
+
 namespace {
 
 // One line per match: "x" occurs once on every line, the second character tells the lines apart

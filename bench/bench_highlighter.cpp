@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
+using namespace ostrel;
+
 namespace {
 
 // Lines of the modules in name order, cut to 20,000 (no line end after the last).

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace ostrel;
+
 namespace {
 
 struct Case

@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace ostrel;
+
 namespace {
 
 constexpr int LINES = 1'000'000;

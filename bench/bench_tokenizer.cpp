@@ -8,6 +8,8 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 
+using namespace ostrel;
+
 namespace {
 
 // Whole top-level modules in name order until 20,000 lines are reached, then cut to exactly that.

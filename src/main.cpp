@@ -21,6 +21,8 @@
 #include <string>
 #include <variant>
 
+using namespace ostrel;
+
 namespace {
 
 // Set by the start-up benchmark: the program quits right after the main window's first paint.

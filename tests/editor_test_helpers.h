@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+using namespace ostrel;
+
 // Puts the marked text into the editor with the cursor (and selection) where the marks stand.
 inline void set_text_with_cursor(CodeEditor &editor, const QString &marked)
 {

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+using namespace ostrel;
+
 namespace flow {
 
 // The menu bar's action with this text, searched in every menu.

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+using namespace ostrel;
+
 struct DialogCall
 {
     QString kind;   // "question", "ask", "information", "warning", "critical", "text", "open", "save", "folder"

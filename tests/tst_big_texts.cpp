@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+using namespace ostrel;
+
 namespace {
 
 // A Python text of about `lines` lines: code, comments, numbers, f-strings and triple-quoted

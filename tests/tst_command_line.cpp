@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace ostrel;
+
 class TstCommandLine : public QObject
 {
     Q_OBJECT

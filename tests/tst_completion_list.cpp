@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace ostrel;
+
 class TstCompletionList : public QObject
 {
     Q_OBJECT

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace ostrel;
+
 namespace {
 
 QStringList popup_rows(CodeEditor &editor)

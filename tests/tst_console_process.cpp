@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 
+using namespace ostrel;
+
 namespace {
 
 // Stands in for Ostrel in parent_death_ends_the_child: starts `sleep 300` through a

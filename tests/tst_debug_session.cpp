@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QTextBlock>
 
+using namespace ostrel;
+
 namespace {
 
 constexpr int WAIT_MS = 15000;

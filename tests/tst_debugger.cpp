@@ -18,6 +18,8 @@
 #include <csignal>
 #include <unistd.h>
 
+using namespace ostrel;
+
 namespace {
 
 constexpr int WAIT_MS = 15000;

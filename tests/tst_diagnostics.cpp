@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace ostrel;
+
 namespace {
 
 // "line:start-end" per span, an absent end written as nothing after the dash.

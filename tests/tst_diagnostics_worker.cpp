@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <thread>
 
+using namespace ostrel;
+
 namespace {
 
 // A pass that takes a while and names the text it saw in parse_error_message.

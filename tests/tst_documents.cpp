@@ -20,6 +20,8 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace ostrel;
 #endif
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace ostrel;
+
 class TstEditingKeys : public QObject
 {
     Q_OBJECT

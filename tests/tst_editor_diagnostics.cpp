@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QtTest>
 
+using namespace ostrel;
+
 namespace {
 
 QList<int> emitted(const QSignalSpy &spy)

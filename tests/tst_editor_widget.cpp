@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+using namespace ostrel;
+
 namespace {
 
 // Valid Python without look-alikes of built-in names, so a diagnostics pass adds no spans.

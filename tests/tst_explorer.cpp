@@ -21,6 +21,8 @@
 
 #include <memory>
 
+using namespace ostrel;
+
 using namespace explorer_fixture;
 
 namespace {

@@ -25,6 +25,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+using namespace ostrel;
+
 using namespace explorer_fixture;
 
 namespace {

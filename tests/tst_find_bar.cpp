@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace ostrel;
+
 namespace {
 
 const QColor MATCH_BACKGROUND(QStringLiteral("#44475a"));

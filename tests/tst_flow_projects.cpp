@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+using namespace ostrel;
+
 using namespace flow;
 
 namespace {

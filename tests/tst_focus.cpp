@@ -8,6 +8,8 @@
 
 #include "core/recent_project.h"
 
+using namespace ostrel;
+
 class TstFocus : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+using namespace ostrel;
+
 namespace {
 
 // One letter per kind of format, so an expected colouring reads like the line it describes.

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 
+using namespace ostrel;
+
 namespace {
 
 // State notation: '[' is the start of the answer area (none: closed), '^' the selection anchor

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using namespace ostrel;
+
 namespace {
 
 QPushButton *button(MainWindow &w, const char *name)

@@ -32,6 +32,8 @@
 #include <memory>
 #include <optional>
 
+using namespace ostrel;
+
 using OptionalPath = std::optional<QString>;
 Q_DECLARE_METATYPE(OptionalPath)
 

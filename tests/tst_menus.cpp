@@ -20,6 +20,8 @@
 
 #include <memory>
 
+using namespace ostrel;
+
 namespace {
 
 QSettings settings()

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QtTest>
 
+using namespace ostrel;
+
 class TstModuleAttributes : public QObject
 {
     Q_OBJECT

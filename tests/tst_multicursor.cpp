@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace ostrel;
+
 namespace {
 
 const QColor OCCURRENCE_BACKGROUND(QStringLiteral("#4C5BFF"));

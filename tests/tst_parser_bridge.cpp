@@ -7,6 +7,8 @@
 
 #include <csignal>
 
+using namespace ostrel;
+
 using namespace python;
 
 Q_DECLARE_METATYPE(SyntaxErrorInfo::Kind)

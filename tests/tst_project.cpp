@@ -22,6 +22,8 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+
+using namespace ostrel;
 #endif
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QJsonArray>
 
+using namespace ostrel;
+
 namespace {
 
 QString store_folder()

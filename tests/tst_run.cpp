@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+using namespace ostrel;
+
 namespace {
 
 const QString FINISH = QStringLiteral(". Thank You for using Ostrel!\n");

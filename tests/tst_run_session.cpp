@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+using namespace ostrel;
+
 class TstRunSession : public QObject
 {
     Q_OBJECT

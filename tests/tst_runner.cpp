@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+using namespace ostrel;
+
 class TstRunner : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,8 @@
 
 #include <pwd.h>
 
+using namespace ostrel;
+
 using OptionalWords = std::optional<QStringList>;
 Q_DECLARE_METATYPE(OptionalWords)
 

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using namespace ostrel;
+
 namespace {
 
 QStringList list_labels(const FileExplorer &explorer)

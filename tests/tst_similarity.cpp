@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace ostrel;
+
 class TstSimilarity : public QObject
 {
     Q_OBJECT

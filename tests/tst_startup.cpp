@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+using namespace ostrel;
+
 namespace {
 
 const QStringList PANEL_ICON_NAMES = {QStringLiteral("minimize"), QStringLiteral("maximize"), QStringLiteral("play"),

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
+using namespace ostrel;
+
 namespace {
 
 QString prompt(const QString &folder)

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace ostrel;
+
 namespace {
 
 QString read_utf8(const QString &path)

@@ -11,6 +11,8 @@
 #include <QFontInfo>
 #include <QScrollBar>
 
+using namespace ostrel;
+
 namespace {
 
 // 150 lines with fail() raising on line 62, so that its line has to be scrolled to.

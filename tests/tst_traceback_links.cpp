@@ -11,6 +11,8 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+
+using namespace ostrel;
 #endif
 
 class TstTracebackLinks : public QObject

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+using namespace ostrel;
+
 Q_DECLARE_METATYPE(ScriptedResponse)
 Q_DECLARE_METATYPE(OpenerResult)
 Q_DECLARE_METATYPE(ReleaseInfo)

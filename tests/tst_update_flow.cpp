@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace ostrel;
+
 Q_DECLARE_METATYPE(OpenerResult)
 
 namespace {

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+using namespace ostrel;
+
 using namespace flow;
 
 namespace {

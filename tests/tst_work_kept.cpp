@@ -23,6 +23,8 @@
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
+
+using namespace ostrel;
 #endif
 
 namespace {

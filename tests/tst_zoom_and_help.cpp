@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
+using namespace ostrel;
+
 class TstZoomAndHelp : public QObject
 {
     Q_OBJECT

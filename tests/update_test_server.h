@@ -26,6 +26,8 @@
 #include <map>
 #include <memory>
 
+using namespace ostrel;
+
 struct TestCertificate
 {
     QSslCertificate certificate;

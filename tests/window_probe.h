@@ -12,6 +12,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+using namespace ostrel;
+
 // The named child of the given type; fails the lookup loudly when it is missing.
 template<typename T>
 T *part(const QObject &owner, const char *name)

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <optional>
 
+using namespace ostrel;
+
 namespace {
 
 int usage()

@@ -17,6 +17,8 @@
 #include <sys/prctl.h>
 #endif
 
+namespace ostrel {
+
 using ostrel::platform::ConsoleJob;
 
 ConsoleProcess::ConsoleProcess(QObject *parent) : QObject(parent)
@@ -242,3 +244,5 @@ void ConsoleProcess::end_all()
         ::kill(-pid_t(group), SIGKILL);
 #endif
 }
+
+} // namespace ostrel

@@ -23,6 +23,8 @@ namespace ostrel::platform {
 class ConsoleJob;
 }
 
+namespace ostrel {
+
 // A UTF-8 decoder for one stream of output: keeps an incomplete sequence between chunks and
 // reports whether one is pending, so that the end of the stream can show it as U+FFFD.
 class Utf8StreamDecoder : public QStringDecoder
@@ -97,3 +99,5 @@ private:
     // Jobs (Windows) of the children started so far, the newest last.
     QList<std::shared_ptr<ostrel::platform::ConsoleJob>> _jobs;
 };
+
+} // namespace ostrel

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace ostrel {
+
 namespace {
 
 constexpr int PROTOCOL_VERSION = 1;
@@ -438,3 +440,5 @@ void DebugChannel::set_breakpoints(const QString &file, const QList<int> &lines)
                                     {QStringLiteral("lines"), array}})
               .toJson(QJsonDocument::Compact));
 }
+
+} // namespace ostrel

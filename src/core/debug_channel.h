@@ -18,6 +18,8 @@ class QLocalServer;
 class QLocalSocket;
 class QTemporaryDir;
 
+namespace ostrel {
+
 enum class DebugScope { Local, Global };
 
 struct DebugVariable
@@ -142,3 +144,5 @@ private:
     bool _paused = false;
     bool _failed = false;
 };
+
+} // namespace ostrel

@@ -3,6 +3,8 @@
 // what went wrong and the text a message box shows for it.
 #include <QString>
 
+namespace ostrel {
+
 enum class FileErrorKind {
     Io,       // missing, unreadable or unwritable, not a regular file; message is the OS text
     Decoding, // the bytes are not valid UTF-8
@@ -14,3 +16,5 @@ struct FileError
     FileErrorKind kind = FileErrorKind::Io;
     QString message;
 };
+
+} // namespace ostrel

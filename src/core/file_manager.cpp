@@ -15,6 +15,8 @@
 #include <unistd.h>
 #endif
 
+namespace ostrel {
+
 namespace {
 
 bool fail(FileError *error, FileErrorKind kind, const QString &message)
@@ -270,3 +272,5 @@ QString json_ascii_string(const QString &text)
     out += QLatin1Char('"');
     return out;
 }
+
+} // namespace ostrel

@@ -20,6 +20,8 @@
 
 #include <optional>
 
+namespace ostrel {
+
 // The largest file read_file accepts: 20 MB (MiB, 20 * 1024 * 1024 bytes). A bigger file is
 // refused with FileErrorKind::TooLarge before its content is read, so a huge file cannot
 // exhaust memory.
@@ -70,3 +72,5 @@ bool write_file(const QString &path, const QString &content, FileError *error = 
 // \" \\ \b \f \n \r \t. Used by the one-line metadata formats of the recovery store and the
 // recent-project file.
 QString json_ascii_string(const QString &text);
+
+} // namespace ostrel

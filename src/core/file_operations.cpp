@@ -18,6 +18,8 @@
 #  include <sys/stat.h>
 #endif
 
+namespace ostrel {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -238,3 +240,5 @@ bool remove_entry(const QString &path, FileError *error)
         return fail(error, describe(ec));
     return true;
 }
+
+} // namespace ostrel

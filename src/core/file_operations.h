@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+namespace ostrel {
+
 // Whether creating an entry may create its missing parent folders first.
 enum class MissingParents {
     Refuse, // a missing parent fails the call
@@ -47,3 +49,5 @@ bool rename_no_replace(const QString &from, const QString &to, FileError *error 
 // links met inside the folder are removed as links; nothing they point to is touched. path is
 // found as native_path finds it.
 bool remove_entry(const QString &path, FileError *error = nullptr);
+
+} // namespace ostrel

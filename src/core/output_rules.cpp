@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace ostrel {
+
 namespace {
 
 const QRegularExpression &error_pattern()
@@ -68,3 +70,5 @@ QString prompt_in_tail(const QString &tail)
     const QChar last = trimmed.back();
     return (last == u':' || last == u'?' || last == u'>') ? trimmed : QString();
 }
+
+} // namespace ostrel

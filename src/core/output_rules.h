@@ -3,6 +3,8 @@
 // chunk red, the tail of text after the last line break, and what counts as a prompt.
 #include <QString>
 
+namespace ostrel {
+
 inline constexpr const char *OUTPUT_ERROR_COLOR = "#ff0000";
 inline constexpr const char *OUTPUT_NORMAL_COLOR = "#00ff00";
 
@@ -18,3 +20,5 @@ inline constexpr qsizetype MAX_LINE_TAIL = 4096;
 QString next_line_tail(const QString &tail, const QString &chunk);
 // The tail trimmed of white space when it reads as a prompt (ends in ':', '?' or '>'), else empty.
 QString prompt_in_tail(const QString &tail);
+
+} // namespace ostrel

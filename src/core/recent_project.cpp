@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace ostrel {
+
 QString recent_project_text(const RecentProject &recent)
 {
     QString text = QLatin1String("{\"project\": ") + json_ascii_string(recent.project);
@@ -52,3 +54,5 @@ std::optional<RecentProject> read_recent_project(const QString &recent_file)
         return std::nullopt;
     return parse_recent_project(text->toUtf8());
 }
+
+} // namespace ostrel

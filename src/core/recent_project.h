@@ -15,6 +15,8 @@
 
 #include <optional>
 
+namespace ostrel {
+
 struct RecentProject
 {
     // The project folder; empty when the stored member is missing, null or not a string.
@@ -37,3 +39,5 @@ std::optional<RecentProject> parse_recent_project(const QByteArray &bytes);
 
 // Reads and parses the file; none when it is missing, unreadable or not a JSON object.
 std::optional<RecentProject> read_recent_project(const QString &recent_file);
+
+} // namespace ostrel

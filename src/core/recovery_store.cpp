@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cmath>
 
+namespace ostrel {
+
 namespace {
 
 constexpr QFileDevice::Permissions OWNER_ONLY_FILE = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -299,3 +301,5 @@ void remove_document_recoveries(const QString &document)
             remove_recovery(snapshot.key);
     }
 }
+
+} // namespace ostrel

@@ -20,6 +20,8 @@
 #include <optional>
 #include <utility>
 
+namespace ostrel {
+
 // Seconds since the epoch, fractional. Tests pass a fixed clock to get exact bytes.
 using RecoveryClock = std::function<double()>;
 
@@ -106,3 +108,5 @@ std::optional<QString> replace_recovery(const std::optional<QString> &previous_k
 // Removes every whole snapshot of `document` (see RecoverySnapshot::document): for a path all
 // of its snapshots, for an untitled snapshot's key that snapshot.
 void remove_document_recoveries(const QString &document);
+
+} // namespace ostrel

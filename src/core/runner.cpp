@@ -4,6 +4,8 @@
 
 #include <QStandardPaths>
 
+namespace ostrel {
+
 QString default_python_interpreter()
 {
 #ifdef Q_OS_WIN
@@ -77,3 +79,5 @@ void PythonRunner::write_input(const QString &text)
 {
     _process->write(text);
 }
+
+} // namespace ostrel

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ostrel {
+
 class ConsoleProcess;
 
 // The interpreter used for runs when none is set: "py" on Windows; elsewhere "python3" found on
@@ -50,3 +52,5 @@ private:
     ConsoleProcess *_process = nullptr;
     QString _interpreter;
 };
+
+} // namespace ostrel

@@ -7,6 +7,8 @@
 #include <pwd.h>
 #endif
 
+namespace ostrel {
+
 namespace {
 
 bool is_blank(QChar c)
@@ -132,3 +134,5 @@ QString expand_tilde(const QString &word)
     return QString::fromLocal8Bit(entry->pw_dir) + rest;
 #endif
 }
+
+} // namespace ostrel

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace ostrel {
+
 // POSIX rules: blanks separate words; single quotes keep everything literally; double quotes keep
 // everything but let a backslash escape ", \, $, ` and a line break; outside quotes a backslash
 // escapes the next character. Quotes are removed, and quotes next to other text join it into one word.
@@ -22,3 +24,5 @@ std::optional<QStringList> split_shell_words(const QString &text);
 // A leading "~" becomes the home folder and "~name" that user's home folder (on Windows, a folder
 // named name beside the home folder). Anything else, and an unknown user, comes back unchanged.
 QString expand_tilde(const QString &word);
+
+} // namespace ostrel

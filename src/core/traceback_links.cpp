@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+namespace ostrel {
+
 namespace {
 
 constexpr QStringView LOCATION_START = u"  File \"";
@@ -122,3 +124,5 @@ std::optional<QString> traceback_path_to_open(const QString &path, const QString
     // The same file under the project folder as the caller spells it.
     return QDir(project_folder).filePath(real.mid(root.size()));
 }
+
+} // namespace ostrel

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace ostrel {
+
 // One frame of a Python traceback: the file and the line as Python printed them. start and length
 // are the characters of the link text, from "File" to the last digit of the line number, counted in
 // the text that was searched (the line, or the whole output for last_traceback_frame).
@@ -41,3 +43,5 @@ std::optional<TracebackLocation> last_traceback_frame(QStringView output);
 // the explorer shows). Either folder may be empty when there is none.
 std::optional<QString> traceback_path_to_open(const QString &path, const QString &working_folder,
                                               const QString &open_file, const QString &project_folder);
+
+} // namespace ostrel

@@ -15,6 +15,8 @@
 #include <limits>
 #include <string_view>
 
+namespace ostrel {
+
 // RELEASES_URL is spelled out to stay a plain constant; this keeps it in step with REPOSITORY.
 namespace {
 constexpr std::string_view releases_url(RELEASES_URL);
@@ -405,3 +407,5 @@ void UpdateWorker::run()
     else
         emit failed(result.error().message());
 }
+
+} // namespace ostrel

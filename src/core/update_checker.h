@@ -21,6 +21,8 @@
 #include <optional>
 #include <utility>
 
+namespace ostrel {
+
 // APP_VERSION comes from the generated core/version.h.
 inline constexpr const char *REPOSITORY = "ostrel-ide/ostrel";
 inline constexpr const char *RELEASES_URL = "https://api.github.com/repos/ostrel-ide/ostrel/releases?per_page=100";
@@ -157,3 +159,5 @@ private:
     Opener _opener;
     double _time_out_seconds;
 };
+
+} // namespace ostrel

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+namespace ostrel {
+
 DebugSession::DebugSession(RunSession *run, InlineInputOutput *output, CodeEditor *editor, VariablesView *view,
                            std::function<QString()> open_file, QObject *parent)
     : QObject(parent), _run(run), _output(output), _editor(editor), _view(view), _open_file(std::move(open_file))
@@ -247,3 +249,5 @@ bool DebugSession::_is_open_file(const QString &file) const
     const QString canonical_open = QFileInfo(open).canonicalFilePath();
     return !canonical_open.isEmpty() && canonical_open == QFileInfo(file).canonicalFilePath();
 }
+
+} // namespace ostrel

@@ -15,6 +15,8 @@
 
 #include "core/debug_channel.h"
 
+namespace ostrel {
+
 class CodeEditor;
 class InlineInputOutput;
 class RunSession;
@@ -86,3 +88,5 @@ private:
     bool _active = false;
     bool _source_changed = false;
 };
+
+} // namespace ostrel

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace ostrel {
+
 namespace {
 
 class QtDialogs final : public Dialogs
@@ -87,3 +89,5 @@ void Dialogs::install(Dialogs *dialogs)
 {
     installed().reset(dialogs);
 }
+
+} // namespace ostrel

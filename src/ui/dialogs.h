@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace ostrel {
+
 class Dialogs
 {
 public:
@@ -43,3 +45,5 @@ public:
 
 // Shorthand used by the widgets.
 inline Dialogs &dialogs() { return Dialogs::instance(); }
+
+} // namespace ostrel

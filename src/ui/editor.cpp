@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace ostrel {
+
 namespace {
 constexpr int DEFAULT_POINT_SIZE = 11;
 constexpr int MIN_POINT_SIZE = 8;
@@ -438,3 +440,5 @@ void CodeEditor::_zoom_by(int delta)
     _line_number_area->setFont(f);
     _update_line_number_area_width(0);
 }
+
+} // namespace ostrel

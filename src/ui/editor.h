@@ -12,16 +12,19 @@
 #include <memory>
 #include <optional>
 
-class DiagnosticsWorker;
-struct DiagnosticsPass;
-class LineNumberArea;
-class PythonHighlighter;
 class QAbstractItemView;
 class QCompleter;
 class QMenu;
 class QPainter;
 class QStringListModel;
 class QTimer;
+
+namespace ostrel {
+
+class DiagnosticsWorker;
+struct DiagnosticsPass;
+class LineNumberArea;
+class PythonHighlighter;
 struct DiagnosticsResult;
 
 // How the gutter numbers the lines. The words "absolute", "relative" and "hybrid" are the
@@ -302,3 +305,5 @@ private:
     QStringList _completion_ranked_backup; // the model's list from before those names replaced it
     bool _setting_module_attributes = false;
 };
+
+} // namespace ostrel

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 void CodeEditor::_setup_completion()
 {
     _completion_model = new QStringListModel(this);
@@ -315,3 +317,5 @@ void CodeEditor::_complete_after_typing(const QString &text)
     _completer->setCompletionPrefix(word);
     _show_completion();
 }
+
+} // namespace ostrel

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 namespace {
 
 const QColor EXECUTION_BACKGROUND(QStringLiteral("#4d4a1c"));
@@ -187,3 +189,5 @@ void CodeEditor::_paint_debug_marks(QPainter &painter, int line, int top, int he
     }
     painter.restore();
 }
+
+} // namespace ostrel

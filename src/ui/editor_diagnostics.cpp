@@ -19,6 +19,8 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+namespace ostrel {
+
 namespace {
 
 // Texts up to this size are analysed inside the change itself: their pass costs well under a
@@ -257,3 +259,5 @@ void CodeEditor::show_gutter_tooltip(const QPoint &position, const QPoint &globa
     else
         QToolTip::showText(global_position, messages.join(QLatin1Char('\n')), _line_number_area);
 }
+
+} // namespace ostrel

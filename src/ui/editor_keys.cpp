@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 namespace {
 
 constexpr int INDENT_WIDTH = 4;
@@ -461,3 +463,5 @@ void CodeEditor::contextMenuEvent(QContextMenuEvent *event)
     menu->exec(event->globalPos());
     delete menu;
 }
+
+} // namespace ostrel

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 namespace {
 
 bool is_identifier_char(QChar c)
@@ -203,3 +205,5 @@ void CodeEditor::focusOutEvent(QFocusEvent *event)
         _end_multi_cursor();
     QPlainTextEdit::focusOutEvent(event);
 }
+
+} // namespace ostrel

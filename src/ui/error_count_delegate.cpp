@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace ostrel {
+
 ErrorCountDelegate::ErrorCountDelegate(CountLookup count_of, QObject *parent)
     : QStyledItemDelegate(parent), _count_of(std::move(count_of))
 {
@@ -26,3 +28,5 @@ void ErrorCountDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->drawText(box, Qt::AlignCenter, QString::number(count));
     painter->restore();
 }
+
+} // namespace ostrel

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace ostrel {
+
 inline constexpr const char *ERROR_COUNT_COLOR = "#ffd500";
 
 class ErrorCountDelegate : public QStyledItemDelegate
@@ -21,3 +23,5 @@ public:
 private:
     CountLookup _count_of;
 };
+
+} // namespace ostrel

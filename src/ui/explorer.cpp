@@ -27,6 +27,8 @@
 #include <memory>
 #include <utility>
 
+namespace ostrel {
+
 namespace {
 
 const QString GLYPH_SHOWN = QStringLiteral("\u2581");
@@ -610,3 +612,4 @@ void FileExplorer::restore_commands_section()
         toggle_commands_section();
 }
 
+} // namespace ostrel

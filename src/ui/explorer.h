@@ -15,7 +15,6 @@
 
 #include <optional>
 
-class ExplorerModel;
 class QBoxLayout;
 class QFileSystemModel;
 class QLabel;
@@ -25,6 +24,10 @@ class QProcess;
 class QPushButton;
 class QTreeView;
 class QVBoxLayout;
+
+namespace ostrel {
+
+class ExplorerModel;
 
 class FileExplorer : public QWidget
 {
@@ -110,3 +113,5 @@ private:
     int _reveal_timeout_ms = 5000;
     QVBoxLayout *_layout = nullptr;
 };
+
+} // namespace ostrel

@@ -14,6 +14,8 @@
 #  include <sys/stat.h>
 #endif
 
+namespace ostrel {
+
 ExplorerModel::ExplorerModel(QFileSystemModel *files, QObject *parent) : QIdentityProxyModel(parent), _files(files)
 {
     setSourceModel(files);
@@ -233,3 +235,5 @@ QModelIndex ExplorerModel::buddy(const QModelIndex &index) const
 {
     return entry_of(index) ? index : QIdentityProxyModel::buddy(index);
 }
+
+} // namespace ostrel

@@ -21,6 +21,8 @@
 
 class QFileSystemModel;
 
+namespace ostrel {
+
 class ExplorerModel : public QIdentityProxyModel
 {
     Q_OBJECT
@@ -78,3 +80,5 @@ private:
     mutable QSet<QString> _pending;
     QSet<const void *> _entries;
 };
+
+} // namespace ostrel

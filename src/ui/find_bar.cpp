@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+namespace ostrel {
+
 namespace {
 
 QPushButton *bar_button(const QString &text, const QString &name, QWidget *parent)
@@ -151,3 +153,5 @@ void FindBar::_show_count()
 {
     _search_count->setText(QStringLiteral("%1 of %2").arg(_search_index + 1).arg(_search_matches.size()));
 }
+
+} // namespace ostrel

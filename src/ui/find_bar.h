@@ -4,10 +4,13 @@
 #include <QTextCursor>
 #include <QWidget>
 
-class CodeEditor;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace ostrel {
+
+class CodeEditor;
 
 class FindBar : public QWidget
 {
@@ -42,3 +45,5 @@ private:
     QList<QTextCursor> _search_matches;
     int _search_index = -1;
 };
+
+} // namespace ostrel

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace ostrel {
+
 InlineInputOutput::InlineInputOutput(QWidget *parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
@@ -621,3 +623,5 @@ void InlineInputOutput::_set_text_font(const QFont &font)
         setStyleSheet(sheet);
     setFont(font);
 }
+
+} // namespace ostrel

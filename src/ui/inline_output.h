@@ -9,6 +9,9 @@
 #include <optional>
 
 class QColor;
+
+namespace ostrel {
+
 struct TracebackLocation;
 
 // How output is laid into the document. A QTextDocument block costs a few microseconds to create,
@@ -138,3 +141,5 @@ private:
     bool _hand_shown = false;
     QPointer<QWidget> _font_source;
 };
+
+} // namespace ostrel

@@ -5,6 +5,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace ostrel {
+
 KeyboardReference::KeyboardReference(const QList<Row> &rows, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Keyboard Reference"));
@@ -35,3 +37,5 @@ KeyboardReference::KeyboardReference(const QList<Row> &rows, QWidget *parent) : 
     layout->addWidget(table);
     layout->addWidget(buttons);
 }
+
+} // namespace ostrel

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace ostrel {
+
 class KeyboardReference : public QDialog
 {
     Q_OBJECT
@@ -19,3 +21,5 @@ public:
 
     explicit KeyboardReference(const QList<Row> &rows, QWidget *parent = nullptr);
 };
+
+} // namespace ostrel

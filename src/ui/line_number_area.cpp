@@ -5,6 +5,8 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 
+namespace ostrel {
+
 LineNumberArea::LineNumberArea(CodeEditor *editor) : QWidget(editor), _editor(editor) {}
 
 QSize LineNumberArea::sizeHint() const
@@ -36,3 +38,5 @@ void LineNumberArea::mousePressEvent(QMouseEvent *event)
     }
     QWidget::mousePressEvent(event);
 }
+
+} // namespace ostrel

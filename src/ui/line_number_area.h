@@ -3,6 +3,8 @@
 // its size and its painting come from the editor.
 #include <QWidget>
 
+namespace ostrel {
+
 class CodeEditor;
 
 class LineNumberArea : public QWidget
@@ -21,3 +23,5 @@ protected:
 private:
     CodeEditor *_editor;
 };
+
+} // namespace ostrel

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace ostrel {
 
 QString RECENT_PROJECT_FILE()
 {
@@ -303,3 +304,5 @@ void MainWindow::_fit_first_size()
     resize(wanted.boundedTo(room));
     setWindowState(windowState() | Qt::WindowMaximized);
 }
+
+} // namespace ostrel

@@ -20,15 +20,6 @@
 
 #include <optional>
 
-class CodeEditor;
-class FileExplorer;
-class FindBar;
-class InlineInputOutput;
-class PanelLayout;
-class PythonRunner;
-class RunSession;
-class DebugSession;
-class VariablesView;
 class QAction;
 class QFileSystemWatcher;
 class QLabel;
@@ -39,6 +30,18 @@ class QStackedWidget;
 class QTabWidget;
 class QTimer;
 class QWidget;
+
+namespace ostrel {
+
+class CodeEditor;
+class FileExplorer;
+class FindBar;
+class InlineInputOutput;
+class PanelLayout;
+class PythonRunner;
+class RunSession;
+class DebugSession;
+class VariablesView;
 class TerminalPanel;
 class UpdateCheck;
 
@@ -232,3 +235,5 @@ private:
     QAction *_debug_action = nullptr;
     QList<QAction *> _paused_actions;
 };
+
+} // namespace ostrel

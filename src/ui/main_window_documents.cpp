@@ -17,6 +17,8 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 
+namespace ostrel {
+
 namespace {
 
 const QString PYTHON_FILTER = QStringLiteral("Python Files (*.py)");
@@ -299,3 +301,5 @@ void MainWindow::closeEvent(QCloseEvent *event)
     _save_window_state();
     event->accept();
 }
+
+} // namespace ostrel

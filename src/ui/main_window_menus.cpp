@@ -32,6 +32,8 @@
 
 #include <type_traits>
 
+namespace ostrel {
+
 namespace {
 
 const QStringList LINE_NUMBER_MODES = {QStringLiteral("absolute"), QStringLiteral("relative"), QStringLiteral("hybrid")};
@@ -390,3 +392,5 @@ void MainWindow::_show_about_box(const QString &python)
                                   QString::fromLatin1(LICENCE_LINE));
     dialogs().information(this, QStringLiteral("About Ostrel"), text);
 }
+
+} // namespace ostrel

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 namespace {
 
 QString app_title()
@@ -282,3 +284,5 @@ void MainWindow::load_recent_project()
         }
     }
 }
+
+} // namespace ostrel

@@ -25,6 +25,8 @@
 #include <functional>
 #include <utility>
 
+namespace ostrel {
+
 namespace {
 
 const QString RECOVER_TITLE = QStringLiteral("Recover Unsaved Work");
@@ -272,3 +274,5 @@ void MainWindow::_save_window_state()
     settings.setValue(QStringLiteral("zoom_step"), editor->zoom_step());
     settings.sync();
 }
+
+} // namespace ostrel

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+namespace ostrel {
+
 bool MainWindow::_prepare_run(QString &path, QString &folder, QStringList &messages)
 {
     const bool titled = _current_file_path && !_current_file_path->isEmpty();
@@ -169,3 +171,5 @@ void MainWindow::_on_terminal_start_failed(const QString &command, const QString
     _git_push_pending = false;
     dialogs().critical(this, QString::fromLatin1(APP_NAME), QStringLiteral("Could not start git push:\n%1").arg(reason));
 }
+
+} // namespace ostrel

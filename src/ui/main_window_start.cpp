@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+namespace ostrel {
+
 namespace {
 
 QLabel *welcome_label(const QString &text, const QString &style, QWidget *parent)
@@ -146,3 +148,5 @@ void MainWindow::open_path_from_command_line(const QString &path)
         open_folder(QDir::toNativeSeparators(info.absolutePath()));
     open_file(absolute);
 }
+
+} // namespace ostrel

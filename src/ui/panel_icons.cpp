@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace ostrel {
+
 namespace {
 const char *const TITLE_BUTTON_STYLE =
     "QPushButton { border: none; padding: 0px; margin: 0px; "
@@ -74,3 +76,5 @@ QPushButton *add_panel_button(QWidget *title_bar, const QString &icon_name, cons
         layout->addWidget(button);
     return button;
 }
+
+} // namespace ostrel

@@ -9,6 +9,8 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
+namespace ostrel {
+
 inline const QSize ICON_SIZE(14, 14);
 inline constexpr const char *ICON_RELATIVE_PATH = "assets/ostrel_logo.ico";
 // The folder of the panel icons inside the resource folder. (A leading underscore before a capital
@@ -31,3 +33,5 @@ QIcon panel_icon(const QString &name);
 QWidget *make_panel_title_bar(const QString &caption, int spacing, QWidget *parent = nullptr);
 // A bare icon button in the title-bar style, appended at the bar's right end.
 QPushButton *add_panel_button(QWidget *title_bar, const QString &icon_name, const QString &tooltip);
+
+} // namespace ostrel

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 namespace {
 constexpr int EXPLORER_WIDTH = 220;
 constexpr int TABS_BELOW = 260;
@@ -141,3 +143,5 @@ void PanelLayout::toggle_orientation()
     _w.editor_and_output->setOrientation(to_right ? Qt::Horizontal : Qt::Vertical);
     apply();
 }
+
+} // namespace ostrel

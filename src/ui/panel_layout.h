@@ -12,6 +12,9 @@ class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QWidget;
+
+namespace ostrel {
+
 class TerminalPanel;
 
 class PanelLayout : public QObject
@@ -75,3 +78,5 @@ private:
     bool _bottom_minimized = false;
     Orientation _orientation = Orientation::Below;
 };
+
+} // namespace ostrel

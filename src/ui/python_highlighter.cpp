@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 namespace {
 
 // A change spanning more lines than this leaves them to colour_now() and the timer.
@@ -294,3 +296,5 @@ void PythonHighlighter::_colour_some()
     if (!_waiting.isEmpty())
         _timer.start();
 }
+
+} // namespace ostrel

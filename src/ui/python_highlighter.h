@@ -19,6 +19,8 @@
 
 #include <vector>
 
+namespace ostrel {
+
 class PythonHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
@@ -82,3 +84,5 @@ private:
     bool _replacing_text = false;
     std::vector<unsigned char> _kinds; // per character format index, reused line after line
 };
+
+} // namespace ostrel

@@ -7,6 +7,8 @@
 
 #include <QColor>
 
+namespace ostrel {
+
 namespace {
 
 const QColor REPORT_COLOR(QStringLiteral("#ff6b6b"));
@@ -170,3 +172,5 @@ void RunSession::_on_start_failed(const QString &program, const QString &reason)
     emit running_changed(false);
     emit status_changed(QStringLiteral("status: ready"));
 }
+
+} // namespace ostrel

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ostrel {
+
 class InlineInputOutput;
 class PythonRunner;
 
@@ -65,3 +67,5 @@ private:
     // The newest output of the run, enough to hold the traceback it may end with.
     QString _output_tail;
 };
+
+} // namespace ostrel

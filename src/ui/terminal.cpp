@@ -12,6 +12,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+namespace ostrel {
+
 namespace {
 
 const QColor PROMPT_COLOR(QStringLiteral("#00ff00"));
@@ -316,3 +318,5 @@ void TerminalPanel::focus_input()
     _output->setFocus(Qt::OtherFocusReason);
     _output->move_caret_to_input_end();
 }
+
+} // namespace ostrel

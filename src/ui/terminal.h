@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace ostrel {
+
 class ConsoleProcess;
 class InlineInputOutput;
 
@@ -92,3 +94,5 @@ private:
     // the command's whole process group.
     QElapsedTimer _since_interrupt;
 };
+
+} // namespace ostrel

@@ -11,6 +11,8 @@
 
 #include <utility>
 
+namespace ostrel {
+
 std::function<UpdateWorker *()> &UpdateCheck::_worker_factory()
 {
     static std::function<UpdateWorker *()> factory;
@@ -147,3 +149,5 @@ void UpdateCheck::_abandon()
     if (auto *thread = static_cast<UpdateCheckThread *>(_thread.data()))
         thread->stop();
 }
+
+} // namespace ostrel

@@ -9,6 +9,9 @@
 class QThread;
 class QUrl;
 class QWidget;
+
+namespace ostrel {
+
 class UpdateWorker;
 struct ReleaseInfo;
 
@@ -46,3 +49,5 @@ private:
     // Set when the application is closing: a result that still arrives is dropped.
     bool _abandoned = false;
 };
+
+} // namespace ostrel

@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace ostrel {
+
 namespace {
 
 const QColor CHANGED_BACKGROUND(QStringLiteral("#5a4a12"));
@@ -159,3 +161,5 @@ void VariablesView::_set_buttons(bool paused, bool active)
         button->setEnabled(paused);
     _stop->setEnabled(active);
 }
+
+} // namespace ostrel

@@ -8,6 +8,9 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+namespace ostrel {
+
 struct DebugStop;
 
 class VariablesView : public QWidget
@@ -48,3 +51,5 @@ private:
     QString _where;
     bool _source_changed = false;
 };
+
+} // namespace ostrel

@@ -10,6 +10,8 @@
 #include <QTextStream>
 #include <cstdio>
 
+using namespace ostrel;
+
 static bool read_text(const QString &path, QString &text)
 {
     QFile f(path);

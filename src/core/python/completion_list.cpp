@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 bool code_point_less(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
@@ -88,3 +90,5 @@ QStringList fallback_completion_list(const QSet<QString> &defined_names)
     std::sort(out.begin(), out.end(), [](const QString &a, const QString &b) { return code_point_less(a, b); });
     return out;
 }
+
+} // namespace ostrel

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+namespace ostrel {
+
 inline constexpr int MAX_SUGGESTIONS = 60;
 
 // counts: for an identifier text, how many identifier tokens of the text have it (missing: 0).
@@ -20,3 +22,5 @@ QStringList fallback_completion_list(const QSet<QString> &defined_names);
 // Character-code order: code points, as Python compares strings (QString's own operator< compares
 // UTF-16 units, which puts characters outside the BMP before U+E000..U+FFFF).
 bool code_point_less(QStringView a, QStringView b);
+
+} // namespace ostrel

@@ -16,6 +16,8 @@
 #include <unordered_set>
 #include <vector>
 
+namespace ostrel {
+
 namespace {
 
 constexpr double KEYWORD_CUTOFF = 0.85;
@@ -616,3 +618,5 @@ QStringList diagnostic_messages(const DiagnosticsResult &result, const QString &
 {
     return diagnostic_messages(result.syntax_errors, result.keyword_errors, result.name_errors, text);
 }
+
+} // namespace ostrel

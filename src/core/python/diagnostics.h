@@ -17,6 +17,8 @@
 
 #include <optional>
 
+namespace ostrel {
+
 namespace python {
 struct ParseTree;
 }
@@ -78,3 +80,5 @@ QSet<QString> collect_defined_names(const python::ParseTree &tree);
 // The names defined inside the smallest function or class definition around the 1-based line
 // (of equal spans the one starting first, then the first in walk order); empty outside any.
 QSet<QString> enclosing_scope_names(const python::ParseTree &tree, int cursor_line);
+
+} // namespace ostrel

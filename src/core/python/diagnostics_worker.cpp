@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace ostrel {
+
 namespace {
 
 // CPython's parser needs about 0.9 MB of C stack on hostile input before it raises; less
@@ -220,3 +222,5 @@ void DiagnosticsWorker::_deliver(const std::shared_ptr<const DiagnosticsPass> &p
     _latest = pass;
     emit finished(pass);
 }
+
+} // namespace ostrel

@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 
+namespace ostrel {
+
 // One finished pass: the text and cursor line it was made for, and its result.
 struct DiagnosticsPass
 {
@@ -32,7 +34,6 @@ struct DiagnosticsPass
     int cursor_line = 1;
     DiagnosticsResult result;
 };
-Q_DECLARE_METATYPE(std::shared_ptr<const DiagnosticsPass>)
 
 class DiagnosticsWorker : public QObject
 {
@@ -83,3 +84,7 @@ private:
     quint64 _delivered = 0;
     std::shared_ptr<const DiagnosticsPass> _latest;
 };
+
+} // namespace ostrel
+
+Q_DECLARE_METATYPE(std::shared_ptr<const ostrel::DiagnosticsPass>)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace ostrel {
+
 struct IssueSpan
 {
     IssueSpan() = default;
@@ -25,3 +27,5 @@ struct IssueSpan
 };
 
 using IssueSpans = QList<IssueSpan>;
+
+} // namespace ostrel

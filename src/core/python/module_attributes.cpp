@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace ostrel {
+
 namespace {
 
 // The generated table as Qt lists, made once and shared by every caller.
@@ -14,7 +16,7 @@ struct Lists
 const Lists &lists()
 {
     static const Lists made = [] {
-        using namespace ostrel_generated;
+        using namespace generated;
         Lists out;
         for (int i = 0; i < MODULE_ATTRIBUTE_TABLE_SIZE; ++i) {
             const ModuleAttributeTable &row = MODULE_ATTRIBUTE_TABLE[i];
@@ -43,3 +45,5 @@ QStringList module_attributes(QStringView module)
 {
     return lists().names.value(module.toString());
 }
+
+} // namespace ostrel

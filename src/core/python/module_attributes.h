@@ -6,13 +6,15 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace ostrel {
+
 // The modules with a list, dotted ones ("os.path") included, in character-code order.
 QStringList attribute_modules();
 
 // The public names of module; empty for a module without a list.
 QStringList module_attributes(QStringView module);
 
-namespace ostrel_generated {
+namespace generated {
 // The build step's table (module_attributes.py writes it): one row per module.
 struct ModuleAttributeTable
 {
@@ -22,4 +24,6 @@ struct ModuleAttributeTable
 };
 extern const ModuleAttributeTable MODULE_ATTRIBUTE_TABLE[];
 extern const int MODULE_ATTRIBUTE_TABLE_SIZE;
-} // namespace ostrel_generated
+} // namespace generated
+
+} // namespace ostrel

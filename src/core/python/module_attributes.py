@@ -47,7 +47,7 @@ def main(output):
         "// do not edit.",
         '#include "core/python/module_attributes.h"',
         "",
-        "namespace ostrel_generated {",
+        "namespace ostrel::generated {",
         "",
     ]
     tables = []
@@ -67,7 +67,7 @@ def main(output):
     lines.append("};")
     lines.append("extern const int MODULE_ATTRIBUTE_TABLE_SIZE = %d;" % len(MODULES))
     lines.append("")
-    lines.append("} // namespace ostrel_generated")
+    lines.append("} // namespace ostrel::generated")
     with open(output, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 

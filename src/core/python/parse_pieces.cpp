@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace ostrel {
+
 namespace python {
 
 namespace {
@@ -220,3 +222,4 @@ void clear_parse_cache()
     piece_cache().clear();
 }
 
+} // namespace ostrel

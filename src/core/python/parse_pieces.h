@@ -6,6 +6,8 @@
 // whole text.
 #include "core/python/parser_bridge.h"
 
+namespace ostrel {
+
 struct TokenizeResult;
 
 namespace python {
@@ -35,3 +37,5 @@ python::ParseResult parse_text_in_pieces(const QString &text);
 
 // Forgets the pieces of the last pass, so that the next pass parses everything (benchmarks).
 void clear_parse_cache();
+
+} // namespace ostrel

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+namespace ostrel {
+
 namespace python {
 
 namespace {
@@ -698,3 +700,5 @@ ParseResult parse_python(const QString &text)
 }
 
 } // namespace python
+
+} // namespace ostrel

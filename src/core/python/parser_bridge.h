@@ -15,6 +15,8 @@
 
 #include <optional>
 
+namespace ostrel {
+
 namespace python {
 
 struct SyntaxErrorInfo
@@ -115,3 +117,5 @@ bool python_available(QString *reason = nullptr);
 const QStringList &python_builtin_names();
 
 } // namespace python
+
+} // namespace ostrel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 const QStringList PYTHON_KEYWORDS = {
     QStringLiteral("False"),  QStringLiteral("None"),     QStringLiteral("True"),    QStringLiteral("and"),
     QStringLiteral("as"),     QStringLiteral("assert"),   QStringLiteral("async"),   QStringLiteral("await"),
@@ -37,3 +39,5 @@ bool is_python_builtin(QStringView word)
     return std::any_of(PYTHON_BUILTINS.cbegin(), PYTHON_BUILTINS.cend(),
                        [word](const QString &name) { return QStringView(name) == word; });
 }
+
+} // namespace ostrel

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 namespace {
 
 // The code points of s. Strings without surrogates are copied unit by unit.
@@ -123,3 +125,5 @@ QString best_close_match(QStringView word, const QStringList &candidates, double
     }
     return best;
 }
+
+} // namespace ostrel

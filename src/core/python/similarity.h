@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace ostrel {
+
 // The similarity ratio of a and b, between 0.0 and 1.0; two empty strings give 1.0.
 double similarity_ratio(QStringView a, QStringView b);
 
@@ -17,3 +19,5 @@ bool has_close_match(QStringView word, const QStringList &candidates, double cut
 // The best such candidate (highest ratio; of equal ratios the first in the list), or an empty
 // string when there is none.
 QString best_close_match(QStringView word, const QStringList &candidates, double cutoff);
+
+} // namespace ostrel

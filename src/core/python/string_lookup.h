@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+namespace ostrel {
+
 struct ViewHash
 {
     using is_transparent = void;
@@ -17,3 +19,5 @@ struct ViewEqual
     using is_transparent = void;
     bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
 };
+
+} // namespace ostrel

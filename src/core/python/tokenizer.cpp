@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ostrel {
+
 const char *token_type_name(TokenType type)
 {
     switch (type) {
@@ -1149,3 +1151,5 @@ TokenizeResult tokenize_python(const QString &text)
     }
     return r;
 }
+
+} // namespace ostrel

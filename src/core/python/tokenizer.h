@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+namespace ostrel {
+
 enum class TokenType : quint8 {
     ENDMARKER,
     NAME,
@@ -109,3 +111,5 @@ TokenizeResult tokenize_python(const QString &text);
 // Strings are escaped like Python's json.dumps with ensure_ascii=True (every non-ASCII UTF-16 unit
 // as \uXXXX), so the output compares byte for byte with a Python dump. Each line ends with "\n".
 QString tokens_to_json_lines(const TokenizeResult &result);
+
+} // namespace ostrel

@@ -3,6 +3,8 @@
 // the Variables view filled), and a program of 10,000 loop iterations run from the start of
 // the interpreter to a breakpoint on its last line, next to the same program run plainly.
 #include "bench_support.h"
+// The tests' process helpers: the interpreter and a run's process set-up.
+#include "../tests/process_test_support.h"
 #include "core/debug_channel.h"
 #include "core/runner.h"
 #include "ui/debug_session.h"
@@ -22,40 +24,12 @@
 
 #include <memory>
 
-#include <csignal>
-#include <unistd.h>
 
 using namespace ostrel;
 
 namespace {
 
 constexpr int WAIT_MS = 30000;
-
-QString bench_python()
-{
-    const QString debian = QStringLiteral("/usr/bin/python3");
-    return QFileInfo::exists(debian) ? debian : QStandardPaths::findExecutable(QStringLiteral("python3"));
-}
-
-// A run's process set-up for a QProcess the benchmark reads itself: standard error merged, the
-// two Python variables of a run, and a session of its own so that killing its group also ends
-// what the program forked.
-void prepare_console_process(QProcess &process)
-{
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
-    process.setProcessEnvironment(environment);
-    process.setChildProcessModifier([] { ::setsid(); });
-}
-
-void kill_console_process(QProcess &process)
-{
-    if (process.state() != QProcess::NotRunning && process.processId() > 0)
-        ::kill(-pid_t(process.processId()), SIGKILL);
-    process.kill();
-}
 
 QString write_program(const QTemporaryDir &folder, const QString &source)
 {
@@ -92,7 +66,7 @@ struct ChannelRun
         prepare_console_process(process);
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setWorkingDirectory(folder.path());
-        process.start(bench_python(), debugger_arguments(debugger_script_path(QStringLiteral(OSTREL_SOURCE_DIR)),
+        process.start(test_python(), debugger_arguments(debugger_script_path(QStringLiteral(OSTREL_SOURCE_DIR)),
                                                          channel.address(), folder.path(), program));
         return wait_stop();
     }
@@ -184,7 +158,7 @@ void BM_window_step_with_100_variables(benchmark::State &state)
     QTemporaryDir folder;
     const QString program = write_program(folder, hundred_variables_program());
     MainWindow window;
-    window.findChild<PythonRunner *>(QStringLiteral("python_runner"))->set_interpreter(bench_python());
+    window.findChild<PythonRunner *>(QStringLiteral("python_runner"))->set_interpreter(test_python());
     auto *session = window.findChild<DebugSession *>(QStringLiteral("debug_session"));
     auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));
     auto *table = window.findChild<QTableWidget *>(QStringLiteral("variables_table"));
@@ -281,7 +255,7 @@ void BM_loop_plain_run(benchmark::State &state)
         QProcess process;
         prepare_console_process(process);
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(bench_python(), {program});
+        process.start(test_python(), {program});
         process.waitForFinished(WAIT_MS);
     }
 }

@@ -15,34 +15,12 @@
 
 #include <memory>
 
-#include <csignal>
-#include <unistd.h>
 
 using namespace ostrel;
 
 namespace {
 
 constexpr int WAIT_MS = 15000;
-
-// A run's process set-up for a QProcess the test reads itself: standard error merged, the two
-// Python variables of a run, and a session of its own so that killing its group also ends what
-// the program forked.
-void prepare_console_process(QProcess &process)
-{
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
-    process.setProcessEnvironment(environment);
-    process.setChildProcessModifier([] { ::setsid(); });
-}
-
-void kill_console_process(QProcess &process)
-{
-    if (process.state() != QProcess::NotRunning && process.processId() > 0)
-        ::kill(-pid_t(process.processId()), SIGKILL);
-    process.kill();
-}
 
 QString write_file(const QString &path, const QByteArray &text)
 {

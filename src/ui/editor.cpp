@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QMimeData>
 #include <QPainter>
+#include <QSet>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStringListModel>
@@ -211,7 +212,9 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
     qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
     qreal bottom = top + blockBoundingRect(block).height();
 
-    const QList<int> issue_lines = error_line_numbers();
+    // Looked up once per painted line: a set, so many issues cost no more than a few.
+    const QList<int> issue_list = error_line_numbers();
+    const QSet<int> issue_lines(issue_list.cbegin(), issue_list.cend());
     const int current = textCursor().blockNumber() + 1;
     const int line_height = fontMetrics().height();
     const QColor issue_pen(QStringLiteral("#f44747"));

@@ -312,6 +312,18 @@ private slots:
         const int gutter_x = gutter()->width() / 2;
         QCOMPARE(tooltip_at(gutter(), QPoint(gutter_x, text_point(15).y())), line_3.join('\n'));
         QCOMPARE(tooltip_at(gutter(), QPoint(gutter_x, text_point(1).y())), QString());
+
+        // The messages are listed by line, the spans by kind: each line still shows its own.
+        _editor->setPlainText(QStringLiteral("prnt(1)\nx = 1\nretrun\n"));
+        DiagnosticsResult result;
+        result.parsed = true;
+        result.keyword_errors = {{3, 0, 6}};
+        result.name_errors = {{1, 0, 4}};
+        _editor->apply_diagnostics(result);
+        const QString first = tooltip_at(gutter(), QPoint(gutter_x, text_point(1).y()));
+        const QString third = tooltip_at(gutter(), QPoint(gutter_x, text_point(16).y()));
+        QVERIFY2(first.startsWith(QStringLiteral("Line 1:")), qPrintable(first));
+        QVERIFY2(third.startsWith(QStringLiteral("Line 3:")), qPrintable(third));
     }
 
     // Relative mode, issue on line 3, cursor on line 10: line 3 shows 7 in red, while lines 7 and

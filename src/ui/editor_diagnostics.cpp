@@ -211,18 +211,17 @@ QList<int> CodeEditor::error_line_numbers() const
 
 QStringList CodeEditor::_issue_messages_for_line(int line)
 {
-    // One message per span, in the order of the lists: syntax, keyword, name.
-    const QStringList messages = get_error_messages();
-    QStringList on_line;
-    qsizetype index = 0;
-    for (const IssueSpans *spans : {&_issues.syntax_errors, &_issues.keyword_errors, &_issues.name_errors}) {
-        for (const IssueSpan &span : *spans) {
-            if (span.line == line && index < messages.size())
-                on_line.append(messages.at(index));
-            ++index;
+    // The spans shown on that line, worded as the run report words them (syntax, keyword, name)
+    // against the text they now sit in.
+    IssueSpans on_line[3];
+    const IssueSpans *lists[3] = {&_issues.syntax_errors, &_issues.keyword_errors, &_issues.name_errors};
+    for (int i = 0; i < 3; ++i) {
+        for (const IssueSpan &span : *lists[i]) {
+            if (span.line == line)
+                on_line[i].append(span);
         }
     }
-    return on_line;
+    return diagnostic_messages(on_line[0], on_line[1], on_line[2], _text_copy);
 }
 
 bool CodeEditor::viewportEvent(QEvent *event)
@@ -244,16 +243,8 @@ bool CodeEditor::viewportEvent(QEvent *event)
 
 void CodeEditor::show_gutter_tooltip(const QPoint &position, const QPoint &global_position)
 {
-    QTextBlock block = firstVisibleBlock();
-    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
-    while (block.isValid()) {
-        const qreal bottom = top + blockBoundingRect(block).height();
-        if (position.y() >= top && position.y() < bottom)
-            break;
-        top = bottom;
-        block = block.next();
-    }
-    const QStringList messages = block.isValid() ? _issue_messages_for_line(block.blockNumber() + 1) : QStringList();
+    const int line = line_at_y(position.y());
+    const QStringList messages = line > 0 ? _issue_messages_for_line(line) : QStringList();
     if (messages.isEmpty())
         QToolTip::hideText();
     else

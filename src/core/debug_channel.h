@@ -97,7 +97,6 @@ public:
     // True between a stop and the next stepping command.
     bool is_paused() const { return _paused; }
     // The debugger's process id from its greeting; 0 before it.
-    qint64 peer_pid() const { return _peer_pid; }
 
     // Stepping commands; ignored unless paused, so a key pressed twice sends one step.
     void step_over();

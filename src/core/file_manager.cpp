@@ -173,6 +173,11 @@ std::optional<FileFingerprint> file_fingerprint(const QString &path)
 
 bool file_changed_on_disk(const QString &path, const FileFingerprint &known)
 {
+    // A new size or time settles it without reading the file: the watcher asks on every change in
+    // the file's folder, and a save asks before writing.
+    const QFileInfo info(path);
+    if (info.isFile() && (info.size() != known.size || modified_time(path) != known.modified))
+        return true;
     const std::optional<FileFingerprint> now = file_fingerprint(path);
     return !now || *now != known;
 }

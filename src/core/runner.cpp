@@ -43,9 +43,7 @@ bool PythonRunner::is_running() const
 
 void PythonRunner::run_file(const QString &file_path, const QString &working_dir)
 {
-    if (is_running())
-        return;
-    _process->start(interpreter(), {file_path}, working_dir);
+    run_with_arguments({file_path}, working_dir);
 }
 
 void PythonRunner::run_with_arguments(const QStringList &arguments, const QString &working_dir)

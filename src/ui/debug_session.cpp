@@ -72,35 +72,32 @@ void DebugSession::start(const QString &path, const QString &folder, const QStri
 
 void DebugSession::resume()
 {
-    if (!is_paused())
-        return;
-    _before_command();
-    _channel->resume();
-    emit resumed();
+    if (_send(&DebugChannel::resume))
+        emit resumed();
 }
 
 void DebugSession::step_over()
 {
-    if (!is_paused())
-        return;
-    _before_command();
-    _channel->step_over();
+    _send(&DebugChannel::step_over);
 }
 
 void DebugSession::step_into()
 {
-    if (!is_paused())
-        return;
-    _before_command();
-    _channel->step_into();
+    _send(&DebugChannel::step_into);
 }
 
 void DebugSession::step_out()
 {
+    _send(&DebugChannel::step_out);
+}
+
+bool DebugSession::_send(void (DebugChannel::*command)())
+{
     if (!is_paused())
-        return;
+        return false;
     _before_command();
-    _channel->step_out();
+    (_channel->*command)();
+    return true;
 }
 
 void DebugSession::stop()
@@ -124,7 +121,7 @@ void DebugSession::_on_connected()
 {
     // The breakpoints set before the start go to the debugger while it waits at the first line.
     const QList<int> lines = _editor->breakpoint_lines();
-    if (_is_open_file(_path) && !lines.isEmpty())
+    if (_is_debugged_file_open() && !lines.isEmpty())
         _channel->set_breakpoints(_path, lines);
 }
 
@@ -154,7 +151,7 @@ void DebugSession::_on_breakpoints_set(const QString &file, const QList<int> &li
 
 void DebugSession::_on_breakpoints_changed(const QList<int> &lines)
 {
-    if (_active && _channel && _channel->is_connected() && _is_open_file(_path))
+    if (_active && _channel && _channel->is_connected() && _is_debugged_file_open())
         _channel->set_breakpoints(_path, lines);
 }
 
@@ -191,7 +188,7 @@ void DebugSession::_on_text_changed()
 {
     if (!_active)
         return;
-    if (!_is_open_file(_path)) {
+    if (!_is_debugged_file_open()) {
         // Another file took the editor: the mark belongs to none of its lines.
         _editor->set_execution_line(0);
         return;
@@ -239,6 +236,13 @@ void DebugSession::_end()
 void DebugSession::_report(const QString &text)
 {
     _output->append_output(text, QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
+}
+
+bool DebugSession::_is_debugged_file_open() const
+{
+    // The session's own file was resolved once at the start; only the open file is looked up.
+    const QString open = _open_file ? _open_file() : QString();
+    return !open.isEmpty() && !_canonical_path.isEmpty() && QFileInfo(open).canonicalFilePath() == _canonical_path;
 }
 
 bool DebugSession::_is_open_file(const QString &file) const

@@ -70,8 +70,12 @@ private:
     void _before_command();
     void _end();
     void _report(const QString &text);
-    // The open file is the one being debugged.
+    // Sends a stepping or continuing command while paused; false when not paused.
+    bool _send(void (DebugChannel::*command)());
+    // The open file is `file` (links followed).
     bool _is_open_file(const QString &file) const;
+    // The open file is the one this session debugs.
+    bool _is_debugged_file_open() const;
 
     RunSession *_run;
     InlineInputOutput *_output;

@@ -156,6 +156,9 @@ void CodeEditor::_track_edit(int position, int removed, int added)
     if (revision == _diagnostics_revision)
         return;
     _diagnostics_revision = revision;
+    // A small text gets its pass inside this change (textChanged follows), which replaces the spans.
+    if (_text_copy.size() <= INLINE_PASS_CHARS)
+        return;
     if (_issues.syntax_errors.isEmpty() && _issues.keyword_errors.isEmpty() && _issues.name_errors.isEmpty())
         return;
     // The spans shown already describe this text (a synchronous pass ran among the edit's signals).

@@ -39,8 +39,6 @@ public:
     QString file_path(const QModelIndex &index) const;
     // The row of the file-system model's path, in this model.
     QModelIndex index_of(const QString &path) const;
-    // Whether the row is one of the added ones.
-    bool is_added(const QModelIndex &index) const { return entry_of(index) != nullptr; }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;

@@ -117,7 +117,6 @@ void PythonHighlighter::_on_contents_change(int from, int removed, int added)
 {
     QTextDocument *doc = document();
     // Waiting ranges move with the text; what was removed from them is gone.
-    const bool was_waiting = !_waiting.isEmpty();
     // Only the lines between the ends of a plain insertion, or of a new text, are known to be new;
     // the report of an edit block covers old lines as well, with the formats of their old text.
     const bool fresh = removed == 0 || _replacing_text;
@@ -139,10 +138,8 @@ void PythonHighlighter::_on_contents_change(int from, int removed, int added)
     const QTextBlock last = last_block.isValid() ? last_block : doc->lastBlock();
     if (last.blockNumber() - first.blockNumber() < COLOUR_AT_ONCE_BLOCKS) {
         _colour_in_change(from, removed, added);
-        if (was_waiting && _waiting.isEmpty()) {
+        if (_waiting.isEmpty())
             _timer.stop();
-            emit colouring_finished();
-        }
         return;
     }
     // The first and last lines held text before the change and so formats that may no longer
@@ -204,10 +201,8 @@ void PythonHighlighter::_remove_waiting(int from, int to)
             kept.append({to, r.to, r.fresh});
     }
     _waiting = kept;
-    if (_waiting.isEmpty()) {
+    if (_waiting.isEmpty())
         _timer.stop();
-        emit colouring_finished();
-    }
 }
 
 int PythonHighlighter::_colour_blocks(int from, int to, bool fresh, const QElapsedTimer *clock, qint64 budget_ns)

@@ -35,10 +35,6 @@ public:
     // While set, every change replaces the whole text (as setPlainText does): its lines are new.
     void set_replacing_text(bool replacing) { _replacing_text = replacing; }
 
-signals:
-    // The last waiting line was coloured.
-    void colouring_finished();
-
 protected:
     void highlightBlock(const QString &text) override;
 

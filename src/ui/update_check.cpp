@@ -92,7 +92,6 @@ void UpdateCheck::start()
 
     _abandoned = false;
     _thread = thread;
-    _worker = worker;
     thread->start();
 }
 
@@ -139,7 +138,6 @@ void UpdateCheck::_on_thread_finished()
     if (sender() && sender() != _thread)
         return;
     _thread = nullptr;
-    _worker = nullptr;
     emit finished();
 }
 

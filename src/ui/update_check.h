@@ -45,7 +45,6 @@ private:
 
     QWidget *_dialog_parent;
     QPointer<QThread> _thread;
-    QPointer<UpdateWorker> _worker;
     // Set when the application is closing: a result that still arrives is dropped.
     bool _abandoned = false;
 };

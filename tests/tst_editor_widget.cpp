@@ -295,7 +295,7 @@ private slots:
         const auto tooltip_at = [](QWidget *widget, const QPoint &at) {
             // A hidden tip leaves the screen after a short delay.
             QToolTip::hideText();
-            QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+            static_cast<void>(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
             QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
             QCoreApplication::sendEvent(widget, &help);
             return QToolTip::isVisible() ? QToolTip::text() : QString();

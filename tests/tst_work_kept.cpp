@@ -133,7 +133,7 @@ std::unique_ptr<MainWindow> TestWorkKept::start_window(bool expect_offer)
     if (!QTest::qWaitForWindowExposed(w.get()))
         qWarning("window not exposed");
     if (expect_offer)
-        QTest::qWaitFor([&] { return !_dialogs->calls.isEmpty(); }, 5000);
+        static_cast<void>(QTest::qWaitFor([&] { return !_dialogs->calls.isEmpty(); }, 5000));
     else
         QTest::qWait(50);
     return w;

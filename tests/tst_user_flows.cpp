@@ -266,7 +266,8 @@ void TstUserFlows::a_flood_of_output_can_be_stopped()
     const QString path = work_file(QStringLiteral("flood.py"), "i = 0\nwhile True:\n    i += 1\n    print(i)\n");
     open_through_dialog(path);
     QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(output_panel_of(*_window)->document()->blockCount() > 2000, RUN_TIMEOUT_MS);
+    // Blocks hold many lines each, so the amount of text tells how far the flood has gone.
+    QTRY_VERIFY_WITH_TIMEOUT(output_panel_of(*_window)->document()->characterCount() > 100000, RUN_TIMEOUT_MS);
 
     QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);

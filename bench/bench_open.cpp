@@ -111,12 +111,13 @@ QString make_text(const QString &which)
     return short_lines_text();
 }
 
-// True once every block of the editor is coloured and no diagnostics pass is outstanding.
+// True once the whole text is in, every block of the editor is coloured and no diagnostics pass
+// is outstanding.
 bool all_done(CodeEditor *editor, bool applied)
 {
     auto *highlighter = editor->findChild<PythonHighlighter *>();
     auto *worker = editor->findChild<DiagnosticsWorker *>();
-    return applied && (!highlighter || !highlighter->pending()) && (!worker || !worker->pending());
+    return applied && !editor->loading() && (!highlighter || !highlighter->pending()) && (!worker || !worker->pending());
 }
 
 int run_case(const QString &action, const QString &which)

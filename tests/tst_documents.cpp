@@ -20,9 +20,9 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace ostrel;
-#endif
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace ostrel;
-#endif
 
 namespace {
 

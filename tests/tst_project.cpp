@@ -22,9 +22,9 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace ostrel;
-#endif
 
 namespace {
 

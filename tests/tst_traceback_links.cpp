@@ -11,9 +11,9 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace ostrel;
-#endif
 
 class TstTracebackLinks : public QObject
 {

@@ -23,9 +23,9 @@
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using namespace ostrel;
-#endif
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "ui/python_highlighter.h"
 
 #include <QCompleter>
-#include <QMimeData>
 #include <QPainter>
 #include <QSet>
 #include <QScrollBar>
@@ -68,19 +67,6 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
 
 CodeEditor::~CodeEditor() = default;
 
-QString CodeEditor::raw_text() const
-{
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
-}
-
-void CodeEditor::set_document_text(const QString &text)
-{
-    _highlighter->set_replacing_text(true);
-    setPlainText(text);
-    _highlighter->set_replacing_text(false);
-}
 
 std::optional<LineNumberMode> line_number_mode_from_text(const QString &text)
 {
@@ -182,24 +168,6 @@ void CodeEditor::paintEvent(QPaintEvent *event)
         }
     }
     QPlainTextEdit::paintEvent(event);
-}
-
-void CodeEditor::insertFromMimeData(const QMimeData *source)
-{
-    // The default builds a document of the pasted text first and then copies it over, which
-    // costs a second build of every pasted line; the text goes in as typed text does instead
-    // (one undo step, in the caret's character format, as the copy would be).
-    if (!source || !source->hasText() || isReadOnly()) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
-    const QString text = source->text();
-    if (text.isEmpty())
-        return;
-    QTextCursor cursor = textCursor();
-    cursor.insertText(text);
-    setTextCursor(cursor);
-    ensureCursorVisible();
 }
 
 void CodeEditor::paint_line_numbers(QPaintEvent *event)

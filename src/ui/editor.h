@@ -72,11 +72,19 @@ public:
     void toggle_comment();
 
     // The characters the document really holds, paragraph separators as "\n"
-    // (toPlainText() turns a no-break space into a plain space).
-    QString raw_text() const;
-    // Replaces the whole text, as setPlainText does, for a text that may be big (opening a file):
-    // the lines away from the screen are coloured after it, a slice at a time.
+    // (toPlainText() turns a no-break space into a plain space). A text still loading is put
+    // in whole first, so the answer is always the complete text.
+    QString raw_text();
+    // Replaces the whole text, as setPlainText does, for a text that may be big (opening a file).
+    // A big text goes in a slice at a time (editor_loading.cpp): its first screen at once, the
+    // rest from the event loop, with undo off until it is in. The lines away from the screen are
+    // coloured after it, a slice at a time. An empty text clears the editor.
     void set_document_text(const QString &text);
+    // True while a big text (set_document_text or a paste) is still going into the document.
+    // The issue lists and the diagnostics wait until it is in.
+    bool loading() const { return _loading; }
+    // Puts the rest of a text still loading into the document now.
+    void finish_loading();
 
     // Replaces or clears one highlight layer; every other layer stays as it is. The search layer
     // is held in document order. extraSelections() holds the entries of the visible lines only.
@@ -156,12 +164,15 @@ signals:
     void occurrence_status_changed(const QString &status);
     // A breakpoint was set or removed by the user (a gutter click): the lines now.
     void breakpoints_changed(const QList<int> &lines);
+    // A big text that was loading is now wholly in the document.
+    void loading_finished();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     // Tooltips over the issue underlines.
     bool viewportEvent(QEvent *event) override;
@@ -276,6 +287,28 @@ private:
     QList<QTextCursor> _breakpoints;
     std::optional<QTextCursor> _execution_line;
     bool _execution_source_changed = false;
+
+    // --- loading a big text (editor_loading.cpp)
+    // Starts putting text from `from` on into the document at `at`, a slice at a time. A paste
+    // keeps undo on and makes the whole text one undo step; a new text keeps undo off meanwhile.
+    void _start_loading(const QString &text, qsizetype from, const QTextCursor &at, bool paste);
+    void _load_some();
+    // Inserts the next piece of at most about `chars` characters, ending at a line end if it can.
+    void _insert_load_piece(qsizetype chars);
+    void _end_loading();
+    // Keys that only move the caret or the selection: they need no more of the text than is in.
+    static bool _key_only_moves(const QKeyEvent *event);
+    // Stops a load without putting the rest in (the whole text is being replaced).
+    void _cancel_loading();
+    // The document's characters as they stand, a load still going or not.
+    QString _document_text() const;
+
+    bool _loading = false;
+    bool _load_is_paste = false;
+    QString _load_text;
+    qsizetype _load_at = 0;   // the next character of _load_text to put in
+    QTextCursor _load_cursor; // where it goes
+    QTimer *_load_timer = nullptr;
 
     // State of the diagnostics: the issue lists shown, the worker that runs the passes (its
     // latest() pass answers a re-ask for the same text and line) and the copy of the text that

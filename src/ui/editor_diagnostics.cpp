@@ -53,13 +53,16 @@ void CodeEditor::_setup_diagnostics()
     _diagnostics_worker = new DiagnosticsWorker(this);
     connect(_diagnostics_worker, &DiagnosticsWorker::finished, this,
             [this](const std::shared_ptr<const DiagnosticsPass> &pass) { _apply_diagnostics(pass, true); });
-    _text_copy = raw_text();
+    _text_copy = _document_text();
     connect(document(), &QTextDocument::contentsChange, this, &CodeEditor::_track_edit);
     connect(this, &QPlainTextEdit::textChanged, this, &CodeEditor::_schedule_diagnostics);
 }
 
 void CodeEditor::_schedule_diagnostics()
 {
+    // A text still loading gets its pass once it is wholly in.
+    if (_loading)
+        return;
     // Copying the whole text out of the document costs about 17 ms at 100,000 lines; the copy
     // kept edit by edit is handed over as it is (shared until the next edit).
     const QString text = _text_copy;
@@ -146,7 +149,7 @@ void CodeEditor::_track_edit(int position, int removed, int added)
         in_step = _text_copy.size() == length;
     }
     if (!in_step) // not expected; start again from the document itself
-        _text_copy = raw_text();
+        _text_copy = _document_text();
 
     const int block_count = document()->blockCount();
     const int delta = block_count - _diagnostics_block_count;

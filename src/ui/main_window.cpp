@@ -254,8 +254,9 @@ void MainWindow::_on_modification_changed(bool)
     // modificationChanged from inside its clear(), while it holds a copy of the document's set of
     // cursors. The title update runs the analysis pass, which rebuilds the editor's extra
     // selections and so destroys cursors; the copy then keeps a dangling one and later edits
-    // write into freed memory. The editor never turns undo off otherwise, so a change signalled
-    // with undo off is one of those: the title follows once the replacement is over.
+    // write into freed memory. Otherwise the editor turns undo off only while a big text loads,
+    // where a title one turn of the event loop later costs nothing: with undo off, the title
+    // follows once the change is over.
     if (!editor->document()->isUndoRedoEnabled()) {
         QTimer::singleShot(0, this, &MainWindow::_update_title);
         return;

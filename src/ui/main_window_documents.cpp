@@ -101,7 +101,7 @@ void MainWindow::new_file()
     _current_file_path = target;
     _known_fingerprint = file_fingerprint(target);
     _watch_current_file();
-    editor->clear();
+    editor->set_document_text(QString());
     _show_editor();
     editor->document()->setModified(false);
     _update_title();

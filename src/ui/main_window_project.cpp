@@ -187,7 +187,7 @@ void MainWindow::new_folder()
             _current_file_path = file_path;
             _known_fingerprint = file_fingerprint(file_path);
             _watch_current_file();
-            editor->setPlainText(QString());
+            editor->set_document_text(QString());
             editor->document()->setModified(false);
             _show_editor();
             _update_title();
@@ -244,7 +244,7 @@ void MainWindow::close_project()
         QFile::remove(recent_file); // a failure is ignored: the next start then reopens the project
 
     _show_welcome();
-    editor->clear();
+    editor->set_document_text(QString());
     editor->document()->setModified(false);
     explorer->hide();
     _update_title();

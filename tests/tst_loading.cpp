@@ -1,0 +1,189 @@
+// Big texts go into the editor a slice at a time: the first screen at once, the rest from the
+// event loop. Whatever the user does meanwhile, nothing reads or saves a part of the text, no
+// edit lands between two slices, the load itself is never an undo step (a paste stays one), the
+// modified state is the caller's, and the diagnostics describe the whole text once it is in.
+#include "file_test_helpers.h"
+#include "scripted_dialogs.h"
+#include "test_support.h"
+#include "core/python/diagnostics.h"
+#include "ui/editor.h"
+#include "ui/main_window.h"
+#include "window_probe.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTextDocument>
+
+#include <memory>
+
+using namespace ostrel;
+
+namespace {
+
+constexpr int LOAD_TIMEOUT_MS = 20000;
+
+// About 40,000 lines (1 MB) of code that parses, with one misspelt name in its last line: a pass
+// over any part of it would not show that issue, and one over a part cut inside the bracket
+// would show a syntax error instead.
+QString big_text()
+{
+    QString text;
+    for (int i = 0; i < 10000; ++i) {
+        text += QStringLiteral("def area_%1(r):\n    return 3.14 * r * r  # area\n").arg(i);
+        text += QStringLiteral("values_%1 = [\n    %1, %1 + 1,\n]\n").arg(i);
+    }
+    return text + QStringLiteral("prnt(values_1)\n");
+}
+
+bool wait_loaded(CodeEditor &editor)
+{
+    return QTest::qWaitFor([&] { return !editor.loading(); }, LOAD_TIMEOUT_MS);
+}
+
+} // namespace
+
+class TstLoading : public QObject
+{
+    Q_OBJECT
+private slots:
+    void a_big_text_goes_in_slices_data();
+    void a_big_text_goes_in_slices();
+    void an_edit_while_loading_lands_in_the_whole_text();
+    void a_big_paste_is_one_undo_step();
+    void a_new_text_ends_the_load_of_the_old_data();
+    void a_new_text_ends_the_load_of_the_old();
+    void saving_while_loading_writes_the_whole_file();
+};
+
+void TstLoading::a_big_text_goes_in_slices_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("opened file: unmodified") << false;
+    QTest::newRow("restored snapshot: modified") << true;
+}
+
+void TstLoading::a_big_text_goes_in_slices()
+{
+    QFETCH(bool, modified);
+    CodeEditor editor;
+    editor.resize(800, 600);
+    editor.show();
+    const QString text = big_text();
+    bool applied_while_loading = false;
+    connect(&editor, &CodeEditor::diagnostics_applied, this, [&] { applied_while_loading |= editor.loading(); });
+    QSignalSpy finished(&editor, &CodeEditor::loading_finished);
+
+    editor.set_document_text(text);
+    editor.document()->setModified(modified);
+    QVERIFY(editor.loading());
+    QVERIFY(editor.document()->blockCount() < 5000);
+    QVERIFY(wait_loaded(editor));
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(editor.document()->toRawText().size(), text.size());
+    QCOMPARE(editor.raw_text(), text);
+    QCOMPARE(editor.document()->isModified(), modified);
+    QVERIFY(!editor.document()->isUndoAvailable());
+    QVERIFY(editor.document()->isUndoRedoEnabled());
+    QCOMPARE(editor.textCursor().position(), 0);
+    // The diagnostics waited for the whole text and then describe it.
+    QVERIFY(QTest::qWaitFor([&] { return editor.issue_count() > 0; }, LOAD_TIMEOUT_MS));
+    QVERIFY(!applied_while_loading);
+    QCOMPARE(editor.issue_count(), run_diagnostics(text, 1).issue_count());
+    QCOMPARE(editor.issues().name_errors.first().line, int(text.count(QLatin1Char('\n'))));
+}
+
+void TstLoading::an_edit_while_loading_lands_in_the_whole_text()
+{
+    CodeEditor editor;
+    editor.show();
+    const QString text = big_text();
+    editor.set_document_text(text);
+    QVERIFY(editor.loading());
+
+    // A key that only moves leaves the load going; one that edits puts the rest in first.
+    QTest::keyClick(&editor, Qt::Key_Down);
+    QVERIFY(editor.loading());
+    QTest::keyClick(&editor, Qt::Key_Up);
+    QTest::keyClick(&editor, Qt::Key_X);
+    QVERIFY(!editor.loading());
+    QCOMPARE(editor.raw_text(), QStringLiteral("x") + text);
+    QVERIFY(editor.document()->isModified());
+    // The typed key is the only undo step: undoing it gives back the whole loaded text.
+    editor.undo();
+    QCOMPARE(editor.raw_text(), text);
+    QVERIFY(!editor.document()->isUndoAvailable());
+}
+
+void TstLoading::a_big_paste_is_one_undo_step()
+{
+    CodeEditor editor;
+    editor.show();
+    editor.set_document_text(QStringLiteral("first = 1\nlast = first\n"));
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(10);
+    editor.setTextCursor(cursor);
+    const QString pasted = big_text();
+    QApplication::clipboard()->setText(pasted);
+
+    editor.paste();
+    QVERIFY(editor.loading());
+    QVERIFY(wait_loaded(editor));
+    const QString expected = QStringLiteral("first = 1\n") + pasted + QStringLiteral("last = first\n");
+    QCOMPARE(editor.raw_text(), expected);
+    QCOMPARE(editor.textCursor().position(), 10 + int(pasted.size()));
+    QVERIFY(editor.document()->isModified());
+    editor.undo();
+    QCOMPARE(editor.raw_text(), QStringLiteral("first = 1\nlast = first\n"));
+    editor.redo();
+    QCOMPARE(editor.raw_text(), expected);
+}
+
+void TstLoading::a_new_text_ends_the_load_of_the_old_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::newRow("another file") << QStringLiteral("small = 1\n");
+    QTest::newRow("a new empty file") << QString();
+}
+
+void TstLoading::a_new_text_ends_the_load_of_the_old()
+{
+    QFETCH(QString, next);
+    CodeEditor editor;
+    editor.show();
+    editor.set_document_text(big_text());
+    QVERIFY(editor.loading());
+    editor.set_document_text(next);
+    QVERIFY(!editor.loading());
+    QTest::qWait(100);
+    QCOMPARE(editor.raw_text(), next);
+    QVERIFY(editor.document()->isUndoRedoEnabled());
+}
+
+void TstLoading::saving_while_loading_writes_the_whole_file()
+{
+    ScriptedDialogs::install();
+    MainWindow window;
+    window.show();
+    const QString path = home(QStringLiteral("big.py"));
+    const QByteArray content = big_text().toUtf8();
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    window.open_file(path);
+    CodeEditor *editor = editor_of(window);
+    QVERIFY(editor->loading());
+    QCOMPARE(window.windowTitle(), QStringLiteral("big.py — Ostrel"));
+    QVERIFY(trigger_action(window, QStringLiteral("Save")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+    QVERIFY(!editor->document()->isModified());
+    Dialogs::install(nullptr);
+}
+
+OSTREL_TEST_MAIN(TstLoading)
+#include "tst_loading.moc"

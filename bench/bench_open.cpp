@@ -2,6 +2,8 @@
 // once more (so each case starts from an empty program's memory) and prints one row:
 //   first paint  from the open call (or the paste) to the first paint of the editor's viewport
 //   worst gap    the longest time the event loop went without turning, until everything is done
+//                (the open call itself included: the file is read and decoded inside it)
+//   gap after    the same from the first paint on, while the rest is laid out, coloured, checked
 //   done         until every line is coloured and the diagnostics result of the text is applied
 //   RSS/byte     resident memory grown by the case, per byte of text (UTF-8)
 // Offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window.
@@ -181,11 +183,14 @@ int run_case(const QString &action, const QString &which)
 
     qint64 last_turn = 0;
     qint64 worst_gap = 0;
+    qint64 gap_after_paint = 0;
     QTimer ticker;
     ticker.setInterval(0);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
         worst_gap = std::max(worst_gap, now - last_turn);
+        if (first_paint >= 0 && last_turn >= first_paint)
+            gap_after_paint = std::max(gap_after_paint, now - last_turn);
         last_turn = now;
     });
 
@@ -211,8 +216,9 @@ int run_case(const QString &action, const QString &which)
     ticker.stop();
     const long rss_after = vm_rss_kb();
     const double per_byte = bytes > 0 ? double(rss_after - rss_before) * 1024.0 / double(bytes) : 0.0;
-    std::printf("%8.1f MB %9d lines %11.0f ms %10.0f ms %10.0f ms %8.1f\n", double(bytes) / 1e6,
-                editor->document()->blockCount(), first_paint / 1e6, worst_gap / 1e6, done / 1e6, per_byte);
+    std::printf("%8.1f MB %9d lines %11.0f ms %10.0f ms %10.0f ms %10.0f ms %8.1f\n", double(bytes) / 1e6,
+                editor->document()->blockCount(), first_paint / 1e6, worst_gap / 1e6, gap_after_paint / 1e6,
+                done / 1e6, per_byte);
     return done < 0 ? 2 : 0;
 }
 
@@ -228,8 +234,8 @@ int main(int argc, char **argv)
     }
     QCoreApplication app(argc, argv);
     std::printf("platform %s\n", qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("%-24s %11s %15s %14s %13s %13s %8s\n", "case", "size", "", "first paint", "worst gap", "done",
-                "RSS/byte");
+    std::printf("%-24s %11s %15s %14s %13s %13s %13s %8s\n", "case", "size", "", "first paint", "worst gap",
+                "gap after", "done", "RSS/byte");
     int failures = 0;
     for (const Case &c : CASES) {
         if (argc > 1 && !QString::fromLatin1(c.name).contains(QString::fromLocal8Bit(argv[1])))

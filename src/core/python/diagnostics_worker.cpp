@@ -1,5 +1,7 @@
 #include "core/python/diagnostics_worker.h"
 
+#include "core/python/parser_bridge.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QList>
@@ -90,6 +92,8 @@ struct DiagnosticsWorker::Channel
     std::optional<Job> queued;
     bool stop = false;
     bool busy = false;
+    // Start the embedded interpreter before the first pass asks for it.
+    bool warm_up = false;
     int started = 0;
     DiagnosticsWorker *receiver = nullptr;
     PassFunction pass;
@@ -105,6 +109,14 @@ protected:
     {
         Channel &c = *_channel;
         QMutexLocker lock(&c.mutex);
+        if (c.warm_up && !c.stop) {
+            // Busy meanwhile: a worker destroyed now leaves the thread to end on its own.
+            c.busy = true;
+            lock.unlock();
+            python::python_available();
+            lock.relock();
+            c.busy = false;
+        }
         for (;;) {
             while (!c.stop && !c.queued)
                 c.wake.wait(&c.mutex);
@@ -140,12 +152,17 @@ private:
     std::shared_ptr<Channel> _channel;
 };
 
-DiagnosticsWorker::DiagnosticsWorker(QObject *parent) : DiagnosticsWorker(run_diagnostics, parent) {}
+DiagnosticsWorker::DiagnosticsWorker(QObject *parent) : DiagnosticsWorker(run_diagnostics, parent, true) {}
 
-DiagnosticsWorker::DiagnosticsWorker(PassFunction pass, QObject *parent)
+DiagnosticsWorker::DiagnosticsWorker(PassFunction pass, QObject *parent) : DiagnosticsWorker(std::move(pass), parent, false)
+{
+}
+
+DiagnosticsWorker::DiagnosticsWorker(PassFunction pass, QObject *parent, bool warm_up)
     : QObject(parent), _pass(std::move(pass)), _channel(std::make_shared<Channel>())
 {
     setObjectName(QStringLiteral("diagnostics_worker"));
+    _channel->warm_up = warm_up;
     _channel->receiver = this;
     _channel->pass = _pass;
     _thread = new Thread(_channel);

@@ -42,6 +42,8 @@ public:
     // The pass itself; run_diagnostics unless a test stands in another.
     using PassFunction = std::function<DiagnosticsResult(const QString &text, int cursor_line)>;
 
+    // The worker of run_diagnostics starts the embedded interpreter on its thread at once, so
+    // that neither the first pass nor the window waits for it.
     explicit DiagnosticsWorker(QObject *parent = nullptr);
     DiagnosticsWorker(PassFunction pass, QObject *parent);
     ~DiagnosticsWorker() override;
@@ -75,6 +77,7 @@ signals:
 private:
     struct Channel;
     class Thread;
+    DiagnosticsWorker(PassFunction pass, QObject *parent, bool warm_up);
     void _deliver(const std::shared_ptr<const DiagnosticsPass> &pass);
 
     PassFunction _pass;

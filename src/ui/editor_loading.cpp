@@ -195,6 +195,8 @@ void CodeEditor::_end_loading()
 {
     const bool caret_at_end = _load_is_paste && textCursor().position() == _load_cursor.position();
     _cancel_loading();
+    // The copy of the text grew piece by piece, to up to twice its size.
+    _text_copy.squeeze();
     // A paste leaves the caret after the pasted text, in view, as a paste at once does.
     if (caret_at_end)
         ensureCursorVisible();

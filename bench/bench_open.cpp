@@ -12,6 +12,7 @@
 #include "ui/python_highlighter.h"
 
 #include "bench_support.h"
+#include "core/process_memory.h"
 #include "core/python/diagnostics_worker.h"
 
 #include <QApplication>
@@ -230,6 +231,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 4 && qstrcmp(argv[1], "--case") == 0) {
         QApplication app(argc, argv);
+        tune_memory_allocator(); // as the program itself does
         return run_case(QString::fromLatin1(argv[2]), QString::fromLatin1(argv[3]));
     }
     QCoreApplication app(argc, argv);

@@ -1,5 +1,6 @@
 // Start-up: --version and --help, the application identity, the icon lines, the theme, the main
 // window, then the PATH given on the command line.
+#include "core/process_memory.h"
 #include "core/version.h"
 #include "platform/windows_shell.h"
 #include "ui/main_window.h"
@@ -146,6 +147,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QString::fromLatin1(APP_VERSION));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_APP_ID));
     QApplication app(argc, argv);
+    tune_memory_allocator();
     const std::variant<QString, int> path = path_argument();
     if (const int *exit_code = std::get_if<int>(&path))
         return *exit_code;

@@ -49,6 +49,7 @@ class TstLoading : public QObject
 private slots:
     void a_big_text_goes_in_slices_data();
     void a_big_text_goes_in_slices();
+    void no_piece_ends_inside_a_line_break();
     void an_edit_while_loading_lands_in_the_whole_text();
     void a_big_paste_is_one_undo_step();
     void a_new_text_ends_the_load_of_the_old_data();
@@ -92,6 +93,19 @@ void TstLoading::a_big_text_goes_in_slices()
     QVERIFY(!applied_while_loading);
     QCOMPARE(editor.issue_count(), run_diagnostics(text, 1).issue_count());
     QCOMPARE(editor.issues().name_errors.first().line, int(text.count(QLatin1Char('\n'))));
+}
+
+void TstLoading::no_piece_ends_inside_a_line_break()
+{
+    // A long first line gives the first piece no line end to stop at but the "\r\n" at its
+    // end; split, the two characters would make two line breaks.
+    const QString text = QString(32767, QLatin1Char('x')) + QStringLiteral("\r\n") + QString(300000, QLatin1Char('y'));
+    CodeEditor editor;
+    editor.set_document_text(text);
+    QVERIFY(editor.loading());
+    QVERIFY(wait_loaded(editor));
+    QCOMPARE(editor.document()->blockCount(), 2);
+    QCOMPARE(editor.raw_text(), QString(32767, QLatin1Char('x')) + QLatin1Char('\n') + QString(300000, QLatin1Char('y')));
 }
 
 void TstLoading::an_edit_while_loading_lands_in_the_whole_text()

@@ -97,7 +97,7 @@ void TstLoading::a_big_text_goes_in_slices()
 
 void TstLoading::no_piece_ends_inside_a_line_break()
 {
-    // A long first line gives the first piece no line end to stop at but the "\r\n" at its
+    // A long first line gives the first piece no line end to stop at before the "\r\n" at its
     // end; split, the two characters would make two line breaks.
     const QString text = QString(32767, QLatin1Char('x')) + QStringLiteral("\r\n") + QString(300000, QLatin1Char('y'));
     CodeEditor editor;

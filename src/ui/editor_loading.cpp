@@ -31,21 +31,21 @@ constexpr qsizetype FIRST_PIECE_CHARS = 32 * 1024;
 constexpr qsizetype LOAD_PIECE_CHARS = 16 * 1024;
 constexpr qint64 LOAD_SLICE_NS = 20'000'000;
 
-// The end of a piece of text starting at `from` of about `chars` characters: after the last
-// line end in it, else (one long line) where no pair of characters that belong together is cut.
+// The end of a piece of text starting at `from` of about `chars` characters: after its last line
+// end, or after the first one beyond it. Pieces hold whole lines: a line that grew piece by piece
+// would be laid out anew, whole, for every piece while it is on the screen.
 qsizetype piece_end(const QString &text, qsizetype from, qsizetype chars)
 {
     const qsizetype limit = from + chars;
     if (limit >= text.size())
         return text.size();
-    const qsizetype line_end = text.lastIndexOf(QLatin1Char('\n'), limit - 1);
-    if (line_end >= from)
-        return line_end + 1;
-    qsizetype end = limit;
-    // Neither a surrogate pair nor "\r\n" (one line break) may be split.
-    if (text.at(end).isLowSurrogate() || (text.at(end) == QLatin1Char('\n') && text.at(end - 1) == QLatin1Char('\r')))
-        ++end;
-    return end;
+    // Searched inside the piece only: a text of one long line would be scanned back to its
+    // start for every piece.
+    const qsizetype line_end = QStringView(text).mid(from, chars).lastIndexOf(QLatin1Char('\n'));
+    if (line_end >= 0)
+        return from + line_end + 1;
+    const qsizetype next_end = text.indexOf(QLatin1Char('\n'), limit);
+    return next_end < 0 ? text.size() : next_end + 1;
 }
 
 } // namespace

@@ -448,12 +448,13 @@ void TstDiagnostics::error_at_the_end_of_a_piece_is_the_whole_texts()
 void TstDiagnostics::edits_reuse_pieces_without_changing_results()
 {
     // Edit one function in the middle of a large module, keystroke by keystroke, through states
-    // that do not parse: every pass must equal a pass with nothing cached.
+    // that do not parse (and, in a triple-quoted string left open, do not even tokenize): every
+    // pass must equal a pass with nothing cached.
     QString text = read_utf8(QStringLiteral("/usr/lib/python3.11/typing.py"));
     QVERIFY(!text.isEmpty());
     const qsizetype at = text.indexOf(QStringLiteral("def _type_check("));
     QVERIFY(at > 0);
-    const QString typed = QStringLiteral("prnt(lenn(x), file=y)\n");
+    const QString typed = QStringLiteral("prnt(lenn(x), file=y)\ns = \"\"\"x\"\"\"\n");
     for (int n = 0; n <= typed.size(); ++n) {
         QString edited = text;
         edited.insert(at, typed.left(n));

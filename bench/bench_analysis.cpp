@@ -394,7 +394,8 @@ long trimmed_resident_kb()
 
 // What the analysis keeps between passes: resident memory after one cold pass over the big text
 // (its result dropped, as the editor drops all but the few sets and lists it shows) against
-// before it, then the same after a second pass that changed one line at the end (a keystroke).
+// before it, then the same after a second pass that changed one line at the end (a keystroke),
+// and once more with the kept pieces dropped (what CPython and the heap keep besides).
 // retained_untrimmed_mb is the first figure before the heap's free pages are handed back.
 void BM_memory_retained_after_pass_100k(benchmark::State &state)
 {
@@ -411,10 +412,13 @@ void BM_memory_retained_after_pass_100k(benchmark::State &state)
         const long after = trimmed_resident_kb();
         run_diagnostics(edited, 1000);
         const long after_edit = trimmed_resident_kb();
+        clear_parse_cache();
+        const long without_pieces = trimmed_resident_kb();
         state.counters["text_mb"] = text.toUtf8().size() / 1e6;
         state.counters["retained_mb"] = (after - before) / 1024.0;
         state.counters["retained_untrimmed_mb"] = (untrimmed - before) / 1024.0;
         state.counters["retained_after_edit_mb"] = (after_edit - before) / 1024.0;
+        state.counters["retained_without_pieces_mb"] = (without_pieces - before) / 1024.0;
         state.counters["bytes_per_byte"] = (after - before) * 1024.0 / text.toUtf8().size();
     }
 }

@@ -136,14 +136,14 @@ private:
     int _scope = -1;
 };
 
-PackedTree::PackedTree(const ParseTree &tree)
+PackedTree::PackedTree(const ParseTree &tree, QSet<QString> *shared_names)
 {
     QHash<QString, quint64> indexes;
     const auto string = [&](const QString &s) {
         auto it = indexes.constFind(s);
         if (it == indexes.constEnd()) {
             it = indexes.insert(s, quint64(_strings.size()));
-            _strings.append(s);
+            _strings.append(shared_names ? *shared_names->insert(s) : s);
         }
         return it.value();
     };

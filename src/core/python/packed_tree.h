@@ -6,6 +6,8 @@
 // unpacking change nothing: the unpacked tree equals the packed one fact for fact.
 #include "core/python/parser_bridge.h"
 
+#include <QSet>
+
 #include <vector>
 
 namespace ostrel::python {
@@ -15,7 +17,9 @@ class PackedTree
 public:
     PackedTree() = default;
     // tree's lists are in breadth-first order (as parse_python gives them): depths never fall.
-    explicit PackedTree(const ParseTree &tree);
+    // With shared_names, each name is the copy held there (added when new), so that trees
+    // packed with the same set share one copy of every name.
+    explicit PackedTree(const ParseTree &tree, QSet<QString> *shared_names = nullptr);
 
     ParseTree unpack() const;
 
@@ -23,6 +27,8 @@ public:
     qsizetype name_count() const { return _counts[1]; }
     qsizetype binding_count() const { return _counts[2]; }
     qsizetype import_count() const { return _counts[3]; }
+    // Every distinct name of the facts.
+    const QList<QString> &names() const { return _strings; }
 
 private:
     friend class PackedReader;

@@ -83,7 +83,7 @@ public:
             failure = std::move(parse);
             return nullptr;
         }
-        return &_current.try_emplace(piece, Piece{text, python::PackedTree(parse.tree)}).first->second.tree;
+        return &_current.try_emplace(piece, Piece{text, python::PackedTree(parse.tree, &_names)}).first->second.tree;
     }
     // Ends a pass over text: what it did not use is dropped, unless it could not use every piece.
     void finish(bool complete, const QString &text)
@@ -105,11 +105,23 @@ public:
             node.mapped().source = std::move(own);
             _previous.insert(std::move(node));
         }
+        // Names of dropped pieces go once the set has doubled since it last held only live ones.
+        if (size_t(_names.size()) > 2 * _live_names + NAMES_SLACK) {
+            QSet<QString> live;
+            for (const auto &[key, piece] : _previous) {
+                for (const QString &name : piece.tree.names())
+                    live.insert(name);
+            }
+            _names.swap(live);
+            _live_names = size_t(_names.size());
+        }
     }
     void clear()
     {
         _previous.clear();
         _current.clear();
+        _names.clear();
+        _live_names = 0;
     }
 
 private:
@@ -121,8 +133,11 @@ private:
     using Map = std::unordered_map<QStringView, Piece, ViewHash, ViewEqual>;
 
     static constexpr size_t PIECE_CACHE_LIMIT = 4096;
+    static constexpr size_t NAMES_SLACK = 4096;
     Map _previous;
     Map _current;
+    QSet<QString> _names; // one copy of every name of the kept pieces ("self" is in most)
+    size_t _live_names = 0;
 };
 
 PieceCache &piece_cache()

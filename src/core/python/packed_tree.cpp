@@ -257,10 +257,11 @@ ParseTree join_trees(const std::vector<PackedPiece> &pieces)
         counts[BINDINGS] += piece.tree->binding_count();
         counts[IMPORTS] += piece.tree->import_count();
     }
-    out.definitions.reserve(counts[DEFINITIONS]);
-    out.names.reserve(counts[NAMES]);
-    out.bindings.reserve(counts[BINDINGS]);
-    out.imports.reserve(counts[IMPORTS]);
+    // Every fact is read straight into its place in the lists.
+    out.definitions.resize(counts[DEFINITIONS]);
+    out.names.resize(counts[NAMES]);
+    out.bindings.resize(counts[BINDINGS]);
+    out.imports.resize(counts[IMPORTS]);
 
     // Where each piece's definitions land: scopes and parents are indexes into that list.
     std::vector<std::vector<int>> new_index(pieces.size());
@@ -272,35 +273,34 @@ ParseTree join_trees(const std::vector<PackedPiece> &pieces)
     const auto shift = [&](size_t piece) { return pieces[piece].first_line - 1; };
 
     // A parent lies one level up, so it has its new index before any child is placed.
+    Definition *definition = out.definitions.data();
     join_by_depth(pieces, DEFINITIONS, [&](size_t p, PackedReader &reader) {
-        const qsizetype i = reader.index();
-        Definition d;
+        new_index[p][size_t(reader.index())] = int(definition - out.definitions.data());
+        Definition &d = *definition++;
         reader.read(d);
-        new_index[p][size_t(i)] = int(out.definitions.size());
         d.first_line += shift(p);
         d.last_line += shift(p);
         d.parent = scope_of(p, d.parent);
-        out.definitions.append(std::move(d));
     });
+    NameRef *name = out.names.data();
     join_by_depth(pieces, NAMES, [&](size_t p, PackedReader &reader) {
-        NameRef ref;
+        NameRef &ref = *name++;
         reader.read(ref);
         ref.line += shift(p);
         ref.scope = scope_of(p, ref.scope);
-        out.names.append(std::move(ref));
     });
+    Binding *binding = out.bindings.data();
     join_by_depth(pieces, BINDINGS, [&](size_t p, PackedReader &reader) {
-        Binding binding;
-        reader.read(binding);
-        binding.scope = scope_of(p, binding.scope);
-        out.bindings.append(std::move(binding));
+        Binding &b = *binding++;
+        reader.read(b);
+        b.scope = scope_of(p, b.scope);
     });
+    ImportedName *imported = out.imports.data();
     join_by_depth(pieces, IMPORTS, [&](size_t p, PackedReader &reader) {
-        ImportedName imported;
-        reader.read(imported);
-        imported.line += shift(p);
-        imported.scope = scope_of(p, imported.scope);
-        out.imports.append(std::move(imported));
+        ImportedName &i = *imported++;
+        reader.read(i);
+        i.line += shift(p);
+        i.scope = scope_of(p, i.scope);
     });
     return out;
 }

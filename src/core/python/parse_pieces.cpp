@@ -1,7 +1,6 @@
 #include "core/python/parse_pieces.h"
 
 #include "core/python/packed_tree.h"
-#include "core/python/string_lookup.h"
 #include "core/python/tokenizer.h"
 
 #include <QScopeGuard>
@@ -68,13 +67,14 @@ public:
     const python::PackedTree *parse(const QString &text, qsizetype from, qsizetype size, python::ParseResult &failure)
     {
         const QStringView piece = QStringView(text).mid(from, size);
-        auto it = _current.find(piece);
+        const Key key{piece, qHash(piece)};
+        auto it = _current.find(key);
         if (it != _current.end())
             return &it->second.tree;
-        auto old = _previous.find(piece);
+        auto old = _previous.find(key);
         if (old != _previous.end()) {
             auto node = _previous.extract(old);
-            node.key() = piece;
+            node.key() = key;
             node.mapped().source = text;
             return &_current.insert(std::move(node)).position->second.tree;
         }
@@ -83,7 +83,7 @@ public:
             failure = std::move(parse);
             return nullptr;
         }
-        return &_current.try_emplace(piece, Piece{text, python::PackedTree(parse.tree, &_names)}).first->second.tree;
+        return &_current.try_emplace(key, Piece{text, python::PackedTree(parse.tree, &_names)}).first->second.tree;
     }
     // Ends a pass over text: what it did not use is dropped, unless it could not use every piece.
     void finish(bool complete, const QString &text)
@@ -92,16 +92,16 @@ public:
             _current.merge(_previous);
         _previous.swap(_current);
         _current.clear();
-        std::vector<QStringView> older;
+        std::vector<Key> older;
         for (const auto &[key, piece] : _previous) {
-            const bool own = key.data() == piece.source.constData() && key.size() == piece.source.size();
+            const bool own = key.text.data() == piece.source.constData() && key.text.size() == piece.source.size();
             if (!own && piece.source.constData() != text.constData())
                 older.push_back(key);
         }
-        for (const QStringView key : older) {
+        for (const Key &key : older) {
             auto node = _previous.extract(key);
-            QString own = key.toString();
-            node.key() = QStringView(own);
+            QString own = key.text.toString();
+            node.key().text = QStringView(own);
             node.mapped().source = std::move(own);
             _previous.insert(std::move(node));
         }
@@ -125,12 +125,24 @@ public:
     }
 
 private:
+    // A piece's text with its hash, computed once per piece and pass: finding, moving and
+    // storing the piece all reuse it.
+    struct Key
+    {
+        QStringView text;
+        size_t hash = 0;
+        friend bool operator==(const Key &a, const Key &b) { return a.hash == b.hash && a.text == b.text; }
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key &key) const noexcept { return key.hash; }
+    };
     struct Piece
     {
         QString source; // the text the key lies in
         python::PackedTree tree;
     };
-    using Map = std::unordered_map<QStringView, Piece, ViewHash, ViewEqual>;
+    using Map = std::unordered_map<Key, Piece, KeyHash>;
 
     static constexpr size_t PIECE_CACHE_LIMIT = 4096;
     static constexpr size_t NAMES_SLACK = 4096;

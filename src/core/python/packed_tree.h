@@ -1,9 +1,9 @@
 #pragma once
-// PackedTree: the facts of one parse tree in a few bytes each, as the analysis keeps the trees of a
-// text's pieces between passes. Every distinct name is stored once; every fact is a run of
+// PackedTree: the facts of one parse tree in a few bytes each, as the analysis keeps the trees of
+// a text's pieces between passes. Every distinct name is stored once; every fact is a run of
 // variable-length integers, most of them differences from the fact before it in its list, so a
-// name reference takes about 7 bytes instead of a NameRef's 48 and its own string. Packing and
-// unpacking change nothing: the unpacked tree equals the packed one fact for fact.
+// fact takes about 6 bytes where a NameRef alone takes 48. Packing and unpacking change nothing:
+// the unpacked tree equals the packed one fact for fact.
 #include "core/python/parser_bridge.h"
 
 #include <QSet>
@@ -15,7 +15,6 @@ namespace ostrel::python {
 class PackedTree
 {
 public:
-    PackedTree() = default;
     // tree's lists are in breadth-first order (as parse_python gives them): depths never fall.
     // With shared_names, each name is the copy held there (added when new), so that trees
     // packed with the same set share one copy of every name.

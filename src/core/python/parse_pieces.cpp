@@ -158,11 +158,11 @@ PieceCache &piece_cache()
     return cache;
 }
 
-// The parse of text (the analysed text: after any byte-order mark) through its pieces. When a
-// piece fails, the text from that piece on is parsed at once, so that a syntax error is exactly
-// the one CPython reports for the whole text: a failing piece alone may report another (an "if"
-// at its end would miss the block that the next piece's first line fails to give).
 } // namespace
+
+// When a piece fails, the text from that piece on is parsed at once, so that a syntax error is
+// exactly the one CPython reports for the whole text: a failing piece alone may report another
+// (an "if" at its end would miss the block that the next piece's first line fails to give).
 
 python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &tokens)
 {

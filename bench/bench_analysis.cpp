@@ -2,7 +2,8 @@
 // pass and, in the same run, CPython's bare compile(text, "<unknown>", "exec", PyCF_ONLY_AST) as
 // the floor (bar: the whole pass costs at most 1.5 times that); highlighting a whole document; one
 // typed character in an editor holding the file (bar: under 25 ms median on typing.py); and the
-// resident memory after 10,000 passes (bar: less than 5 MB of growth).
+// resident memory after 10,000 passes (bar: less than 5 MB of growth); and the memory the analysis
+// keeps after one pass over a 101,567-line text (bar: at most 2 bytes per byte of text).
 //
 // The whole pass is measured cold (no piece reused) against the compile; a typed character
 // re-parses only the piece it changed.
@@ -35,6 +36,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+
+#include <malloc.h>
 
 using namespace ostrel;
 
@@ -368,6 +371,58 @@ void BM_memory_10000_passes(benchmark::State &state)
     }
 }
 
+// Standard-library modules in name order, cut at line 101,567 (3.6 MB): the big text of the open
+// benchmark.
+QString stdlib_101567_lines()
+{
+    constexpr qsizetype LINES = 101567;
+    QString text = stdlib_modules(LINES);
+    qsizetype at = 0;
+    for (qsizetype n = 0; n < LINES && at >= 0; ++n)
+        at = text.indexOf(QLatin1Char('\n'), at) + 1;
+    if (at > 0)
+        text.truncate(at);
+    return text;
+}
+
+// Resident memory with every free page handed back first, so that only what is held counts.
+long trimmed_resident_kb()
+{
+    malloc_trim(0);
+    return resident_kb();
+}
+
+// What the analysis keeps between passes: resident memory after one cold pass over the big text
+// (its result dropped, as the editor drops all but the few sets and lists it shows) against
+// before it, then the same after a second pass that changed one line at the end (a keystroke),
+// and once more with the kept pieces dropped (what CPython and the heap keep besides).
+// retained_untrimmed_mb is the first figure before the heap's free pages are handed back.
+void BM_memory_retained_after_pass_100k(benchmark::State &state)
+{
+    const QString text = stdlib_101567_lines();
+    if (!check_text(state, text))
+        return;
+    const QString edited = text + QStringLiteral("edited = 1\n");
+    python::parse_python(QStringLiteral("x = 1\n")); // the interpreter's start is not the pass's
+    for (auto _ : state) {
+        clear_parse_cache();
+        const long before = trimmed_resident_kb();
+        run_diagnostics(text, 1000);
+        const long untrimmed = resident_kb();
+        const long after = trimmed_resident_kb();
+        run_diagnostics(edited, 1000);
+        const long after_edit = trimmed_resident_kb();
+        clear_parse_cache();
+        const long without_pieces = trimmed_resident_kb();
+        state.counters["text_mb"] = text.toUtf8().size() / 1e6;
+        state.counters["retained_mb"] = (after - before) / 1024.0;
+        state.counters["retained_untrimmed_mb"] = (untrimmed - before) / 1024.0;
+        state.counters["retained_after_edit_mb"] = (after_edit - before) / 1024.0;
+        state.counters["retained_without_pieces_mb"] = (without_pieces - before) / 1024.0;
+        state.counters["bytes_per_byte"] = (after - before) * 1024.0 / text.toUtf8().size();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_tokenizer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -381,6 +436,7 @@ BENCHMARK(BM_typed_character)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character_changing_count_in_window)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character_through_syntax_error)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_memory_10000_passes)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_memory_retained_after_pass_100k)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,6 @@
 // The diagnostics pass without a widget: text in, spans and messages out.
 #include "core/python/diagnostics.h"
+#include "core/python/packed_tree.h"
 #include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "test_support.h"
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 using namespace ostrel;
+
+Q_DECLARE_METATYPE(python::ParseTree)
 
 namespace {
 
@@ -29,13 +32,13 @@ QString tree_text(const python::ParseTree &tree)
 {
     QString out;
     for (const python::Definition &d : tree.definitions)
-        out += QStringLiteral("def %1 %2 %3-%4 parent %5\n").arg(d.name).arg(int(d.kind)).arg(d.first_line).arg(d.last_line).arg(d.parent);
+        out += QStringLiteral("def %1 %2 %3-%4 parent %5 depth %6\n").arg(d.name).arg(int(d.kind)).arg(d.first_line).arg(d.last_line).arg(d.parent).arg(d.depth);
     for (const python::NameRef &r : tree.names)
-        out += QStringLiteral("name %1 %2 %3:%4-%5 scope %6\n").arg(r.id).arg(int(r.context)).arg(r.line).arg(r.start).arg(r.end).arg(r.scope);
+        out += QStringLiteral("name %1 %2 %3:%4-%5 scope %6 depth %7\n").arg(r.id).arg(int(r.context)).arg(r.line).arg(r.start).arg(r.end).arg(r.scope).arg(r.depth);
     for (const python::Binding &b : tree.bindings)
-        out += QStringLiteral("bind %1 %2 scope %3\n").arg(b.name).arg(int(b.kind)).arg(b.scope);
+        out += QStringLiteral("bind %1 %2 scope %3 depth %4\n").arg(b.name).arg(int(b.kind)).arg(b.scope).arg(b.depth);
     for (const python::ImportedName &i : tree.imports)
-        out += QStringLiteral("import %1 as %2 line %3 scope %4\n").arg(i.dotted_name, i.alias.value_or(QStringLiteral("-"))).arg(i.line).arg(i.scope);
+        out += QStringLiteral("import %1 as %2 line %3 scope %4 depth %5\n").arg(i.dotted_name, i.alias ? QLatin1Char('"') + *i.alias + QLatin1Char('"') : QStringLiteral("-")).arg(i.line).arg(i.scope).arg(i.depth);
     return out;
 }
 
@@ -58,6 +61,8 @@ private slots:
     void suggestion();
     void defined_and_scope_names();
     void messages_read_the_current_text();
+    void packed_trees_keep_every_fact_data();
+    void packed_trees_keep_every_fact();
     void pieces_give_the_whole_tree_data();
     void pieces_give_the_whole_tree();
     void error_at_the_end_of_a_piece_is_the_whole_texts();
@@ -320,6 +325,50 @@ void TstDiagnostics::messages_read_the_current_text()
              QStringLiteral("Line 2: 'lenn' is not recognized. Did you mean 'len'?"));
 }
 
+void TstDiagnostics::packed_trees_keep_every_fact_data()
+{
+    QTest::addColumn<python::ParseTree>("tree");
+
+    const python::ParseResult every_kind = python::parse_python(QStringLiteral(
+        "import os.path, sys as system\nfrom . import x as y\nfrom m import *\n"
+        "class A:\n    attr: int = 1\n    async def m(self, *args, k=1, **kw):\n        global g\n"
+        "        def inner():\n            nonlocal k\n            del k\n"
+        "        match args:\n            case [p, *rest] | {'a': p, **rest}: pass\n"
+        "        try:\n            pass\n        except E as e:\n            pass\n"
+        "        return [i for i in range(3)]\n"));
+    QVERIFY(every_kind.parsed());
+    QTest::newRow("every kind of fact") << every_kind.tree;
+
+    // Values no short text gives: the ends of the int range (differences of nearly 2^32), long
+    // lines, hundreds of distinct names (indexes of more than one byte), names outside ASCII and
+    // an empty alias beside none. Scopes name definitions that exist, as in any parsed tree.
+    python::ParseTree extremes;
+    extremes.definitions = {{python::Definition::Class, QStringLiteral("Ünïcode"), 1, INT_MAX, -1, 0},
+                            {python::Definition::AsyncFunction, QStringLiteral("f"), INT_MAX, INT_MIN, 0, 1},
+                            {python::Definition::Function, QString(), INT_MIN, 0, 1, INT_MAX}};
+    for (int i = 0; i < 400; ++i) {
+        const int big = i % 2 ? INT_MAX - i : INT_MIN + i;
+        extremes.names.append({QStringLiteral("n%1").arg(i % 300), python::NameRef::Context(i % 3), big, i % 7 ? i : INT_MAX,
+                               i % 5 ? -big : 0, i % 4 - 1, i / 3});
+    }
+    extremes.names.append({QStringLiteral("𝔘"), python::NameRef::Del, 0, 0, 0, -1, INT_MAX});
+    for (int kind = python::Binding::Parameter; kind <= python::Binding::TypeParameter; ++kind)
+        extremes.bindings.append({python::Binding::Kind(kind), QStringLiteral("b%1").arg(kind), kind % 4 - 1, kind});
+    extremes.imports = {{QStringLiteral("a.b.c"), std::nullopt, INT_MAX, -1, 0},
+                        {QStringLiteral("d"), QString(), INT_MIN, 2, 0},
+                        {QStringLiteral("e"), QStringLiteral("a.b.c"), 7, 0, INT_MAX}};
+    QTest::newRow("extreme values") << extremes;
+    QTest::newRow("empty") << python::ParseTree();
+}
+
+void TstDiagnostics::packed_trees_keep_every_fact()
+{
+    QFETCH(python::ParseTree, tree);
+    const python::PackedTree packed(tree);
+    QCOMPARE(packed.name_count(), tree.names.size());
+    QCOMPARE(tree_text(packed.unpack()), tree_text(tree));
+}
+
 void TstDiagnostics::pieces_give_the_whole_tree_data()
 {
     QTest::addColumn<QString>("text");
@@ -399,12 +448,13 @@ void TstDiagnostics::error_at_the_end_of_a_piece_is_the_whole_texts()
 void TstDiagnostics::edits_reuse_pieces_without_changing_results()
 {
     // Edit one function in the middle of a large module, keystroke by keystroke, through states
-    // that do not parse: every pass must equal a pass with nothing cached.
+    // that do not parse (and, in a triple-quoted string left open, do not even tokenize): every
+    // pass must equal a pass with nothing cached.
     QString text = read_utf8(QStringLiteral("/usr/lib/python3.11/typing.py"));
     QVERIFY(!text.isEmpty());
     const qsizetype at = text.indexOf(QStringLiteral("def _type_check("));
     QVERIFY(at > 0);
-    const QString typed = QStringLiteral("prnt(lenn(x), file=y)\n");
+    const QString typed = QStringLiteral("prnt(lenn(x), file=y)\ns = \"\"\"x\"\"\"\n");
     for (int n = 0; n <= typed.size(); ++n) {
         QString edited = text;
         edited.insert(at, typed.left(n));

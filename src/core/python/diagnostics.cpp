@@ -359,7 +359,7 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     // A byte-order mark is a character of the editor's first line, yet CPython rejects it in a
     // string: the parser reads the text after it, and line 1's columns shift back by one.
     const bool bom = text.startsWith(QChar(0xFEFF));
-    const python::ParseResult parse = parse_in_pieces(bom ? text.mid(1) : text, tokens, bom);
+    const python::ParseResult parse = parse_in_pieces(text, tokens);
     const auto shift = [bom](int line, int column) { return bom && line == 1 ? column + 1 : column; };
 
     if (parse.status == python::ParseResult::Unavailable) {

@@ -1,82 +1,14 @@
 #include "core/python/parse_pieces.h"
 
-#include "core/python/string_lookup.h"
+#include "core/python/packed_tree.h"
 #include "core/python/tokenizer.h"
 
 #include <QScopeGuard>
 
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace ostrel {
-
-namespace python {
-
-namespace {
-
-// Appends the facts of every piece to out in whole-tree breadth-first order: by depth, and at
-// equal depth by piece, each piece's own order kept. remap(piece, index, fact) adjusts a copy
-// just before it is appended.
-template <typename Fact, typename Remap>
-void join_by_depth(const QList<TreePiece> &pieces, QList<Fact> ParseTree::*list, QList<Fact> &out, Remap remap)
-{
-    int max_depth = -1;
-    qsizetype total = 0;
-    for (const TreePiece &piece : pieces) {
-        for (const Fact &fact : piece.tree->*list)
-            max_depth = std::max(max_depth, fact.depth);
-        total += (piece.tree->*list).size();
-    }
-    out.reserve(out.size() + total);
-    std::vector<std::vector<std::pair<int, qsizetype>>> by_depth(size_t(max_depth + 1));
-    for (int p = 0; p < pieces.size(); ++p) {
-        const QList<Fact> &facts = pieces[p].tree->*list;
-        for (qsizetype i = 0; i < facts.size(); ++i)
-            by_depth[size_t(facts[i].depth)].emplace_back(p, i);
-    }
-    for (const auto &level : by_depth) {
-        for (const auto &[p, i] : level) {
-            Fact fact = (pieces[p].tree->*list)[i];
-            remap(p, i, fact);
-            out.append(std::move(fact));
-        }
-    }
-}
-
-} // namespace
-
-ParseTree join_trees(const QList<TreePiece> &pieces)
-{
-    ParseTree out;
-    // Where each piece's definitions land: scopes and parents are indexes into that list.
-    std::vector<std::vector<int>> new_index(size_t(pieces.size()));
-    for (int p = 0; p < pieces.size(); ++p)
-        new_index[size_t(p)].assign(size_t(pieces[p].tree->definitions.size()), -1);
-    const auto scope_of = [&](int piece, int scope) { return scope < 0 ? -1 : new_index[size_t(piece)][size_t(scope)]; };
-    const auto shift = [&](int piece) { return pieces[piece].first_line - 1; };
-
-    // A parent lies one level up, so it has its new index before any child is placed.
-    join_by_depth(pieces, &ParseTree::definitions, out.definitions, [&](int p, qsizetype i, Definition &d) {
-        new_index[size_t(p)][size_t(i)] = int(out.definitions.size());
-        d.first_line += shift(p);
-        d.last_line += shift(p);
-        d.parent = scope_of(p, d.parent);
-    });
-    join_by_depth(pieces, &ParseTree::names, out.names, [&](int p, qsizetype, NameRef &ref) {
-        ref.line += shift(p);
-        ref.scope = scope_of(p, ref.scope);
-    });
-    join_by_depth(pieces, &ParseTree::bindings, out.bindings,
-                  [&](int p, qsizetype, Binding &binding) { binding.scope = scope_of(p, binding.scope); });
-    join_by_depth(pieces, &ParseTree::imports, out.imports, [&](int p, qsizetype, ImportedName &imported) {
-        imported.line += shift(p);
-        imported.scope = scope_of(p, imported.scope);
-    });
-    return out;
-}
-
-} // namespace python
 
 namespace {
 
@@ -118,45 +50,106 @@ std::vector<int> piece_starts(const TokenizeResult &tokens)
     return starts;
 }
 
-// The trees of the pieces of the last pass, by their text. A keystroke changes one piece; the
-// others come back from here. Only pieces that parsed are kept, and only those of the last pass
+// The trees of the pieces of the last pass, packed, by their text. A keystroke changes one piece;
+// the others come back from here. Only pieces that parsed are kept, and only those of the last pass
 // that parsed completely, plus (after a pass that fell back to a whole parse, as while the user
 // types through a syntax error) those of the passes before it, up to a bound.
+//
+// A piece's key is a view of the text it was last seen in, which the piece holds (shared with the
+// editor's copy, so it costs nothing); a piece found again moves to the new text. A piece kept
+// from an older text that the last pass did not show gets a copy of its own, so that no more than
+// the current text and such copies stay alive.
 class PieceCache
 {
 public:
-    using Entry = std::shared_ptr<const python::ParseResult>;
-
-    Entry parse(const QString &piece)
+    // The tree of the piece text[from, from + size), or null when the piece does not parse:
+    // failure then holds its parse.
+    const python::PackedTree *parse(const QString &text, qsizetype from, qsizetype size, python::ParseResult &failure)
     {
-        auto it = _current.find(piece);
+        const QStringView piece = QStringView(text).mid(from, size);
+        const Key key{piece, qHash(piece)};
+        auto it = _current.find(key);
         if (it != _current.end())
-            return it->second;
-        auto old = _previous.find(piece);
-        Entry entry = old != _previous.end() ? old->second
-                                             : std::make_shared<const python::ParseResult>(python::parse_python(piece));
-        if (entry->parsed())
-            _current.emplace(piece, entry);
-        return entry;
+            return &it->second.tree;
+        auto old = _previous.find(key);
+        if (old != _previous.end()) {
+            auto node = _previous.extract(old);
+            node.key() = key;
+            node.mapped().source = text;
+            return &_current.insert(std::move(node)).position->second.tree;
+        }
+        python::ParseResult parse = python::parse_python(piece.toString());
+        if (!parse.parsed()) {
+            failure = std::move(parse);
+            return nullptr;
+        }
+        return &_current.try_emplace(key, Piece{text, python::PackedTree(parse.tree, &_names)}).first->second.tree;
     }
-    // Ends a pass: what it did not use is dropped, unless it could not use every piece.
-    void finish(bool complete)
+    // Ends a pass over text: what it did not use is dropped, unless it could not use every piece.
+    void finish(bool complete, const QString &text)
     {
         if (!complete && _previous.size() + _current.size() <= PIECE_CACHE_LIMIT)
             _current.merge(_previous);
         _previous.swap(_current);
         _current.clear();
+        std::vector<Key> older;
+        for (const auto &[key, piece] : _previous) {
+            const bool own = key.text.data() == piece.source.constData() && key.text.size() == piece.source.size();
+            if (!own && piece.source.constData() != text.constData())
+                older.push_back(key);
+        }
+        for (const Key &key : older) {
+            auto node = _previous.extract(key);
+            QString own = key.text.toString();
+            node.key().text = QStringView(own);
+            node.mapped().source = std::move(own);
+            _previous.insert(std::move(node));
+        }
+        // Names of dropped pieces go once the set has doubled since it last held only live ones.
+        if (size_t(_names.size()) > 2 * _live_names + NAMES_SLACK) {
+            QSet<QString> live;
+            for (const auto &[key, piece] : _previous) {
+                for (const QString &name : piece.tree.names())
+                    live.insert(name);
+            }
+            _names.swap(live);
+            _live_names = size_t(_names.size());
+        }
     }
     void clear()
     {
         _previous.clear();
         _current.clear();
+        _names.clear();
+        _live_names = 0;
     }
 
 private:
+    // A piece's text with its hash, computed once per piece and pass: finding, moving and
+    // storing the piece all reuse it.
+    struct Key
+    {
+        QStringView text;
+        size_t hash = 0;
+        friend bool operator==(const Key &a, const Key &b) { return a.hash == b.hash && a.text == b.text; }
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key &key) const noexcept { return key.hash; }
+    };
+    struct Piece
+    {
+        QString source; // the text the key lies in
+        python::PackedTree tree;
+    };
+    using Map = std::unordered_map<Key, Piece, KeyHash>;
+
     static constexpr size_t PIECE_CACHE_LIMIT = 4096;
-    std::unordered_map<QString, Entry, ViewHash, ViewEqual> _previous;
-    std::unordered_map<QString, Entry, ViewHash, ViewEqual> _current;
+    static constexpr size_t NAMES_SLACK = 4096;
+    Map _previous;
+    Map _current;
+    QSet<QString> _names; // one copy of every name of the kept pieces ("self" is in most)
+    size_t _live_names = 0;
 };
 
 PieceCache &piece_cache()
@@ -165,45 +158,45 @@ PieceCache &piece_cache()
     return cache;
 }
 
-// The parse of text (the analysed text: after any byte-order mark) through its pieces. When a
-// piece fails, the text from that piece on is parsed at once, so that a syntax error is exactly
-// the one CPython reports for the whole text: a failing piece alone may report another (an "if"
-// at its end would miss the block that the next piece's first line fails to give).
 } // namespace
 
-python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &tokens, bool bom)
+// When a piece fails, the text from that piece on is parsed at once, so that a syntax error is
+// exactly the one CPython reports for the whole text: a failing piece alone may report another
+// (an "if" at its end would miss the block that the next piece's first line fails to give).
+
+python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &tokens)
 {
+    const qsizetype bom = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
     PieceCache &cache = piece_cache();
     bool complete = false;
-    const auto finish = qScopeGuard([&] { cache.finish(complete); });
+    const auto finish = qScopeGuard([&] { cache.finish(complete, text); });
     if (!tokens.ok())
-        return python::parse_python(text);
+        return python::parse_python(bom ? text.mid(bom) : text);
 
     const std::vector<int> starts = piece_starts(tokens);
     const auto offset = [&](int line) {
-        return line > tokens.line_count() ? int(text.size()) : std::max(0, tokens.line_start(line) - (bom ? 1 : 0));
+        return line > tokens.line_count() ? text.size() : std::max<qsizetype>(bom, tokens.line_start(line));
     };
-    std::vector<PieceCache::Entry> parsed;
-    parsed.reserve(starts.size());
-    QList<python::TreePiece> pieces;
+    std::vector<python::PackedPiece> pieces;
+    pieces.reserve(starts.size());
     for (size_t i = 0; i < starts.size(); ++i) {
-        const int from = offset(starts[i]);
-        const int to = i + 1 < starts.size() ? offset(starts[i + 1]) : int(text.size());
-        PieceCache::Entry entry = cache.parse(text.mid(from, to - from));
-        if (entry->status == python::ParseResult::Unavailable)
-            return *entry;
-        if (!entry->parsed()) {
+        const qsizetype from = offset(starts[i]);
+        const qsizetype to = i + 1 < starts.size() ? offset(starts[i + 1]) : text.size();
+        python::ParseResult failure;
+        const python::PackedTree *tree = cache.parse(text, from, to - from, failure);
+        if (!tree) {
+            if (failure.status == python::ParseResult::Unavailable)
+                return failure;
             // The statements before this piece parse on their own and cannot change what follows
             // them, so the whole text's error is that of the rest of it; blank lines in place of
             // the statements before keep every line number (the messages name lines too).
-            return python::parse_python(QString(starts[i] - 1, QLatin1Char('\n')) + text.mid(from));
+            QString rest(starts[i] - 1, QLatin1Char('\n'));
+            rest += QStringView(text).mid(from);
+            return python::parse_python(rest);
         }
-        pieces.append({&entry->tree, starts[i]});
-        parsed.push_back(std::move(entry));
+        pieces.push_back({tree, starts[i]});
     }
     complete = true;
-    if (parsed.size() == 1)
-        return *parsed.front();
     python::ParseResult result;
     result.status = python::ParseResult::Parsed;
     result.tree = python::join_trees(pieces);
@@ -212,9 +205,7 @@ python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &t
 
 python::ParseResult parse_text_in_pieces(const QString &text)
 {
-    const TokenizeResult tokens = tokenize_python(text);
-    const bool bom = text.startsWith(QChar(0xFEFF));
-    return parse_in_pieces(bom ? text.mid(1) : text, tokens, bom);
+    return parse_in_pieces(text, tokenize_python(text));
 }
 
 void clear_parse_cache()

@@ -293,8 +293,8 @@ private:
     // keeps undo on and makes the whole text one undo step; a new text keeps undo off meanwhile.
     void _start_loading(const QString &text, qsizetype from, const QTextCursor &at, bool paste);
     void _load_some();
-    // Inserts the next piece of at most about `chars` characters, ending at a line end if it can.
-    void _insert_load_piece(qsizetype chars);
+    // Inserts the next piece of about `chars` characters, whole lines; returns its length.
+    qsizetype _insert_load_piece(qsizetype chars);
     void _end_loading();
     // Keys that only move the caret or the selection: they need no more of the text than is in.
     static bool _key_only_moves(const QKeyEvent *event);
@@ -307,6 +307,7 @@ private:
     bool _load_is_paste = false;
     QString _load_text;
     qsizetype _load_at = 0;   // the next character of _load_text to put in
+    qsizetype _load_piece_chars = 0; // the size of the next piece
     QTextCursor _load_cursor; // where it goes
     QTimer *_load_timer = nullptr;
 

@@ -19,6 +19,8 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ostrel {
 
 namespace {
@@ -27,9 +29,15 @@ namespace {
 constexpr qsizetype LOAD_AT_ONCE_CHARS = 256 * 1024;
 // The piece put in before the first paint: several screens of lines.
 constexpr qsizetype FIRST_PIECE_CHARS = 32 * 1024;
-// The pieces of the slices after it, and the longest slice before the event loop gets its turn.
-constexpr qsizetype LOAD_PIECE_CHARS = 16 * 1024;
+// The slices after it: each ends before it would pass LOAD_SLICE_NS. Their pieces are sized to
+// take about PIECE_NS each at the pace of the piece before: every piece lays out the lines at the
+// end of the document again (for the scroll bar), so fewer, bigger pieces leave fewer laid-out
+// lines behind, while lines that cost more (many short ones) get smaller pieces.
 constexpr qint64 LOAD_SLICE_NS = 20'000'000;
+constexpr qint64 PIECE_NS = 8'000'000;
+constexpr qsizetype FIRST_SLICE_PIECE_CHARS = 16 * 1024;
+constexpr qsizetype MIN_PIECE_CHARS = 4 * 1024;
+constexpr qsizetype MAX_PIECE_CHARS = 512 * 1024;
 
 // The end of a piece of text starting at `from` of about `chars` characters: after its last line
 // end, or after the first one beyond it. Pieces hold whole lines: a line that grew piece by piece
@@ -137,6 +145,7 @@ void CodeEditor::_start_loading(const QString &text, qsizetype from, const QText
     _load_is_paste = paste;
     _load_text = text;
     _load_at = from;
+    _load_piece_chars = FIRST_SLICE_PIECE_CHARS;
     _load_cursor = at;
     if (!_load_timer) {
         _load_timer = new QTimer(this);
@@ -147,8 +156,9 @@ void CodeEditor::_start_loading(const QString &text, qsizetype from, const QText
     _load_timer->start();
 }
 
-void CodeEditor::_insert_load_piece(qsizetype chars)
+qsizetype CodeEditor::_insert_load_piece(qsizetype chars)
 {
+    const qsizetype start = _load_at;
     const qsizetype end = piece_end(_load_text, _load_at, chars);
     const QString piece = _load_text.mid(_load_at, end - _load_at);
     _load_at = end;
@@ -158,6 +168,7 @@ void CodeEditor::_insert_load_piece(qsizetype chars)
     _load_cursor.insertText(piece);
     if (_load_is_paste)
         _load_cursor.endEditBlock();
+    return end - start;
 }
 
 void CodeEditor::_load_some()
@@ -168,8 +179,16 @@ void CodeEditor::_load_some()
     clock.start();
     // Putting in the rest of a new text is no edit of the user's: the modified state stays.
     const bool was_modified = document()->isModified();
-    while (_load_at < _load_text.size() && clock.nsecsElapsed() < LOAD_SLICE_NS)
-        _insert_load_piece(LOAD_PIECE_CHARS);
+    qint64 last_piece_ns = 0;
+    while (_load_at < _load_text.size()) {
+        const qint64 before = clock.nsecsElapsed();
+        if (before + last_piece_ns > LOAD_SLICE_NS && before > 0 && last_piece_ns > 0)
+            break;
+        const qsizetype chars = _insert_load_piece(_load_piece_chars);
+        last_piece_ns = std::max<qint64>(clock.nsecsElapsed() - before, 1);
+        _load_piece_chars = std::clamp(qsizetype(double(chars) * double(PIECE_NS) / double(last_piece_ns)),
+                                       MIN_PIECE_CHARS, MAX_PIECE_CHARS);
+    }
     if (!_load_is_paste && !was_modified)
         document()->setModified(false);
     if (_load_at < _load_text.size())

@@ -2,7 +2,7 @@
 // once more (so each case starts from an empty program's memory) and prints one row:
 //   first paint  from the open call (or the paste) to the first paint of the editor's viewport
 //   worst gap    the longest time the event loop went without turning, until everything is done
-//   done         until every line is coloured and the diagnostics result of the text is applied
+//   done         until the lines on screen are coloured and the diagnostics result of the text is applied
 //   RSS/byte     resident memory grown by the case, per byte of text (UTF-8)
 // Offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window.
 #include "ui/editor.h"
@@ -111,12 +111,15 @@ QString make_text(const QString &which)
     return short_lines_text();
 }
 
-// True once every block of the editor is coloured and no diagnostics pass is outstanding.
+// True once the lines on screen are coloured (the others are coloured when shown) and no
+// diagnostics pass is outstanding.
 bool all_done(CodeEditor *editor, bool applied)
 {
     auto *highlighter = editor->findChild<PythonHighlighter *>();
     auto *worker = editor->findChild<DiagnosticsWorker *>();
-    return applied && (!highlighter || !highlighter->pending()) && (!worker || !worker->pending());
+    const int shown_from = editor->cursorForPosition(QPoint(0, 0)).position();
+    const int shown_to = editor->cursorForPosition(QPoint(0, editor->viewport()->height())).position();
+    return applied && (!highlighter || !highlighter->pending(shown_from, shown_to)) && (!worker || !worker->pending());
 }
 
 int run_case(const QString &action, const QString &which)

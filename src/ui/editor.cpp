@@ -167,20 +167,41 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
     _reposition_completion_popup();
 }
 
+void CodeEditor::_colour_shown_lines()
+{
+    // The lines of a big change wait uncoloured until they are about to be shown. Every path that
+    // lays out or paints the visible lines (the text, the gutter, the highlight layers) comes here
+    // first, so a line gets its layout once, with its colours, and is never painted without them.
+    if (!_highlighter || !_highlighter->pending())
+        return;
+    const QTextBlock first = firstVisibleBlock();
+    if (!first.isValid())
+        return;
+    // Without wrapping a line is at least one row of the font high: counting rows gives the lines
+    // that can be shown without laying any out before it has its colours.
+    const int rows = viewport()->height() / std::max(1, fontMetrics().height()) + 2;
+    const auto colour_from = [this, rows](QTextBlock block) {
+        const int from = block.position();
+        for (int i = 0; i < rows && block.next().isValid(); ++i)
+            block = block.next();
+        _highlighter->colour_now(from, block.position() + block.length() - 1);
+        return block.blockNumber();
+    };
+    int coloured_to = colour_from(first);
+    // Should lines be shorter than that (a font of the document's own that the widget's metrics do
+    // not know), the laid-out heights decide: any line in view still waiting is coloured too.
+    const qreal bottom = viewport()->height();
+    qreal top = blockBoundingGeometry(first).translated(contentOffset()).top();
+    for (QTextBlock block = first; block.isValid() && top <= bottom; block = block.next()) {
+        if (block.blockNumber() > coloured_to)
+            coloured_to = colour_from(block);
+        top += blockBoundingRect(block).height();
+    }
+}
+
 void CodeEditor::paintEvent(QPaintEvent *event)
 {
-    // The lines of a big change are coloured a slice at a time; those about to be shown go first.
-    // Without wrapping every line is one row high, so the rows give the lines without laying any out.
-    if (_highlighter->pending()) {
-        const QTextBlock first = firstVisibleBlock();
-        if (first.isValid()) {
-            const int rows = viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 2;
-            QTextBlock last = first;
-            for (int i = 0; i < rows && last.next().isValid(); ++i)
-                last = last.next();
-            _highlighter->colour_now(first.position(), last.position() + last.length() - 1);
-        }
-    }
+    _colour_shown_lines();
     QPlainTextEdit::paintEvent(event);
 }
 
@@ -204,6 +225,7 @@ void CodeEditor::insertFromMimeData(const QMimeData *source)
 
 void CodeEditor::paint_line_numbers(QPaintEvent *event)
 {
+    _colour_shown_lines();
     QPainter painter(_line_number_area);
     painter.fillRect(event->rect(), QColor(QStringLiteral("#1e1e1e")));
 
@@ -302,6 +324,7 @@ void CodeEditor::_merge_highlights()
     // Only what lies in the visible lines goes to Qt: setExtraSelections computes a rectangle
     // for every entry that changed, which for tens of thousands of find matches costs far more
     // than a keystroke may. Scrolling, resizing and edits merge again.
+    _colour_shown_lines();
     int first = 0;
     int last = 0;
     QTextBlock block = firstVisibleBlock();

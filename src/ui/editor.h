@@ -75,7 +75,7 @@ public:
     // (toPlainText() turns a no-break space into a plain space).
     QString raw_text() const;
     // Replaces the whole text, as setPlainText does, for a text that may be big (opening a file):
-    // the lines away from the screen are coloured after it, a slice at a time.
+    // the lines away from the screen are coloured only once they are about to be shown.
     void set_document_text(const QString &text);
 
     // Replaces or clears one highlight layer; every other layer stays as it is. The search layer
@@ -182,6 +182,8 @@ private:
     QStringList _issue_messages_for_line(int line);
     void _update_line_number_area_width(int new_block_count);
     void _update_line_number_area(const QRect &rect, int dy);
+    // Colours the waiting lines of the view before anything lays them out or paints them.
+    void _colour_shown_lines();
     void _zoom_by(int delta);
     void _highlight_current_line();
     void _update_issue_layer();

@@ -12,10 +12,8 @@ namespace ostrel {
 
 namespace {
 
-// A change spanning more lines than this leaves them to colour_now() and the timer.
+// A change spanning more lines than this leaves them waiting for colour_now().
 constexpr int COLOUR_AT_ONCE_BLOCKS = 200;
-// The longest slice of background colouring before the event loop gets its turn.
-constexpr qint64 SLICE_NS = 8'000'000;
 
 QTextCharFormat colour(const char *hex, bool bold = false)
 {
@@ -56,10 +54,6 @@ PythonHighlighter::PythonHighlighter(QTextDocument *document) : QSyntaxHighlight
 
     _comment_pattern = QRegularExpression(QStringLiteral("#[^\\n]*"));
     _comment_format = _format_index(colour("#6a9955"));
-
-    _timer.setSingleShot(true);
-    _timer.setInterval(0);
-    connect(&_timer, &QTimer::timeout, this, &PythonHighlighter::_colour_some);
 
     // QSyntaxHighlighter colours every changed line inside the change; this highlighter decides
     // itself which lines are coloured at once and which wait.
@@ -138,18 +132,14 @@ void PythonHighlighter::_on_contents_change(int from, int removed, int added)
     const QTextBlock last = last_block.isValid() ? last_block : doc->lastBlock();
     if (last.blockNumber() - first.blockNumber() < COLOUR_AT_ONCE_BLOCKS) {
         _colour_in_change(from, removed, added);
-        if (_waiting.isEmpty())
-            _timer.stop();
         return;
     }
     // The first and last lines held text before the change and so formats that may no longer
-    // fit: they are coloured now. The lines between them wait (those of a plain insertion or a
-    // new text are new and have no formats yet).
+    // fit: they are coloured now. The lines between them wait until they are about to be shown
+    // (those of a plain insertion or a new text are new and have no formats yet).
     _colour_in_change(first.position(), 0, first.length() - 1);
     _colour_in_change(last.position(), 0, last.length() - 1);
     _add_waiting(first.position() + first.length(), last.position(), fresh);
-    if (!_waiting.isEmpty())
-        _timer.start();
 }
 
 void PythonHighlighter::_colour_in_change(int from, int removed, int added)
@@ -201,11 +191,9 @@ void PythonHighlighter::_remove_waiting(int from, int to)
             kept.append({to, r.to, r.fresh});
     }
     _waiting = kept;
-    if (_waiting.isEmpty())
-        _timer.stop();
 }
 
-int PythonHighlighter::_colour_blocks(int from, int to, bool fresh, const QElapsedTimer *clock, qint64 budget_ns)
+int PythonHighlighter::_colour_blocks(int from, int to, bool fresh)
 {
     QTextDocument *doc = document();
     QTextBlock block = doc->findBlock(from);
@@ -214,7 +202,6 @@ int PythonHighlighter::_colour_blocks(int from, int to, bool fresh, const QElaps
     const int start = block.position();
     int end = start;
     QList<QTextLayout::FormatRange> ranges;
-    int counted = 0;
     while (block.isValid() && block.position() < to) {
         const QString text = block.text();
         _kinds.assign(std::size_t(text.size()), 0);
@@ -251,14 +238,17 @@ int PythonHighlighter::_colour_blocks(int from, int to, bool fresh, const QElaps
         }
         end = block.position() + block.length();
         block = block.next();
-        if (clock && (++counted & 15) == 0 && clock->nsecsElapsed() >= budget_ns)
-            break;
     }
     // Lines already laid out take their new formats; the others read them when first laid out.
     // Marking the range also ends the change that setting formats records in the document.
     if (end > start)
         doc->markContentsDirty(start, end - start);
     return std::max(end, from);
+}
+
+bool PythonHighlighter::pending(int from, int to) const
+{
+    return std::any_of(_waiting.cbegin(), _waiting.cend(), [=](const Range &r) { return r.to > from && r.from <= to; });
 }
 
 void PythonHighlighter::colour_now(int from, int to)
@@ -276,20 +266,6 @@ void PythonHighlighter::colour_now(int from, int to)
         const int end = _colour_blocks(part.from, part.to, part.fresh);
         _remove_waiting(first.isValid() ? first.position() : part.from, end);
     }
-}
-
-void PythonHighlighter::_colour_some()
-{
-    if (_waiting.isEmpty())
-        return;
-    QElapsedTimer clock;
-    clock.start();
-    const Range r = _waiting.first();
-    const QTextBlock first = document()->findBlock(r.from);
-    const int end = _colour_blocks(r.from, r.to, r.fresh, &clock, SLICE_NS);
-    _remove_waiting(first.isValid() ? first.position() : r.from, end);
-    if (!_waiting.isEmpty())
-        _timer.start();
 }
 
 } // namespace ostrel

@@ -281,6 +281,8 @@ void TstBigTexts::every_way_of_scrolling_paints_coloured_lines_data()
 {
     QTest::addColumn<QString>("way");
     QTest::newRow("page down, again and again") << "pagedown";
+    // Lines that left the view give up their colours; back in view, they have them again.
+    QTest::newRow("page down, then back up") << "pageup";
     QTest::newRow("ctrl+end, then page up") << "end";
     QTest::newRow("scroll bar dragged far down") << "drag";
     QTest::newRow("go to line (as find next does)") << "goto";
@@ -303,9 +305,14 @@ void TstBigTexts::every_way_of_scrolling_paints_coloured_lines()
     };
     step([&] { editor.set_document_text(big_python_text(20000)); });
     QCOMPARE(editor.wrong, QString());
-    if (way == QLatin1String("pagedown")) {
+    if (way == QLatin1String("pagedown") || way == QLatin1String("pageup")) {
         for (int i = 0; i < 6; ++i)
             step([&] { QTest::keyClick(&editor, Qt::Key_PageDown); });
+        if (way == QLatin1String("pageup")) {
+            for (int i = 0; i < 6; ++i)
+                step([&] { QTest::keyClick(&editor, Qt::Key_PageUp); });
+            QCOMPARE(editor.textCursor().blockNumber(), 0);
+        }
     } else if (way == QLatin1String("end")) {
         step([&] { QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier); });
         QCOMPARE(editor.last_shown, editor.document()->blockCount() - 1);
@@ -319,6 +326,8 @@ void TstBigTexts::every_way_of_scrolling_paints_coloured_lines()
             bar->setSliderDown(false);
         });
         QVERIFY(editor.last_shown > 14000);
+        step([&] { bar->setValue(bar->maximum() * 2 / 3); });
+        step([&] { bar->setValue(bar->maximum() * 3 / 4 - 5); });
     } else if (way == QLatin1String("goto")) {
         step([&] { editor.go_to_line(12345); });
         QVERIFY(editor.last_shown >= 12344);

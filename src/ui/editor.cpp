@@ -38,11 +38,22 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabStopDistance(4 * QFontMetrics(font).horizontalAdvance(QLatin1Char(' ')));
 
+    _release_timer = new QTimer(this);
+    _release_timer->setSingleShot(true);
+    _release_timer->setInterval(0);
+    connect(_release_timer, &QTimer::timeout, this, &CodeEditor::_release_left_lines);
+
     _line_number_area = new LineNumberArea(this);
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::_update_line_number_area_width);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_update_line_number_area);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_highlight_current_line);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_on_caret_moved);
+    // Every change of the top line reports the scroll (dy) here, also where the scroll bar's own
+    // signals are blocked (paging with the keys).
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
+        if (dy != 0)
+            _note_scroll();
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CodeEditor::_merge_highlights);
     connect(document(), &QTextDocument::contentsChanged, this, &CodeEditor::_merge_highlights);
     _update_line_number_area_width(0);
@@ -197,6 +208,45 @@ void CodeEditor::_colour_shown_lines()
             coloured_to = colour_from(block);
         top += blockBoundingRect(block).height();
     }
+}
+
+std::pair<int, int> CodeEditor::_lines_in_view() const
+{
+    const QTextBlock top = firstVisibleBlock();
+    if (!top.isValid())
+        return {-1, -1};
+    const int rows = viewport()->height() / std::max(1, fontMetrics().height()) + 2;
+    return {top.blockNumber(), top.blockNumber() + rows};
+}
+
+void CodeEditor::_note_scroll()
+{
+    // Released later, not here: paging moves the text cursor through the new page's lines only
+    // after the view has moved, and each line it passes is shaped then.
+    if (_view_lines.first >= 0)
+        _left_lines.append(_view_lines);
+    _view_lines = _lines_in_view();
+    _release_timer->start();
+}
+
+void CodeEditor::_release_left_lines()
+{
+    const auto [first, last] = _lines_in_view();
+    for (const auto &[was_first, was_last] : std::as_const(_left_lines)) {
+        _release_lines(was_first, std::min(was_last, first - 1));
+        _release_lines(std::max(was_first, last + 1), was_last);
+    }
+    _left_lines.clear();
+}
+
+void CodeEditor::_release_lines(int from, int to)
+{
+    const QTextBlock first = document()->findBlockByNumber(std::max(from, 0));
+    const QTextBlock last = document()->findBlockByNumber(to);
+    if (from > to || !first.isValid())
+        return;
+    _highlighter->release(first.position(),
+                          last.isValid() ? last.position() + last.length() - 1 : document()->characterCount() - 1);
 }
 
 void CodeEditor::paintEvent(QPaintEvent *event)

@@ -184,6 +184,14 @@ private:
     void _update_line_number_area(const QRect &rect, int dy);
     // Colours the waiting lines of the view before anything lays them out or paints them.
     void _colour_shown_lines();
+    // The view scrolled: the lines it showed are released once the event has been handled.
+    void _note_scroll();
+    // Frees the colours and shaped text of the lines that left the view since the last release.
+    void _release_left_lines();
+    // Frees the colours and shaped text of lines from..to (0-based block numbers).
+    void _release_lines(int from, int to);
+    // The lines in view, 0-based, without laying any out (the last one is an upper bound).
+    std::pair<int, int> _lines_in_view() const;
     void _zoom_by(int delta);
     void _highlight_current_line();
     void _update_issue_layer();
@@ -270,6 +278,9 @@ private:
     LineNumberArea *_line_number_area = nullptr;
     bool _resizing_gutter = false; // the viewport's size is changing for the gutter's width
     PythonHighlighter *_highlighter = nullptr;
+    std::pair<int, int> _view_lines{-1, -1};   // _lines_in_view() at the last scroll
+    QList<std::pair<int, int>> _left_lines;     // lines in view before a scroll, not yet released
+    QTimer *_release_timer = nullptr;
     std::array<QList<QTextEdit::ExtraSelection>, std::size_t(HighlightLayer::Flash) + 1> _layers;
     QTimer *_flash_timer = nullptr;
     std::optional<int> _error_line_mark;

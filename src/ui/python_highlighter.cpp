@@ -2,6 +2,8 @@
 
 #include "core/python/python_words.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -266,6 +268,35 @@ void PythonHighlighter::colour_now(int from, int to)
         const int end = _colour_blocks(part.from, part.to, part.fresh);
         _remove_waiting(first.isValid() ? first.position() : part.from, end);
     }
+}
+
+void PythonHighlighter::release(int from, int to)
+{
+    // A line that was laid out for the screen keeps its format list, and its shaped text (about
+    // 1.5 KB for 40 characters) once the text cursor has passed through it, for as long as the
+    // line lives: paging through 100,000 lines kept 150 MB. Setting a layout's formats is the one
+    // public call that drops the shaped text; formats equal to those it has would leave the layout
+    // alone, so a placeholder comes first.
+    QTextDocument *doc = document();
+    QTextBlock block = doc->findBlock(from);
+    if (!block.isValid() || to < from)
+        return;
+    const QTextLayout::FormatRange placeholder{0, 0, QTextCharFormat()};
+    const int start = block.position();
+    int end = start;
+    for (; block.isValid() && block.position() <= to; block = block.next()) {
+        end = block.position() + block.length();
+        QTextLayout *layout = block.layout();
+        if (!layout->preeditAreaText().isEmpty())
+            continue; // the input method's text is QSyntaxHighlighter's to keep apart
+        layout->setFormats({placeholder});
+        layout->clearFormats();
+    }
+    _add_waiting(start, end, true);
+    // Ends the change that setting formats records in the document, and tells the layout that the
+    // lines need laying out again. They are out of view: its requests to repaint are not needed.
+    const QSignalBlocker quiet(doc->documentLayout());
+    doc->markContentsDirty(start, end - start);
 }
 
 } // namespace ostrel

@@ -9,8 +9,9 @@
 // big one (opening a file, a large paste) leaves its lines waiting: colouring a line costs time
 // and a layout with its format list (about 180 bytes a line), which only a line that is shown
 // needs. colour_now() colours the waiting lines of a range (the editor calls it for the lines it
-// is about to paint); lines never shown are never coloured. Waiting ranges move with later edits,
-// and a line coloured late ends with exactly the formats it would have had at once.
+// is about to paint); lines never shown are never coloured, and release() lets lines that left the
+// view wait again. Waiting ranges move with later edits, and a line coloured late ends with
+// exactly the formats it would have had at once.
 #include <QList>
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
@@ -33,6 +34,9 @@ public:
     bool pending(int from, int to) const;
     // Colours now the waiting lines that hold a character of positions from..to (inclusive).
     void colour_now(int from, int to);
+    // Drops the colours and the shaped text of the lines holding positions from..to (inclusive),
+    // lines out of view: they wait to be coloured again, as lines never shown do.
+    void release(int from, int to);
     // While set, every change replaces the whole text (as setPlainText does): its lines are new.
     void set_replacing_text(bool replacing) { _replacing_text = replacing; }
 

@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTextBlock>
 
 #include <algorithm>
 #include <cstdio>

@@ -5,6 +5,8 @@
 //   jump         the scroll bar moved to far-apart places, as a drag does (median, worst)
 //   end          Ctrl+End from the top, once
 //   B/line       heap grown by the scrolling, per line that came into view for the first time
+//   widest line  Backspace at the end of the widest line laid out so far (the first one, made
+//                longest on purpose): the first key, the median of the next ones, heap grown
 // Offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window.
 #include "ui/editor.h"
 
@@ -59,10 +61,11 @@ double percentile(std::vector<double> values, double p)
 // lines where every tenth line calls a misspelt built-in, so the underlines number thousands.
 QString scroll_text(int lines, bool issues)
 {
+    // The first line is the longest of the text.
+    QString text = QStringLiteral("banner = '%1'\n").arg(QString(200, QLatin1Char('=')));
     if (!issues)
-        return stdlib_modules(lines).section(QLatin1Char('\n'), 0, lines - 1) + QLatin1Char('\n');
-    QString text;
-    for (int i = 0; i < lines / 10; ++i) {
+        return text + stdlib_modules(lines).section(QLatin1Char('\n'), 0, lines - 2) + QLatin1Char('\n');
+    for (int i = 0; i < (lines - 1) / 10; ++i) {
         text += QStringLiteral("def area_%1(r):\n"
                                "    \"\"\"The area of circle %1.\"\"\"\n"
                                "    return 3.14 * r * r  # square units\n"
@@ -182,13 +185,26 @@ bool report(const char *label, int lines, bool issues, bool print = true)
     window.until_painted(window.painted->paints);
     const double end_ms = window.timed([&] { window.key(Qt::Key_End, Qt::ControlModifier); });
 
+    // Shortening the widest line makes Qt's layout look for the next widest among all lines.
+    window.key(Qt::Key_Home, Qt::ControlModifier);
+    window.key(Qt::Key_End);
+    window.until_painted(window.painted->paints);
+    const double heap_before_keys = heap_bytes();
+    std::vector<double> widest_ms;
+    for (int i = 0; i < 6; ++i)
+        widest_ms.push_back(window.timed([&] { window.key(Qt::Key_Backspace); }));
+    const double widest_kb = (heap_bytes() - heap_before_keys) / 1024.0;
+    const double widest_first = widest_ms.front();
+    widest_ms.erase(widest_ms.begin());
+
     if (!print)
         return true;
     std::printf("%-22s %7d lines %6d issues | page down median %6.2f ms  p99 %6.2f  worst %6.2f | jump median %6.2f "
-                "worst %6.2f | end %6.2f ms | %6.0f B/line\n",
+                "worst %6.2f | end %6.2f ms | %6.0f B/line | widest line first %6.2f ms then %6.2f, %+.0f KB\n",
                 label, editor.document()->blockCount(), editor.issue_count(), percentile(page_ms, 0.5),
                 percentile(page_ms, 0.99), percentile(page_ms, 1.0), percentile(jump_ms, 0.5),
-                percentile(jump_ms, 1.0), end_ms, (heap_after - heap_before) / shown_lines);
+                percentile(jump_ms, 1.0), end_ms, (heap_after - heap_before) / shown_lines, widest_first,
+                percentile(widest_ms, 0.5), widest_kb);
     std::fflush(stdout);
     return true;
 }

@@ -4,7 +4,8 @@
 //   worst gap    the longest time the event loop went without turning, until everything is done
 //                (the open call itself included: the file is read and decoded inside it)
 //   gap after    the same from the first paint on, while the rest is laid out, coloured, checked
-//   done         until every line is coloured and the diagnostics result of the text is applied
+//   done         until the whole text is in, the lines on screen are coloured and the
+//                diagnostics result of the text is applied
 //   RSS/byte     resident memory grown by the case, per byte of text (UTF-8)
 // Offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window.
 #include "ui/editor.h"
@@ -114,13 +115,16 @@ QString make_text(const QString &which)
     return short_lines_text();
 }
 
-// True once the whole text is in, every block of the editor is coloured and no diagnostics pass
-// is outstanding.
+// True once the whole text is in, the lines on screen are coloured (the others are coloured when
+// shown) and no diagnostics pass is outstanding.
 bool all_done(CodeEditor *editor, bool applied)
 {
     auto *highlighter = editor->findChild<PythonHighlighter *>();
     auto *worker = editor->findChild<DiagnosticsWorker *>();
-    return applied && !editor->loading() && (!highlighter || !highlighter->pending()) && (!worker || !worker->pending());
+    const int shown_from = editor->cursorForPosition(QPoint(0, 0)).position();
+    const int shown_to = editor->cursorForPosition(QPoint(0, editor->viewport()->height())).position();
+    return applied && !editor->loading() && (!highlighter || !highlighter->pending(shown_from, shown_to))
+           && (!worker || !worker->pending());
 }
 
 int run_case(const QString &action, const QString &which)

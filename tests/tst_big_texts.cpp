@@ -1,6 +1,7 @@
-// Big texts in the editor: a new text or a large paste is coloured after the change, a slice at a
-// time, and every line ends with exactly the formats it has when coloured on its own; edits made
-// meanwhile are neither lost nor left with stale colours, and the diagnostics follow the text.
+// Big texts in the editor: the lines of a new text or a large paste wait uncoloured until they are
+// about to be shown, every line shown has exactly the formats it has when coloured on its own
+// (whichever way the view got there), edits made meanwhile are neither lost nor left with stale
+// colours, and the diagnostics follow the text.
 #include "editor_test_helpers.h"
 #include "test_support.h"
 #include "core/python/diagnostics.h"
@@ -9,6 +10,7 @@
 #include "ui/python_highlighter.h"
 
 #include <QClipboard>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QHash>
 #include <QTextBlock>
@@ -69,10 +71,37 @@ QString first_wrongly_coloured(const QTextDocument &doc)
     return QString();
 }
 
-bool wait_until_coloured(PythonHighlighter &highlighter)
+// Colours every waiting line, as showing each of them in turn would.
+void colour_all(PythonHighlighter &highlighter, const QTextDocument &doc)
 {
-    return QTest::qWaitFor([&] { return !highlighter.pending(); }, 20000);
+    highlighter.colour_now(0, doc.characterCount());
+    QVERIFY(!highlighter.pending());
 }
+
+// An editor that checks, after each paint of its text, that every line in view was painted with
+// the formats it has on its own.
+class ProbeEditor : public CodeEditor
+{
+public:
+    int paints = 0;
+    QString wrong; // the first wrongly coloured line painted, as "number: text"
+    int last_shown = -1; // block number of the last line in view at the last paint
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        CodeEditor::paintEvent(event);
+        ++paints;
+        QTextBlock block = firstVisibleBlock();
+        qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+        for (; block.isValid() && top <= viewport()->height(); block = block.next()) {
+            last_shown = block.blockNumber();
+            if (wrong.isEmpty() && block.layout()->formats() != formats_alone(block.text()))
+                wrong = QString::number(block.blockNumber() + 1) + QStringLiteral(": ") + block.text();
+            top += blockBoundingRect(block).height();
+        }
+    }
+};
 
 // A document with a layout (as the editor's has) and its highlighter.
 struct Document
@@ -94,6 +123,8 @@ private slots:
     void edits_while_colouring_data();
     void edits_while_colouring();
     void typing_while_colouring_keeps_every_key();
+    void every_way_of_scrolling_paints_coloured_lines_data();
+    void every_way_of_scrolling_paints_coloured_lines();
     void big_paste_ends_coloured_and_checked();
     void wider_gutter_leaves_no_horizontal_scrolling();
 };
@@ -129,13 +160,19 @@ void TstBigTexts::coloured_after_the_change()
         cursor.setPosition(std::max(0, int(before.indexOf(QLatin1Char('\'')))));
         cursor.insertText(inserted);
     }
-    // The change itself leaves most lines waiting; showing a part colours that part at once.
+    // The change itself leaves most lines waiting; showing a part colours that part at once and
+    // nothing else, however long the event loop runs.
     QVERIFY(d.highlighter.pending());
     const QTextBlock middle = d.doc.findBlockByNumber(d.doc.blockCount() / 2);
     d.highlighter.colour_now(middle.position(), middle.position() + 1);
     QCOMPARE(middle.layout()->formats(), formats_alone(middle.text()));
+    QVERIFY(!d.highlighter.pending(middle.position(), middle.position() + middle.length() - 1));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    const QTextBlock next = middle.next().next();
+    QVERIFY(d.highlighter.pending(next.position(), next.position()));
 
-    QVERIFY(wait_until_coloured(d.highlighter));
+    colour_all(d.highlighter, d.doc);
     QCOMPARE(first_wrongly_coloured(d.doc), QString());
 }
 
@@ -161,7 +198,7 @@ void TstBigTexts::edits_while_colouring()
         for (int i = 0; i < 2500; ++i)
             text += i % 2 ? QStringLiteral("# x = y\n") : QStringLiteral("# if 1: pass\n");
         d.doc.setPlainText(text);
-        QVERIFY(wait_until_coloured(d.highlighter));
+        colour_all(d.highlighter, d.doc);
         QTextCursor cursor(&d.doc);
         cursor.beginEditBlock();
         for (QTextBlock block = d.doc.begin(); block.isValid(); block = block.next()) {
@@ -190,7 +227,7 @@ void TstBigTexts::edits_while_colouring()
             d.doc.redo();
         }
     }
-    QVERIFY(wait_until_coloured(d.highlighter));
+    colour_all(d.highlighter, d.doc);
     QCOMPARE(first_wrongly_coloured(d.doc), QString());
 }
 
@@ -213,16 +250,23 @@ void TstBigTexts::typing_while_colouring_keeps_every_key()
     }
     QVERIFY(highlighter->pending());
 
-    // Keys at the top, then far down in lines still waiting, with the background work between.
+    // Keys at the top, then far down in lines still waiting, with the event loop between.
     editor.moveCursor(QTextCursor::Start);
     QTest::keyClicks(&editor, QStringLiteral("import os; "));
     QCoreApplication::processEvents();
     QTextCursor far(editor.document()->findBlockByNumber(15000));
     editor.setTextCursor(far);
     QTest::keyClicks(&editor, QStringLiteral("# far"));
-    QVERIFY(highlighter->pending());
+    // The typed line is coloured at once; lines never shown are still waiting once the
+    // diagnostics have caught up: nothing colours them in the background.
+    QCOMPARE(far.block().layout()->formats(), formats_alone(far.block().text()));
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    QVERIFY(worker);
+    QVERIFY(QTest::qWaitFor([&] { return !worker->pending(); }, 20000));
+    const QTextBlock unseen = editor.document()->findBlockByNumber(8000);
+    QVERIFY(highlighter->pending(unseen.position(), unseen.position()));
 
-    QVERIFY(wait_until_coloured(*highlighter));
+    colour_all(*highlighter, *editor.document());
     QString expected = text;
     expected.prepend(QStringLiteral("import os; "));
     qsizetype at = 0;
@@ -231,6 +275,77 @@ void TstBigTexts::typing_while_colouring_keeps_every_key()
     expected.insert(at, QStringLiteral("# far"));
     QCOMPARE(editor.raw_text(), expected);
     QCOMPARE(first_wrongly_coloured(*editor.document()), QString());
+}
+
+void TstBigTexts::every_way_of_scrolling_paints_coloured_lines_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("page down, again and again") << "pagedown";
+    // Lines that left the view give up their colours; back in view, they have them again.
+    QTest::newRow("page down, then back up") << "pageup";
+    QTest::newRow("ctrl+end, then page up") << "end";
+    QTest::newRow("scroll bar dragged far down") << "drag";
+    QTest::newRow("go to line (as find next does)") << "goto";
+    QTest::newRow("zoomed out, more lines in view") << "zoom";
+    QTest::newRow("window made taller") << "taller";
+}
+
+void TstBigTexts::every_way_of_scrolling_paints_coloured_lines()
+{
+    QFETCH(QString, way);
+    ProbeEditor editor;
+    editor.resize(700, 400);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    // Each step waits for the paint it causes: every line painted must already be coloured.
+    const auto step = [&](const auto &action) {
+        const int before = editor.paints;
+        action();
+        QTRY_VERIFY(editor.paints > before);
+    };
+    step([&] { editor.set_document_text(big_python_text(20000)); });
+    QTRY_VERIFY(!editor.loading());
+    QCOMPARE(editor.wrong, QString());
+    if (way == QLatin1String("pagedown") || way == QLatin1String("pageup")) {
+        for (int i = 0; i < 6; ++i)
+            step([&] { QTest::keyClick(&editor, Qt::Key_PageDown); });
+        if (way == QLatin1String("pageup")) {
+            for (int i = 0; i < 6; ++i)
+                step([&] { QTest::keyClick(&editor, Qt::Key_PageUp); });
+            QCOMPARE(editor.textCursor().blockNumber(), 0);
+        }
+    } else if (way == QLatin1String("end")) {
+        step([&] { QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier); });
+        QCOMPARE(editor.last_shown, editor.document()->blockCount() - 1);
+        step([&] { QTest::keyClick(&editor, Qt::Key_PageUp); });
+    } else if (way == QLatin1String("drag")) {
+        QScrollBar *bar = editor.verticalScrollBar();
+        step([&] {
+            bar->setSliderDown(true);
+            bar->setSliderPosition(bar->maximum() * 2 / 3);
+            bar->setSliderPosition(bar->maximum() * 3 / 4);
+            bar->setSliderDown(false);
+        });
+        QVERIFY(editor.last_shown > 14000);
+        step([&] { bar->setValue(bar->maximum() * 2 / 3); });
+        step([&] { bar->setValue(bar->maximum() * 3 / 4 - 5); });
+    } else if (way == QLatin1String("goto")) {
+        step([&] { editor.go_to_line(12345); });
+        QVERIFY(editor.last_shown >= 12344);
+    } else if (way == QLatin1String("zoom")) {
+        step([&] { QTest::keyClick(&editor, Qt::Key_PageDown); });
+        for (int i = 0; i < 3; ++i)
+            step([&] { editor.zoom_out(); });
+    } else if (way == QLatin1String("taller")) {
+        step([&] { QTest::keyClick(&editor, Qt::Key_PageDown); });
+        step([&] { editor.resize(700, 900); });
+    }
+    QCOMPARE(editor.wrong, QString());
+    // What was never in view still waits.
+    auto *highlighter = editor.findChild<PythonHighlighter *>();
+    QVERIFY(highlighter);
+    const QTextBlock unseen = editor.document()->findBlockByNumber(way == QLatin1String("goto") ? 3000 : 9000);
+    QVERIFY(highlighter->pending(unseen.position(), unseen.position()));
 }
 
 void TstBigTexts::big_paste_ends_coloured_and_checked()
@@ -249,8 +364,8 @@ void TstBigTexts::big_paste_ends_coloured_and_checked()
     auto *highlighter = editor.findChild<PythonHighlighter *>();
     auto *worker = editor.findChild<DiagnosticsWorker *>();
     QVERIFY(highlighter && worker);
-    QVERIFY(wait_until_coloured(*highlighter));
     QVERIFY(QTest::qWaitFor([&] { return !worker->pending(); }, 20000));
+    colour_all(*highlighter, *editor.document());
     QCOMPARE(first_wrongly_coloured(*editor.document()), QString());
 
     const DiagnosticsResult expected = run_diagnostics(editor.raw_text(), editor.textCursor().blockNumber() + 1);

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <memory>
@@ -52,6 +53,7 @@ private slots:
     void no_piece_ends_inside_a_line_break();
     void an_edit_while_loading_lands_in_the_whole_text();
     void a_big_paste_is_one_undo_step();
+    void going_to_a_line_not_yet_in_waits_for_it();
     void a_new_text_ends_the_load_of_the_old_data();
     void a_new_text_ends_the_load_of_the_old();
     void saving_while_loading_writes_the_whole_file();
@@ -152,6 +154,20 @@ void TstLoading::a_big_paste_is_one_undo_step()
     QCOMPARE(editor.raw_text(), QStringLiteral("first = 1\nlast = first\n"));
     editor.redo();
     QCOMPARE(editor.raw_text(), expected);
+}
+
+void TstLoading::going_to_a_line_not_yet_in_waits_for_it()
+{
+    // A traceback link or Go to Line may name a line of the part still loading.
+    CodeEditor editor;
+    editor.show();
+    const QString text = big_text();
+    editor.set_document_text(text);
+    QVERIFY(editor.loading());
+    const int last = int(text.count(QLatin1Char('\n')));
+    editor.go_to_line(last);
+    QCOMPARE(editor.textCursor().blockNumber() + 1, last);
+    QCOMPARE(editor.textCursor().block().text(), QStringLiteral("prnt(values_1)"));
 }
 
 void TstLoading::a_new_text_ends_the_load_of_the_old_data()

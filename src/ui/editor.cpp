@@ -37,11 +37,22 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabStopDistance(4 * QFontMetrics(font).horizontalAdvance(QLatin1Char(' ')));
 
+    _release_timer = new QTimer(this);
+    _release_timer->setSingleShot(true);
+    _release_timer->setInterval(0);
+    connect(_release_timer, &QTimer::timeout, this, &CodeEditor::_release_left_lines);
+
     _line_number_area = new LineNumberArea(this);
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::_update_line_number_area_width);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_update_line_number_area);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_highlight_current_line);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_on_caret_moved);
+    // Every change of the top line reports the scroll (dy) here, also where the scroll bar's own
+    // signals are blocked (paging with the keys).
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
+        if (dy != 0)
+            _note_scroll();
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CodeEditor::_merge_highlights);
     connect(document(), &QTextDocument::contentsChanged, this, &CodeEditor::_merge_highlights);
     _update_line_number_area_width(0);
@@ -153,25 +164,86 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
     _reposition_completion_popup();
 }
 
+void CodeEditor::_colour_shown_lines()
+{
+    // The lines of a big change wait uncoloured until they are about to be shown. Every path that
+    // lays out or paints the visible lines (the text, the gutter, the highlight layers) comes here
+    // first, so a line gets its layout once, with its colours, and is never painted without them.
+    if (!_highlighter || !_highlighter->pending())
+        return;
+    const QTextBlock first = firstVisibleBlock();
+    if (!first.isValid())
+        return;
+    // Without wrapping a line is at least one row of the font high: counting rows gives the lines
+    // that can be shown without laying any out before it has its colours.
+    const int rows = viewport()->height() / std::max(1, fontMetrics().height()) + 2;
+    const auto colour_from = [this, rows](QTextBlock block) {
+        const int from = block.position();
+        for (int i = 0; i < rows && block.next().isValid(); ++i)
+            block = block.next();
+        _highlighter->colour_now(from, block.position() + block.length() - 1);
+        return block.blockNumber();
+    };
+    int coloured_to = colour_from(first);
+    // Should lines be shorter than that (a font of the document's own that the widget's metrics do
+    // not know), the laid-out heights decide: any line in view still waiting is coloured too.
+    const qreal bottom = viewport()->height();
+    qreal top = blockBoundingGeometry(first).translated(contentOffset()).top();
+    for (QTextBlock block = first; block.isValid() && top <= bottom; block = block.next()) {
+        if (block.blockNumber() > coloured_to)
+            coloured_to = colour_from(block);
+        top += blockBoundingRect(block).height();
+    }
+}
+
+std::pair<int, int> CodeEditor::_lines_in_view() const
+{
+    const QTextBlock top = firstVisibleBlock();
+    if (!top.isValid())
+        return {-1, -1};
+    const int rows = viewport()->height() / std::max(1, fontMetrics().height()) + 2;
+    return {top.blockNumber(), top.blockNumber() + rows};
+}
+
+void CodeEditor::_note_scroll()
+{
+    // Released later, not here: paging moves the text cursor through the new page's lines only
+    // after the view has moved, and each line it passes is shaped then.
+    if (_view_lines.first >= 0)
+        _left_lines.append(_view_lines);
+    _view_lines = _lines_in_view();
+    _release_timer->start();
+}
+
+void CodeEditor::_release_left_lines()
+{
+    const auto [first, last] = _lines_in_view();
+    for (const auto &[was_first, was_last] : std::as_const(_left_lines)) {
+        _release_lines(was_first, std::min(was_last, first - 1));
+        _release_lines(std::max(was_first, last + 1), was_last);
+    }
+    _left_lines.clear();
+}
+
+void CodeEditor::_release_lines(int from, int to)
+{
+    const QTextBlock first = document()->findBlockByNumber(std::max(from, 0));
+    const QTextBlock last = document()->findBlockByNumber(to);
+    if (from > to || !first.isValid())
+        return;
+    _highlighter->release(first.position(),
+                          last.isValid() ? last.position() + last.length() - 1 : document()->characterCount() - 1);
+}
+
 void CodeEditor::paintEvent(QPaintEvent *event)
 {
-    // The lines of a big change are coloured a slice at a time; those about to be shown go first.
-    // Without wrapping every line is one row high, so the rows give the lines without laying any out.
-    if (_highlighter->pending()) {
-        const QTextBlock first = firstVisibleBlock();
-        if (first.isValid()) {
-            const int rows = viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 2;
-            QTextBlock last = first;
-            for (int i = 0; i < rows && last.next().isValid(); ++i)
-                last = last.next();
-            _highlighter->colour_now(first.position(), last.position() + last.length() - 1);
-        }
-    }
+    _colour_shown_lines();
     QPlainTextEdit::paintEvent(event);
 }
 
 void CodeEditor::paint_line_numbers(QPaintEvent *event)
 {
+    _colour_shown_lines();
     QPainter painter(_line_number_area);
     painter.fillRect(event->rect(), QColor(QStringLiteral("#1e1e1e")));
 
@@ -229,6 +301,8 @@ void CodeEditor::clear_error_line_mark()
 
 void CodeEditor::go_to_line(int line)
 {
+    // The line asked for may lie in the part of a big text still loading.
+    finish_loading();
     QTextBlock block = document()->findBlockByNumber(std::max(line, 1) - 1);
     if (!block.isValid())
         block = document()->lastBlock();
@@ -270,6 +344,7 @@ void CodeEditor::_merge_highlights()
     // Only what lies in the visible lines goes to Qt: setExtraSelections computes a rectangle
     // for every entry that changed, which for tens of thousands of find matches costs far more
     // than a keystroke may. Scrolling, resizing and edits merge again.
+    _colour_shown_lines();
     int first = 0;
     int last = 0;
     QTextBlock block = firstVisibleBlock();

@@ -78,7 +78,7 @@ public:
     // Replaces the whole text, as setPlainText does, for a text that may be big (opening a file).
     // A big text goes in a slice at a time (editor_loading.cpp): its first screen at once, the
     // rest from the event loop, with undo off until it is in. The lines away from the screen are
-    // coloured after it, a slice at a time. An empty text clears the editor.
+    // coloured only once they are about to be shown. An empty text clears the editor.
     void set_document_text(const QString &text);
     // True while a big text (set_document_text or a paste) is still going into the document.
     // The issue lists and the diagnostics wait until it is in.
@@ -193,6 +193,16 @@ private:
     QStringList _issue_messages_for_line(int line);
     void _update_line_number_area_width(int new_block_count);
     void _update_line_number_area(const QRect &rect, int dy);
+    // Colours the waiting lines of the view before anything lays them out or paints them.
+    void _colour_shown_lines();
+    // The view scrolled: the lines it showed are released once the event has been handled.
+    void _note_scroll();
+    // Frees the colours and shaped text of the lines that left the view since the last release.
+    void _release_left_lines();
+    // Frees the colours and shaped text of lines from..to (0-based block numbers).
+    void _release_lines(int from, int to);
+    // The lines in view, 0-based, without laying any out (the last one is an upper bound).
+    std::pair<int, int> _lines_in_view() const;
     void _zoom_by(int delta);
     void _highlight_current_line();
     void _update_issue_layer();
@@ -279,6 +289,9 @@ private:
     LineNumberArea *_line_number_area = nullptr;
     bool _resizing_gutter = false; // the viewport's size is changing for the gutter's width
     PythonHighlighter *_highlighter = nullptr;
+    std::pair<int, int> _view_lines{-1, -1};   // _lines_in_view() at the last scroll
+    QList<std::pair<int, int>> _left_lines;     // lines in view before a scroll, not yet released
+    QTimer *_release_timer = nullptr;
     std::array<QList<QTextEdit::ExtraSelection>, std::size_t(HighlightLayer::Flash) + 1> _layers;
     QTimer *_flash_timer = nullptr;
     std::optional<int> _error_line_mark;

@@ -2,6 +2,8 @@
 
 #include "core/python/python_words.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -12,10 +14,8 @@ namespace ostrel {
 
 namespace {
 
-// A change spanning more lines than this leaves them to colour_now() and the timer.
+// A change spanning more lines than this leaves them waiting for colour_now().
 constexpr int COLOUR_AT_ONCE_BLOCKS = 200;
-// The longest slice of background colouring before the event loop gets its turn.
-constexpr qint64 SLICE_NS = 8'000'000;
 
 QTextCharFormat colour(const char *hex, bool bold = false)
 {
@@ -56,10 +56,6 @@ PythonHighlighter::PythonHighlighter(QTextDocument *document) : QSyntaxHighlight
 
     _comment_pattern = QRegularExpression(QStringLiteral("#[^\\n]*"));
     _comment_format = _format_index(colour("#6a9955"));
-
-    _timer.setSingleShot(true);
-    _timer.setInterval(0);
-    connect(&_timer, &QTimer::timeout, this, &PythonHighlighter::_colour_some);
 
     // QSyntaxHighlighter colours every changed line inside the change; this highlighter decides
     // itself which lines are coloured at once and which wait.
@@ -138,18 +134,14 @@ void PythonHighlighter::_on_contents_change(int from, int removed, int added)
     const QTextBlock last = last_block.isValid() ? last_block : doc->lastBlock();
     if (last.blockNumber() - first.blockNumber() < COLOUR_AT_ONCE_BLOCKS) {
         _colour_in_change(from, removed, added);
-        if (_waiting.isEmpty())
-            _timer.stop();
         return;
     }
     // The first and last lines held text before the change and so formats that may no longer
-    // fit: they are coloured now. The lines between them wait (those of a plain insertion or a
-    // new text are new and have no formats yet).
+    // fit: they are coloured now. The lines between them wait until they are about to be shown
+    // (those of a plain insertion or a new text are new and have no formats yet).
     _colour_in_change(first.position(), 0, first.length() - 1);
     _colour_in_change(last.position(), 0, last.length() - 1);
     _add_waiting(first.position() + first.length(), last.position(), fresh);
-    if (!_waiting.isEmpty())
-        _timer.start();
 }
 
 void PythonHighlighter::_colour_in_change(int from, int removed, int added)
@@ -201,11 +193,9 @@ void PythonHighlighter::_remove_waiting(int from, int to)
             kept.append({to, r.to, r.fresh});
     }
     _waiting = kept;
-    if (_waiting.isEmpty())
-        _timer.stop();
 }
 
-int PythonHighlighter::_colour_blocks(int from, int to, bool fresh, const QElapsedTimer *clock, qint64 budget_ns)
+int PythonHighlighter::_colour_blocks(int from, int to, bool fresh)
 {
     QTextDocument *doc = document();
     QTextBlock block = doc->findBlock(from);
@@ -214,7 +204,6 @@ int PythonHighlighter::_colour_blocks(int from, int to, bool fresh, const QElaps
     const int start = block.position();
     int end = start;
     QList<QTextLayout::FormatRange> ranges;
-    int counted = 0;
     while (block.isValid() && block.position() < to) {
         const QString text = block.text();
         _kinds.assign(std::size_t(text.size()), 0);
@@ -251,14 +240,17 @@ int PythonHighlighter::_colour_blocks(int from, int to, bool fresh, const QElaps
         }
         end = block.position() + block.length();
         block = block.next();
-        if (clock && (++counted & 15) == 0 && clock->nsecsElapsed() >= budget_ns)
-            break;
     }
     // Lines already laid out take their new formats; the others read them when first laid out.
     // Marking the range also ends the change that setting formats records in the document.
     if (end > start)
         doc->markContentsDirty(start, end - start);
     return std::max(end, from);
+}
+
+bool PythonHighlighter::pending(int from, int to) const
+{
+    return std::any_of(_waiting.cbegin(), _waiting.cend(), [=](const Range &r) { return r.to > from && r.from <= to; });
 }
 
 void PythonHighlighter::colour_now(int from, int to)
@@ -278,18 +270,33 @@ void PythonHighlighter::colour_now(int from, int to)
     }
 }
 
-void PythonHighlighter::_colour_some()
+void PythonHighlighter::release(int from, int to)
 {
-    if (_waiting.isEmpty())
+    // A line that was laid out for the screen keeps its format list, and its shaped text (about
+    // 1.5 KB for 40 characters) once the text cursor has passed through it, for as long as the
+    // line lives: paging through 100,000 lines kept 150 MB. Setting a layout's formats is the one
+    // public call that drops the shaped text; formats equal to those it has would leave the layout
+    // alone, so a placeholder comes first.
+    QTextDocument *doc = document();
+    QTextBlock block = doc->findBlock(from);
+    if (!block.isValid() || to < from)
         return;
-    QElapsedTimer clock;
-    clock.start();
-    const Range r = _waiting.first();
-    const QTextBlock first = document()->findBlock(r.from);
-    const int end = _colour_blocks(r.from, r.to, r.fresh, &clock, SLICE_NS);
-    _remove_waiting(first.isValid() ? first.position() : r.from, end);
-    if (!_waiting.isEmpty())
-        _timer.start();
+    const QTextLayout::FormatRange placeholder{0, 0, QTextCharFormat()};
+    const int start = block.position();
+    int end = start;
+    for (; block.isValid() && block.position() <= to; block = block.next()) {
+        end = block.position() + block.length();
+        QTextLayout *layout = block.layout();
+        if (!layout->preeditAreaText().isEmpty())
+            continue; // the input method's text is QSyntaxHighlighter's to keep apart
+        layout->setFormats({placeholder});
+        layout->clearFormats();
+    }
+    _add_waiting(start, end, true);
+    // Ends the change that setting formats records in the document, and tells the layout that the
+    // lines need laying out again. They are out of view: its requests to repaint are not needed.
+    const QSignalBlocker quiet(doc->documentLayout());
+    doc->markContentsDirty(start, end - start);
 }
 
 } // namespace ostrel

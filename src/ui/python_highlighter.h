@@ -6,16 +6,16 @@
 // over to the next line and an edit never re-colours the lines after it.
 //
 // A change of a few lines is coloured at once, inside the change, as QSyntaxHighlighter does. A
-// big one (opening a file, a large paste) would stop the window for as long as colouring every
-// new line takes, so its lines wait: colour_now() colours those about to be shown (the editor
-// calls it before painting), and a zero timer colours the rest a few milliseconds at a time.
-// Waiting ranges move with later edits; either way every line ends with the same formats.
-#include <QElapsedTimer>
+// big one (opening a file, a large paste) leaves its lines waiting: colouring a line costs time
+// and a layout with its format list (about 180 bytes a line), which only a line that is shown
+// needs. colour_now() colours the waiting lines of a range (the editor calls it for the lines it
+// is about to paint); lines never shown are never coloured, and release() lets lines that left the
+// view wait again. Waiting ranges move with later edits, and a line coloured late ends with
+// exactly the formats it would have had at once.
 #include <QList>
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
-#include <QTimer>
 
 #include <vector>
 
@@ -28,10 +28,15 @@ public:
     explicit PythonHighlighter(QTextDocument *document);
     ~PythonHighlighter() override;
 
-    // True while lines are still waiting to be coloured.
+    // True while some line of the document is still waiting to be coloured.
     bool pending() const { return !_waiting.isEmpty(); }
-    // Colours now the waiting lines that hold a character of positions from..to.
+    // True while a line holding a character of positions from..to (inclusive) waits.
+    bool pending(int from, int to) const;
+    // Colours now the waiting lines that hold a character of positions from..to (inclusive).
     void colour_now(int from, int to);
+    // Drops the colours and the shaped text of the lines holding positions from..to (inclusive),
+    // lines out of view: they wait to be coloured again, as lines never shown do.
+    void release(int from, int to);
     // While set, every change replaces the whole text (as setPlainText does): its lines are new.
     void set_replacing_text(bool replacing) { _replacing_text = replacing; }
 
@@ -65,18 +70,14 @@ private:
     void _remove_waiting(int from, int to);
     // Colours the whole blocks holding positions from..to outside of QSyntaxHighlighter's own
     // pass and returns the position after the last block coloured. fresh: the lines were never
-    // coloured (a line that stays without colours then needs no layout). With a clock, stops
-    // once budget_ns have passed on it.
-    int _colour_blocks(int from, int to, bool fresh, const QElapsedTimer *clock = nullptr, qint64 budget_ns = 0);
-    // One slice of the background colouring.
-    void _colour_some();
+    // coloured (a line that stays without colours then needs no layout).
+    int _colour_blocks(int from, int to, bool fresh);
 
     QList<Rule> _rules;
     QRegularExpression _comment_pattern;
     int _comment_format = 0;
     QList<QTextCharFormat> _formats; // distinct formats; [0] is the empty one
     QList<Range> _waiting;           // in document order, disjoint
-    QTimer _timer;
     bool _replacing_text = false;
     std::vector<unsigned char> _kinds; // per character format index, reused line after line
 };

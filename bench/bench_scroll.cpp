@@ -27,22 +27,6 @@ using namespace ostrel;
 
 namespace {
 
-// Counts the paint events of a widget.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // Bytes of heap in use (more exact than resident memory, which freed pages blur).
 double heap_bytes()
 {

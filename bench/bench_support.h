@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QEvent>
 #include <QString>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -78,3 +80,19 @@ inline int run_widget_benchmarks(int &argc, char **argv, const std::function<boo
     benchmark::Shutdown();
     return 0;
 }
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};

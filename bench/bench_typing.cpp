@@ -162,22 +162,6 @@ BENCHMARK(BM_TextSnapshot)->Arg(3400)->Arg(20000)->Arg(100000)->Unit(benchmark::
 // the editor has processed it and painted; typing at 20 keys a second, the longest time the event
 // loop went without turning; and the time until the diagnostics of the last key are shown.
 
-// Counts the paint events of a widget.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 struct TypingWindow
 {
     CodeEditor editor;

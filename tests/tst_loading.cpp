@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -53,6 +54,7 @@ private slots:
     void no_piece_ends_inside_a_line_break();
     void an_edit_while_loading_lands_in_the_whole_text();
     void a_big_paste_is_one_undo_step();
+    void a_copy_is_plain_text();
     void going_to_a_line_not_yet_in_waits_for_it();
     void a_new_text_ends_the_load_of_the_old_data();
     void a_new_text_ends_the_load_of_the_old();
@@ -168,6 +170,20 @@ void TstLoading::going_to_a_line_not_yet_in_waits_for_it()
     editor.go_to_line(last);
     QCOMPARE(editor.textCursor().blockNumber() + 1, last);
     QCOMPARE(editor.textCursor().block().text(), QStringLiteral("prnt(values_1)"));
+}
+
+void TstLoading::a_copy_is_plain_text()
+{
+    // A copy made in the editor holds the text only: one made with the HTML and document copies
+    // as well made pasting 600 KB of it take a quarter of a second before anything went in.
+    CodeEditor editor;
+    editor.set_document_text(QStringLiteral("x = 1\n\u00a0y = 2\n"));
+    editor.selectAll();
+    editor.copy();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(data->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(data->text(), QStringLiteral("x = 1\n y = 2\n"));
 }
 
 void TstLoading::a_new_text_ends_the_load_of_the_old_data()

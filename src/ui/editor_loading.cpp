@@ -113,6 +113,24 @@ void CodeEditor::insertFromMimeData(const QMimeData *source)
         _start_loading(text, head, cursor, true);
 }
 
+QMimeData *CodeEditor::createMimeDataFromSelection() const
+{
+    // Plain text only. The default also writes the selection out as HTML and as an OpenDocument
+    // file the first time any of its formats is asked for, a paste included (a quarter of a
+    // second for 600 KB, seconds for a few MB), and neither would carry the colours, which are
+    // not part of the document. The text is the one the default gives.
+    QString text = textCursor().selectedText();
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+        else if (c == QChar::Nbsp)
+            c = QLatin1Char(' ');
+    }
+    auto *data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
 void CodeEditor::inputMethodEvent(QInputMethodEvent *event)
 {
     if (!event->commitString().isEmpty())

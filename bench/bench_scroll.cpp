@@ -78,11 +78,11 @@ struct ScrollWindow
         const int before = painted->paints;
         editor.set_document_text(text);
         until_painted(before);
-        // The diagnostics of the text first: their result is no part of scrolling.
+        // The whole text in and its diagnostics first: neither is part of scrolling.
         auto *worker = editor.findChild<DiagnosticsWorker *>();
         QElapsedTimer waited;
         waited.start();
-        while (worker && worker->pending() && waited.elapsed() < 30000)
+        while ((editor.loading() || (worker && worker->pending())) && waited.elapsed() < 30000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();

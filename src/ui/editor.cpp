@@ -78,7 +78,6 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
 
 CodeEditor::~CodeEditor() = default;
 
-
 std::optional<LineNumberMode> line_number_mode_from_text(const QString &text)
 {
     if (text == QLatin1String("absolute"))

@@ -58,7 +58,8 @@ private slots:
     void going_to_a_line_not_yet_in_waits_for_it();
     void a_new_text_ends_the_load_of_the_old_data();
     void a_new_text_ends_the_load_of_the_old();
-    void saving_while_loading_writes_the_whole_file();
+    void window_commands_act_on_the_whole_text_data();
+    void window_commands_act_on_the_whole_text();
 };
 
 void TstLoading::a_big_text_goes_in_slices_data()
@@ -207,13 +208,22 @@ void TstLoading::a_new_text_ends_the_load_of_the_old()
     QVERIFY(editor.document()->isUndoRedoEnabled());
 }
 
-void TstLoading::saving_while_loading_writes_the_whole_file()
+void TstLoading::window_commands_act_on_the_whole_text_data()
 {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Save writes the whole file") << QStringLiteral("Save");
+    QTest::newRow("Select All selects the whole text") << QStringLiteral("Select All");
+}
+
+void TstLoading::window_commands_act_on_the_whole_text()
+{
+    QFETCH(QString, command);
     ScriptedDialogs::install();
     MainWindow window;
     window.show();
     const QString path = home(QStringLiteral("big.py"));
-    const QByteArray content = big_text().toUtf8();
+    const QString text = big_text();
+    const QByteArray content = text.toUtf8();
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -223,11 +233,18 @@ void TstLoading::saving_while_loading_writes_the_whole_file()
     CodeEditor *editor = editor_of(window);
     QVERIFY(editor->loading());
     QCOMPARE(window.windowTitle(), QStringLiteral("big.py — Ostrel"));
-    QVERIFY(trigger_action(window, QStringLiteral("Save")));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), content);
-    QVERIFY(!editor->document()->isModified());
+    editor->setFocus();
+    QVERIFY(trigger_action(window, command));
+    QVERIFY(!editor->loading());
+    if (command == QLatin1String("Save")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+        QVERIFY(!editor->document()->isModified());
+    } else {
+        QCOMPARE(editor->textCursor().selectionStart(), 0);
+        QCOMPARE(editor->textCursor().selectionEnd(), int(text.size()));
+    }
     Dialogs::install(nullptr);
 }
 

@@ -447,6 +447,8 @@ void CodeEditor::toggle_comment()
 
 QMenu *CodeEditor::_build_context_menu()
 {
+    // Its commands act on the whole text, never on the part of a big one loaded so far.
+    finish_loading();
     auto *menu = new QMenu(this);
     menu->addAction(QStringLiteral("Undo"), this, &QPlainTextEdit::undo);
     menu->addAction(QStringLiteral("Redo"), this, &QPlainTextEdit::redo);

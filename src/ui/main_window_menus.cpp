@@ -81,6 +81,9 @@ void perform_on(Text *text, EditOperation operation)
 // False when the widget is no text field of a kind that takes Edit commands.
 bool perform_operation(QWidget *widget, EditOperation operation)
 {
+    // Every command acts on the editor's whole text, never on the part of a big one loaded so far.
+    if (auto *code = qobject_cast<CodeEditor *>(widget))
+        code->finish_loading();
     if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
         perform_on(plain, operation);
     else if (auto *rich = qobject_cast<QTextEdit *>(widget))

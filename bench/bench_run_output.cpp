@@ -28,6 +28,16 @@ using namespace ostrel;
 
 namespace {
 
+// The program `source` as `name` in dir; returns its path.
+QString write_script(const QTemporaryDir &dir, const QString &name, const QByteArray &source)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(source);
+    return path;
+}
+
 constexpr int LINES = 1'000'000;
 
 QString bench_python()
@@ -103,12 +113,7 @@ void report(benchmark::State &state, const char *what, double total, double dev_
 void BM_output_view_million_lines(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString script = dir.filePath(QStringLiteral("lines.py"));
-    {
-        QFile file(script);
-        file.open(QIODevice::WriteOnly);
-        file.write("for i in range(1000000):\n    print(i)\n");
-    }
+    const QString script = write_script(dir, QStringLiteral("lines.py"), "for i in range(1000000):\n    print(i)\n");
     for (auto _ : state) {
         const double dev_null = seconds_to_dev_null(bench_python(), {script}, dir.path());
 
@@ -255,12 +260,7 @@ void BM_terminal_yes_flood(benchmark::State &state)
 void BM_run_endless_print(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString script = dir.filePath(QStringLiteral("loop.py"));
-    {
-        QFile file(script);
-        file.open(QIODevice::WriteOnly);
-        file.write("while True:\n    print(\"y\")\n");
-    }
+    const QString script = write_script(dir, QStringLiteral("loop.py"), "while True:\n    print(\"y\")\n");
     for (auto _ : state) {
         MainWindow window;
         auto *runner = window.findChild<PythonRunner *>(QStringLiteral("python_runner"));

@@ -2,6 +2,7 @@
 // Benchmark inputs from the standard library, resident memory, and the main of widget benchmarks.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QEvent>
 #include <QString>
@@ -96,3 +97,16 @@ protected:
         return false;
     }
 };
+
+// Shows the widget at 1000 x 700 in an active window with the keyboard focus, as typing needs.
+inline void show_focused(QWidget &widget)
+{
+    widget.resize(1000, 700);
+    widget.show();
+    widget.activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != widget.window() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    widget.setFocus();
+}

@@ -58,23 +58,17 @@ struct LargeFileEditor
         const QString &text = typing_py();
         if (text.isEmpty())
             return;
-        editor.resize(1000, 700);
-        editor.show();
         // The completer closes its popup when a key leaves the editor without the focus.
-        editor.activateWindow();
-        QElapsedTimer waited;
-        waited.start();
-        while (QApplication::activeWindow() != &editor && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        editor.setFocus();
+        show_focused(editor);
         editor.setPlainText(text + QStringLiteral("\nvalue = "));
         editor.moveCursor(QTextCursor::End);
         // "params" and "parameters" are among the file's most used names, so they stay listed.
         // The completion list comes with the results of the diagnostics worker: "value = " does
         // not parse, so the list is there once "value = p" has been analysed.
         auto *worker = editor.findChild<DiagnosticsWorker *>();
+        QElapsedTimer waited;
         const auto settle = [&] {
-            waited.restart();
+            waited.start();
             while (worker && worker->pending() && waited.elapsed() < 10000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         };
@@ -175,14 +169,7 @@ struct TypingWindow
     explicit TypingWindow(const QString &text)
     {
         clock.start();
-        editor.resize(1000, 700);
-        editor.show();
-        editor.activateWindow();
-        QElapsedTimer waited;
-        waited.start();
-        while (QApplication::activeWindow() != &editor && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        editor.setFocus();
+        show_focused(editor);
         painted = new PaintCounter(editor.viewport());
         worker = editor.findChild<DiagnosticsWorker *>();
         if (worker) {

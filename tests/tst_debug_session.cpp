@@ -52,7 +52,9 @@ private slots:
     void closing_the_window_ends_the_program();
 
 private:
-    // Writes the program, opens it and presses F5; waits for the first stop.
+    // Writes the program as prog.py, opens it and gives the editor the focus.
+    void open_program(const QByteArray &source);
+    // Opens the program and presses F5; waits for the first stop.
     void start(const QByteArray &source);
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Presses the key and waits for the next stop.
@@ -101,7 +103,7 @@ void TstDebugSession::cleanup()
     _dir = nullptr;
 }
 
-void TstDebugSession::start(const QByteArray &source)
+void TstDebugSession::open_program(const QByteArray &source)
 {
     _path = _dir->filePath(QStringLiteral("prog.py"));
     QFile file(_path);
@@ -110,6 +112,11 @@ void TstDebugSession::start(const QByteArray &source)
     file.close();
     _window->open_file(_path);
     editor()->setFocus();
+}
+
+void TstDebugSession::start(const QByteArray &source)
+{
+    open_program(source);
     step(Qt::Key_F5);
 }
 
@@ -197,12 +204,7 @@ void TstDebugSession::gutter_click_sets_a_breakpoint_that_continue_stops_at()
                               "for i in range(3):\n"
                               "    total += f(i)\n"
                               "print('total', total)\n";
-    _path = _dir->filePath(QStringLiteral("prog.py"));
-    QFile file(_path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(source);
-    file.close();
-    _window->open_file(_path);
+    open_program(source);
 
     // A click in the gutter beside line 2 sets a breakpoint; a second click removes it.
     auto *gutter = editor()->findChild<LineNumberArea *>();
@@ -361,13 +363,7 @@ void TstDebugSession::stop_ends_the_program_and_its_children()
 
 void TstDebugSession::issues_block_the_debug_run()
 {
-    _path = _dir->filePath(QStringLiteral("prog.py"));
-    QFile file(_path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("pritn('a')\n");
-    file.close();
-    _window->open_file(_path);
-    editor()->setFocus();
+    open_program("pritn('a')\n");
     press(Qt::Key_F5);
     QTRY_VERIFY(output().startsWith(QStringLiteral("Code Issues  (1 problem)")));
     QTest::qWait(300);
@@ -422,13 +418,7 @@ void TstDebugSession::programs_that_break_the_debugger_are_reported()
 void TstDebugSession::missing_debugger_is_reported()
 {
     session()->set_script_path(_dir->filePath(QStringLiteral("no_such_debugger.py")));
-    _path = _dir->filePath(QStringLiteral("prog.py"));
-    QFile file(_path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("print('hi')\n");
-    file.close();
-    _window->open_file(_path);
-    editor()->setFocus();
+    open_program("print('hi')\n");
     press(Qt::Key_F5);
     QTRY_VERIFY(output().startsWith(QStringLiteral("The debugger is missing from this installation: ")));
     QVERIFY(!session()->is_active());

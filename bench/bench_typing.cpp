@@ -166,7 +166,8 @@ struct TypingWindow
     QElapsedTimer clock;
     qint64 applied_at = -1;
 
-    explicit TypingWindow(const QString &text)
+    // last_line: the line typed at, added after text.
+    explicit TypingWindow(const QString &text, const QString &last_line = QStringLiteral("value = pa"))
     {
         clock.start();
         show_focused(editor);
@@ -179,7 +180,7 @@ struct TypingWindow
                     applied_at = clock.nsecsElapsed();
             });
         }
-        editor.setPlainText(text + QStringLiteral("\nvalue = pa"));
+        editor.setPlainText(text + QLatin1Char('\n') + last_line);
         editor.moveCursor(QTextCursor::End);
         settle();
     }
@@ -237,9 +238,12 @@ double percentile(std::vector<double> values, double p)
     return values[i];
 }
 
-bool report_file(const char *label, const QString &text, int isolated_keys)
+bool report_file(const char *label, const QString &text, int isolated_keys,
+                 const QString &last_line = QStringLiteral("value = pa"))
 {
-    TypingWindow window(text);
+    const long rss_before = resident_kb();
+    TypingWindow window(text, last_line);
+    const long rss_open = resident_kb();
     if (!window.painted)
         return false;
     // Isolated keys: each one on a settled editor, timed to its paint.
@@ -295,9 +299,10 @@ bool report_file(const char *label, const QString &text, int isolated_keys)
 
     std::printf("%-14s %7d lines  key->painted median %7.2f ms  p99 %7.2f ms  | diagnostics visible median %7.2f ms"
                 "  | 20 keys/s: longest loop gap %7.2f ms (%7.2f ms with a result applied), last key's diagnostics after"
-                " %7.2f ms\n",
+                " %7.2f ms  | resident after opening %+.1f MB, after typing %+.1f MB more\n",
                 label, window.editor.document()->blockCount(), percentile(key_ms, 0.5), percentile(key_ms, 0.99),
-                percentile(visible_ms, 0.5), double(longest_gap) / 1e6, double(longest_apply_gap) / 1e6, last_visible);
+                percentile(visible_ms, 0.5), double(longest_gap) / 1e6, double(longest_apply_gap) / 1e6, last_visible,
+                double(rss_open - rss_before) / 1024.0, double(resident_kb() - rss_open) / 1024.0);
     std::fflush(stdout);
     return true;
 }
@@ -323,8 +328,11 @@ bool typing_figures()
     }
     const QString lines20k = stdlib_modules(20000);
     const QString lines100k = stdlib_modules(100000);
+    // The typed line is the widest of the file, so that every Backspace makes the widest line
+    // narrower: the width of the document must follow without measuring the other lines again.
+    const QString widest = QStringLiteral("value = '%1' + pa").arg(QString(400, u'x'));
     return report_file("typing.py", typing, 300) && report_file("20k lines", lines20k, 200)
-        && report_file("100k lines", lines100k, 100);
+        && report_file("100k lines", lines100k, 100) && report_file("100k, widest", lines100k, 100, widest);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/editor.h"
 
+#include "ui/code_document_layout.h"
 #include "ui/line_number_area.h"
 #include "ui/python_highlighter.h"
 
@@ -26,6 +27,12 @@ constexpr int FLASH_MS = 1500;
 
 CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
 {
+    // A document with our own line layout, in place before anything connects to the document.
+    auto *text = new QTextDocument(this);
+    text->setDocumentLayout(new CodeDocumentLayout(text));
+    setDocument(text);
+    text->documentLayout()->setPaintDevice(viewport());
+
     auto *occurrences_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+H")), this);
     connect(occurrences_shortcut, &QShortcut::activated, this, &CodeEditor::syntax_highlight_change);
 

@@ -1,0 +1,51 @@
+#pragma once
+// CodeDocumentLayout: the editor's plain-text document layout. It lays lines out exactly as Qt's
+// QPlainTextDocumentLayout does, and differs in one thing: how it knows the widest line, which sets
+// the horizontal scroll range.
+//
+// Qt's layout remembers only the widest line's width and number. When that line gets narrower (a
+// Backspace at its end), it measures every line of the document again, making a layout object for
+// each line on the way: at 100,000 lines one keystroke took up to 90 ms and 70 MB. Here every line
+// that has been laid out carries its last width in a small mark, and the widths are counted in an
+// ordered table, so the widest width is known after any edit in logarithmic time. A line's mark goes
+// when the line goes; a line laid out again updates its width. Lines never laid out count as
+// narrow, as in Qt's layout.
+#include <QPlainTextDocumentLayout>
+
+#include <memory>
+
+namespace ostrel {
+
+class CodeDocumentLayout final : public QPlainTextDocumentLayout
+{
+    Q_OBJECT
+public:
+    explicit CodeDocumentLayout(QTextDocument *document);
+    ~CodeDocumentLayout() override;
+
+    QSizeF documentSize() const override;
+    QRectF frameBoundingRect(QTextFrame *frame) const override;
+    QRectF blockBoundingRect(const QTextBlock &block) const override;
+
+    // The widest width of the lines laid out so far, margins included: the document's width.
+    qreal widest_line_width() const;
+
+    class Widths;
+
+protected:
+    void documentChanged(int from, int removed, int added) override;
+
+private:
+    qreal _text_width() const;
+    // Lays block out; true when the document's size changed with it.
+    bool _lay_out(const QTextBlock &block);
+    // Reports a new size once control is back in the event loop: a block laid out on demand may be
+    // laid out while the view adjusts its scroll bars to the current size.
+    void _report_size_later();
+
+    std::shared_ptr<Widths> _widths;
+    int _block_count = 1;
+    bool _size_report_queued = false;
+};
+
+} // namespace ostrel

@@ -264,6 +264,17 @@ void TstDiagnosticsWorker::editor_moves_old_spans_with_the_edits()
     QVERIFY(worker->pending());
     QCOMPARE(editor.issues().name_errors, (IssueSpans{{last + 1, 0, 4}}));
     QCOMPARE(editor.error_line_numbers(), QList<int>{last + 1});
+    // Its underline, made when its line comes into view, sits on its characters.
+    editor.moveCursor(QTextCursor::End);
+    QCoreApplication::processEvents();
+    QStringList underlined;
+    for (const QTextEdit::ExtraSelection &s : editor.extraSelections()) {
+        if (s.format.underlineStyle() == QTextCharFormat::WaveUnderline)
+            underlined << QStringLiteral("%1:%2").arg(s.cursor.blockNumber() + 1).arg(s.cursor.selectedText());
+    }
+    QCOMPARE(underlined, QStringList{QStringLiteral("%1:lenn").arg(last + 1)});
+    editor.moveCursor(QTextCursor::Start);
+    editor.moveCursor(QTextCursor::Down);
     QTRY_VERIFY(!worker->pending());
     QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
 

@@ -6,7 +6,6 @@
 
 #include <QCompleter>
 #include <QPainter>
-#include <QSet>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStringListModel>
@@ -258,9 +257,12 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
     qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
     qreal bottom = top + blockBoundingRect(block).height();
 
-    // Looked up once per painted line: a set, so many issues cost no more than a few.
-    const QList<int> issue_list = error_line_numbers();
-    const QSet<int> issue_lines(issue_list.cbegin(), issue_list.cend());
+    // Looked up once per painted line, by bisection: many issues cost no more than a few.
+    const auto has_issue = [this](int line) {
+        const auto it = std::lower_bound(_underlines.cbegin(), _underlines.cend(), line,
+                                         [](const Underline &u, int n) { return u.line < n; });
+        return it != _underlines.cend() && it->line == line;
+    };
     const int current = textCursor().blockNumber() + 1;
     const int line_height = fontMetrics().height();
     const QColor issue_pen(QStringLiteral("#f44747"));
@@ -271,7 +273,7 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
         if (block.isVisible() && bottom >= event->rect().top()) {
             const int n = block_number + 1;
             _paint_error_line_mark(painter, n, QRect(0, int(top), _line_number_area->width(), line_height));
-            painter.setPen(issue_lines.contains(n) ? issue_pen : normal_pen);
+            painter.setPen(has_issue(n) ? issue_pen : normal_pen);
             painter.drawText(0, int(top), _line_number_area->width() - 6, line_height, Qt::AlignRight,
                              QString::number(line_number_for(n, current)));
             _paint_debug_marks(painter, n, int(top), line_height);
@@ -353,9 +355,12 @@ void CodeEditor::_merge_highlights()
     _colour_shown_lines();
     int first = 0;
     int last = 0;
+    int first_line = 0;
+    int last_line = -1;
     QTextBlock block = firstVisibleBlock();
     if (block.isValid()) {
         first = block.position();
+        first_line = block.blockNumber() + 1;
         const qreal height = viewport()->height();
         qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
         QTextBlock end = block;
@@ -365,6 +370,7 @@ void CodeEditor::_merge_highlights()
             block = block.next();
         }
         last = end.position() + end.length();
+        last_line = end.blockNumber() + 1;
     }
     const auto visible = [first, last](const QTextEdit::ExtraSelection &s) {
         return s.cursor.selectionEnd() >= first && s.cursor.selectionStart() <= last;
@@ -374,6 +380,8 @@ void CodeEditor::_merge_highlights()
     // occurrences being edited above the rest, a flashed line on top.
     QList<QTextEdit::ExtraSelection> merged;
     for (std::size_t i = 0; i < _layers.size(); ++i) {
+        if (HighlightLayer(i) == HighlightLayer::Issues)
+            merged.append(_underlines_on(first_line, last_line));
         const QList<QTextEdit::ExtraSelection> &layer = _layers[i];
         if (HighlightLayer(i) == HighlightLayer::SearchMatches) {
             // Held in document order: the visible ones are found by bisection.
@@ -406,36 +414,57 @@ void CodeEditor::_highlight_current_line()
 
 void CodeEditor::_update_issue_layer()
 {
-    QList<QTextEdit::ExtraSelection> selections;
+    _underlines.clear();
     const auto add_spans = [&](const IssueSpans &spans, bool syntax) {
         for (const IssueSpan &span : spans) {
-            const QTextBlock block = document()->findBlockByNumber(span.line - 1);
-            if (span.line < 1 || !block.isValid())
+            if (span.line < 1)
                 continue;
-            int s = 0;
-            int e = 0;
             if (syntax) {
-                s = std::max(0, span.start - 1);
-                e = span.end ? std::max(s + 1, *span.end - 1) : std::min(s + 1, int(block.text().length()));
+                // The parser's columns count from 1; a span without an end covers one character.
+                const int start = std::max(0, span.start - 1);
+                _underlines.push_back({span.line, start, span.end ? std::max(start + 1, *span.end - 1) : -1,
+                                       int(_underlines.size())});
             } else {
-                s = span.start;
-                e = span.end.value_or(span.start);
+                _underlines.push_back({span.line, span.start, span.end.value_or(span.start), int(_underlines.size())});
             }
-            QTextEdit::ExtraSelection underline;
-            underline.format.setUnderlineColor(QColor(QStringLiteral("#f44747")));
-            underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-            underline.cursor = QTextCursor(document());
-            const int last = document()->characterCount() - 1;
-            underline.cursor.setPosition(std::clamp(block.position() + s, 0, last));
-            underline.cursor.setPosition(std::clamp(block.position() + e, 0, last), QTextCursor::KeepAnchor);
-            selections.append(underline);
         }
     };
     add_spans(_issues.syntax_errors, true);
     add_spans(_issues.keyword_errors, false);
     add_spans(_issues.name_errors, false);
-    set_highlights(HighlightLayer::Issues, selections);
+    std::stable_sort(_underlines.begin(), _underlines.end(),
+                     [](const Underline &a, const Underline &b) { return a.line < b.line; });
+    _merge_highlights();
     _line_number_area->update();
+}
+
+QList<QTextEdit::ExtraSelection> CodeEditor::_underlines_on(int first, int last) const
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    const auto from = std::lower_bound(_underlines.cbegin(), _underlines.cend(), first,
+                                       [](const Underline &u, int line) { return u.line < line; });
+    const auto to = std::upper_bound(from, _underlines.cend(), last,
+                                     [](int line, const Underline &u) { return line < u.line; });
+    if (from == to)
+        return selections;
+    // Painted in the lists' order, as the lists give them.
+    std::vector<Underline> shown(from, to);
+    std::sort(shown.begin(), shown.end(), [](const Underline &a, const Underline &b) { return a.order < b.order; });
+    QTextEdit::ExtraSelection underline;
+    underline.format.setUnderlineColor(QColor(0xf4, 0x47, 0x47));
+    underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    const int end_of_text = document()->characterCount() - 1;
+    for (const Underline &u : shown) {
+        const QTextBlock block = document()->findBlockByNumber(u.line - 1);
+        if (!block.isValid())
+            continue;
+        const int end = u.end >= 0 ? u.end : std::min(u.start + 1, block.length() - 1);
+        underline.cursor = QTextCursor(block);
+        underline.cursor.setPosition(std::clamp(block.position() + u.start, 0, end_of_text));
+        underline.cursor.setPosition(std::clamp(block.position() + end, 0, end_of_text), QTextCursor::KeepAnchor);
+        selections.append(underline);
+    }
+    return selections;
 }
 
 void CodeEditor::zoom_in()

@@ -206,7 +206,10 @@ private:
     std::pair<int, int> _lines_in_view() const;
     void _zoom_by(int delta);
     void _highlight_current_line();
+    // Rebuilds the underlines from the issue lists and shows those in view.
     void _update_issue_layer();
+    // The underlines of lines first..last (1-based) as extra selections, in the lists' order.
+    QList<QTextEdit::ExtraSelection> _underlines_on(int first, int last) const;
     // The only writer of the extra selections: every layer in a fixed order.
     void _merge_highlights();
 
@@ -329,6 +332,17 @@ private:
     // latest() pass answers a re-ask for the same text and line) and the copy of the text that
     // the edits keep up to date for it.
     EditorIssues _issues;
+    // Every issue's underline by line and columns, in line order. Only those in view become
+    // extra selections (with a text cursor each, which every edit would have to move), so a
+    // text with thousands of issues costs a keystroke no more than one with a few.
+    struct Underline
+    {
+        int line = 0;  // 1-based
+        int start = 0; // column
+        int end = -1;  // column after the last; -1: one character, within the line
+        int order = 0; // place in the issue lists: syntax, keyword, name, each in its own order
+    };
+    std::vector<Underline> _underlines;
     int _last_diag_count = -1;
     DiagnosticsWorker *_diagnostics_worker = nullptr;
     QString _text_copy; // raw_text(), kept up to date edit by edit

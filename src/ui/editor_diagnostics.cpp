@@ -181,11 +181,13 @@ void CodeEditor::_track_edit(int position, int removed, int added)
             IssueSpan &span = (*spans)[i];
             if (span.line < first)
                 continue;
-            changed = true;
-            if (span.line <= first + old_lines)
+            if (span.line <= first + old_lines) {
                 spans->removeAt(i);
-            else
+                changed = true;
+            } else if (delta != 0) {
                 span.line += delta;
+                changed = true;
+            }
         }
     }
     if (changed)
@@ -236,9 +238,9 @@ bool CodeEditor::viewportEvent(QEvent *event)
         return QPlainTextEdit::viewportEvent(event);
     const auto *help = static_cast<QHelpEvent *>(event);
     const int position = cursorForPosition(help->pos()).position();
-    for (const QTextEdit::ExtraSelection &underline : _layers[std::size_t(HighlightLayer::Issues)]) {
+    const int line = document()->findBlock(position).blockNumber() + 1;
+    for (const QTextEdit::ExtraSelection &underline : _underlines_on(line, line)) {
         if (position >= underline.cursor.selectionStart() && position <= underline.cursor.selectionEnd()) {
-            const int line = underline.cursor.block().blockNumber() + 1;
             QToolTip::showText(help->globalPos(), _issue_messages_for_line(line).join(QLatin1Char('\n')), viewport());
             return true;
         }

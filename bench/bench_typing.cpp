@@ -166,8 +166,9 @@ struct TypingWindow
     QElapsedTimer clock;
     qint64 applied_at = -1;
 
-    // last_line: the line typed at, added after text.
-    explicit TypingWindow(const QString &text, const QString &last_line = QStringLiteral("value = pa"))
+    // last_line: the line typed at, added after text; first: it goes before the text instead.
+    explicit TypingWindow(const QString &text, const QString &last_line = QStringLiteral("value = pa"),
+                          bool first = false)
     {
         clock.start();
         show_focused(editor);
@@ -180,8 +181,14 @@ struct TypingWindow
                     applied_at = clock.nsecsElapsed();
             });
         }
-        editor.setPlainText(text + QLatin1Char('\n') + last_line);
-        editor.moveCursor(QTextCursor::End);
+        if (first) {
+            editor.setPlainText(last_line + QLatin1Char('\n') + text);
+            editor.moveCursor(QTextCursor::Start);
+            editor.moveCursor(QTextCursor::EndOfLine);
+        } else {
+            editor.setPlainText(text + QLatin1Char('\n') + last_line);
+            editor.moveCursor(QTextCursor::End);
+        }
         settle();
     }
 
@@ -239,10 +246,10 @@ double percentile(std::vector<double> values, double p)
 }
 
 bool report_file(const char *label, const QString &text, int isolated_keys,
-                 const QString &last_line = QStringLiteral("value = pa"))
+                 const QString &last_line = QStringLiteral("value = pa"), bool first = false)
 {
     const long rss_before = resident_kb();
-    TypingWindow window(text, last_line);
+    TypingWindow window(text, last_line, first);
     const long rss_open = resident_kb();
     if (!window.painted)
         return false;
@@ -332,7 +339,8 @@ bool typing_figures()
     // narrower: the width of the document must follow without measuring the other lines again.
     const QString widest = QStringLiteral("value = '%1' + pa").arg(QString(400, u'x'));
     return report_file("typing.py", typing, 300) && report_file("20k lines", lines20k, 200)
-        && report_file("100k lines", lines100k, 100) && report_file("100k, widest", lines100k, 100, widest);
+        && report_file("100k lines", lines100k, 100) && report_file("100k, widest", lines100k, 100, widest)
+        && report_file("100k, 1st line", lines100k, 100, QStringLiteral("value = pa"), true);
 }
 
 } // namespace

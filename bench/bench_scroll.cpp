@@ -7,6 +7,8 @@
 //   B/line       heap grown by the scrolling, per line that came into view for the first time
 //   widest line  Backspace at the end of the widest line laid out so far (the first one, made
 //                longest on purpose): the first key, the median of the next ones, heap grown
+//   resize       the window 40 pixels wider, narrower, and so on, as a drag of its edge: the
+//                first step, the median of the next ones, heap grown
 // Offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window.
 #include "ui/editor.h"
 
@@ -79,6 +81,12 @@ struct ScrollWindow
         editor.set_document_text(text);
         until_painted(before);
         // The whole text in and its diagnostics first: neither is part of scrolling.
+        settle();
+    }
+
+    // Waits until the text is in and no diagnostics pass is outstanding.
+    void settle()
+    {
         auto *worker = editor.findChild<DiagnosticsWorker *>();
         QElapsedTimer waited;
         waited.start();
@@ -177,18 +185,32 @@ bool report(const char *label, int lines, bool issues, bool print = true)
     std::vector<double> widest_ms;
     for (int i = 0; i < 6; ++i)
         widest_ms.push_back(window.timed([&] { window.key(Qt::Key_Backspace); }));
+    // The passes the keys started are not the keys' own memory: their heap is counted once done.
+    window.settle();
     const double widest_kb = (heap_bytes() - heap_before_keys) / 1024.0;
     const double widest_first = widest_ms.front();
     widest_ms.erase(widest_ms.begin());
 
+    window.settle();
+    const double heap_before_resize = heap_bytes();
+    std::vector<double> resize_ms;
+    for (int i = 0; i < 6; ++i) {
+        const int width = editor.width() + (i % 2 == 0 ? 40 : -40);
+        resize_ms.push_back(window.timed([&] { editor.resize(width, editor.height()); }));
+    }
+    const double resize_kb = (heap_bytes() - heap_before_resize) / 1024.0;
+    const double resize_first = resize_ms.front();
+    resize_ms.erase(resize_ms.begin());
+
     if (!print)
         return true;
     std::printf("%-22s %7d lines %6d issues | page down median %6.2f ms  p99 %6.2f  worst %6.2f | jump median %6.2f "
-                "worst %6.2f | end %6.2f ms | %6.0f B/line | widest line first %6.2f ms then %6.2f, %+.0f KB\n",
+                "worst %6.2f | end %6.2f ms | %6.0f B/line | widest line first %6.2f ms then %6.2f, %+.0f KB | resize first "
+                "%6.2f ms then %6.2f, %+.0f KB\n",
                 label, editor.document()->blockCount(), editor.issue_count(), percentile(page_ms, 0.5),
                 percentile(page_ms, 0.99), percentile(page_ms, 1.0), percentile(jump_ms, 0.5),
                 percentile(jump_ms, 1.0), end_ms, (heap_after - heap_before) / shown_lines, widest_first,
-                percentile(widest_ms, 0.5), widest_kb);
+                percentile(widest_ms, 0.5), widest_kb, resize_first, percentile(resize_ms, 0.5), resize_kb);
     std::fflush(stdout);
     return true;
 }

@@ -73,6 +73,7 @@ void TstDocumentLayout::lines_are_laid_out_as_qt_lays_them_data()
         << QStringLiteral("a = 1\nb = '%1'\nc = 3").arg(QString(300, QLatin1Char('w')));
     QTest::newRow("wide and combined characters")
         << QStringLiteral("name = 'na\u0308ive \U0001F600 \u4E2D\u6587'\ns = '\u0645\u0631\u062D\u0628\u0627'\n");
+    QTest::newRow("a line in a right-to-left script") << QStringLiteral("x = 1\n# \u0645\u0631\u062D\u0628\u0627\n");
     QTest::newRow("empty") << QString();
 }
 
@@ -90,20 +91,28 @@ void TstDocumentLayout::lines_are_laid_out_as_qt_lays_them()
     plain.resize(editor->viewport()->width() + plain.width() - plain.viewport()->width(), EDITOR_SIZE.height());
     plain.setPlainText(text);
     QCoreApplication::processEvents();
-    QCOMPARE(plain.viewport()->width(), editor->viewport()->width());
 
-    QAbstractTextDocumentLayout *ours = editor->document()->documentLayout();
-    QAbstractTextDocumentLayout *qts = plain.document()->documentLayout();
-    QCOMPARE(editor->document()->blockCount(), plain.document()->blockCount());
-    for (QTextBlock a = editor->document()->firstBlock(), b = plain.document()->firstBlock(); a.isValid();
-         a = a.next(), b = b.next()) {
-        QCOMPARE(ours->blockBoundingRect(a), qts->blockBoundingRect(b));
-        QCOMPARE(a.layout()->lineCount(), b.layout()->lineCount());
-        QCOMPARE(a.layout()->lineAt(0).naturalTextWidth(), b.layout()->lineAt(0).naturalTextWidth());
+    // The same at the first width and after the window got narrower and wider again, each
+    // resize finished as a user's would be.
+    for (const int width_change : {0, -200, 300}) {
+        editor->resize(editor->width() + width_change, editor->height());
+        plain.resize(plain.width() + width_change, plain.height());
+        QCoreApplication::processEvents();
+        QCOMPARE(plain.viewport()->width(), editor->viewport()->width());
+
+        QAbstractTextDocumentLayout *ours = editor->document()->documentLayout();
+        QAbstractTextDocumentLayout *qts = plain.document()->documentLayout();
+        QCOMPARE(editor->document()->blockCount(), plain.document()->blockCount());
+        for (QTextBlock a = editor->document()->firstBlock(), b = plain.document()->firstBlock(); a.isValid();
+             a = a.next(), b = b.next()) {
+            QCOMPARE(ours->blockBoundingRect(a), qts->blockBoundingRect(b));
+            QCOMPARE(a.layout()->lineCount(), b.layout()->lineCount());
+            QCOMPARE(a.layout()->lineAt(0).naturalTextRect(), b.layout()->lineAt(0).naturalTextRect());
+        }
+        QCOMPARE(ours->documentSize().height(), qts->documentSize().height());
+        QCOMPARE(editor->horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+        QCOMPARE(editor->verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
     }
-    QCOMPARE(ours->documentSize().height(), qts->documentSize().height());
-    QCOMPARE(editor->horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
-    QCOMPARE(editor->verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
 }
 
 void TstDocumentLayout::the_width_follows_the_widest_line()

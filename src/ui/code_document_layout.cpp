@@ -31,12 +31,13 @@ private:
 
 namespace {
 
-// A line's last width, kept with the line so that it leaves the table when the line is deleted.
+// A line's last width, kept with the line so that it leaves the table when the line is deleted,
+// and the width it was laid out to.
 class WidthMark final : public QTextBlockUserData
 {
 public:
-    WidthMark(std::shared_ptr<CodeDocumentLayout::Widths> widths, qreal width)
-        : _widths(std::move(widths)), _width(width)
+    WidthMark(std::shared_ptr<CodeDocumentLayout::Widths> widths, qreal width, qreal line_width)
+        : line_width(line_width), _widths(std::move(widths)), _width(width)
     {
         _widths->add(_width);
     }
@@ -50,6 +51,8 @@ public:
         _width = width;
         _widths->add(_width);
     }
+
+    qreal line_width;
 
 private:
     std::shared_ptr<CodeDocumentLayout::Widths> _widths;
@@ -77,15 +80,12 @@ QSizeF CodeDocumentLayout::documentSize() const
 
 QRectF CodeDocumentLayout::frameBoundingRect(QTextFrame *) const
 {
-    return QRectF(0, 0, qMax(_text_width(), _widths->widest()), qreal(INT_MAX));
+    return QRectF(0, 0, qMax(_line_width, _widths->widest()), qreal(INT_MAX));
 }
 
-qreal CodeDocumentLayout::_text_width() const
+void CodeDocumentLayout::set_line_width(qreal width)
 {
-    // The width the view gives the lines (its viewport's) is private to Qt's layout, which reports
-    // it as its frame's width: the widest-line record in it only ever holds that width here, since
-    // its own line layout never runs.
-    return QPlainTextDocumentLayout::frameBoundingRect(nullptr).width();
+    _line_width = width;
 }
 
 QRectF CodeDocumentLayout::blockBoundingRect(const QTextBlock &block) const
@@ -93,7 +93,8 @@ QRectF CodeDocumentLayout::blockBoundingRect(const QTextBlock &block) const
     if (!block.isValid())
         return QRectF();
     QTextLayout *layout = block.layout();
-    if (!layout->lineCount()) {
+    const auto *mark = dynamic_cast<const WidthMark *>(block.userData());
+    if (!layout->lineCount() || (mark && mark->line_width != _line_width)) {
         auto *self = const_cast<CodeDocumentLayout *>(this);
         if (self->_lay_out(block))
             self->_report_size_later();
@@ -122,7 +123,7 @@ bool CodeDocumentLayout::_lay_out(const QTextBlock &block)
     int extra_margin = 0;
     if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
         extra_margin += QFontMetrics(block.charFormat().font()).horizontalAdvance(QChar(0x21B5));
-    qreal available = _text_width();
+    qreal available = _line_width;
     if (available <= 0)
         available = qreal(INT_MAX); // no width yet: nothing wraps
     available -= 2 * margin + extra_margin;
@@ -150,10 +151,12 @@ bool CodeDocumentLayout::_lay_out(const QTextBlock &block)
     bool size_changed = doc->lineCount() != lines_before;
 
     const qreal widest_before = _widths->widest();
-    if (auto *mark = dynamic_cast<WidthMark *>(block.userData()))
+    if (auto *mark = dynamic_cast<WidthMark *>(block.userData())) {
         mark->set(width);
-    else if (!block.userData())
-        writable.setUserData(new WidthMark(_widths, width));
+        mark->line_width = _line_width;
+    } else if (!block.userData()) {
+        writable.setUserData(new WidthMark(_widths, width, _line_width));
+    }
     return size_changed || _widths->widest() != widest_before;
 }
 

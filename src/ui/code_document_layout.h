@@ -10,6 +10,11 @@
 // ordered table, so the widest width is known after any edit in logarithmic time. A line's mark goes
 // when the line goes; a line laid out again updates its width. Lines never laid out count as
 // narrow, as in Qt's layout.
+//
+// The width lines are laid out to is the view's, given with set_line_width(). Qt's layout lays
+// every line out again when it changes, making a layout object for each line (20 ms and 12 MB at
+// 100,000 lines for each step of a window resize); here a line laid out to another width is laid
+// out again when it is next asked for.
 #include <QPlainTextDocumentLayout>
 
 #include <memory>
@@ -29,6 +34,8 @@ public:
 
     // The widest width of the lines laid out so far, margins included: the document's width.
     qreal widest_line_width() const;
+    // The width lines are laid out to (the view's viewport); 0 or less: no width, nothing wraps.
+    void set_line_width(qreal width);
 
     class Widths;
 
@@ -36,7 +43,6 @@ protected:
     void documentChanged(int from, int removed, int added) override;
 
 private:
-    qreal _text_width() const;
     // Lays block out; true when the document's size changed with it.
     bool _lay_out(const QTextBlock &block);
     // Reports a new size once control is back in the event loop: a block laid out on demand may be
@@ -44,6 +50,7 @@ private:
     void _report_size_later();
 
     std::shared_ptr<Widths> _widths;
+    qreal _line_width = 0;
     int _block_count = 1;
     bool _size_report_queued = false;
 };

@@ -21,6 +21,7 @@ class QTimer;
 
 namespace ostrel {
 
+class CodeDocumentLayout;
 class DiagnosticsWorker;
 struct DiagnosticsPass;
 class LineNumberArea;
@@ -291,8 +292,8 @@ private:
     // State of the widget and gutter.
     LineNumberMode _line_number_mode = LineNumberMode::Absolute;
     LineNumberArea *_line_number_area = nullptr;
-    bool _resizing_gutter = false; // the viewport's size is changing for the gutter's width
     PythonHighlighter *_highlighter = nullptr;
+    CodeDocumentLayout *_layout = nullptr; // the document's, which it owns
     std::pair<int, int> _view_lines{-1, -1};   // _lines_in_view() at the last scroll
     QList<std::pair<int, int>> _left_lines;     // lines in view before a scroll, not yet released
     QTimer *_release_timer = nullptr;

@@ -1,5 +1,6 @@
 #include "core/python/diagnostics_worker.h"
 
+#include "core/process_memory.h"
 #include "core/python/parser_bridge.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,8 @@ struct DiagnosticsWorker::Channel
     bool busy = false;
     // Start the embedded interpreter before the first pass asks for it.
     bool warm_up = false;
+    // Return freed memory to the system after each pass (the worker of run_diagnostics).
+    bool release_memory = false;
     int started = 0;
     DiagnosticsWorker *receiver = nullptr;
     PassFunction pass;
@@ -133,6 +136,12 @@ protected:
             pass->cursor_line = job.cursor_line;
             pass->result = guarded_pass(c.pass, job.text, job.cursor_line);
             pass->text = std::move(job.text);
+            // What the pass freed goes back to the system rather than staying resident until
+            // the next pass: Python's arenas, then the free pages of the C library's heaps.
+            if (c.release_memory) {
+                python::release_parse_memory();
+                release_free_memory();
+            }
 
             lock.relock();
             c.busy = false;
@@ -163,6 +172,7 @@ DiagnosticsWorker::DiagnosticsWorker(PassFunction pass, QObject *parent, bool wa
 {
     setObjectName(QStringLiteral("diagnostics_worker"));
     _channel->warm_up = warm_up;
+    _channel->release_memory = warm_up;
     _channel->receiver = this;
     _channel->pass = _pass;
     _thread = new Thread(_channel);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -20,6 +21,11 @@ namespace {
 // CPython's parser needs about 0.9 MB of C stack on hostile input before it raises; less
 // than that crashes the process, so the worker gets plenty.
 constexpr uint WORKER_STACK_SIZE = 8 * 1024 * 1024;
+
+// A pass that took this long (a text parsed afresh, as on opening a file of thousands of lines)
+// freed megabytes; handing them back costs one to two milliseconds, nothing beside such a pass.
+// A keystroke's pass re-parses one piece and frees little.
+constexpr qint64 RELEASE_AFTER_MS = 40;
 
 DiagnosticsResult guarded_pass(const DiagnosticsWorker::PassFunction &pass, const QString &text, int cursor_line)
 {
@@ -131,17 +137,14 @@ protected:
             c.busy = true;
             lock.unlock();
 
+            QElapsedTimer clock;
+            clock.start();
             auto pass = std::make_shared<DiagnosticsPass>();
             pass->generation = job.generation;
             pass->cursor_line = job.cursor_line;
             pass->result = guarded_pass(c.pass, job.text, job.cursor_line);
             pass->text = std::move(job.text);
-            // What the pass freed goes back to the system rather than staying resident until
-            // the next pass: Python's arenas, then the free pages of the C library's heaps.
-            if (c.release_memory) {
-                python::release_parse_memory();
-                release_free_memory();
-            }
+            const bool long_pass = clock.elapsed() >= RELEASE_AFTER_MS;
 
             lock.relock();
             c.busy = false;
@@ -154,6 +157,16 @@ protected:
             std::shared_ptr<const DiagnosticsPass> done = std::move(pass);
             QMetaObject::invokeMethod(
                 receiver, [receiver, done] { receiver->_deliver(done); }, Qt::QueuedConnection);
+            if (c.release_memory && long_pass) {
+                // Busy meanwhile, as in a pass: a worker destroyed now leaves the thread to end
+                // on its own.
+                c.busy = true;
+                lock.unlock();
+                python::release_parse_memory();
+                release_free_memory();
+                lock.relock();
+                c.busy = false;
+            }
         }
     }
 

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -22,10 +21,11 @@ namespace {
 // than that crashes the process, so the worker gets plenty.
 constexpr uint WORKER_STACK_SIZE = 8 * 1024 * 1024;
 
-// A pass that took this long (a text parsed afresh, as on opening a file of thousands of lines)
-// freed megabytes; handing them back costs one to two milliseconds, nothing beside such a pass.
-// A keystroke's pass re-parses one piece and frees little.
-constexpr qint64 RELEASE_AFTER_MS = 40;
+// A pass that parsed this much text afresh (as on opening or pasting thousands of lines) freed
+// megabytes; handing them back costs one to two milliseconds, little beside such a pass. A
+// keystroke's pass re-parses one piece and frees little: handing back after it would only make
+// the next pass fault the same pages in again.
+constexpr quint64 RELEASE_AFTER_PARSED_BYTES = 256 * 1024;
 
 DiagnosticsResult guarded_pass(const DiagnosticsWorker::PassFunction &pass, const QString &text, int cursor_line)
 {
@@ -137,14 +137,20 @@ protected:
             c.busy = true;
             lock.unlock();
 
-            QElapsedTimer clock;
-            clock.start();
+            const quint64 parsed_before = python::parsed_bytes();
             auto pass = std::make_shared<DiagnosticsPass>();
             pass->generation = job.generation;
             pass->cursor_line = job.cursor_line;
             pass->result = guarded_pass(c.pass, job.text, job.cursor_line);
             pass->text = std::move(job.text);
-            const bool long_pass = clock.elapsed() >= RELEASE_AFTER_MS;
+            // Before the result is posted, while the GUI thread waits for it rather than
+            // allocating. What reuses the pages handed back faults them in again: once after a
+            // big text is opened (measured: about 2 ms more on the first two keys typed at once
+            // into a 100,000-line file).
+            if (c.release_memory && python::parsed_bytes() - parsed_before >= RELEASE_AFTER_PARSED_BYTES) {
+                python::release_parse_memory();
+                release_free_memory();
+            }
 
             lock.relock();
             c.busy = false;
@@ -157,16 +163,6 @@ protected:
             std::shared_ptr<const DiagnosticsPass> done = std::move(pass);
             QMetaObject::invokeMethod(
                 receiver, [receiver, done] { receiver->_deliver(done); }, Qt::QueuedConnection);
-            if (c.release_memory && long_pass) {
-                // Busy meanwhile, as in a pass: a worker destroyed now leaves the thread to end
-                // on its own.
-                c.busy = true;
-                lock.unlock();
-                python::release_parse_memory();
-                release_free_memory();
-                lock.relock();
-                c.busy = false;
-            }
         }
     }
 

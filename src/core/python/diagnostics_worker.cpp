@@ -101,7 +101,7 @@ struct DiagnosticsWorker::Channel
     bool busy = false;
     // Start the embedded interpreter before the first pass asks for it.
     bool warm_up = false;
-    // Return freed memory to the system after each pass (the worker of run_diagnostics).
+    // Hand freed memory back after a pass over much new text (the worker of run_diagnostics).
     bool release_memory = false;
     int started = 0;
     DiagnosticsWorker *receiver = nullptr;

@@ -207,6 +207,10 @@ void TstParserBridge::name_references_data()
     QTest::newRow("walk order is breadth-first, as ast.walk")
         << QStringLiteral("x = [a, (b, c)]\ndef f(p):\n    return q\ny = d")
         << QStringLiteral("d@4:4-5 a@1:5-6 q@3:11-12 b@1:9-10 c@1:12-13") << QStringLiteral("x@1:0-1 y@4:0-1");
+    QTest::newRow("operators, comparisons and boolean operators, in ast.walk order")
+        << QStringLiteral("x = -a + b * c if not d < e or f else g\ny += h @ i")
+        << QStringLiteral("g@1:38-39 h@2:5-6 i@2:9-10 f@1:31-32 a@1:5-6 b@1:9-10 c@1:13-14 d@1:22-23 e@1:26-27")
+        << QStringLiteral("x@1:0-1 y@2:0-1");
     QTest::newRow("non-ASCII identifier") << QStringLiteral("café = prnt") << QStringLiteral("prnt@1:7-11")
                                           << QStringLiteral("café@1:0-4");
     QTest::newRow("emoji in a string before a name")

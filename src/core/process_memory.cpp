@@ -16,4 +16,11 @@ void tune_memory_allocator()
 #endif
 }
 
+void release_free_memory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace ostrel

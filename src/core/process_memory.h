@@ -11,4 +11,10 @@ namespace ostrel {
 // before it, the same setting saves nothing on opening a big file).
 void tune_memory_allocator();
 
+// Hands the free pages inside the C library's heaps back to the system. A pass over a big text
+// frees megabytes of small blocks at once (tokens, trees, lists); glibc keeps such pages resident
+// for reuse, in the heap of the thread that freed them, until it is told otherwise. Takes about
+// a millisecond on a heap of a few megabytes. Elsewhere this does nothing.
+void release_free_memory();
+
 } // namespace ostrel

@@ -1,5 +1,6 @@
 #include "core/python/diagnostics_worker.h"
 
+#include "core/process_memory.h"
 #include "core/python/parser_bridge.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,12 @@ namespace {
 // CPython's parser needs about 0.9 MB of C stack on hostile input before it raises; less
 // than that crashes the process, so the worker gets plenty.
 constexpr uint WORKER_STACK_SIZE = 8 * 1024 * 1024;
+
+// A pass that parsed this much text afresh (as on opening or pasting thousands of lines) freed
+// megabytes; handing them back costs one to two milliseconds, little beside such a pass. A
+// keystroke's pass re-parses one piece and frees little: handing back after it would only make
+// the next pass fault the same pages in again.
+constexpr quint64 RELEASE_AFTER_PARSED_BYTES = 256 * 1024;
 
 DiagnosticsResult guarded_pass(const DiagnosticsWorker::PassFunction &pass, const QString &text, int cursor_line)
 {
@@ -94,6 +101,8 @@ struct DiagnosticsWorker::Channel
     bool busy = false;
     // Start the embedded interpreter before the first pass asks for it.
     bool warm_up = false;
+    // Hand freed memory back after a pass over much new text (the worker of run_diagnostics).
+    bool release_memory = false;
     int started = 0;
     DiagnosticsWorker *receiver = nullptr;
     PassFunction pass;
@@ -128,11 +137,20 @@ protected:
             c.busy = true;
             lock.unlock();
 
+            const quint64 parsed_before = python::parsed_bytes();
             auto pass = std::make_shared<DiagnosticsPass>();
             pass->generation = job.generation;
             pass->cursor_line = job.cursor_line;
             pass->result = guarded_pass(c.pass, job.text, job.cursor_line);
             pass->text = std::move(job.text);
+            // Before the result is posted, while the GUI thread waits for it rather than
+            // allocating. What reuses the pages handed back faults them in again: once after a
+            // big text is opened (measured: about 2 ms more on the first two keys typed at once
+            // into a 100,000-line file).
+            if (c.release_memory && python::parsed_bytes() - parsed_before >= RELEASE_AFTER_PARSED_BYTES) {
+                python::release_parse_memory();
+                release_free_memory();
+            }
 
             lock.relock();
             c.busy = false;
@@ -163,6 +181,7 @@ DiagnosticsWorker::DiagnosticsWorker(PassFunction pass, QObject *parent, bool wa
 {
     setObjectName(QStringLiteral("diagnostics_worker"));
     _channel->warm_up = warm_up;
+    _channel->release_memory = warm_up;
     _channel->receiver = this;
     _channel->pass = _pass;
     _thread = new Thread(_channel);

@@ -46,6 +46,8 @@ struct Interpreter
     PyTypeObject *load_type = nullptr;
     PyTypeObject *store_type = nullptr;
     PyTypeObject *del_type = nullptr;
+    // The direct bases of the node types the parser shares as singletons: contexts and operators.
+    PyTypeObject *singleton_bases[5] = {};
 
     PyObject *k_id = nullptr;
     PyObject *k_ctx = nullptr;
@@ -161,6 +163,11 @@ void start_interpreter(Interpreter &in)
     in.load_type = ast_type(module, "Load", true, &ok);
     in.store_type = ast_type(module, "Store", true, &ok);
     in.del_type = ast_type(module, "Del", true, &ok);
+    {
+        int i = 0;
+        for (const char *name : {"expr_context", "boolop", "operator", "unaryop", "cmpop"})
+            in.singleton_bases[i++] = ast_type(module, name, true, &ok);
+    }
     if (PyObject *names = PyObject_Dir(builtins)) {
         for (Py_ssize_t i = 0; PyList_Check(names) && i < PyList_GET_SIZE(names); ++i)
             in.builtin_names << to_qstring(PyList_GET_ITEM(names, i));
@@ -193,6 +200,8 @@ void start_interpreter(Interpreter &in)
         in.failure = QStringLiteral("the _ast module lacks a node type the analysis needs");
     release();
 }
+
+thread_local quint64 bytes_parsed = 0;
 
 Interpreter &interpreter()
 {
@@ -539,9 +548,16 @@ private:
         if (value == Py_None || PyLong_CheckExact(value) || PyUnicode_CheckExact(value))
             return;
         PyTypeObject *type = Py_TYPE(value);
-        // The context singletons have no children and nothing to record.
+        // The parser shares one node of each context and operator among all its uses; such a
+        // node has no children and nothing to record. Visiting it would give it a dictionary
+        // of its own, which then lives as long as the interpreter, wherever the parse put it in
+        // Python's memory (an arena that holds one live object stays resident as a whole).
         if (type == _in.load_type || type == _in.store_type || type == _in.del_type)
             return;
+        for (PyTypeObject *base : _in.singleton_bases) {
+            if (type->tp_base == base)
+                return;
+        }
         if (!PyObject_TypeCheck(value, reinterpret_cast<PyTypeObject *>(_in.ast_base)))
             return;
         _queue.push_back({value, scope, _depth + 1});
@@ -663,6 +679,20 @@ bool python_available(QString *reason)
     return in.ok;
 }
 
+quint64 parsed_bytes()
+{
+    return bytes_parsed;
+}
+
+void release_parse_memory()
+{
+    if (!interpreter().ok)
+        return;
+    const PyGILState_STATE gil = PyGILState_Ensure();
+    PyGC_Collect();
+    PyGILState_Release(gil);
+}
+
 ParseResult parse_python(const QString &text)
 {
     ParseResult result;
@@ -679,6 +709,7 @@ ParseResult parse_python(const QString &text)
     }
 
     const QByteArray utf8 = text.toUtf8();
+    bytes_parsed += quint64(utf8.size());
     const LineTable lines(text, utf8);
     ParseScope scope;
     PyCompilerFlags flags;

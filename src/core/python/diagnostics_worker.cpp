@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <cstdlib>
 #include <optional>
 
 namespace ostrel {
@@ -21,11 +22,13 @@ namespace {
 // than that crashes the process, so the worker gets plenty.
 constexpr uint WORKER_STACK_SIZE = 8 * 1024 * 1024;
 
-// A pass that parsed this much text afresh (as on opening or pasting thousands of lines) freed
-// megabytes; handing them back costs one to two milliseconds, little beside such a pass. A
-// keystroke's pass re-parses one piece and frees little: handing back after it would only make
-// the next pass fault the same pages in again.
-constexpr quint64 RELEASE_AFTER_PARSED_BYTES = 256 * 1024;
+// A text this much longer or shorter than the one before (a file opened or closed, a big paste
+// or deletion) leaves megabytes freed behind its pass; handing them back costs one to two
+// milliseconds, little beside such a pass. Keystrokes change the text by a few characters, also
+// when a syntax error makes every pass parse the whole text: handing back after each of those
+// would hold the C library's heaps (the GUI thread's too) for every key, and make the next pass
+// fault the same pages in again.
+constexpr qsizetype RELEASE_AFTER_CHANGE_CHARS = 256 * 1024;
 
 DiagnosticsResult guarded_pass(const DiagnosticsWorker::PassFunction &pass, const QString &text, int cursor_line)
 {
@@ -126,6 +129,7 @@ protected:
             lock.relock();
             c.busy = false;
         }
+        qsizetype last_size = 0; // of the text of the pass before
         for (;;) {
             while (!c.stop && !c.queued)
                 c.wake.wait(&c.mutex);
@@ -137,7 +141,7 @@ protected:
             c.busy = true;
             lock.unlock();
 
-            const quint64 parsed_before = python::parsed_bytes();
+            const qsizetype size = job.text.size();
             auto pass = std::make_shared<DiagnosticsPass>();
             pass->generation = job.generation;
             pass->cursor_line = job.cursor_line;
@@ -147,10 +151,11 @@ protected:
             // allocating. What reuses the pages handed back faults them in again: once after a
             // big text is opened (measured: about 2 ms more on the first two keys typed at once
             // into a 100,000-line file).
-            if (c.release_memory && python::parsed_bytes() - parsed_before >= RELEASE_AFTER_PARSED_BYTES) {
+            if (c.release_memory && std::abs(size - last_size) >= RELEASE_AFTER_CHANGE_CHARS) {
                 python::release_parse_memory();
                 release_free_memory();
             }
+            last_size = size;
 
             lock.relock();
             c.busy = false;

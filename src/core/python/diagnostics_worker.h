@@ -9,10 +9,10 @@
 // never shown. run_now() gives a result for a text at once, on the caller's thread, reusing the
 // last delivered one when it was made for exactly that text and cursor line.
 //
-// After a pass that parsed much text afresh (opening or pasting a big text), the worker of
-// run_diagnostics hands what the pass freed back to the system (python::release_parse_memory,
-// release_free_memory) before it posts the result: such a pass frees megabytes, which would
-// otherwise stay resident.
+// After a pass over a text far longer or shorter than the one before (opening, closing or
+// pasting a big text), the worker of run_diagnostics hands what the pass freed back to the system
+// (python::release_parse_memory, release_free_memory) before it posts the result: such a pass
+// frees megabytes, which would otherwise stay resident.
 //
 // The embedded interpreter's lock is taken inside the parser bridge by every parse, whichever
 // thread runs it; the analysis caches are per thread, so a synchronous pass and a worker pass

@@ -201,8 +201,6 @@ void start_interpreter(Interpreter &in)
     release();
 }
 
-thread_local quint64 bytes_parsed = 0;
-
 Interpreter &interpreter()
 {
     static Interpreter in;
@@ -679,11 +677,6 @@ bool python_available(QString *reason)
     return in.ok;
 }
 
-quint64 parsed_bytes()
-{
-    return bytes_parsed;
-}
-
 void release_parse_memory()
 {
     if (!interpreter().ok)
@@ -709,7 +702,6 @@ ParseResult parse_python(const QString &text)
     }
 
     const QByteArray utf8 = text.toUtf8();
-    bytes_parsed += quint64(utf8.size());
     const LineTable lines(text, utf8);
     ParseScope scope;
     PyCompilerFlags flags;

@@ -110,9 +110,6 @@ ParseResult parse_python(const QString &text);
 // True once the embedded interpreter runs; starts it on first call.
 bool python_available(QString *reason = nullptr);
 
-// The UTF-8 bytes of text that parse_python has handed to the parser on the calling thread so far.
-quint64 parsed_bytes();
-
 // Lets the embedded interpreter give back the memory a parse of a big text left behind: a full
 // collection, which also empties the interpreter's lists of freed objects kept for reuse. A
 // handful of those lists' objects otherwise keeps whole arenas of Python's memory (and every page

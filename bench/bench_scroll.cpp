@@ -177,6 +177,9 @@ bool report(const char *label, int lines, bool issues, bool print = true)
     window.until_painted(window.painted->paints);
     const double end_ms = window.timed([&] { window.key(Qt::Key_End, Qt::ControlModifier); });
 
+    // The issues of the text as opened: the keys below change them.
+    const int issues_shown = editor.issue_count();
+
     // Shortening the widest line makes Qt's layout look for the next widest among all lines.
     window.key(Qt::Key_Home, Qt::ControlModifier);
     window.key(Qt::Key_End);
@@ -207,7 +210,7 @@ bool report(const char *label, int lines, bool issues, bool print = true)
     std::printf("%-22s %7d lines %6d issues | page down median %6.2f ms  p99 %6.2f  worst %6.2f | jump median %6.2f "
                 "worst %6.2f | end %6.2f ms | %6.0f B/line | widest line first %6.2f ms then %6.2f, %+.0f KB | resize first "
                 "%6.2f ms then %6.2f, %+.0f KB\n",
-                label, editor.document()->blockCount(), editor.issue_count(), percentile(page_ms, 0.5),
+                label, editor.document()->blockCount(), issues_shown, percentile(page_ms, 0.5),
                 percentile(page_ms, 0.99), percentile(page_ms, 1.0), percentile(jump_ms, 0.5),
                 percentile(jump_ms, 1.0), end_ms, (heap_after - heap_before) / shown_lines, widest_first,
                 percentile(widest_ms, 0.5), widest_kb, resize_first, percentile(resize_ms, 0.5), resize_kb);

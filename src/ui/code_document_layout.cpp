@@ -68,11 +68,6 @@ CodeDocumentLayout::CodeDocumentLayout(QTextDocument *document)
 
 CodeDocumentLayout::~CodeDocumentLayout() = default;
 
-qreal CodeDocumentLayout::widest_line_width() const
-{
-    return _widths->widest();
-}
-
 QSizeF CodeDocumentLayout::documentSize() const
 {
     return QSizeF(_widths->widest(), document()->lineCount());

@@ -32,11 +32,10 @@ public:
     QRectF frameBoundingRect(QTextFrame *frame) const override;
     QRectF blockBoundingRect(const QTextBlock &block) const override;
 
-    // The widest width of the lines laid out so far, margins included: the document's width.
-    qreal widest_line_width() const;
     // The width lines are laid out to (the view's viewport); 0 or less: no width, nothing wraps.
     void set_line_width(qreal width);
 
+    // The table of widths, shared with the lines' marks (both in the source file).
     class Widths;
 
 protected:

@@ -341,11 +341,18 @@ void TstBigTexts::every_way_of_scrolling_paints_coloured_lines()
         step([&] { editor.resize(700, 900); });
     }
     QCOMPARE(editor.wrong, QString());
-    // What was never in view still waits.
+    // What was never in view still waits, but for a line here and there: the text went in as
+    // pieces, and the two end lines of each piece were coloured with it. Pieces are sized by the
+    // time they take, so where they meet differs from run to run; 40 lines hold at most one seam.
     auto *highlighter = editor.findChild<PythonHighlighter *>();
     QVERIFY(highlighter);
-    const QTextBlock unseen = editor.document()->findBlockByNumber(way == QLatin1String("goto") ? 3000 : 9000);
-    QVERIFY(highlighter->pending(unseen.position(), unseen.position()));
+    const int unseen = way == QLatin1String("goto") ? 3000 : 9000;
+    const QTextBlock from = editor.document()->findBlockByNumber(unseen);
+    const QTextBlock to = editor.document()->findBlockByNumber(unseen + 40);
+    int waiting = 0;
+    for (QTextBlock b = from; b.isValid() && b != to; b = b.next())
+        waiting += highlighter->pending(b.position(), b.position()) ? 1 : 0;
+    QVERIFY2(waiting >= 38, qPrintable(QStringLiteral("%1 of 40 unseen lines wait").arg(waiting)));
 }
 
 void TstBigTexts::big_paste_ends_coloured_and_checked()

@@ -22,6 +22,8 @@ constexpr int DEFAULT_POINT_SIZE = 11;
 constexpr int MIN_POINT_SIZE = 8;
 constexpr int MAX_POINT_SIZE = 32;
 constexpr int FLASH_MS = 1500;
+// Issues: the underlines and the line numbers of their lines.
+constexpr QRgb ISSUE_COLOUR = 0xf44747;
 }
 
 CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
@@ -265,13 +267,12 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
 
     // Looked up once per painted line, by bisection: many issues cost no more than a few.
     const auto has_issue = [this](int line) {
-        const auto it = std::lower_bound(_underlines.cbegin(), _underlines.cend(), line,
-                                         [](const Underline &u, int n) { return u.line < n; });
+        const auto it = _first_underline_from(line);
         return it != _underlines.cend() && it->line == line;
     };
     const int current = textCursor().blockNumber() + 1;
     const int line_height = fontMetrics().height();
-    const QColor issue_pen(QStringLiteral("#f44747"));
+    const QColor issue_pen(ISSUE_COLOUR);
     const QColor normal_pen(QStringLiteral("#858585"));
     painter.setFont(font());
 
@@ -444,11 +445,16 @@ void CodeEditor::_update_issue_layer()
     _line_number_area->update();
 }
 
+std::vector<CodeEditor::Underline>::const_iterator CodeEditor::_first_underline_from(int line) const
+{
+    return std::lower_bound(_underlines.cbegin(), _underlines.cend(), line,
+                            [](const Underline &u, int n) { return u.line < n; });
+}
+
 QList<QTextEdit::ExtraSelection> CodeEditor::_underlines_on(int first, int last) const
 {
     QList<QTextEdit::ExtraSelection> selections;
-    const auto from = std::lower_bound(_underlines.cbegin(), _underlines.cend(), first,
-                                       [](const Underline &u, int line) { return u.line < line; });
+    const auto from = _first_underline_from(first);
     const auto to = std::upper_bound(from, _underlines.cend(), last,
                                      [](int line, const Underline &u) { return line < u.line; });
     if (from == to)
@@ -457,7 +463,7 @@ QList<QTextEdit::ExtraSelection> CodeEditor::_underlines_on(int first, int last)
     std::vector<Underline> shown(from, to);
     std::sort(shown.begin(), shown.end(), [](const Underline &a, const Underline &b) { return a.order < b.order; });
     QTextEdit::ExtraSelection underline;
-    underline.format.setUnderlineColor(QColor(0xf4, 0x47, 0x47));
+    underline.format.setUnderlineColor(QColor(ISSUE_COLOUR));
     underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     const int end_of_text = document()->characterCount() - 1;
     for (const Underline &u : shown) {

@@ -344,6 +344,8 @@ private:
         int order = 0; // place in the issue lists: syntax, keyword, name, each in its own order
     };
     std::vector<Underline> _underlines;
+    // The first underline on line (1-based) or after it.
+    std::vector<Underline>::const_iterator _first_underline_from(int line) const;
     int _last_diag_count = -1;
     DiagnosticsWorker *_diagnostics_worker = nullptr;
     QString _text_copy; // raw_text(), kept up to date edit by edit

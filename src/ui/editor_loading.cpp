@@ -56,6 +56,12 @@ qsizetype piece_end(const QString &text, qsizetype from, qsizetype chars)
     return next_end < 0 ? text.size() : next_end + 1;
 }
 
+// Where the piece that goes in at once ends: the whole text, unless it is big.
+qsizetype first_piece_end(const QString &text)
+{
+    return text.size() > LOAD_AT_ONCE_CHARS ? piece_end(text, 0, FIRST_PIECE_CHARS) : text.size();
+}
+
 } // namespace
 
 QString CodeEditor::_document_text() const
@@ -74,7 +80,7 @@ QString CodeEditor::raw_text()
 void CodeEditor::set_document_text(const QString &text)
 {
     _cancel_loading();
-    const qsizetype head = text.size() > LOAD_AT_ONCE_CHARS ? piece_end(text, 0, FIRST_PIECE_CHARS) : text.size();
+    const qsizetype head = first_piece_end(text);
     // Marked as loading before the first piece goes in, so that no pass runs over a part.
     _loading = head < text.size();
     _highlighter->set_replacing_text(true);
@@ -101,7 +107,7 @@ void CodeEditor::insertFromMimeData(const QMimeData *source)
     const QString text = source->text();
     if (text.isEmpty())
         return;
-    const qsizetype head = text.size() > LOAD_AT_ONCE_CHARS ? piece_end(text, 0, FIRST_PIECE_CHARS) : text.size();
+    const qsizetype head = first_piece_end(text);
     QTextCursor cursor = textCursor();
     _loading = head < text.size();
     cursor.beginEditBlock();

@@ -98,7 +98,7 @@ void TstDiagnosticsWorker::only_the_newest_text_is_delivered()
     QTRY_VERIFY(!worker.pending());
     QTest::qWait(100); // anything still on its way would arrive now
     QCOMPARE(spy.size(), 1);
-    QCOMPARE(delivered(spy, 0)->text, QStringLiteral("c"));
+    QVERIFY(delivered(spy, 0)->text == TextDigest::of(u"c"));
     QCOMPARE(delivered(spy, 0)->generation, last);
     QCOMPARE(delivered(spy, 0)->result.parse_error_message, QStringLiteral("c"));
     QCOMPARE(worker.passes_started(), 2); // "a" and "c"; "b" never ran
@@ -121,7 +121,7 @@ void TstDiagnosticsWorker::a_flood_of_edits_queues_one_pass()
     QVERIFY2(worker.passes_started() <= elapsed / 20 + 2, qPrintable(QString::number(worker.passes_started())));
     QVERIFY(i > 3 * worker.passes_started());
     QVERIFY(!spy.isEmpty());
-    QCOMPARE(delivered(spy, spy.size() - 1)->text, QStringLiteral("text %1").arg(i));
+    QVERIFY(delivered(spy, spy.size() - 1)->text == TextDigest::of(QStringLiteral("text %1").arg(i)));
     // Every delivered pass was the newest when it arrived, so each names a later text.
     for (qsizetype k = 1; k < spy.size(); ++k)
         QVERIFY(delivered(spy, k)->generation > delivered(spy, k - 1)->generation);
@@ -341,10 +341,13 @@ void TstDiagnosticsWorker::editor_analyses_exactly_its_text_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("small text, analysed inline") << QStringLiteral("x = 1\ny = 2\n");
     QTest::newRow("large text, analysed by the worker") << large_text(QStringLiteral("z = 3\n"));
+    // Over a million characters: the editor keeps a copy of the text in step, edit by edit.
+    const QString line = QStringLiteral("z = 'a line of some sixty characters, to make a long text'\n");
+    QTest::newRow("long text, with a copy kept in step") << line.repeated(1000 * 1000 / int(line.size()) + 100);
 }
 
-// The editor hands the pass a copy of its text kept up to date edit by edit: after every kind
-// of edit it must hold exactly the document's characters.
+// The editor hands the pass the text it holds: after every kind of edit, the pass must be over
+// exactly the document's characters (for a long text, over the copy it keeps up to date).
 void TstDiagnosticsWorker::editor_analyses_exactly_its_text()
 {
     QFETCH(QString, text);
@@ -356,7 +359,7 @@ void TstDiagnosticsWorker::editor_analyses_exactly_its_text()
         edit();
         QTRY_VERIFY(!worker->pending());
         QVERIFY(worker->latest());
-        QVERIFY2(worker->latest()->text == editor.raw_text(), what);
+        QVERIFY2(worker->latest()->text == TextDigest::of(editor.raw_text()), what);
     };
     step("replaced whole", [&] { editor.setPlainText(text); });
     step("typing", [&] { QTest::keyClicks(&editor, QStringLiteral("abc = 1")); });

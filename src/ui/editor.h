@@ -231,6 +231,8 @@ private:
     // from_worker: the result arrived after the edit, with the popup perhaps already open on it.
     void _apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass, bool from_worker = false);
     void _apply_result(const DiagnosticsResult &result, bool from_worker);
+    // The text as the document holds it now: the copy kept in step, else one made now.
+    QString _current_text() const;
     // Keeps _text_copy in step and moves or hides the shown spans until the next result.
     void _track_edit(int position, int removed, int added);
 
@@ -348,7 +350,9 @@ private:
     std::vector<Underline>::const_iterator _first_underline_from(int line) const;
     int _last_diag_count = -1;
     DiagnosticsWorker *_diagnostics_worker = nullptr;
-    QString _text_copy; // raw_text(), kept up to date edit by edit
+    // raw_text(), kept up to date edit by edit while the text is long (editor_diagnostics.cpp).
+    QString _text_copy;
+    bool _keeping_text_copy = false;
     int _diagnostics_block_count = 1;
     int _diagnostics_revision = -1;
 

@@ -28,6 +28,12 @@ namespace {
 // their results are there as soon as the key is processed.
 constexpr qsizetype INLINE_PASS_CHARS = 8 * 1024;
 
+// A text longer than this keeps a copy of itself in step with the document, edit by edit, for
+// the passes: copying it out of the document for every keystroke would cost more than a few
+// milliseconds (about 10 ms at 100,000 lines). A shorter text is copied out of the document for
+// each pass (a millisecond or two at 20,000 lines), so that no second copy of it stays resident.
+constexpr int KEEP_COPY_CHARS = 1000 * 1000;
+
 // The characters of the document from `from` up to `to`, paragraph separators as "\n".
 QString document_range(const QTextDocument &document, int from, int to)
 {
@@ -53,7 +59,6 @@ void CodeEditor::_setup_diagnostics()
     _diagnostics_worker = new DiagnosticsWorker(this);
     connect(_diagnostics_worker, &DiagnosticsWorker::finished, this,
             [this](const std::shared_ptr<const DiagnosticsPass> &pass) { _apply_diagnostics(pass, true); });
-    _text_copy = _document_text();
     connect(document(), &QTextDocument::contentsChange, this, &CodeEditor::_track_edit);
     connect(this, &QPlainTextEdit::textChanged, this, &CodeEditor::_schedule_diagnostics);
 }
@@ -63,14 +68,18 @@ void CodeEditor::_schedule_diagnostics()
     // A text still loading gets its pass once it is wholly in.
     if (_loading)
         return;
-    // Copying the whole text out of the document costs about 17 ms at 100,000 lines; the copy
-    // kept edit by edit is handed over as it is (shared until the next edit).
-    const QString text = _text_copy;
+    // The copy kept edit by edit is handed over as it is (shared until the next edit).
+    const QString text = _current_text();
     const int cursor_line = textCursor().blockNumber() + 1;
     if (text.size() <= INLINE_PASS_CHARS)
         _apply_diagnostics(_diagnostics_worker->run_now(text, cursor_line));
     else
         _diagnostics_worker->request(text, cursor_line);
+}
+
+QString CodeEditor::_current_text() const
+{
+    return _keeping_text_copy ? _text_copy : _document_text();
 }
 
 void CodeEditor::_check_errors()
@@ -138,18 +147,24 @@ void CodeEditor::_apply_result(const DiagnosticsResult &result, bool from_worker
 
 void CodeEditor::_track_edit(int position, int removed, int added)
 {
-    // The copy of the text: the reported range replaced by what the document now holds there.
+    // The copy of a long text: the reported range replaced by what the document now holds there.
     // A change of colours only reports its range too; replacing it with itself is harmless.
     const int length = document()->characterCount() - 1; // without the closing separator
-    const int old_end = std::min(position + removed, int(_text_copy.size()));
-    const int new_end = std::min(position + added, length);
-    bool in_step = position <= _text_copy.size() && old_end >= position && new_end >= position;
-    if (in_step) {
-        _text_copy.replace(position, old_end - position, document_range(*document(), position, new_end));
-        in_step = _text_copy.size() == length;
+    if (length > KEEP_COPY_CHARS) {
+        const int old_end = std::min(position + removed, int(_text_copy.size()));
+        const int new_end = std::min(position + added, length);
+        bool in_step = _keeping_text_copy && position <= _text_copy.size() && old_end >= position && new_end >= position;
+        if (in_step) {
+            _text_copy.replace(position, old_end - position, document_range(*document(), position, new_end));
+            in_step = _text_copy.size() == length;
+        }
+        if (!in_step) // the text just grew this long (or, not expected, the copy lost step)
+            _text_copy = _document_text();
+        _keeping_text_copy = true;
+    } else if (_keeping_text_copy) {
+        _keeping_text_copy = false;
+        _text_copy = QString();
     }
-    if (!in_step) // not expected; start again from the document itself
-        _text_copy = _document_text();
 
     const int block_count = document()->blockCount();
     const int delta = block_count - _diagnostics_block_count;
@@ -160,13 +175,15 @@ void CodeEditor::_track_edit(int position, int removed, int added)
         return;
     _diagnostics_revision = revision;
     // A small text gets its pass inside this change (textChanged follows), which replaces the spans.
-    if (_text_copy.size() <= INLINE_PASS_CHARS)
+    if (length <= INLINE_PASS_CHARS)
         return;
     if (_issues.syntax_errors.isEmpty() && _issues.keyword_errors.isEmpty() && _issues.name_errors.isEmpty())
         return;
-    // The spans shown already describe this text (a synchronous pass ran among the edit's signals).
+    // The spans shown already describe this text when a synchronous pass ran among the edit's
+    // signals: nothing was asked of the worker since, and that pass's text is this one.
     const std::shared_ptr<const DiagnosticsPass> shown = _diagnostics_worker->latest();
-    if (shown && shown->text == _text_copy)
+    if (shown && shown->generation == 0 && !_diagnostics_worker->pending()
+        && shown->text == TextDigest::of(_current_text()))
         return;
 
     // Lines are 1-based. The edit replaced the old lines first..first+old_lines with the new
@@ -196,10 +213,9 @@ void CodeEditor::_track_edit(int position, int removed, int added)
 
 QStringList CodeEditor::get_error_messages()
 {
-    _check_errors();
-    const std::shared_ptr<const DiagnosticsPass> pass = _diagnostics_worker->latest();
-    return diagnostic_messages(_issues.syntax_errors, _issues.keyword_errors, _issues.name_errors,
-                               pass ? pass->text : raw_text());
+    const QString text = raw_text();
+    _apply_diagnostics(_diagnostics_worker->run_now(text, textCursor().blockNumber() + 1));
+    return diagnostic_messages(_issues.syntax_errors, _issues.keyword_errors, _issues.name_errors, text);
 }
 
 QList<int> CodeEditor::error_line_numbers() const
@@ -229,7 +245,7 @@ QStringList CodeEditor::_issue_messages_for_line(int line)
                 on_line[i].append(span);
         }
     }
-    return diagnostic_messages(on_line[0], on_line[1], on_line[2], _text_copy);
+    return diagnostic_messages(on_line[0], on_line[1], on_line[2], _current_text());
 }
 
 bool CodeEditor::viewportEvent(QEvent *event)

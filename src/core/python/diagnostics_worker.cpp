@@ -146,7 +146,8 @@ protected:
             pass->generation = job.generation;
             pass->cursor_line = job.cursor_line;
             pass->result = guarded_pass(c.pass, job.text, job.cursor_line);
-            pass->text = std::move(job.text);
+            pass->text = TextDigest::of(job.text);
+            job.text = QString(); // the pass's copy of the text goes now, not with the next job
             // Before the result is posted, while the GUI thread waits for it rather than
             // allocating. What reuses the pages handed back faults them in again: once after a
             // big text is opened (measured: about 2 ms more on the first two keys typed at once
@@ -231,10 +232,11 @@ std::shared_ptr<const DiagnosticsPass> DiagnosticsWorker::run_now(const QString 
         QMutexLocker lock(&_channel->mutex);
         _channel->queued.reset();
     }
-    if (_latest && _latest->cursor_line == cursor_line && _latest->text == text)
+    const TextDigest digest = TextDigest::of(text);
+    if (_latest && _latest->cursor_line == cursor_line && _latest->text == digest)
         return _latest;
     auto pass = std::make_shared<DiagnosticsPass>();
-    pass->text = text;
+    pass->text = digest;
     pass->cursor_line = cursor_line;
     pass->result = guarded_pass(_pass, text, cursor_line);
     _latest = pass;

@@ -22,6 +22,7 @@
 // and its thread ends on its own when the pass returns (at the latest, the application's
 // shutdown waits for it, so that no pass outlives the data it reads).
 #include "core/python/diagnostics.h"
+#include "core/python/text_digest.h"
 
 #include <QObject>
 #include <QString>
@@ -31,11 +32,12 @@
 
 namespace ostrel {
 
-// One finished pass: the text and cursor line it was made for, and its result.
+// One finished pass: the text (by its digest, so that no copy of it stays alive) and cursor line
+// it was made for, and its result.
 struct DiagnosticsPass
 {
     quint64 generation = 0; // 0 for a synchronous pass
-    QString text;
+    TextDigest text;
     int cursor_line = 1;
     DiagnosticsResult result;
 };

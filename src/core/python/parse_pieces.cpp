@@ -1,6 +1,7 @@
 #include "core/python/parse_pieces.h"
 
 #include "core/python/packed_tree.h"
+#include "core/python/text_digest.h"
 #include "core/python/tokenizer.h"
 
 #include <QScopeGuard>
@@ -50,15 +51,11 @@ std::vector<int> piece_starts(const TokenizeResult &tokens)
     return starts;
 }
 
-// The trees of the pieces of the last pass, packed, by their text. A keystroke changes one piece;
-// the others come back from here. Only pieces that parsed are kept, and only those of the last pass
-// that parsed completely, plus (after a pass that fell back to a whole parse, as while the user
-// types through a syntax error) those of the passes before it, up to a bound.
-//
-// A piece's key is a view of the text it was last seen in, which the piece holds (shared with the
-// editor's copy, so it costs nothing); a piece found again moves to the new text. A piece kept
-// from an older text that the last pass did not show gets a copy of its own, so that no more than
-// the current text and such copies stay alive.
+// The trees of the pieces of the last pass, packed, by the digest of their text. A keystroke
+// changes one piece; the others come back from here. Only pieces that parsed are kept, and only
+// those of the last pass that parsed completely, plus (after a pass that fell back to a whole
+// parse, as while the user types through a syntax error) those of the passes before it, up to a
+// bound. The cache keeps no copy of any text: a digest (text_digest.h) stands for it.
 class PieceCache
 {
 public:
@@ -67,49 +64,32 @@ public:
     const python::PackedTree *parse(const QString &text, qsizetype from, qsizetype size, python::ParseResult &failure)
     {
         const QStringView piece = QStringView(text).mid(from, size);
-        const Key key{piece, qHash(piece)};
+        const TextDigest key = TextDigest::of(piece);
         auto it = _current.find(key);
         if (it != _current.end())
-            return &it->second.tree;
+            return &it->second;
         auto old = _previous.find(key);
-        if (old != _previous.end()) {
-            auto node = _previous.extract(old);
-            node.key() = key;
-            node.mapped().source = text;
-            return &_current.insert(std::move(node)).position->second.tree;
-        }
+        if (old != _previous.end())
+            return &_current.insert(_previous.extract(old)).position->second;
         python::ParseResult parse = python::parse_python(piece.toString());
         if (!parse.parsed()) {
             failure = std::move(parse);
             return nullptr;
         }
-        return &_current.try_emplace(key, Piece{text, python::PackedTree(parse.tree, &_names)}).first->second.tree;
+        return &_current.try_emplace(key, parse.tree, &_names).first->second;
     }
-    // Ends a pass over text: what it did not use is dropped, unless it could not use every piece.
-    void finish(bool complete, const QString &text)
+    // Ends a pass: what it did not use is dropped, unless it could not use every piece.
+    void finish(bool complete)
     {
         if (!complete && _previous.size() + _current.size() <= PIECE_CACHE_LIMIT)
             _current.merge(_previous);
         _previous.swap(_current);
         _current.clear();
-        std::vector<Key> older;
-        for (const auto &[key, piece] : _previous) {
-            const bool own = key.text.data() == piece.source.constData() && key.text.size() == piece.source.size();
-            if (!own && piece.source.constData() != text.constData())
-                older.push_back(key);
-        }
-        for (const Key &key : older) {
-            auto node = _previous.extract(key);
-            QString own = key.text.toString();
-            node.key().text = QStringView(own);
-            node.mapped().source = std::move(own);
-            _previous.insert(std::move(node));
-        }
         // Names of dropped pieces go once the set has doubled since it last held only live ones.
         if (size_t(_names.size()) > 2 * _live_names + NAMES_SLACK) {
             QSet<QString> live;
-            for (const auto &[key, piece] : _previous) {
-                for (const QString &name : piece.tree.names())
+            for (const auto &[key, tree] : _previous) {
+                for (const QString &name : tree.names())
                     live.insert(name);
             }
             _names.swap(live);
@@ -125,24 +105,11 @@ public:
     }
 
 private:
-    // A piece's text with its hash, computed once per piece and pass: finding, moving and
-    // storing the piece all reuse it.
-    struct Key
-    {
-        QStringView text;
-        size_t hash = 0;
-        friend bool operator==(const Key &a, const Key &b) { return a.hash == b.hash && a.text == b.text; }
-    };
     struct KeyHash
     {
-        size_t operator()(const Key &key) const noexcept { return key.hash; }
+        size_t operator()(const TextDigest &key) const noexcept { return key.first; }
     };
-    struct Piece
-    {
-        QString source; // the text the key lies in
-        python::PackedTree tree;
-    };
-    using Map = std::unordered_map<Key, Piece, KeyHash>;
+    using Map = std::unordered_map<TextDigest, python::PackedTree, KeyHash>;
 
     static constexpr size_t PIECE_CACHE_LIMIT = 4096;
     static constexpr size_t NAMES_SLACK = 4096;
@@ -169,7 +136,7 @@ python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &t
     const qsizetype bom = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
     PieceCache &cache = piece_cache();
     bool complete = false;
-    const auto finish = qScopeGuard([&] { cache.finish(complete, text); });
+    const auto finish = qScopeGuard([&] { cache.finish(complete); });
     if (!tokens.ok())
         return python::parse_python(bom ? text.mid(bom) : text);
 

@@ -8,8 +8,14 @@
 #include <QHash>
 #include <QStringView>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace ostrel {
 
@@ -79,6 +85,119 @@ PyTypeObject *ast_type(PyObject *module, const char *name, bool required, bool *
     return reinterpret_cast<PyTypeObject *>(type); // kept for the life of the process
 }
 
+// --- the interpreter's object memory -------------------------------------------------------
+//
+// CPython keeps its small objects in arenas of pools. A parse of a long piece of text fills
+// megabytes of pools with the tree's objects; once the tree is freed the pools are empty, but
+// every page they used stays resident: the allocator never hands a pool's memory back, and it
+// keeps one wholly empty arena for reuse. After the parse of a big text that is about 2 MB,
+// more than the whole text takes in the editor.
+//
+// The arenas are allocated here (the interpreter's public arena hook), so the bridge knows where
+// they lie, and trim_empty_pools() lets the system take back all but the first page of every
+// resident pool that holds no object. The first page keeps the pool's header, which the
+// allocator reads again when it reuses the pool. The only other memory of an empty pool that
+// the allocator reads is the list of free blocks left from its last use, and only when it reuses
+// the pool for blocks of the same size; the trim marks the pool's size class unknown, as the
+// allocator itself marks a pool it has never used, so that a reused pool is always set up anew.
+// Nothing alive is touched, and every pool stays where the allocator's lists have it.
+//
+// This relies on the pools of CPython 3.10 to 3.12 on 64-bit systems: 16 KiB pools in 1 MiB
+// arenas, each starting with the header below. Arenas of another size (a build with small pools)
+// are never trimmed.
+#if defined(__linux__) && PY_VERSION_HEX >= 0x030A0000 && PY_VERSION_HEX < 0x030D0000 && SIZEOF_VOID_P == 8
+#define OSTREL_TRIM_POOLS 1
+constexpr size_t ARENA_BYTES = size_t(1) << 20;
+constexpr size_t POOL_BYTES = size_t(16) << 10;
+
+// The header of a pool, as CPython lays it out.
+struct PoolHeader
+{
+    union {
+        void *padding;
+        unsigned int count; // objects allocated in the pool
+    } ref;
+    void *free_block;
+    void *next_pool;
+    void *previous_pool;
+    unsigned int arena_index;
+    unsigned int size_class;
+    unsigned int next_offset;
+    unsigned int max_next_offset;
+};
+// What the allocator writes into size_class for a pool it has never used.
+constexpr unsigned int UNKNOWN_SIZE_CLASS = 0xffff;
+
+struct Arena
+{
+    char *start = nullptr;
+    size_t size = 0;
+};
+
+// Every arena the interpreter holds. Changed and read only with the interpreter's lock held.
+std::vector<Arena> &live_arenas()
+{
+    static std::vector<Arena> arenas;
+    return arenas;
+}
+
+void *allocate_arena(void *, size_t size)
+{
+    void *start = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED)
+        return nullptr;
+    try {
+        live_arenas().push_back({static_cast<char *>(start), size});
+    } catch (...) {
+        munmap(start, size);
+        return nullptr;
+    }
+    return start;
+}
+
+void free_arena(void *, void *start, size_t size)
+{
+    std::vector<Arena> &arenas = live_arenas();
+    arenas.erase(std::remove_if(arenas.begin(), arenas.end(), [start](const Arena &a) { return a.start == start; }),
+                 arenas.end());
+    munmap(start, size);
+}
+
+void install_arena_allocator()
+{
+    PyObjectArenaAllocator allocator{nullptr, allocate_arena, free_arena};
+    PyObject_SetArenaAllocator(&allocator);
+}
+
+void trim_empty_pools()
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    if (page <= 0 || size_t(page) >= POOL_BYTES)
+        return;
+    for (const Arena &arena : live_arenas()) {
+        if (arena.size != ARENA_BYTES)
+            continue;
+        const auto base = reinterpret_cast<uintptr_t>(arena.start);
+        const uintptr_t end = base + arena.size;
+        for (uintptr_t pool = (base + POOL_BYTES - 1) & ~uintptr_t(POOL_BYTES - 1); pool + POOL_BYTES <= end;
+             pool += POOL_BYTES) {
+            // A pool never used has no resident page; reading its header would fault one in.
+            unsigned char resident = 0;
+            if (mincore(reinterpret_cast<void *>(pool), size_t(page), &resident) != 0 || !(resident & 1))
+                continue;
+            auto *header = reinterpret_cast<PoolHeader *>(pool);
+            if (header->ref.count != 0)
+                continue;
+            header->size_class = UNKNOWN_SIZE_CLASS;
+            madvise(reinterpret_cast<void *>(pool + size_t(page)), POOL_BYTES - size_t(page), MADV_DONTNEED);
+        }
+    }
+}
+#else
+void install_arena_allocator() {}
+void trim_empty_pools() {}
+#endif
+
 QString status_text(const PyStatus &status)
 {
     QString text = QString::fromUtf8(status.err_msg ? status.err_msg : "cannot start the Python interpreter");
@@ -101,6 +220,8 @@ void start_interpreter(Interpreter &in)
             in.failure = status_text(status);
             return;
         }
+        // Before the interpreter allocates its first arena.
+        install_arena_allocator();
         PyConfig config;
         PyConfig_InitIsolatedConfig(&config);
         config.install_signal_handlers = 0;
@@ -683,6 +804,7 @@ void release_parse_memory()
         return;
     const PyGILState_STATE gil = PyGILState_Ensure();
     PyGC_Collect();
+    trim_empty_pools();
     PyGILState_Release(gil);
 }
 

@@ -55,6 +55,7 @@ private slots:
     void definitions_and_scopes();
     void imports_keep_dotted_names_and_aliases();
     void interpreter_survives_failures();
+    void parses_alike_after_memory_is_handed_back();
 
 private:
     static constexpr int WATCHED_SIGNALS[3] = {SIGINT, SIGPIPE, SIGXFSZ};
@@ -329,6 +330,36 @@ void TstParserBridge::interpreter_survives_failures()
     const ParseResult after = parse_python(QStringLiteral("y = 2\n"));
     QVERIFY(after.parsed());
     QCOMPARE(names_of(after.tree, NameRef::Store), QStringLiteral("y@1:0-1"));
+}
+
+// Handing back what a big parse left behind gives up the pages of the interpreter's emptied pools;
+// the pools are used again by the parses after it, for objects of every size, and must give
+// the same trees. (A pool reused for objects of its old size once read its old list of free
+// blocks from a page given back, and crashed the next parse.)
+void TstParserBridge::parses_alike_after_memory_is_handed_back()
+{
+    QString text;
+    for (int i = 0; i < 3000; ++i) {
+        text += QStringLiteral("class Shape%1(Base):\n"
+                               "    def area_%1(self, width=%1.5, *args, **kw):\n"
+                               "        label = 'a string of some length %2'\n"
+                               "        values = [w * %1 for w in range(width) if w]\n"
+                               "        return {'%1': (label, values, kw.get('x%1'))}\n")
+                    .arg(i)
+                    .arg(QString(i % 97, QLatin1Char('y')));
+    }
+    const ParseResult first = parse_python(text);
+    QVERIFY(first.parsed());
+    const QString small = QStringLiteral("import os as o\nfor k in o.environ: print(k)\n");
+    for (int round = 0; round < 3; ++round) {
+        release_parse_memory();
+        const ParseResult again = parse_python(text);
+        QVERIFY(again.parsed());
+        QCOMPARE(again.tree.names.size(), first.tree.names.size());
+        QCOMPARE(names_of(again.tree, NameRef::Store), names_of(first.tree, NameRef::Store));
+        QCOMPARE(bindings_of(again.tree), bindings_of(first.tree));
+        QCOMPARE(names_of(parse_python(small).tree, NameRef::Load), QStringLiteral("o@2:9-10 print@2:20-25 k@2:26-27"));
+    }
 }
 
 OSTREL_TEST_MAIN(TstParserBridge)

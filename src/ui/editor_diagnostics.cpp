@@ -29,9 +29,9 @@ namespace {
 constexpr qsizetype INLINE_PASS_CHARS = 8 * 1024;
 
 // A text longer than this keeps a copy of itself in step with the document, edit by edit, for
-// the passes: copying it out of the document for every keystroke would cost more than a few
-// milliseconds (about 10 ms at 100,000 lines). A shorter text is copied out of the document for
-// each pass (a millisecond or two at 20,000 lines), so that no second copy of it stays resident.
+// the passes: copying it out of the document for every keystroke would cost several milliseconds
+// (5 to 10 ms at 100,000 lines). A shorter text is copied out of the document for each pass
+// (about a millisecond at 20,000 lines), so that no second copy of it stays resident.
 constexpr int KEEP_COPY_CHARS = 1000 * 1000;
 
 // The characters of the document from `from` up to `to`, paragraph separators as "\n".

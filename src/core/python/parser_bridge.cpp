@@ -106,7 +106,6 @@ PyTypeObject *ast_type(PyObject *module, const char *name, bool required, bool *
 // arenas, each starting with the header below. Arenas of another size (a build with small pools)
 // are never trimmed.
 #if defined(__linux__) && PY_VERSION_HEX >= 0x030A0000 && PY_VERSION_HEX < 0x030D0000 && SIZEOF_VOID_P == 8
-#define OSTREL_TRIM_POOLS 1
 constexpr size_t ARENA_BYTES = size_t(1) << 20;
 constexpr size_t POOL_BYTES = size_t(16) << 10;
 

@@ -111,10 +111,10 @@ ParseResult parse_python(const QString &text);
 bool python_available(QString *reason = nullptr);
 
 // Lets the embedded interpreter give back the memory a parse of a big text left behind: a full
-// collection, which also empties the interpreter's lists of freed objects kept for reuse. A
-// handful of those lists' objects otherwise keeps whole arenas of Python's memory (and every page
-// the tree of the text used in them) resident. Changes no result. Nothing before the interpreter
-// runs.
+// collection, which also empties the interpreter's lists of freed objects kept for reuse (a
+// handful of those lists' objects otherwise keeps whole arenas of Python's memory resident), and
+// then the pages of the interpreter's emptied pools of objects (all but each pool's first page,
+// on Linux). Changes no result. Nothing before the interpreter runs.
 void release_parse_memory();
 
 // The names Python itself provides to every module without an import: the built-in functions,

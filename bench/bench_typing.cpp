@@ -1,9 +1,11 @@
 // Typing into large files. The Google benchmarks type at the end of typing.py with the completion
 // popup open (editing keys, handing the text to the diagnostics worker, the popup's filtering and
 // placement) and time the diagnostics pass alone and the text snapshot. `--figures` prints what a
-// user feels instead: key to processed-and-painted, the longest event-loop stall while typing 20
-// keys a second, and how long until the last key's diagnostics are shown, on typing.py, 20,000 and
-// 100,000 lines (offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window).
+// user feels instead: key to processed-and-painted (until the paint that shows the key is flushed
+// to the window; what the key leaves for later turns of the event loop counts in the stall
+// figure), the longest event-loop stall while typing 20 keys a second, and how long until the
+// last key's diagnostics are shown, on typing.py, 20,000 and 100,000 lines (offscreen by default;
+// QT_QPA_PLATFORM=xcb under Xvfb for a real window).
 #include "ui/editor.h"
 
 #include "bench_support.h"
@@ -156,10 +158,41 @@ BENCHMARK(BM_TextSnapshot)->Arg(3400)->Arg(20000)->Arg(100000)->Unit(benchmark::
 // the editor has processed it and painted; typing at 20 keys a second, the longest time the event
 // loop went without turning; and the time until the diagnostics of the last key are shown.
 
+// The time at which the window last finished painting its viewport: the end of the update
+// request that painted it and flushed it to the screen. Work the edit left for later turns of the
+// event loop (handing the text to the diagnostics worker) comes after it and is not counted.
+class FlushWatch : public QObject
+{
+public:
+    FlushWatch(QWidget *window, PaintCounter *painted, const QElapsedTimer *clock)
+        : _painted(painted), _clock(clock)
+    {
+        window->installEventFilter(this);
+    }
+    qint64 painted_at = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        const int before = _painted->paints;
+        watched->event(event); // paints the dirty widgets and flushes the window
+        if (_painted->paints != before)
+            painted_at = _clock->nsecsElapsed();
+        return true;
+    }
+
+private:
+    PaintCounter *_painted;
+    const QElapsedTimer *_clock;
+};
+
 struct TypingWindow
 {
     CodeEditor editor;
     PaintCounter *painted = nullptr;
+    FlushWatch *flushed = nullptr;
     DiagnosticsWorker *worker = nullptr;
     // When the pass for the current text was last applied by the worker, from this timer. A text
     // small enough for the pass to run inside the key has its result with the key.
@@ -173,6 +206,8 @@ struct TypingWindow
         clock.start();
         show_focused(editor);
         painted = new PaintCounter(editor.viewport());
+        flushed = new FlushWatch(&editor, painted, &clock);
+        flushed->setParent(&editor);
         worker = editor.findChild<DiagnosticsWorker *>();
         if (worker) {
             // Connected after the editor's own handler: the result is applied when this runs.
@@ -265,7 +300,7 @@ bool report_file(const char *label, const QString &text, int isolated_keys,
             std::printf("%s: key %d was never painted\n", label, i);
             return false;
         }
-        key_ms.push_back(double(window.clock.nsecsElapsed() - pressed) / 1e6);
+        key_ms.push_back(double(window.flushed->painted_at - pressed) / 1e6);
         visible_ms.push_back(window.diagnostics_visible_ms(pressed));
     }
     window.settle();

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -73,6 +74,7 @@ class TstDiagnosticsWorker : public QObject
 private slots:
     void only_the_newest_text_is_delivered();
     void a_flood_of_edits_queues_one_pass();
+    void a_later_request_takes_one_snapshot();
     void failing_pass_is_a_parse_failure_data();
     void failing_pass_is_a_parse_failure();
     void synchronous_pass_equals_the_workers_data();
@@ -84,6 +86,7 @@ private slots:
     void synchronous_pass_inside_an_edit();
     void editor_analyses_exactly_its_text_data();
     void editor_analyses_exactly_its_text();
+    void no_result_while_a_text_loads();
 };
 
 void TstDiagnosticsWorker::only_the_newest_text_is_delivered()
@@ -125,6 +128,49 @@ void TstDiagnosticsWorker::a_flood_of_edits_queues_one_pass()
     // Every delivered pass was the newest when it arrived, so each names a later text.
     for (qsizetype k = 1; k < spy.size(); ++k)
         QVERIFY(delivered(spy, k)->generation > delivered(spy, k - 1)->generation);
+}
+
+void TstDiagnosticsWorker::a_later_request_takes_one_snapshot()
+{
+    DiagnosticsWorker worker([](const QString &text, int line) { return slow_echo(text, line, 0); }, nullptr);
+    QSignalSpy spy(&worker, &DiagnosticsWorker::finished);
+    int taken = 0;
+    QString text = QStringLiteral("a");
+    const auto snapshot = [&]() -> std::optional<std::pair<QString, int>> {
+        ++taken;
+        return std::make_pair(text, 1);
+    };
+    worker.request_soon(snapshot);
+    text = QStringLiteral("b");
+    const quint64 last = worker.request_soon(snapshot);
+    QVERIFY(worker.pending());
+    QCOMPARE(taken, 0); // nothing is copied before control is back in the event loop
+    QTRY_VERIFY(!worker.pending());
+    QCOMPARE(taken, 1);
+    QCOMPARE(spy.size(), 1);
+    QVERIFY(delivered(spy, 0)->text == TextDigest::of(u"b"));
+    QCOMPARE(delivered(spy, 0)->generation, last);
+
+    // A synchronous pass and a request with its text supersede a snapshot not taken yet.
+    worker.request_soon(snapshot);
+    worker.run_now(QStringLiteral("c"), 1);
+    QVERIFY(!worker.pending());
+    worker.request_soon(snapshot);
+    worker.request(QStringLiteral("d"), 1);
+    QTRY_VERIFY(!worker.pending());
+    QTest::qWait(50);
+    QCOMPARE(taken, 1);
+    QCOMPARE(spy.size(), 2);
+    QVERIFY(delivered(spy, 1)->text == TextDigest::of(u"d"));
+
+    // A snapshot that gives nothing leaves the pass pending until the next request.
+    worker.request_soon([]() -> std::optional<std::pair<QString, int>> { return std::nullopt; });
+    QTest::qWait(50);
+    QVERIFY(worker.pending());
+    QCOMPARE(spy.size(), 2);
+    worker.request(QStringLiteral("e"), 1);
+    QTRY_VERIFY(!worker.pending());
+    QVERIFY(delivered(spy, spy.size() - 1)->text == TextDigest::of(u"e"));
 }
 
 void TstDiagnosticsWorker::failing_pass_is_a_parse_failure_data()
@@ -398,6 +444,27 @@ void TstDiagnosticsWorker::editor_analyses_exactly_its_text()
         QTest::keyClick(&editor, Qt::Key_Delete);
     });
     step("replaced whole again", [&] { editor.setPlainText(text); });
+}
+
+// A key asks for a pass whose text is taken after the key is painted; a new text that starts
+// loading in pieces before then must not have a part of itself analysed and shown.
+void TstDiagnosticsWorker::no_result_while_a_text_loads()
+{
+    CodeEditor editor;
+    editor.show();
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    editor.setPlainText(large_text(QString()));
+    QTRY_VERIFY(!worker->pending());
+    int while_loading = 0;
+    connect(worker, &DiagnosticsWorker::finished, &editor, [&] { while_loading += editor.loading() ? 1 : 0; });
+
+    QTest::keyClicks(&editor, QStringLiteral("x"));
+    editor.set_document_text(large_text(QStringLiteral("prnt(1)\n")).repeated(30));
+    QVERIFY(editor.loading());
+    QVERIFY(QTest::qWaitFor([&] { return !editor.loading() && !worker->pending(); }, 20000));
+    QCOMPARE(while_loading, 0);
+    QVERIFY(worker->latest()->text == TextDigest::of(editor.raw_text()));
+    QCOMPARE(editor.issues().name_errors.size(), 30);
 }
 
 OSTREL_TEST_MAIN(TstDiagnosticsWorker)

@@ -31,7 +31,8 @@ constexpr qsizetype INLINE_PASS_CHARS = 8 * 1024;
 // A text longer than this keeps a copy of itself in step with the document, edit by edit, for
 // the passes: copying it out of the document for every keystroke would cost several milliseconds
 // (5 to 10 ms at 100,000 lines). A shorter text is copied out of the document for each pass
-// (about a millisecond at 20,000 lines), so that no second copy of it stays resident.
+// (about a millisecond at 20,000 lines, once the key is painted), so that no second copy of it
+// stays resident.
 constexpr int KEEP_COPY_CHARS = 1000 * 1000;
 
 // The characters of the document from `from` up to `to`, paragraph separators as "\n".
@@ -68,13 +69,24 @@ void CodeEditor::_schedule_diagnostics()
     // A text still loading gets its pass once it is wholly in.
     if (_loading)
         return;
-    // The copy kept edit by edit is handed over as it is (shared until the next edit).
-    const QString text = _current_text();
     const int cursor_line = textCursor().blockNumber() + 1;
-    if (text.size() <= INLINE_PASS_CHARS)
-        _apply_diagnostics(_diagnostics_worker->run_now(text, cursor_line));
-    else
-        _diagnostics_worker->request(text, cursor_line);
+    if (_keeping_text_copy) {
+        // The copy kept edit by edit is handed over as it is (shared until the next edit).
+        _diagnostics_worker->request(_text_copy, cursor_line);
+        return;
+    }
+    if (document()->characterCount() - 1 <= INLINE_PASS_CHARS) {
+        _apply_diagnostics(_diagnostics_worker->run_now(_document_text(), cursor_line));
+        return;
+    }
+    // Copying the text out of the document takes about a millisecond at 20,000 lines: it is
+    // done once the edit is painted, and once for all the edits of one turn of the event loop.
+    // A text that began loading meanwhile is asked for again once it is wholly in.
+    _diagnostics_worker->request_soon([this]() -> std::optional<std::pair<QString, int>> {
+        if (_loading)
+            return std::nullopt;
+        return std::make_pair(_document_text(), textCursor().blockNumber() + 1);
+    });
 }
 
 QString CodeEditor::_current_text() const

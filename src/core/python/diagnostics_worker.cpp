@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
+#include <QTimer>
 #include <QWaitCondition>
 
 #include <cstdlib>
@@ -216,16 +217,60 @@ DiagnosticsWorker::~DiagnosticsWorker()
 
 quint64 DiagnosticsWorker::request(const QString &text, int cursor_line)
 {
+    _cancel_snapshot();
     ++_generation;
+    _queue(text, cursor_line);
+    return _generation;
+}
+
+quint64 DiagnosticsWorker::request_soon(SnapshotFunction snapshot)
+{
+    ++_generation;
+    _snapshot = std::move(snapshot);
+    {
+        // Superseded: a pass not started yet would only hold up the one for the snapshot.
+        QMutexLocker lock(&_channel->mutex);
+        _channel->queued.reset();
+    }
+    if (!_snapshot_timer) {
+        // A zero timer fires after the events posted before it, the paint of the edit among them.
+        _snapshot_timer = new QTimer(this);
+        _snapshot_timer->setSingleShot(true);
+        _snapshot_timer->setInterval(0);
+        connect(_snapshot_timer, &QTimer::timeout, this, &DiagnosticsWorker::_take_snapshot);
+    }
+    if (!_snapshot_timer->isActive())
+        _snapshot_timer->start();
+    return _generation;
+}
+
+void DiagnosticsWorker::_take_snapshot()
+{
+    if (!_snapshot)
+        return;
+    const SnapshotFunction snapshot = std::exchange(_snapshot, nullptr);
+    if (const std::optional<std::pair<QString, int>> taken = snapshot())
+        _queue(taken->first, taken->second); // for the generation request_soon() gave out
+}
+
+void DiagnosticsWorker::_cancel_snapshot()
+{
+    _snapshot = nullptr;
+    if (_snapshot_timer)
+        _snapshot_timer->stop();
+}
+
+void DiagnosticsWorker::_queue(const QString &text, int cursor_line)
+{
     QMutexLocker lock(&_channel->mutex);
     _channel->queued = Channel::Job{_generation, text, cursor_line};
     _channel->wake.wakeOne();
-    return _generation;
 }
 
 std::shared_ptr<const DiagnosticsPass> DiagnosticsWorker::run_now(const QString &text, int cursor_line)
 {
     // This text is the current one from now on: a pass asked for earlier is superseded.
+    _cancel_snapshot();
     ++_generation;
     _delivered = _generation;
     {

@@ -6,8 +6,10 @@
 // snapshot that has not started yet, so a flood of edits never queues more than one pass. Every
 // request gets the next generation number; only the result of the newest generation is delivered
 // (finished, queued to the worker's own thread), so a result whose text is no longer current is
-// never shown. run_now() gives a result for a text at once, on the caller's thread, reusing the
-// last delivered one when it was made for exactly that text and cursor line.
+// never shown. request_soon() asks for a pass over a text taken later, once control is back in
+// the event loop: the edit that asks is painted before the text is copied out of the editor.
+// run_now() gives a result for a text at once, on the caller's thread, reusing the last
+// delivered one when it was made for exactly that text and cursor line.
 //
 // After a pass over a text far longer or shorter than the one before (opening, closing or
 // pasting a big text), the worker of run_diagnostics hands what the pass freed back to the system
@@ -29,6 +31,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+
+class QTimer;
 
 namespace ostrel {
 
@@ -48,6 +54,9 @@ class DiagnosticsWorker : public QObject
 public:
     // The pass itself; run_diagnostics unless a test stands in another.
     using PassFunction = std::function<DiagnosticsResult(const QString &text, int cursor_line)>;
+    // The text to analyse and its cursor line, as they are when it is called; nothing when there
+    // is no text to analyse yet (the pass is then asked for again once there is).
+    using SnapshotFunction = std::function<std::optional<std::pair<QString, int>>()>;
 
     // The worker of run_diagnostics starts the embedded interpreter on its thread at once, so
     // that neither the first pass nor the window waits for it.
@@ -58,6 +67,10 @@ public:
     // Asks for a pass over text; it replaces a pass asked for earlier that has not started.
     // Returns the new generation.
     quint64 request(const QString &text, int cursor_line);
+    // Asks for a pass over what snapshot() gives when control is next back in the event loop,
+    // after the events already posted (the paint of the edit that asks). Asks made before then
+    // take one snapshot, with the last one's function. The new generation is pending at once.
+    quint64 request_soon(SnapshotFunction snapshot);
     // The generation of the newest request; 0 before the first.
     quint64 generation() const { return _generation; }
     // True from a request until the result of the newest generation has been delivered.
@@ -86,10 +99,15 @@ private:
     class Thread;
     DiagnosticsWorker(PassFunction pass, QObject *parent, bool warm_up);
     void _deliver(const std::shared_ptr<const DiagnosticsPass> &pass);
+    void _queue(const QString &text, int cursor_line);
+    void _take_snapshot();
+    void _cancel_snapshot();
 
     PassFunction _pass;
     std::shared_ptr<Channel> _channel;
     Thread *_thread = nullptr;
+    SnapshotFunction _snapshot; // set while a request_soon() waits for its snapshot
+    QTimer *_snapshot_timer = nullptr;
     quint64 _generation = 0;
     quint64 _delivered = 0;
     std::shared_ptr<const DiagnosticsPass> _latest;

@@ -51,13 +51,19 @@ fail() {
 }
 shot() { [ -n "$out" ] && import -window root "$out/debug_$1.png"; }
 files() { (cd "$project" && ls -1 ./*.txt 2>/dev/null | tr '\n' ' '); }
-# Waits up to 10 s for the files on disk to be exactly the expected list.
-expect_files() {
-    for _ in $(seq 100); do
-        [ "$(files)" = "$1" ] && return 0
-        sleep 0.1
+# Presses a key of the debugger until the files are the expected list. A key pressed before the
+# debugger has paused is ignored (on a loaded machine the pause can take longer than the waits
+# here), so the key goes again after 2 s without effect. Files appear only while the program
+# runs, when no key is taken: a key never counts twice.
+press_until() {
+    for _ in $(seq 5); do
+        xdotool key "$1"
+        for _ in $(seq 20); do
+            [ "$(files)" = "$2" ] && return 0
+            sleep 0.1
+        done
     done
-    fail "after $2: files are '$(files)', expected '$1'"
+    fail "after $3: files are '$(files)', expected '$2'"
 }
 # The files must stay as they are for a while: nothing runs ahead of the debugger.
 hold_files() {
@@ -83,15 +89,12 @@ shot 1_open
 xdotool key F5
 hold_files "" "F5 (stopped before line 1)"
 shot 2_first_line
-xdotool key F10
-expect_files "./one.txt " "F10 over line 1"
+press_until F10 "./one.txt " "F10 over line 1"
 hold_files "./one.txt " "F10 over line 1"
-xdotool key F10
-expect_files "./one.txt ./two.txt " "F10 over line 2"
+press_until F10 "./one.txt ./two.txt " "F10 over line 2"
 hold_files "./one.txt ./two.txt " "F10 over line 2"
 shot 3_line_3
-xdotool key F5
-expect_files "./one.txt ./three.txt ./two.txt " "F5 to the end"
+press_until F5 "./one.txt ./three.txt ./two.txt " "F5 to the end"
 sleep 1
 shot 4_finished
 if ! kill -0 "$app_pid" 2>/dev/null; then

@@ -343,7 +343,9 @@ void TstBigTexts::every_way_of_scrolling_paints_coloured_lines()
     QCOMPARE(editor.wrong, QString());
     // What was never in view still waits, but for a line here and there: the text went in as
     // pieces, and the two end lines of each piece were coloured with it. Pieces are sized by the
-    // time they take, so where they meet differs from run to run; 40 lines hold at most one seam.
+    // time they take, so where they meet differs from run to run, and a slow machine makes them
+    // small; even the smallest piece (4 K characters) is longer than 40 lines, so 40 lines hold at
+    // most one seam.
     auto *highlighter = editor.findChild<PythonHighlighter *>();
     QVERIFY(highlighter);
     const int unseen = way == QLatin1String("goto") ? 3000 : 9000;

@@ -186,12 +186,15 @@ qsizetype CodeEditor::_insert_load_piece(qsizetype chars)
     const qsizetype end = piece_end(_load_text, _load_at, chars);
     const QString piece = _load_text.mid(_load_at, end - _load_at);
     _load_at = end;
-    // A paste's slices join its first one: the whole paste stays one undo step.
+    // A paste's slices join its first one: the whole paste stays one undo step. The document
+    // reports the change at the end of the edit block.
+    _highlighter->set_inserting_piece(true);
     if (_load_is_paste)
         _load_cursor.joinPreviousEditBlock();
     _load_cursor.insertText(piece);
     if (_load_is_paste)
         _load_cursor.endEditBlock();
+    _highlighter->set_inserting_piece(false);
     return end - start;
 }
 

@@ -132,7 +132,7 @@ void PythonHighlighter::_on_contents_change(int from, int removed, int added)
         return;
     const QTextBlock last_block = doc->findBlock(from + added + (removed > 0 ? 1 : 0));
     const QTextBlock last = last_block.isValid() ? last_block : doc->lastBlock();
-    if (last.blockNumber() - first.blockNumber() < COLOUR_AT_ONCE_BLOCKS) {
+    if (!_inserting_piece && last.blockNumber() - first.blockNumber() < COLOUR_AT_ONCE_BLOCKS) {
         _colour_in_change(from, removed, added);
         return;
     }

@@ -39,6 +39,10 @@ public:
     void release(int from, int to);
     // While set, every change replaces the whole text (as setPlainText does): its lines are new.
     void set_replacing_text(bool replacing) { _replacing_text = replacing; }
+    // While set, the lines between the ends of a change wait however few they are: a big text
+    // goes in as pieces whose size depends on the machine's pace, and lines out of view need no
+    // colours before they are shown.
+    void set_inserting_piece(bool inserting) { _inserting_piece = inserting; }
 
 protected:
     void highlightBlock(const QString &text) override;
@@ -79,6 +83,7 @@ private:
     QList<QTextCharFormat> _formats; // distinct formats; [0] is the empty one
     QList<Range> _waiting;           // in document order, disjoint
     bool _replacing_text = false;
+    bool _inserting_piece = false;
     std::vector<unsigned char> _kinds; // per character format index, reused line after line
 };
 

@@ -68,6 +68,7 @@ private slots:
     void shortcuts_reach_their_commands_data();
     void shortcuts_reach_their_commands();
     void save_shortcut_right_after_typing_a_name();
+    void typing_after_opening_another_file();
     void ctrl_c_stops_a_terminal_command();
     void line_number_mode_survives_a_restart();
     void an_answer_typed_while_the_completion_list_is_open_reaches_the_program();
@@ -515,6 +516,24 @@ void TstUserFlows::save_shortcut_right_after_typing_a_name()
     QVERIFY2(!editor_of(*_window)->document()->isModified(),
              "Ctrl+S ignored while the completion list is open");
     QCOMPARE(bytes_of(path), QByteArray("counter = 0\nprint(coun)"));
+}
+
+void TstUserFlows::typing_after_opening_another_file()
+{
+    // A typo on the first line of a loop, saved, then another file opened and typed in: the
+    // editor's marks of the first text must not outlive it.
+    const QString first = work_file(QStringLiteral("a.py"), "while n < 5:\n    n += 1\n");
+    const QString second = work_file(QStringLiteral("c.py"), "");
+    open_through_dialog(first);
+    CodeEditor *editor = editor_of(*_window);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_X);
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(bytes_of(first), QByteArray("xwhile n < 5:\n    n += 1\n"));
+    open_through_dialog(second);
+    QTest::keyClick(editor, Qt::Key_D);
+    QTest::keyClick(editor, Qt::Key_E);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("de"));
 }
 
 void TstUserFlows::ctrl_c_stops_a_terminal_command()

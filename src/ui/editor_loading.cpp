@@ -84,7 +84,18 @@ void CodeEditor::set_document_text(const QString &text)
     // Marked as loading before the first piece goes in, so that no pass runs over a part.
     _loading = head < text.size();
     _highlighter->set_replacing_text(true);
-    setPlainText(head < text.size() ? text.left(head) : text);
+    {
+        // For an empty text setPlainText runs QTextDocument::clear() outside an edit block. clear()
+        // sets the document's list of cursors aside, makes its first edit and then puts the old
+        // list back: a cursor freed by a handler of that edit (an extra selection replaced, an
+        // underline of the old text) stays on the list, and the next edit writes into freed
+        // memory. Inside an edit block, as setPlainText does for any other text, that edit's
+        // signals wait until the list is back.
+        QTextCursor edit(document());
+        edit.beginEditBlock();
+        setPlainText(head < text.size() ? text.left(head) : text);
+        edit.endEditBlock();
+    }
     _highlighter->set_replacing_text(false);
     if (!_loading)
         return;

@@ -18,9 +18,9 @@
 #include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "core/python/tokenizer.h"
-#include "ui/editor.h"
-#include "ui/main_window.h"
-#include "ui/python_highlighter.h"
+#include "ui/editor/editor.h"
+#include "ui/window/main_window.h"
+#include "ui/editor/python_highlighter.h"
 
 #include "bench_support.h"
 

@@ -5,11 +5,11 @@
 #include "bench_support.h"
 // The tests' process helpers: the interpreter and a run's process set-up.
 #include "../tests/process_test_support.h"
-#include "core/debug_channel.h"
-#include "core/runner.h"
-#include "ui/debug_session.h"
-#include "ui/editor.h"
-#include "ui/main_window.h"
+#include "core/run/debug_channel.h"
+#include "core/run/runner.h"
+#include "ui/run/debug_session.h"
+#include "ui/editor/editor.h"
+#include "ui/window/main_window.h"
 
 #include <QDir>
 #include <QElapsedTimer>

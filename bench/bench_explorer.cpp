@@ -3,7 +3,7 @@
 // time until the project's 500 folders are listed, and the longest stretch during that load in
 // which the event loop could not run (the window's responsiveness; the model reads on its own
 // thread).
-#include "ui/explorer.h"
+#include "ui/explorer/explorer.h"
 
 #include "bench_support.h"
 

@@ -1,7 +1,7 @@
 // Typing into the find field of the main window over a large file: every change of the search
 // text finds every match, highlights them all in the editor and selects the first.
-#include "ui/editor.h"
-#include "ui/main_window.h"
+#include "ui/editor/editor.h"
+#include "ui/window/main_window.h"
 
 #include "bench_support.h"
 

@@ -1,6 +1,6 @@
 // Colouring a whole document once with PythonHighlighter (what opening a file costs), on the
 // standard library's typing.py and on a 20,000-line file made from standard-library modules.
-#include "ui/python_highlighter.h"
+#include "ui/editor/python_highlighter.h"
 
 #include "bench_support.h"
 

@@ -8,9 +8,9 @@
 //                diagnostics result of the text is applied
 //   RSS/byte     resident memory grown by the case, per byte of text (UTF-8)
 // Offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window.
-#include "ui/editor.h"
-#include "ui/main_window.h"
-#include "ui/python_highlighter.h"
+#include "ui/editor/editor.h"
+#include "ui/window/main_window.h"
+#include "ui/editor/python_highlighter.h"
 
 #include "bench_support.h"
 #include "core/process_memory.h"

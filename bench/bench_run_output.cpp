@@ -1,11 +1,11 @@
 // A program printing a million short lines, shown in the Output view and in the terminal: the
 // time to the end against the same program writing to /dev/null, and the longest time the window
 // went without processing an event while the output streamed.
-#include "core/runner.h"
-#include "ui/inline_output.h"
-#include "ui/main_window.h"
-#include "ui/editor.h"
-#include "ui/terminal.h"
+#include "core/run/runner.h"
+#include "ui/run/inline_output.h"
+#include "ui/window/main_window.h"
+#include "ui/editor/editor.h"
+#include "ui/run/terminal.h"
 
 #include <benchmark/benchmark.h>
 

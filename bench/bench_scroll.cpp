@@ -10,7 +10,7 @@
 //   resize       the window 40 pixels wider, narrower, and so on, as a drag of its edge: the
 //                first step, the median of the next ones, heap grown
 // Offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window.
-#include "ui/editor.h"
+#include "ui/editor/editor.h"
 
 #include "bench_support.h"
 #include "core/python/diagnostics_worker.h"

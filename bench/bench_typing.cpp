@@ -6,7 +6,7 @@
 // figure), the longest event-loop stall while typing 20 keys a second, and how long until the
 // last key's diagnostics are shown, on typing.py, 20,000 and 100,000 lines (offscreen by default;
 // QT_QPA_PLATFORM=xcb under Xvfb for a real window).
-#include "ui/editor.h"
+#include "ui/editor/editor.h"
 
 #include "bench_support.h"
 #include "core/python/diagnostics.h"

@@ -3,9 +3,9 @@
 #include "core/process_memory.h"
 #include "core/version.h"
 #include "platform/windows_shell.h"
-#include "ui/main_window.h"
-#include "ui/theme.h"
-#include "ui/panel_icons.h"
+#include "ui/window/main_window.h"
+#include "ui/window/theme.h"
+#include "ui/window/panel_icons.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

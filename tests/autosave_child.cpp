@@ -2,8 +2,8 @@
 // open, its text growing by one line every 2 ms and its autosave running every 3 ms. After each
 // autosave tick it prints the number of lines added so far, so the test knows which text the
 // store held last.
-#include "ui/editor.h"
-#include "ui/main_window.h"
+#include "ui/editor/editor.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QTextCursor>

@@ -1,7 +1,7 @@
 #pragma once
 // Editor test helpers: texts where '|' marks the cursor and '^' a selection's anchor, and key steps.
 #include "test_support.h"
-#include "ui/editor.h"
+#include "ui/editor/editor.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

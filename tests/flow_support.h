@@ -1,14 +1,14 @@
 #pragma once
 // Helpers for the user-flow tests: a shown, active MainWindow driven through its menus, its
 // shortcuts and real key events, with every dialog answered by ScriptedDialogs.
-#include "core/runner.h"
+#include "core/run/runner.h"
 #include "file_test_helpers.h"
 #include "scripted_dialogs.h"
 #include "test_support.h"
-#include "ui/editor.h"
-#include "ui/explorer.h"
-#include "ui/inline_output.h"
-#include "ui/main_window.h"
+#include "ui/editor/editor.h"
+#include "ui/explorer/explorer.h"
+#include "ui/run/inline_output.h"
+#include "ui/window/main_window.h"
 #include "window_probe.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 // A Dialogs implementation for tests: answers come from a queue, every question is recorded.
 // An unexpected dialog (empty queue) fails loudly through the recorded call and a default answer.
-#include "ui/dialogs.h"
+#include "ui/window/dialogs.h"
 
 #include <QList>
 #include <QStringList>

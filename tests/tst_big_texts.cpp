@@ -6,8 +6,8 @@
 #include "test_support.h"
 #include "core/python/diagnostics.h"
 #include "core/python/diagnostics_worker.h"
-#include "ui/editor.h"
-#include "ui/python_highlighter.h"
+#include "ui/editor/editor.h"
+#include "ui/editor/python_highlighter.h"
 
 #include <QClipboard>
 #include <QPaintEvent>

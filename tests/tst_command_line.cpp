@@ -5,8 +5,8 @@
 #include "test_support.h"
 #include "window_probe.h"
 
-#include "core/recent_project.h"
-#include "ui/main_window.h"
+#include "core/files/recent_project.h"
+#include "ui/window/main_window.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

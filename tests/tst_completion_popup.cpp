@@ -3,7 +3,7 @@
 #include "test_support.h"
 
 #include "core/python/module_attributes.h"
-#include "ui/editor.h"
+#include "ui/editor/editor.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -1,6 +1,6 @@
 // ConsoleProcess with real children: the direct child ends when its parent is killed, and
 // end_all ends what finished commands left running in their process groups.
-#include "core/console_process.h"
+#include "core/run/console_process.h"
 #include "process_test_support.h"
 #include "test_support.h"
 

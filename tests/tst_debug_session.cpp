@@ -2,12 +2,12 @@
 // line with the line marked, F10 steps, gutter breakpoints, the Variables view, an exception stop,
 // Stop, the issue report, input answered in the Output view, edits during a session, and the
 // window closing.
-#include "core/runner.h"
-#include "ui/debug_session.h"
-#include "ui/editor.h"
-#include "ui/inline_output.h"
-#include "ui/line_number_area.h"
-#include "ui/main_window.h"
+#include "core/run/runner.h"
+#include "ui/run/debug_session.h"
+#include "ui/editor/editor.h"
+#include "ui/run/inline_output.h"
+#include "ui/editor/line_number_area.h"
+#include "ui/window/main_window.h"
 #include "process_test_support.h"
 #include "scripted_dialogs.h"
 #include "test_support.h"

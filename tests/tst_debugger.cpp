@@ -1,7 +1,7 @@
 // The debugger script driven over its channel with real programs, and the channel's own checks of
 // what it receives.
-#include "core/debug_channel.h"
-#include "core/runner.h"
+#include "core/run/debug_channel.h"
+#include "core/run/runner.h"
 #include "process_test_support.h"
 #include "test_support.h"
 

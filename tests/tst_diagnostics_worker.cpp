@@ -3,7 +3,7 @@
 // what the worker gives, destroying the worker mid-pass does not wait; and the editor on a large
 // text: results arrive after typing, the count follows, the old spans move with the edits.
 #include "core/python/diagnostics_worker.h"
-#include "ui/editor.h"
+#include "ui/editor/editor.h"
 #include "test_support.h"
 
 #include <QAbstractItemView>

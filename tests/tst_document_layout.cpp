@@ -2,7 +2,7 @@
 // scroll range) follows the widest line through every edit: it is always what the same text
 // freshly opened would have.
 #include "test_support.h"
-#include "ui/editor.h"
+#include "ui/editor/editor.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>

@@ -1,12 +1,12 @@
 // The document commands of the main window, driven through scripted dialogs: New File, Open,
 // Save, Save As, the unsaved-changes prompt, closing, the explorer's double-click and autosave.
-#include "core/recovery_store.h"
+#include "core/files/recovery_store.h"
 #include "scripted_dialogs.h"
 #include "file_test_helpers.h"
 #include "test_support.h"
-#include "ui/editor.h"
-#include "ui/explorer.h"
-#include "ui/main_window.h"
+#include "ui/editor/editor.h"
+#include "ui/explorer/explorer.h"
+#include "ui/window/main_window.h"
 #include "window_probe.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "editor_test_helpers.h"
 #include "test_support.h"
 
-#include "ui/editor.h"
+#include "ui/editor/editor.h"
 
 #include <QMenu>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The editor's diagnostics pass: the count signal's rules, the re-ask answered from the last
 // pass, the characters the pass reads, and the window title and badge that follow the count.
-#include "ui/editor.h"
-#include "ui/main_window.h"
+#include "ui/editor/editor.h"
+#include "ui/window/main_window.h"
 #include "test_support.h"
 #include "window_probe.h"
 #include "file_test_helpers.h"

@@ -2,10 +2,10 @@
 // shading, the issue underlines and zoom (checked on the rendered pixels, not only the font object).
 #include "test_support.h"
 #include "core/python/diagnostics.h"
-#include "ui/editor.h"
-#include "ui/line_number_area.h"
-#include "ui/main_window.h"
-#include "ui/theme.h"
+#include "ui/editor/editor.h"
+#include "ui/editor/line_number_area.h"
+#include "ui/window/main_window.h"
+#include "ui/window/theme.h"
 
 #include <QHelpEvent>
 #include <QTextBlock>

@@ -5,8 +5,8 @@
 #include "explorer_fixture.h"
 #include "scripted_dialogs.h"
 
-#include "ui/error_count_delegate.h"
-#include "ui/explorer.h"
+#include "ui/explorer/error_count_delegate.h"
+#include "ui/explorer/explorer.h"
 #include "window_probe.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "scripted_dialogs.h"
 
 #include "platform/file_manager_reveal.h"
-#include "ui/explorer.h"
+#include "ui/explorer/explorer.h"
 #include "window_probe.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // read_file / write_file: strict UTF-8, line ends, atomic saves, links and permissions, the size
 // limit, fingerprints, and refusing anything that is not a regular file.
-#include "core/file_manager.h"
-#include "core/recent_project.h"
+#include "core/files/file_manager.h"
+#include "core/files/recent_project.h"
 #include "file_test_helpers.h"
 #include "test_support.h"
 

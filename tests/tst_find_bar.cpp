@@ -3,8 +3,8 @@
 #include "editor_test_helpers.h"
 #include "test_support.h"
 
-#include "ui/editor.h"
-#include "ui/main_window.h"
+#include "ui/editor/editor.h"
+#include "ui/window/main_window.h"
 #include "window_probe.h"
 
 #include <QLabel>

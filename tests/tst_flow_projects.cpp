@@ -3,8 +3,8 @@
 // a new project with a starter file, Close Project and what the next start reopens.
 #include "flow_support.h"
 
-#include "core/runner.h"
-#include "ui/terminal.h"
+#include "core/run/runner.h"
+#include "ui/run/terminal.h"
 #include "window_probe.h"
 
 #include <QImage>

@@ -6,7 +6,7 @@
 #include "flow_support.h"
 #include "window_probe.h"
 
-#include "core/recent_project.h"
+#include "core/files/recent_project.h"
 
 using namespace ostrel;
 

@@ -1,6 +1,6 @@
 // PythonHighlighter's colours, checked character by character on a document without a widget.
 #include "test_support.h"
-#include "ui/python_highlighter.h"
+#include "ui/editor/python_highlighter.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,5 +1,5 @@
 // The console view: its key rules, the answer area and output arriving while an answer is typed.
-#include "ui/inline_output.h"
+#include "ui/run/inline_output.h"
 #include "test_support.h"
 
 #include <QClipboard>

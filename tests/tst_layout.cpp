@@ -3,11 +3,11 @@
 // button, the terminal's focus and the key-shortcut section brought back by Restore Layout.
 #include "test_support.h"
 
-#include "ui/editor.h"
-#include "ui/explorer.h"
-#include "ui/main_window.h"
-#include "ui/panel_icons.h"
-#include "ui/terminal.h"
+#include "ui/editor/editor.h"
+#include "ui/explorer/explorer.h"
+#include "ui/window/main_window.h"
+#include "ui/window/panel_icons.h"
+#include "ui/run/terminal.h"
 #include "window_probe.h"
 
 #include <QAction>

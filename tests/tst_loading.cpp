@@ -6,8 +6,8 @@
 #include "scripted_dialogs.h"
 #include "test_support.h"
 #include "core/python/diagnostics.h"
-#include "ui/editor.h"
-#include "ui/main_window.h"
+#include "ui/editor/editor.h"
+#include "ui/window/main_window.h"
 #include "window_probe.h"
 
 #include <QClipboard>

@@ -2,12 +2,12 @@
 // styles, the title/file label/badge, and switching between the welcome and editor pages.
 #include "scripted_dialogs.h"
 #include "test_support.h"
-#include "ui/editor.h"
-#include "ui/explorer.h"
-#include "ui/inline_output.h"
-#include "ui/main_window.h"
-#include "ui/theme.h"
-#include "ui/terminal.h"
+#include "ui/editor/editor.h"
+#include "ui/explorer/explorer.h"
+#include "ui/run/inline_output.h"
+#include "ui/window/main_window.h"
+#include "ui/window/theme.h"
+#include "ui/run/terminal.h"
 #include "window_probe.h"
 #include "file_test_helpers.h"
 

@@ -2,10 +2,10 @@
 // remembered line-number mode.
 #include "scripted_dialogs.h"
 #include "test_support.h"
-#include "ui/editor.h"
-#include "ui/explorer.h"
-#include "ui/inline_output.h"
-#include "ui/main_window.h"
+#include "ui/editor/editor.h"
+#include "ui/explorer/explorer.h"
+#include "ui/run/inline_output.h"
+#include "ui/window/main_window.h"
 #include "window_probe.h"
 
 #include <QAction>

@@ -5,11 +5,11 @@
 #include "test_support.h"
 #include "scripted_dialogs.h"
 
-#include "core/recent_project.h"
-#include "ui/editor.h"
-#include "ui/explorer.h"
-#include "ui/main_window.h"
-#include "ui/terminal.h"
+#include "core/files/recent_project.h"
+#include "ui/editor/editor.h"
+#include "ui/explorer/explorer.h"
+#include "ui/window/main_window.h"
+#include "ui/run/terminal.h"
 #include "window_probe.h"
 
 #include <QDir>

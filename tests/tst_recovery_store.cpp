@@ -1,7 +1,7 @@
 // The recovery store: exact bytes of both snapshot files, keys, owner-only files, listing order,
 // the tolerance of the listing for damaged metadata, and reading snapshots back: one snapshot per
 // document, the snapshot to offer, and removing only what the store wrote.
-#include "core/recovery_store.h"
+#include "core/files/recovery_store.h"
 #include "file_test_helpers.h"
 #include "test_support.h"
 

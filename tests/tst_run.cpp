@@ -1,14 +1,14 @@
 // Running the current file from the window: the colouring rule, the Output view during a run
 // (prompts, answers, output arriving while an answer is typed), stopping, failed starts,
 // outsized output, and git push through the terminal.
-#include "core/output_rules.h"
-#include "core/runner.h"
-#include "ui/editor.h"
-#include "ui/explorer.h"
-#include "ui/inline_output.h"
-#include "ui/main_window.h"
-#include "ui/run_session.h"
-#include "ui/terminal.h"
+#include "core/run/output_rules.h"
+#include "core/run/runner.h"
+#include "ui/editor/editor.h"
+#include "ui/explorer/explorer.h"
+#include "ui/run/inline_output.h"
+#include "ui/window/main_window.h"
+#include "ui/run/run_session.h"
+#include "ui/run/terminal.h"
 #include "scripted_dialogs.h"
 #include "process_test_support.h"
 #include "test_support.h"

@@ -1,8 +1,8 @@
 // RunSession with a real interpreter and a bare Output view, without a window: the issues
 // report, the signals a window follows, and a new run while one is going.
-#include "core/runner.h"
-#include "ui/inline_output.h"
-#include "ui/run_session.h"
+#include "core/run/runner.h"
+#include "ui/run/inline_output.h"
+#include "ui/run/run_session.h"
 #include "process_test_support.h"
 #include "test_support.h"
 

@@ -1,6 +1,6 @@
 // PythonRunner with a real interpreter: merged output in order, decoding across reads, answers,
 // stopping with the program's children, failed starts and outsized output.
-#include "core/runner.h"
+#include "core/run/runner.h"
 #include "process_test_support.h"
 #include "test_support.h"
 

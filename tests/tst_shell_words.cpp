@@ -1,5 +1,5 @@
 // Word splitting for the terminal's `cd`, and the tilde expansion of its target.
-#include "core/shell_words.h"
+#include "core/run/shell_words.h"
 #include "test_support.h"
 
 #include <pwd.h>

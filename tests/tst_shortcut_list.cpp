@@ -3,8 +3,8 @@
 // layout, brought back on request, and View > Show Key Shortcuts kept in step.
 #include "test_support.h"
 
-#include "ui/explorer.h"
-#include "ui/main_window.h"
+#include "ui/explorer/explorer.h"
+#include "ui/window/main_window.h"
 #include "window_probe.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // without its icon) and the artwork it loads: the application icon and the six panel icons.
 #include "core/version.h"
 #include "test_support.h"
-#include "ui/panel_icons.h"
+#include "ui/window/panel_icons.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The terminal panel with a real shell: prompt, built-in commands, history, running commands,
 // input to them, Ctrl+C with the command's children, failed starts and the keyboard focus.
-#include "ui/inline_output.h"
-#include "ui/terminal.h"
+#include "ui/run/inline_output.h"
+#include "ui/run/terminal.h"
 #include "process_test_support.h"
 #include "test_support.h"
 

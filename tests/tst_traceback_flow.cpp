@@ -5,8 +5,8 @@
 // monospace font.
 #include "flow_support.h"
 #include "process_test_support.h"
-#include "ui/line_number_area.h"
-#include "ui/theme.h"
+#include "ui/editor/line_number_area.h"
+#include "ui/window/theme.h"
 
 #include <QFontInfo>
 #include <QScrollBar>

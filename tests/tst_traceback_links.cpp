@@ -1,6 +1,6 @@
 // Traceback locations in a run's output: one line's location and its link range, the last frame of
 // the last traceback in real Python output, and which clicked paths may be opened.
-#include "core/traceback_links.h"
+#include "core/run/traceback_links.h"
 #include "test_support.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "test_support.h"
 #include "update_test_server.h"
 
-#include "core/update_checker.h"
+#include "core/update/update_checker.h"
 
 #include <QJsonArray>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 #include "test_support.h"
 #include "update_test_server.h"
 
-#include "core/update_checker.h"
-#include "ui/main_window.h"
-#include "ui/update_check.h"
+#include "core/update/update_checker.h"
+#include "ui/window/main_window.h"
+#include "ui/window/update_check.h"
 #include "window_probe.h"
 
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // the shortcuts reaching their commands from every panel.
 #include "flow_support.h"
 
-#include "core/runner.h"
-#include "ui/terminal.h"
+#include "core/run/runner.h"
+#include "ui/run/terminal.h"
 #include "window_probe.h"
 
 #include <QAbstractItemView>

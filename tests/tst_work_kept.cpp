@@ -1,12 +1,12 @@
 // Work that is never lost: unsaved text offered back after the first paint, snapshots that do not
 // pile up, changes another program makes to the open file, and the session a normal quit keeps.
-#include "core/recent_project.h"
-#include "core/recovery_store.h"
+#include "core/files/recent_project.h"
+#include "core/files/recovery_store.h"
 #include "file_test_helpers.h"
 #include "scripted_dialogs.h"
 #include "test_support.h"
-#include "ui/editor.h"
-#include "ui/main_window.h"
+#include "ui/editor/editor.h"
+#include "ui/window/main_window.h"
 #include "window_probe.h"
 
 #include <QDir>

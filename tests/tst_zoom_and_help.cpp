@@ -5,8 +5,8 @@
 #include "window_probe.h"
 
 #include "core/version.h"
-#include "ui/keyboard_reference.h"
-#include "ui/theme.h"
+#include "ui/window/keyboard_reference.h"
+#include "ui/window/theme.h"
 
 #include <QMenuBar>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // openssl command and trusted only by the openers the tests build with trusting_opener(). The
 // server runs on its own thread on 127.0.0.1 and answers each request path with a scripted
 // response; a plain-HTTP listener beside it counts the connections that reach it.
-#include "core/update_checker.h"
+#include "core/update/update_checker.h"
 
 #include <QFile>
 #include <QMetaObject>

@@ -1,10 +1,10 @@
 #pragma once
 // Finds the window's and the explorer's parts by object name, the way a user reaches them: tests
 // drive the program through these widgets and the public interface, never through private members.
-#include "ui/editor.h"
-#include "ui/explorer.h"
-#include "ui/inline_output.h"
-#include "ui/terminal.h"
+#include "ui/editor/editor.h"
+#include "ui/explorer/explorer.h"
+#include "ui/run/inline_output.h"
+#include "ui/run/terminal.h"
 
 #include <QAbstractProxyModel>
 #include <QAction>

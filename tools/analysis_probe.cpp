@@ -14,7 +14,7 @@
 // The file is read as the editor opens it (read_file: UTF-8, a byte-order mark stays the first
 // character, CR LF and a lone CR become LF). Scripts outside the project parse this output: keep
 // the format.
-#include "core/file_manager.h"
+#include "core/files/file_manager.h"
 #include "core/python/diagnostics.h"
 #include "core/python/tokenizer.h"
 

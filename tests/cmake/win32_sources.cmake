@@ -14,10 +14,10 @@ if(MINGW_CXX)
         endforeach()
     endforeach()
     list(REMOVE_DUPLICATES OSTREL_WIN32_QT_INCLUDES)
-    foreach(source src/core/runner.cpp src/core/console_process.cpp src/platform/console_job.cpp
-                   src/core/shell_words.cpp src/ui/terminal.cpp src/core/debug_channel.cpp
-                   src/core/file_manager.cpp src/core/file_operations.cpp src/core/update_checker.cpp
-                   src/core/traceback_links.cpp src/ui/explorer.cpp src/main.cpp
+    foreach(source src/core/run/runner.cpp src/core/run/console_process.cpp src/platform/console_job.cpp
+                   src/core/run/shell_words.cpp src/ui/run/terminal.cpp src/core/run/debug_channel.cpp
+                   src/core/files/file_manager.cpp src/core/files/file_operations.cpp src/core/update/update_checker.cpp
+                   src/core/run/traceback_links.cpp src/ui/explorer/explorer.cpp src/main.cpp
                    src/platform/file_manager_reveal.cpp)
         get_filename_component(stem ${source} NAME_WE)
         add_test(NAME win32_compile_${stem}

@@ -1,0 +1,281 @@
+#include "core/files/file_manager.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace ostrel {
+
+namespace {
+
+bool fail(FileError *error, FileErrorKind kind, const QString &message)
+{
+    if (error)
+        *error = FileError{kind, message};
+    return false;
+}
+
+QString not_regular_file_text()
+{
+    return QStringLiteral("Not a regular file");
+}
+
+// Opens `path` for reading only when it is a regular file. On Unix the check runs on the opened
+// descriptor (opened non-blocking, so a named pipe without a writer cannot hang the open), which
+// leaves no gap for the path to be swapped between the check and the read.
+bool open_regular_file(const QString &path, QFile &file, qint64 &size, FileError *error)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, FileErrorKind::Io, qt_error_string(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        return fail(error, FileErrorKind::Io, qt_error_string(saved));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(error, FileErrorKind::Io, S_ISDIR(st.st_mode) ? qt_error_string(EISDIR) : not_regular_file_text());
+    }
+    size = qint64(st.st_size);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(error, FileErrorKind::Io, file.errorString());
+    }
+    return true;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(error, FileErrorKind::Io, QStringLiteral("No such file or directory"));
+    if (info.isDir())
+        return fail(error, FileErrorKind::Io, QStringLiteral("Is a directory"));
+    if (!info.isFile())
+        return fail(error, FileErrorKind::Io, not_regular_file_text());
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, FileErrorKind::Io, file.errorString());
+    size = file.size();
+    return true;
+#endif
+}
+
+// Where a write to `path` has to go: the target of a symbolic link (so the link stays a link),
+// else the path itself.
+QString write_target(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymbolicLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+// Writes all of `bytes`; on failure returns the OS's reason. An unbuffered QFileDevice that writes
+// part of the data and then hits a full disk returns the short count without setting an error (its
+// errorString() is "Unknown error"), so the rest is written again: that write fails at its first
+// byte, and Qt records the OS's reason for it.
+std::optional<QString> write_all(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        errno = 0;
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        const int saved = errno;
+        if (file.error() != QFileDevice::NoError)
+            return file.errorString();
+        if (now <= 0) // nothing written and no error recorded: name errno, if the OS left one
+            return qt_error_string(saved ? saved : EIO);
+        written += now;
+    }
+    return std::nullopt;
+}
+
+QDateTime modified_time(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+FileFingerprint fingerprint_of(const QString &path, const QByteArray &bytes)
+{
+    return FileFingerprint{bytes.size(), modified_time(path),
+                           QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)};
+}
+
+// The file's bytes, refusing anything but a regular file and anything over the size limit. The
+// size is checked before reading, and the read stops one byte past the limit, so a file that
+// grows meanwhile is refused the same way without being read whole.
+std::optional<QByteArray> read_bytes(const QString &path, FileError *error)
+{
+    QFile file;
+    qint64 size = 0;
+    if (!open_regular_file(path, file, size, error))
+        return std::nullopt;
+    if (size > MAX_EDITABLE_FILE_BYTES) {
+        fail(error, FileErrorKind::TooLarge, too_large_text(size));
+        return std::nullopt;
+    }
+    // One read of the size the file had when opened (plus the byte that tells growth), then small
+    // pieces while it keeps growing, so a small file never costs a buffer of the limit's size.
+    QByteArray bytes = file.read(size + 1);
+    while (file.error() == QFileDevice::NoError && bytes.size() <= MAX_EDITABLE_FILE_BYTES) {
+        const QByteArray more = file.read(std::min<qint64>(MAX_EDITABLE_FILE_BYTES + 1 - bytes.size(), 1 << 20));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        fail(error, FileErrorKind::Io, file.errorString());
+        return std::nullopt;
+    }
+    if (bytes.size() > MAX_EDITABLE_FILE_BYTES) {
+        fail(error, FileErrorKind::TooLarge, too_large_text(std::max(file.size(), qint64(bytes.size()))));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QString too_large_text(qint64 size)
+{
+    constexpr qint64 MB = 1024 * 1024;
+    // Tenths of a MB, rounded up.
+    const qint64 tenths = size / MB * 10 + (size % MB * 10 + MB - 1) / MB;
+    return QStringLiteral("The file is too large to edit (%1.%2 MB; the limit is %3 MB).")
+        .arg(tenths / 10)
+        .arg(tenths % 10)
+        .arg(MAX_EDITABLE_FILE_BYTES / MB);
+}
+
+std::optional<FileFingerprint> file_fingerprint(const QString &path)
+{
+    const std::optional<QByteArray> bytes = read_bytes(path, nullptr);
+    if (!bytes)
+        return std::nullopt;
+    return fingerprint_of(path, *bytes);
+}
+
+bool file_changed_on_disk(const QString &path, const FileFingerprint &known)
+{
+    // A new size or time settles it without reading the file: the watcher asks on every change in
+    // the file's folder, and a save asks before writing.
+    const QFileInfo info(path);
+    if (info.isFile() && (info.size() != known.size || modified_time(path) != known.modified))
+        return true;
+    const std::optional<FileFingerprint> now = file_fingerprint(path);
+    return !now || *now != known;
+}
+
+std::optional<QString> read_file(const QString &path, FileError *error, FileFingerprint *fingerprint)
+{
+    const std::optional<QByteArray> read = read_bytes(path, error);
+    if (!read)
+        return std::nullopt;
+    const QByteArray &bytes = *read;
+
+    // Stateless: a truncated last sequence is an error rather than silently dropped.
+    // ConvertInitialBom: a leading byte-order mark stays in the text instead of being eaten.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        fail(error, FileErrorKind::Decoding, QStringLiteral("The file is not valid UTF-8 text."));
+        return std::nullopt;
+    }
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (fingerprint)
+        *fingerprint = fingerprint_of(path, bytes);
+    return text;
+}
+
+bool write_file(const QString &path, const QString &content, FileError *error,
+                std::optional<QFileDevice::Permissions> permissions, FileFingerprint *fingerprint)
+{
+    const QString target = write_target(path);
+    const QFileInfo info(target);
+    if (!make_folders(info.absolutePath(), error))
+        return false;
+    // The temporary file would replace a read-only file without complaint; refuse as the OS would.
+    if (info.exists() && !info.isWritable())
+        return fail(error, FileErrorKind::Io, qt_error_string(EACCES));
+    if (info.isDir())
+        return fail(error, FileErrorKind::Io, qt_error_string(EISDIR));
+
+    QString text = content;
+#ifdef Q_OS_WIN
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+#endif
+    const QByteArray bytes = text.toUtf8();
+
+    if (!permissions && info.exists())
+        permissions = info.permissions();
+
+    QSaveFile file(target);
+    // Unbuffered: every write reaches the file system at once and reports a full disk. Buffered,
+    // Qt 6.4 loses the error of the final flush and commits an empty file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(error, FileErrorKind::Io, file.errorString());
+    if (permissions && !file.setPermissions(*permissions)) {
+        const QString message = file.errorString();
+        file.cancelWriting();
+        return fail(error, FileErrorKind::Io, message);
+    }
+    if (const std::optional<QString> message = write_all(file, bytes)) {
+        file.cancelWriting();
+        return fail(error, FileErrorKind::Io, *message);
+    }
+    if (!file.commit())
+        return fail(error, FileErrorKind::Io, file.errorString());
+    if (fingerprint)
+        *fingerprint = fingerprint_of(target, bytes);
+    return true;
+}
+
+QString json_ascii_string(const QString &text)
+{
+    static const char HEX[] = "0123456789abcdef";
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        switch (u) {
+        case u'"': out += QLatin1String("\\\""); break;
+        case u'\\': out += QLatin1String("\\\\"); break;
+        case u'\b': out += QLatin1String("\\b"); break;
+        case u'\f': out += QLatin1String("\\f"); break;
+        case u'\n': out += QLatin1String("\\n"); break;
+        case u'\r': out += QLatin1String("\\r"); break;
+        case u'\t': out += QLatin1String("\\t"); break;
+        default:
+            if (u < 0x20 || u > 0x7e) {
+                out += QLatin1String("\\u");
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    out += QLatin1Char(HEX[(u >> shift) & 0xf]);
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+} // namespace ostrel

@@ -1,0 +1,76 @@
+#pragma once
+// Reading and writing the whole text of a document file. No user interface: failures come back
+// as a FileError and the window decides which message box shows them.
+//
+// Text on disk is UTF-8 without an added byte-order mark. Reading is strict: bytes that are not
+// valid UTF-8 fail the read, and a leading byte-order mark is kept as the first character
+// (U+FEFF), so a file is written back exactly as it was read. CR LF and a lone CR read as LF;
+// LF is written as the platform's line end (CR LF on Windows, LF elsewhere).
+//
+// Writing is atomic: the new bytes go to a temporary file beside the target that replaces it
+// only once everything was written, so a crash, a kill or a full disk leaves the old file intact.
+// The recovery store lives in core/recovery_store.h.
+#include "core/files/file_error.h"
+#include "core/files/file_operations.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFileDevice>
+#include <QString>
+
+#include <optional>
+
+namespace ostrel {
+
+// The largest file read_file accepts: 20 MB (MiB, 20 * 1024 * 1024 bytes). A bigger file is
+// refused with FileErrorKind::TooLarge before its content is read, so a huge file cannot
+// exhaust memory.
+inline constexpr qint64 MAX_EDITABLE_FILE_BYTES = 20 * 1024 * 1024;
+
+// The reason text for a file of `size` bytes that is over the limit:
+// "The file is too large to edit (<size> MB; the limit is 20 MB)." The size is in MB of 2^20
+// bytes with one decimal, rounded up, so a refused file never shows as 20.0 MB or less.
+QString too_large_text(qint64 size);
+
+// What a file held when it was last read or written: its size, its modification time and the
+// SHA-1 of its bytes. Two fingerprints are equal when all three are.
+struct FileFingerprint
+{
+    qint64 size = -1;
+    QDateTime modified;
+    QByteArray sha1;
+
+    friend bool operator==(const FileFingerprint &, const FileFingerprint &) = default;
+};
+
+// The fingerprint of the file as it is on disk now; none when it is missing, not a regular file,
+// unreadable or over the size limit.
+std::optional<FileFingerprint> file_fingerprint(const QString &path);
+
+// True when the file on disk is no longer the one `known` describes: it is gone, or its size,
+// modification time or content differs.
+bool file_changed_on_disk(const QString &path, const FileFingerprint &known);
+
+// The file's whole text, or nullopt with *error filled. Anything that is not a regular file (a
+// folder, a named pipe, a device) is refused before it is read, so this never blocks on one.
+// A file over MAX_EDITABLE_FILE_BYTES, also one that grows past it while it is read, is
+// refused (at most the limit + 1 bytes are ever read). With `fingerprint`, it receives the
+// fingerprint of the bytes that were read.
+std::optional<QString> read_file(const QString &path, FileError *error = nullptr,
+                                 FileFingerprint *fingerprint = nullptr);
+
+// Replaces the file's whole content with the text, creating missing parent folders. An existing
+// file keeps its permissions; a symbolic link keeps being a link and its target is written.
+// With `permissions`, the file ends up with exactly those (used for owner-only files). With
+// `fingerprint`, it receives the fingerprint of the file as written.
+bool write_file(const QString &path, const QString &content, FileError *error = nullptr,
+                std::optional<QFileDevice::Permissions> permissions = std::nullopt,
+                FileFingerprint *fingerprint = nullptr);
+
+// The JSON string literal of the text, quotes included, in pure ASCII: every character outside
+// printable ASCII is a \u escape of its UTF-16 code units (lower-case hex), with the short forms
+// \" \\ \b \f \n \r \t. Used by the one-line metadata formats of the recovery store and the
+// recent-project file.
+QString json_ascii_string(const QString &text);
+
+} // namespace ostrel

@@ -1,0 +1,537 @@
+#include "ui/editor/editor.h"
+
+#include "ui/editor/code_document_layout.h"
+#include "ui/editor/line_number_area.h"
+#include "ui/editor/python_highlighter.h"
+
+#include <QCompleter>
+#include <QPainter>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStringListModel>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ostrel {
+
+namespace {
+constexpr int DEFAULT_POINT_SIZE = 11;
+constexpr int MIN_POINT_SIZE = 8;
+constexpr int MAX_POINT_SIZE = 32;
+constexpr int FLASH_MS = 1500;
+// Issues: the underlines and the line numbers of their lines.
+constexpr QRgb ISSUE_COLOUR = 0xf44747;
+}
+
+CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
+{
+    // A document with our own line layout, in place before anything connects to the document.
+    auto *text = new QTextDocument(this);
+    _layout = new CodeDocumentLayout(text);
+    text->setDocumentLayout(_layout);
+    setDocument(text);
+    _layout->setPaintDevice(viewport());
+    _layout->set_line_width(viewport()->width());
+
+    auto *occurrences_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+H")), this);
+    connect(occurrences_shortcut, &QShortcut::activated, this, &CodeEditor::syntax_highlight_change);
+
+    QFont font(QStringLiteral("Consolas"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(DEFAULT_POINT_SIZE);
+    setFont(font);
+
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabStopDistance(4 * QFontMetrics(font).horizontalAdvance(QLatin1Char(' ')));
+
+    _release_timer = new QTimer(this);
+    _release_timer->setSingleShot(true);
+    _release_timer->setInterval(0);
+    connect(_release_timer, &QTimer::timeout, this, &CodeEditor::_release_left_lines);
+
+    _line_number_area = new LineNumberArea(this);
+    connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::_update_line_number_area_width);
+    connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_update_line_number_area);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_highlight_current_line);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_on_caret_moved);
+    // Every change of the top line reports the scroll (dy) here, also where the scroll bar's own
+    // signals are blocked (paging with the keys).
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
+        if (dy != 0)
+            _note_scroll();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CodeEditor::_merge_highlights);
+    connect(document(), &QTextDocument::contentsChanged, this, &CodeEditor::_merge_highlights);
+    _update_line_number_area_width(0);
+    _highlight_current_line();
+
+    _flash_timer = new QTimer(this);
+    _flash_timer->setSingleShot(true);
+    _flash_timer->setInterval(FLASH_MS);
+    connect(_flash_timer, &QTimer::timeout, this, [this] { clear_highlights(HighlightLayer::Flash); });
+    // The mark of a failed line belongs to the text the run ran: any edit takes it away.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (_error_line_mark && document()->revision() != _error_line_mark_revision)
+            clear_error_line_mark();
+    });
+
+    _highlighter = new PythonHighlighter(document());
+    _last_diag_count = -1;
+
+    _setup_completion();
+
+    _setup_diagnostics();
+}
+
+CodeEditor::~CodeEditor() = default;
+
+std::optional<LineNumberMode> line_number_mode_from_text(const QString &text)
+{
+    if (text == QLatin1String("absolute"))
+        return LineNumberMode::Absolute;
+    if (text == QLatin1String("relative"))
+        return LineNumberMode::Relative;
+    if (text == QLatin1String("hybrid"))
+        return LineNumberMode::Hybrid;
+    return std::nullopt;
+}
+
+QString line_number_mode_text(LineNumberMode mode)
+{
+    switch (mode) {
+    case LineNumberMode::Relative: return QStringLiteral("relative");
+    case LineNumberMode::Hybrid: return QStringLiteral("hybrid");
+    case LineNumberMode::Absolute: break;
+    }
+    return QStringLiteral("absolute");
+}
+
+void CodeEditor::set_line_number_mode(LineNumberMode mode)
+{
+    _line_number_mode = mode;
+    _line_number_area->update();
+}
+
+int CodeEditor::line_number_for(int line_number, int current_line) const
+{
+    switch (_line_number_mode) {
+    case LineNumberMode::Relative: return std::abs(line_number - current_line);
+    case LineNumberMode::Hybrid: return line_number == current_line ? line_number : std::abs(line_number - current_line);
+    case LineNumberMode::Absolute: break;
+    }
+    return line_number;
+}
+
+int CodeEditor::line_number_area_width() const
+{
+    int digits = 1;
+    for (int count = std::max(1, blockCount()); count >= 10; count /= 10)
+        ++digits;
+    return 12 + GUTTER_MARK_WIDTH + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
+}
+
+void CodeEditor::_update_line_number_area_width(int)
+{
+    const int width = line_number_area_width();
+    setViewportMargins(width, 0, 0, 0);
+    // The gutter must follow a change of width at once (a tenth line, a zoom step); waiting for
+    // the next resize would leave the new digits clipped and the widened margin unpainted.
+    if (_line_number_area->width() != width) {
+        const QRect cr = contentsRect();
+        _line_number_area->setGeometry(QRect(cr.left(), cr.top(), width, cr.height()));
+    }
+}
+
+void CodeEditor::_update_line_number_area(const QRect &rect, int dy)
+{
+    if (dy != 0)
+        _line_number_area->scroll(0, dy);
+    else
+        _line_number_area->update(0, rect.y(), _line_number_area->width(), rect.height());
+    if (rect.contains(viewport()->rect()))
+        _update_line_number_area_width(0);
+}
+
+void CodeEditor::resizeEvent(QResizeEvent *event)
+{
+    // A change of the viewport's width (the window's, or the gutter's for longer line numbers)
+    // makes QPlainTextEdit lay every line out anew, which creates a layout object for each line:
+    // 20 ms and 12 MB at 100,000 lines for every step of a window resize. Lines that do not wrap
+    // keep their breaks at any width: the layout takes the new width and lays each line out
+    // again when it is next shown, and Qt sees a change of height only, for its scroll bars.
+    const bool new_width = event->size().width() != event->oldSize().width();
+    if (new_width)
+        _layout->set_line_width(viewport()->width());
+    if (new_width && lineWrapMode() == QPlainTextEdit::NoWrap) {
+        QResizeEvent height_only(event->size(), QSize(event->size().width(), event->oldSize().height()));
+        QPlainTextEdit::resizeEvent(&height_only);
+    } else {
+        QPlainTextEdit::resizeEvent(event);
+    }
+    const QRect cr = contentsRect();
+    _line_number_area->setGeometry(QRect(cr.left(), cr.top(), line_number_area_width(), cr.height()));
+    _merge_highlights();
+    _reposition_completion_popup();
+}
+
+void CodeEditor::_colour_shown_lines()
+{
+    // The lines of a big change wait uncoloured until they are about to be shown. Every path that
+    // lays out or paints the visible lines (the text, the gutter, the highlight layers) comes here
+    // first, so a line gets its layout once, with its colours, and is never painted without them.
+    if (!_highlighter || !_highlighter->pending())
+        return;
+    const QTextBlock first = firstVisibleBlock();
+    if (!first.isValid())
+        return;
+    // Without wrapping a line is at least one row of the font high: counting rows gives the lines
+    // that can be shown without laying any out before it has its colours.
+    const int rows = viewport()->height() / std::max(1, fontMetrics().height()) + 2;
+    const auto colour_from = [this, rows](QTextBlock block) {
+        const int from = block.position();
+        for (int i = 0; i < rows && block.next().isValid(); ++i)
+            block = block.next();
+        _highlighter->colour_now(from, block.position() + block.length() - 1);
+        return block.blockNumber();
+    };
+    int coloured_to = colour_from(first);
+    // Should lines be shorter than that (a font of the document's own that the widget's metrics do
+    // not know), the laid-out heights decide: any line in view still waiting is coloured too.
+    const qreal bottom = viewport()->height();
+    qreal top = blockBoundingGeometry(first).translated(contentOffset()).top();
+    for (QTextBlock block = first; block.isValid() && top <= bottom; block = block.next()) {
+        if (block.blockNumber() > coloured_to)
+            coloured_to = colour_from(block);
+        top += blockBoundingRect(block).height();
+    }
+}
+
+std::pair<int, int> CodeEditor::_lines_in_view() const
+{
+    const QTextBlock top = firstVisibleBlock();
+    if (!top.isValid())
+        return {-1, -1};
+    const int rows = viewport()->height() / std::max(1, fontMetrics().height()) + 2;
+    return {top.blockNumber(), top.blockNumber() + rows};
+}
+
+void CodeEditor::_note_scroll()
+{
+    // Released later, not here: paging moves the text cursor through the new page's lines only
+    // after the view has moved, and each line it passes is shaped then.
+    if (_view_lines.first >= 0)
+        _left_lines.append(_view_lines);
+    _view_lines = _lines_in_view();
+    _release_timer->start();
+}
+
+void CodeEditor::_release_left_lines()
+{
+    const auto [first, last] = _lines_in_view();
+    for (const auto &[was_first, was_last] : std::as_const(_left_lines)) {
+        _release_lines(was_first, std::min(was_last, first - 1));
+        _release_lines(std::max(was_first, last + 1), was_last);
+    }
+    _left_lines.clear();
+}
+
+void CodeEditor::_release_lines(int from, int to)
+{
+    const QTextBlock first = document()->findBlockByNumber(std::max(from, 0));
+    const QTextBlock last = document()->findBlockByNumber(to);
+    if (from > to || !first.isValid())
+        return;
+    _highlighter->release(first.position(),
+                          last.isValid() ? last.position() + last.length() - 1 : document()->characterCount() - 1);
+}
+
+void CodeEditor::paintEvent(QPaintEvent *event)
+{
+    _colour_shown_lines();
+    QPlainTextEdit::paintEvent(event);
+}
+
+void CodeEditor::paint_line_numbers(QPaintEvent *event)
+{
+    _colour_shown_lines();
+    QPainter painter(_line_number_area);
+    painter.fillRect(event->rect(), QColor(QStringLiteral("#1e1e1e")));
+
+    QTextBlock block = firstVisibleBlock();
+    int block_number = block.blockNumber();
+    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    qreal bottom = top + blockBoundingRect(block).height();
+
+    // Looked up once per painted line, by bisection: many issues cost no more than a few.
+    const auto has_issue = [this](int line) {
+        const auto it = _first_underline_from(line);
+        return it != _underlines.cend() && it->line == line;
+    };
+    const int current = textCursor().blockNumber() + 1;
+    const int line_height = fontMetrics().height();
+    const QColor issue_pen(ISSUE_COLOUR);
+    const QColor normal_pen(QStringLiteral("#858585"));
+    painter.setFont(font());
+
+    while (block.isValid() && top <= event->rect().bottom()) {
+        if (block.isVisible() && bottom >= event->rect().top()) {
+            const int n = block_number + 1;
+            _paint_error_line_mark(painter, n, QRect(0, int(top), _line_number_area->width(), line_height));
+            painter.setPen(has_issue(n) ? issue_pen : normal_pen);
+            painter.drawText(0, int(top), _line_number_area->width() - 6, line_height, Qt::AlignRight,
+                             QString::number(line_number_for(n, current)));
+            _paint_debug_marks(painter, n, int(top), line_height);
+        }
+        block = block.next();
+        top = bottom;
+        bottom = top + blockBoundingRect(block).height();
+        ++block_number;
+    }
+}
+
+void CodeEditor::_paint_error_line_mark(QPainter &painter, int line, const QRect &row) const
+{
+    if (_error_line_mark != line)
+        return;
+    painter.fillRect(row, QColor(QStringLiteral("#6b2020")));
+}
+
+void CodeEditor::mark_error_line(int line)
+{
+    _error_line_mark = line;
+    _error_line_mark_revision = document()->revision();
+    _line_number_area->update();
+}
+
+void CodeEditor::clear_error_line_mark()
+{
+    if (!_error_line_mark)
+        return;
+    _error_line_mark.reset();
+    _line_number_area->update();
+}
+
+void CodeEditor::go_to_line(int line)
+{
+    // The line asked for may lie in the part of a big text still loading.
+    finish_loading();
+    QTextBlock block = document()->findBlockByNumber(std::max(line, 1) - 1);
+    if (!block.isValid())
+        block = document()->lastBlock();
+    QTextCursor cursor(block);
+    setTextCursor(cursor);
+    centerCursor();
+    flash_line(block.blockNumber() + 1);
+}
+
+void CodeEditor::flash_line(int line)
+{
+    const QTextBlock block = document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        return;
+    QTextEdit::ExtraSelection flash;
+    flash.format.setBackground(QColor(QStringLiteral("#3d5a80")));
+    flash.format.setProperty(QTextFormat::FullWidthSelection, true);
+    flash.cursor = QTextCursor(block);
+    set_highlights(HighlightLayer::Flash, {flash});
+    _flash_timer->start();
+}
+
+void CodeEditor::set_highlights(HighlightLayer layer, const QList<QTextEdit::ExtraSelection> &selections)
+{
+    _layers[std::size_t(layer)] = selections;
+    _merge_highlights();
+}
+
+void CodeEditor::clear_highlights(HighlightLayer layer)
+{
+    if (_layers[std::size_t(layer)].isEmpty())
+        return;
+    _layers[std::size_t(layer)].clear();
+    _merge_highlights();
+}
+
+void CodeEditor::_merge_highlights()
+{
+    // Only what lies in the visible lines goes to Qt: setExtraSelections computes a rectangle
+    // for every entry that changed, which for tens of thousands of find matches costs far more
+    // than a keystroke may. Scrolling, resizing and edits merge again.
+    _colour_shown_lines();
+    int first = 0;
+    int last = 0;
+    int first_line = 0;
+    int last_line = -1;
+    QTextBlock block = firstVisibleBlock();
+    if (block.isValid()) {
+        first = block.position();
+        first_line = block.blockNumber() + 1;
+        const qreal height = viewport()->height();
+        qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+        QTextBlock end = block;
+        while (block.isValid() && top <= height) {
+            end = block;
+            top += blockBoundingRect(block).height();
+            block = block.next();
+        }
+        last = end.position() + end.length();
+        last_line = end.blockNumber() + 1;
+    }
+    const auto visible = [first, last](const QTextEdit::ExtraSelection &s) {
+        return s.cursor.selectionEnd() >= first && s.cursor.selectionStart() <= last;
+    };
+
+    // Later layers paint over earlier ones: the line shading lies beneath everything, the
+    // occurrences being edited above the rest, a flashed line on top.
+    QList<QTextEdit::ExtraSelection> merged;
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        if (HighlightLayer(i) == HighlightLayer::Issues)
+            merged.append(_underlines_on(first_line, last_line));
+        const QList<QTextEdit::ExtraSelection> &layer = _layers[i];
+        if (HighlightLayer(i) == HighlightLayer::SearchMatches) {
+            // Held in document order: the visible ones are found by bisection.
+            auto from = std::lower_bound(layer.cbegin(), layer.cend(), first,
+                                         [](const QTextEdit::ExtraSelection &s, int position) {
+                                             return s.cursor.selectionEnd() < position;
+                                         });
+            for (; from != layer.cend() && from->cursor.selectionStart() <= last; ++from)
+                merged.append(*from);
+            continue;
+        }
+        for (const QTextEdit::ExtraSelection &selection : layer) {
+            if (visible(selection))
+                merged.append(selection);
+        }
+    }
+    setExtraSelections(merged);
+}
+
+void CodeEditor::_highlight_current_line()
+{
+    QTextEdit::ExtraSelection line;
+    line.format.setBackground(QColor(QStringLiteral("#2a2d2e")));
+    line.format.setProperty(QTextFormat::FullWidthSelection, true);
+    line.cursor = textCursor();
+    line.cursor.clearSelection();
+    set_highlights(HighlightLayer::CurrentLine, {line});
+    _line_number_area->update();
+}
+
+void CodeEditor::_update_issue_layer()
+{
+    _underlines.clear();
+    const auto add_spans = [&](const IssueSpans &spans, bool syntax) {
+        for (const IssueSpan &span : spans) {
+            if (span.line < 1)
+                continue;
+            if (syntax) {
+                // The parser's columns count from 1; a span without an end covers one character.
+                const int start = std::max(0, span.start - 1);
+                _underlines.push_back({span.line, start, span.end ? std::max(start + 1, *span.end - 1) : -1,
+                                       int(_underlines.size())});
+            } else {
+                _underlines.push_back({span.line, span.start, span.end.value_or(span.start), int(_underlines.size())});
+            }
+        }
+    };
+    add_spans(_issues.syntax_errors, true);
+    add_spans(_issues.keyword_errors, false);
+    add_spans(_issues.name_errors, false);
+    std::stable_sort(_underlines.begin(), _underlines.end(),
+                     [](const Underline &a, const Underline &b) { return a.line < b.line; });
+    _merge_highlights();
+    _line_number_area->update();
+}
+
+std::vector<CodeEditor::Underline>::const_iterator CodeEditor::_first_underline_from(int line) const
+{
+    return std::lower_bound(_underlines.cbegin(), _underlines.cend(), line,
+                            [](const Underline &u, int n) { return u.line < n; });
+}
+
+QList<QTextEdit::ExtraSelection> CodeEditor::_underlines_on(int first, int last) const
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    const auto from = _first_underline_from(first);
+    const auto to = std::upper_bound(from, _underlines.cend(), last,
+                                     [](int line, const Underline &u) { return line < u.line; });
+    if (from == to)
+        return selections;
+    // Painted in the lists' order, as the lists give them.
+    std::vector<Underline> shown(from, to);
+    std::sort(shown.begin(), shown.end(), [](const Underline &a, const Underline &b) { return a.order < b.order; });
+    QTextEdit::ExtraSelection underline;
+    underline.format.setUnderlineColor(QColor(ISSUE_COLOUR));
+    underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    const int end_of_text = document()->characterCount() - 1;
+    for (const Underline &u : shown) {
+        const QTextBlock block = document()->findBlockByNumber(u.line - 1);
+        if (!block.isValid())
+            continue;
+        const int end = u.end >= 0 ? u.end : std::min(u.start + 1, block.length() - 1);
+        underline.cursor = QTextCursor(block);
+        underline.cursor.setPosition(std::clamp(block.position() + u.start, 0, end_of_text));
+        underline.cursor.setPosition(std::clamp(block.position() + end, 0, end_of_text), QTextCursor::KeepAnchor);
+        selections.append(underline);
+    }
+    return selections;
+}
+
+void CodeEditor::zoom_in()
+{
+    _zoom_by(1);
+}
+
+void CodeEditor::zoom_out()
+{
+    _zoom_by(-1);
+}
+
+int CodeEditor::zoom_step() const
+{
+    const int current = font().pointSize() > 0 ? font().pointSize() : DEFAULT_POINT_SIZE;
+    return current - DEFAULT_POINT_SIZE;
+}
+
+void CodeEditor::set_zoom_step(int step)
+{
+    ensurePolished();
+    const int wanted = std::clamp(step, MIN_POINT_SIZE - DEFAULT_POINT_SIZE, MAX_POINT_SIZE - DEFAULT_POINT_SIZE);
+    // The default step leaves the theme's own font size alone.
+    if (wanted != zoom_step())
+        _zoom_by(wanted - zoom_step());
+}
+
+void CodeEditor::reset_zoom()
+{
+    // The font first, then no sheet of its own: the polish that follows puts the theme's size on
+    // the construction font, which is what the editor showed before its first zoom step.
+    QFont f = font();
+    f.setPointSize(DEFAULT_POINT_SIZE);
+    setFont(f);
+    setStyleSheet(QString());
+    ensurePolished();
+    _line_number_area->setFont(font());
+    _update_line_number_area_width(0);
+}
+
+void CodeEditor::_zoom_by(int delta)
+{
+    // Polish first: before that the font still holds the construction size that the theme will
+    // replace, and a style sheet set on an unpolished widget is only applied at its first polish.
+    ensurePolished();
+    QFont f = font();
+    const int current = f.pointSize() > 0 ? f.pointSize() : DEFAULT_POINT_SIZE;
+    const int size = std::clamp(current + delta, MIN_POINT_SIZE, MAX_POINT_SIZE);
+    f.setPointSize(size);
+    // The application style sheet's font-size would win over setFont at the next polish;
+    // the editor's own sheet outranks it, so every zoom step really changes the rendered text.
+    setStyleSheet(QStringLiteral("QPlainTextEdit { font-size: %1pt; }").arg(size));
+    setFont(f);
+    _line_number_area->setFont(f);
+    _update_line_number_area_width(0);
+}
+
+} // namespace ostrel

@@ -1,0 +1,472 @@
+// Python-aware editing keys of CodeEditor and its context menu. keyPressEvent offers each key to
+// a fixed sequence of tests; the first that handles it ends the handling.
+#include "ui/editor/editor.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace ostrel {
+
+namespace {
+
+constexpr int INDENT_WIDTH = 4;
+const QString INDENT = QStringLiteral("    ");
+
+bool is_blank(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+QString leading_white_space(const QString &text)
+{
+    int n = 0;
+    while (n < text.size() && text.at(n).isSpace())
+        ++n;
+    return text.left(n);
+}
+
+int leading_spaces(const QString &text, int at_most)
+{
+    int n = 0;
+    while (n < text.size() && n < at_most && text.at(n) == QLatin1Char(' '))
+        ++n;
+    return n;
+}
+
+bool has_command_modifier(const QKeyEvent *event)
+{
+    return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool is_return(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool is_tab(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
+QChar partner_of(QChar opening)
+{
+    switch (opening.unicode()) {
+    case '(': return QLatin1Char(')');
+    case '[': return QLatin1Char(']');
+    case '{': return QLatin1Char('}');
+    case '\'': return QLatin1Char('\'');
+    case '"': return QLatin1Char('"');
+    default: return {};
+    }
+}
+
+bool is_closing(QChar c)
+{
+    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}') || c == QLatin1Char('\'')
+           || c == QLatin1Char('"');
+}
+
+bool is_quote(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QLatin1Char('"');
+}
+
+bool is_word_char(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// An opening character gets its partner only before white space, the line end, a closing
+// bracket or one of ",:;": typed before a word it is meant to enclose that word.
+bool pairs_before(const QString &line, int column)
+{
+    if (column >= line.size())
+        return true;
+    const QChar next = line.at(column);
+    return next.isSpace() || QStringLiteral(")]},:;").contains(next);
+}
+
+// True when column lies inside a string literal that opens earlier on the line (a comment
+// ends the scan). Triple quotes and backslash escapes are followed; prefixes need no care.
+bool inside_string(const QString &line, int column)
+{
+    QString quote; // the delimiter of the open string, empty outside
+    for (int i = 0; i < column && i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quote.isEmpty()) {
+            if (c == QLatin1Char('#'))
+                return false;
+            if (is_quote(c)) {
+                const QString triple(3, c);
+                quote = line.mid(i, 3) == triple ? triple : QString(c);
+                i += int(quote.size()) - 1;
+            }
+        } else if (c == QLatin1Char('\\')) {
+            ++i;
+        } else if (line.mid(i, quote.size()) == quote) {
+            i += int(quote.size()) - 1;
+            quote.clear();
+        }
+    }
+    return !quote.isEmpty();
+}
+
+// The first and last block numbers a line command works on: the lines of the selection, without
+// the line where the selection ends when it ends at that line's very start.
+std::pair<int, int> selected_lines(const QTextCursor &cursor)
+{
+    const QTextDocument *doc = cursor.document();
+    const QTextBlock first = doc->findBlock(cursor.selectionStart());
+    QTextBlock last = doc->findBlock(cursor.selectionEnd());
+    if (cursor.hasSelection() && last != first && cursor.selectionEnd() == last.position())
+        last = last.previous();
+    return {first.blockNumber(), last.blockNumber()};
+}
+
+} // namespace
+
+void CodeEditor::keyPressEvent(QKeyEvent *event)
+{
+    // An edit lands in the whole text, never between two slices of one still loading.
+    if (_loading && !_key_only_moves(event))
+        finish_loading();
+    using KeyTest = bool (CodeEditor::*)(QKeyEvent *);
+    static constexpr KeyTest TESTS[] = {
+        &CodeEditor::_key_multi_cursor,    &CodeEditor::_key_accept_completion, &CodeEditor::_handle_auto_pairs,
+        &CodeEditor::_key_auto_indent,     &CodeEditor::_key_backspace,         &CodeEditor::_key_take_word,
+        &CodeEditor::_key_indentation,     &CodeEditor::_key_zoom,              &CodeEditor::_key_toggle_comment,
+        &CodeEditor::_key_complete,        &CodeEditor::_key_module_attributes, &CodeEditor::_key_down_on_last_line,
+    };
+    for (KeyTest test : TESTS) {
+        if ((this->*test)(event))
+            return;
+    }
+    const QString text = event->text();
+    QPlainTextEdit::keyPressEvent(event);
+    _complete_after_typing(text);
+}
+
+bool CodeEditor::_key_multi_cursor(QKeyEvent *event)
+{
+    return _multi_cursor_active && _handle_multi_cursor_input(event);
+}
+
+bool CodeEditor::_key_accept_completion(QKeyEvent *event)
+{
+    return is_tab(event) && !(event->modifiers() & Qt::ShiftModifier) && _accept_completion();
+}
+
+bool CodeEditor::_key_auto_indent(QKeyEvent *event)
+{
+    if (!is_return(event))
+        return false;
+    _handle_auto_indent();
+    return true;
+}
+
+bool CodeEditor::_key_backspace(QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Backspace && _handle_backspace();
+}
+
+bool CodeEditor::_key_take_word(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (event->key() != Qt::Key_D || !(mods & Qt::ControlModifier) || !(mods & Qt::ShiftModifier))
+        return false;
+    syntax_highlight_change();
+    return true;
+}
+
+bool CodeEditor::_key_indentation(QKeyEvent *event)
+{
+    if (!is_tab(event))
+        return false;
+    _indent_or_dedent(event->modifiers() & Qt::ShiftModifier);
+    return true;
+}
+
+bool CodeEditor::_key_zoom(QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return false;
+    const int key = event->key();
+    if ((key == Qt::Key_Plus || key == Qt::Key_Equal)
+        && ((event->modifiers() & Qt::ShiftModifier) || event->text() == QLatin1String("+"))) {
+        zoom_in();
+        return true;
+    }
+    if (key == Qt::Key_Minus) {
+        zoom_out();
+        return true;
+    }
+    return false;
+}
+
+bool CodeEditor::_key_toggle_comment(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Slash || !(event->modifiers() & Qt::ControlModifier))
+        return false;
+    toggle_comment();
+    return true;
+}
+
+bool CodeEditor::_key_complete(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || !(event->modifiers() & Qt::ControlModifier))
+        return false;
+    const QString module = _module_before_word();
+    if (module.isEmpty())
+        _offer_ranked_list();
+    else
+        _offer_module_attributes(module);
+    _completer->setCompletionPrefix(_word_under_cursor());
+    _show_completion();
+    return true;
+}
+
+bool CodeEditor::_key_module_attributes(QKeyEvent *event)
+{
+    if (event->text() != QLatin1String("."))
+        return false;
+    QPlainTextEdit::keyPressEvent(event);
+    _trigger_module_attributes();
+    return true;
+}
+
+bool CodeEditor::_key_down_on_last_line(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Down)
+        return false;
+    QTextCursor cursor = textCursor();
+    if (cursor.blockNumber() != document()->blockCount() - 1)
+        return false;
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    setTextCursor(cursor);
+    return true;
+}
+
+bool CodeEditor::_handle_auto_pairs(QKeyEvent *event)
+{
+    if (has_command_modifier(event))
+        return false;
+    QTextCursor cursor = textCursor();
+    const QTextDocument *doc = document();
+    const int pos = cursor.position();
+
+    if (event->key() == Qt::Key_Backspace) {
+        if (cursor.hasSelection() || pos == 0)
+            return false;
+        const QChar before = doc->characterAt(pos - 1);
+        const QChar partner = partner_of(before);
+        if (partner.isNull() || doc->characterAt(pos) != partner)
+            return false;
+        cursor.setPosition(pos - 1);
+        cursor.setPosition(pos + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        setTextCursor(cursor);
+        return true;
+    }
+
+    const QString text = event->text();
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.at(0);
+    if (is_closing(c) && !cursor.hasSelection() && doc->characterAt(pos) == c) {
+        cursor.movePosition(QTextCursor::Right);
+        setTextCursor(cursor);
+        return true;
+    }
+    const QChar partner = partner_of(c);
+    if (partner.isNull())
+        return false;
+    if (cursor.hasSelection()) {
+        const QString selected = cursor.selectedText();
+        const int start = cursor.selectionStart();
+        cursor.insertText(c + selected + partner);
+        cursor.setPosition(start + 1);
+        cursor.setPosition(start + 1 + int(selected.size()), QTextCursor::KeepAnchor);
+    } else {
+        // Not paired: the key goes in as one character through the ordinary handling.
+        const QString line = cursor.block().text();
+        const int column = cursor.positionInBlock();
+        if (!pairs_before(line, column))
+            return false;
+        if (is_quote(c) && ((column > 0 && is_word_char(line.at(column - 1))) || inside_string(line, column)))
+            return false;
+        cursor.insertText(QString(c) + partner);
+        cursor.movePosition(QTextCursor::Left);
+    }
+    setTextCursor(cursor);
+    return true;
+}
+
+bool CodeEditor::_handle_backspace()
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        return false;
+    const int column = cursor.positionInBlock();
+    if (column == 0)
+        return false;
+    const QString before = cursor.block().text().left(column);
+    if (!is_blank(before))
+        return false;
+    const int amount = column % INDENT_WIDTH == 0 ? INDENT_WIDTH : column % INDENT_WIDTH;
+    int spaces = 0;
+    while (spaces < before.size() && before.at(before.size() - 1 - spaces) == QLatin1Char(' '))
+        ++spaces;
+    if (spaces == 0)
+        return false;
+    cursor.beginEditBlock();
+    for (int i = std::min(amount, spaces); i > 0; --i)
+        cursor.deletePreviousChar();
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    return true;
+}
+
+void CodeEditor::_handle_auto_indent()
+{
+    QTextCursor cursor = textCursor();
+    const QTextDocument *doc = document();
+    const QTextBlock start_block = doc->findBlock(cursor.selectionStart());
+    const QTextBlock end_block = doc->findBlock(cursor.selectionEnd());
+    const QString before = start_block.text().left(cursor.selectionStart() - start_block.position());
+    const QString after = end_block.text().mid(cursor.selectionEnd() - end_block.position());
+
+    QString indent;
+    if (is_blank(before) && !is_blank(after)) {
+        // Only indentation stands before the cursor: the line moves down unchanged and the
+        // new line above it keeps that indentation, so a definition is never pushed deeper.
+        indent = before;
+    } else {
+        QTextBlock base = cursor.block();
+        if (is_blank(base.text())) {
+            do
+                base = base.previous();
+            while (base.isValid() && is_blank(base.text()));
+        }
+        const QString base_text = base.isValid() ? base.text() : QString();
+        indent = leading_white_space(base_text);
+        QString trimmed = base_text;
+        while (!trimmed.isEmpty() && trimmed.back().isSpace())
+            trimmed.chop(1);
+        if (trimmed.endsWith(QLatin1Char(':')))
+            indent += INDENT;
+    }
+    cursor.insertText(QLatin1Char('\n') + indent);
+    setTextCursor(cursor);
+}
+
+void CodeEditor::_indent_or_dedent(bool dedent)
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        const auto [first, last] = selected_lines(cursor);
+        QTextCursor edit(document());
+        edit.beginEditBlock();
+        for (int n = first; n <= last; ++n) {
+            const QTextBlock block = document()->findBlockByNumber(n);
+            edit.setPosition(block.position());
+            if (dedent) {
+                edit.setPosition(block.position() + leading_spaces(block.text(), INDENT_WIDTH),
+                                 QTextCursor::KeepAnchor);
+                edit.removeSelectedText();
+            } else {
+                edit.insertText(INDENT);
+            }
+        }
+        edit.endEditBlock();
+        return;
+    }
+    if (dedent) {
+        const QTextBlock block = cursor.block();
+        const int count = leading_spaces(block.text(), INDENT_WIDTH);
+        if (count == 0)
+            return;
+        QTextCursor edit(document());
+        edit.setPosition(block.position());
+        edit.setPosition(block.position() + count, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+        return;
+    }
+    cursor.insertText(QString(INDENT_WIDTH - cursor.positionInBlock() % INDENT_WIDTH, QLatin1Char(' ')));
+    setTextCursor(cursor);
+}
+
+void CodeEditor::toggle_comment()
+{
+    QTextCursor cursor = textCursor();
+    const auto [first, last] = selected_lines(cursor);
+    QTextDocument *doc = document();
+
+    bool any_text = false;
+    bool all_commented = true;
+    for (int n = first; n <= last; ++n) {
+        const QString text = doc->findBlockByNumber(n).text();
+        if (is_blank(text))
+            continue;
+        any_text = true;
+        if (!text.mid(leading_white_space(text).size()).startsWith(QLatin1Char('#')))
+            all_commented = false;
+    }
+    const bool uncomment = any_text && all_commented;
+
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    for (int n = first; n <= last; ++n) {
+        const QTextBlock block = doc->findBlockByNumber(n);
+        const QString text = block.text();
+        if (is_blank(text))
+            continue;
+        const int indent = int(leading_white_space(text).size());
+        edit.setPosition(block.position() + indent);
+        if (uncomment) {
+            const int length = text.mid(indent + 1, 1) == QLatin1String(" ") ? 2 : 1;
+            edit.setPosition(block.position() + indent + length, QTextCursor::KeepAnchor);
+            edit.removeSelectedText();
+        } else {
+            edit.insertText(QStringLiteral("# "));
+        }
+    }
+    edit.endEditBlock();
+
+    const QTextBlock first_block = doc->findBlockByNumber(first);
+    const QTextBlock last_block = doc->findBlockByNumber(last);
+    cursor.setPosition(first_block.position());
+    cursor.setPosition(last_block.position() + last_block.length() - 1, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QMenu *CodeEditor::_build_context_menu()
+{
+    // Its commands act on the whole text, never on the part of a big one loaded so far.
+    finish_loading();
+    auto *menu = new QMenu(this);
+    menu->addAction(QStringLiteral("Undo"), this, &QPlainTextEdit::undo);
+    menu->addAction(QStringLiteral("Redo"), this, &QPlainTextEdit::redo);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Cut"), this, &QPlainTextEdit::cut);
+    menu->addAction(QStringLiteral("Copy"), this, &QPlainTextEdit::copy);
+    menu->addAction(QStringLiteral("Paste"), this, &QPlainTextEdit::paste);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Select All"), this, &QPlainTextEdit::selectAll);
+    menu->addAction(QStringLiteral("Find"), this, &CodeEditor::find_requested);
+    return menu;
+}
+
+void CodeEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = _build_context_menu();
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+} // namespace ostrel

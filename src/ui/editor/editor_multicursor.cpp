@@ -1,0 +1,209 @@
+// Multi-occurrence editing of CodeEditor: retype every occurrence of a word at once.
+#include "ui/editor/editor.h"
+
+#include "core/python/tokenizer.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace ostrel {
+
+namespace {
+
+bool is_identifier_char(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+bool is_identifier(const QString &word)
+{
+    return !word.isEmpty() && !word.front().isDigit() && std::all_of(word.begin(), word.end(), is_identifier_char);
+}
+
+// Start positions of the occurrences of word in text, in document order. An identifier's
+// occurrences are the name tokens equal to it (case-sensitive; strings and comments hold none,
+// the fields of an f-string do). Any other text occurs where it matches exactly and does not
+// sit inside a longer identifier.
+QList<int> find_occurrences(const QString &text, const QString &word)
+{
+    QList<int> starts;
+    if (word.isEmpty())
+        return starts;
+    if (is_identifier(word)) {
+        const TokenizeResult tokens = tokenize_python(text);
+        for (const Token &token : tokens.tokens) {
+            if (token.type == TokenType::NAME && tokens.text(token) == word)
+                starts.append(token.offset);
+        }
+        return starts;
+    }
+    const bool joins_before = is_identifier_char(word.front());
+    const bool joins_after = is_identifier_char(word.back());
+    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+        const qsizetype end = at + word.size();
+        if (joins_before && at > 0 && is_identifier_char(text.at(at - 1)))
+            continue;
+        if (joins_after && end < text.size() && is_identifier_char(text.at(end)))
+            continue;
+        starts.append(int(at));
+        at = end - 1; // matches never overlap
+    }
+    return starts;
+}
+
+// Keys that type nothing visible: no text, or a control character such as the "\x1b" that
+// Escape carries or the "\x7f" of Delete on X11.
+bool types_nothing(const QString &text)
+{
+    return text.isEmpty() || std::any_of(text.begin(), text.end(), [](QChar c) {
+               return c.category() == QChar::Other_Control;
+           });
+}
+
+} // namespace
+
+void CodeEditor::syntax_highlight_change()
+{
+    // Without a selection, the word is the completion's word under the cursor: right before a
+    // ")" or ":" that is the word ending at the cursor, never the punctuation itself.
+    const QTextCursor cursor = textCursor();
+    const QString word = cursor.hasSelection() ? cursor.selectedText() : _word_under_cursor();
+    if (word.isEmpty())
+        return;
+
+    _multi_cursor_word = word;
+    _multi_cursor_replacement.clear();
+    _multi_cursor_original_length = int(word.size());
+    // A selection over a line break holds a paragraph separator, which no line holds: it has no
+    // occurrences, and typing changes nothing until the mode ends.
+    _multi_cursor_starts = word.contains(QChar::ParagraphSeparator) ? QList<int>() : find_occurrences(raw_text(), word);
+    _multi_cursor_active = true;
+    emit occurrence_status_changed(QStringLiteral("Editing %1 occurrences of '%2' (Esc to finish)")
+                                       .arg(_multi_cursor_starts.size())
+                                       .arg(word));
+
+    // The recorded positions hold only while the mode alone edits the text; any other edit ends it.
+    if (!_multi_cursor_watch)
+        _multi_cursor_watch = connect(document(), &QTextDocument::contentsChange, this, &CodeEditor::_on_document_edit);
+    _highlight_multi_cursor_occurrences();
+}
+
+bool CodeEditor::_handle_multi_cursor_input(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Escape && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        _end_multi_cursor();
+        return true;
+    }
+    const bool backspace = key == Qt::Key_Backspace;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;
+    if (!backspace && types_nothing(event->text()))
+        return false;
+
+    const QString previous = _multi_cursor_replacement;
+    const QString replacement = backspace ? previous.left(std::max<qsizetype>(0, previous.size() - 1))
+                                          : previous + event->text();
+    const int current_length = int(previous.isEmpty() ? _multi_cursor_original_length : previous.size());
+    const int delta = previous.isEmpty() ? 0 : int(previous.size()) - _multi_cursor_original_length;
+
+    {
+        _multi_cursor_editing = true;
+        const auto done = qScopeGuard([this] { _multi_cursor_editing = false; });
+        QTextCursor edit(document());
+        edit.beginEditBlock();
+        // From the last occurrence to the first, so the earlier starts stay valid.
+        for (qsizetype i = _multi_cursor_starts.size() - 1; i >= 0; --i) {
+            const int start = _multi_cursor_starts.at(i) + int(i) * delta;
+            edit.setPosition(start);
+            edit.setPosition(start + current_length, QTextCursor::KeepAnchor);
+            edit.insertText(replacement);
+        }
+        edit.endEditBlock();
+    }
+    _multi_cursor_replacement = replacement;
+
+    if (replacement.isEmpty()) {
+        _end_multi_cursor();
+    } else {
+        _highlight_multi_cursor_occurrences();
+    }
+    return true;
+}
+
+void CodeEditor::_highlight_multi_cursor_occurrences()
+{
+    QTextCharFormat format;
+    format.setBackground(QColor(QStringLiteral("#4C5BFF")));
+    format.setForeground(Qt::white);
+    const int length = int(_multi_cursor_replacement.isEmpty() ? _multi_cursor_original_length
+                                                               : _multi_cursor_replacement.size());
+    const int delta = _multi_cursor_replacement.isEmpty() ? 0 : length - _multi_cursor_original_length;
+    QList<QTextEdit::ExtraSelection> selections;
+    for (qsizetype i = 0; i < _multi_cursor_starts.size(); ++i) {
+        QTextCursor occurrence(document());
+        occurrence.setPosition(_multi_cursor_starts.at(i) + int(i) * delta);
+        occurrence.setPosition(_multi_cursor_starts.at(i) + int(i) * delta + length, QTextCursor::KeepAnchor);
+        selections.append({occurrence, format});
+    }
+    set_highlights(HighlightLayer::Occurrences, selections);
+}
+
+void CodeEditor::_end_multi_cursor()
+{
+    if (!_multi_cursor_active)
+        return;
+    _multi_cursor_active = false;
+    disconnect(_multi_cursor_watch);
+    _multi_cursor_watch = {};
+    clear_highlights(HighlightLayer::Occurrences);
+    emit occurrence_status_changed(QString());
+}
+
+void CodeEditor::_on_document_edit(int, int removed, int added)
+{
+    if (_multi_cursor_editing || !_multi_cursor_active || (removed == 0 && added == 0))
+        return;
+    _end_multi_cursor();
+}
+
+void CodeEditor::_on_caret_moved()
+{
+    if (!_multi_cursor_active || _multi_cursor_editing)
+        return;
+    const int caret = textCursor().position();
+    const int length = int(_multi_cursor_replacement.isEmpty() ? _multi_cursor_original_length
+                                                               : _multi_cursor_replacement.size());
+    const int delta = _multi_cursor_replacement.isEmpty() ? 0 : length - _multi_cursor_original_length;
+    for (qsizetype i = 0; i < _multi_cursor_starts.size(); ++i) {
+        const int start = _multi_cursor_starts.at(i) + int(i) * delta;
+        if (caret >= start && caret <= start + length)
+            return;
+    }
+    // With no occurrence at all (a selection over a line break) only keys end the mode.
+    if (!_multi_cursor_starts.isEmpty())
+        _end_multi_cursor();
+}
+
+void CodeEditor::mousePressEvent(QMouseEvent *event)
+{
+    _end_multi_cursor();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void CodeEditor::focusOutEvent(QFocusEvent *event)
+{
+    // A popup (the completion list, a menu) takes the focus only for a moment.
+    if (event->reason() != Qt::PopupFocusReason)
+        _end_multi_cursor();
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+} // namespace ostrel

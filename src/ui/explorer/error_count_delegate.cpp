@@ -1,0 +1,32 @@
+#include "ui/explorer/error_count_delegate.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <utility>
+
+namespace ostrel {
+
+ErrorCountDelegate::ErrorCountDelegate(CountLookup count_of, QObject *parent)
+    : QStyledItemDelegate(parent), _count_of(std::move(count_of))
+{
+}
+
+void ErrorCountDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+
+    const int count = _count_of ? _count_of(index) : 0;
+    if (count <= 0)
+        return;
+
+    painter->save();
+    // 20 x 18 box, 6 pixels in from the row's inclusive right edge, centred on the row.
+    const QRect box(option.rect.right() - 20 - 6, option.rect.center().y() - 9, 20, 18);
+    painter->setFont(option.font);
+    painter->setPen(QColor(QString::fromLatin1(ERROR_COUNT_COLOR)));
+    painter->drawText(box, Qt::AlignCenter, QString::number(count));
+    painter->restore();
+}
+
+} // namespace ostrel

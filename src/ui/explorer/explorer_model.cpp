@@ -1,0 +1,239 @@
+#include "ui/explorer/explorer_model.h"
+
+#include "core/files/file_operations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QTimer>
+
+#include <algorithm>
+
+#if !defined(Q_OS_WIN)
+#  include <sys/stat.h>
+#endif
+
+namespace ostrel {
+
+ExplorerModel::ExplorerModel(QFileSystemModel *files, QObject *parent) : QIdentityProxyModel(parent), _files(files)
+{
+    setSourceModel(files);
+    connect(files, &QFileSystemModel::directoryLoaded, this, [this](const QString &folder) {
+        if (listed(folder))
+            rescan(folder);
+    });
+}
+
+bool ExplorerModel::listed(const QString &folder) const
+{
+    if (_root.isEmpty() || folder.isEmpty())
+        return false;
+    const QString root = _root.endsWith(QLatin1Char('/')) ? _root.chopped(1) : _root;
+    return folder == root || folder.startsWith(root + QLatin1Char('/')) || (root.isEmpty() && folder.startsWith('/'));
+}
+
+void ExplorerModel::set_listed_root(const QString &root)
+{
+    _root = QDir::cleanPath(root);
+    if (root.isEmpty())
+        _root.clear();
+    // Folders outside the new root lose their rows; those inside are read again when asked.
+    const QStringList folders = _folders.keys();
+    for (const QString &folder : folders) {
+        if (!listed(folder))
+            rescan(folder);
+        else
+            _folders[folder].scanned = false;
+    }
+    if (!_root.isEmpty())
+        rescan(_root);
+}
+
+const ExplorerModel::Entry *ExplorerModel::entry_of(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this || !_entries.contains(index.internalPointer()))
+        return nullptr;
+    return static_cast<const Entry *>(index.internalPointer());
+}
+
+QString ExplorerModel::folder_of(const QModelIndex &parent) const
+{
+    return parent.isValid() ? _files->filePath(mapToSource(parent)) : QString();
+}
+
+int ExplorerModel::source_rows(const QModelIndex &parent) const
+{
+    return _files->rowCount(mapToSource(parent));
+}
+
+QString ExplorerModel::file_path(const QModelIndex &index) const
+{
+    if (const Entry *entry = entry_of(index))
+        return entry->folder + QLatin1Char('/') + entry->name;
+    return _files->filePath(mapToSource(index));
+}
+
+QModelIndex ExplorerModel::index_of(const QString &path) const
+{
+    return mapFromSource(_files->index(path));
+}
+
+void ExplorerModel::rescan(const QString &folder)
+{
+    _pending.remove(folder);
+    const QList<QByteArray> names = listed(folder) ? undecodable_names(folder) : QList<QByteArray>();
+    const QModelIndex parent = folder.isEmpty() ? QModelIndex() : index_of(folder);
+    if (!parent.isValid() && names.isEmpty() && !_folders.contains(folder))
+        return;
+    Folder &state = _folders[folder];
+    state.scanned = true;
+    const int base = source_rows(parent);
+
+    // Rows whose name is gone go first, from the last one up; new names are added at the end.
+    for (int k = int(state.entries.size()) - 1; k >= 0; --k) {
+        if (names.contains(state.entries[size_t(k)]->raw))
+            continue;
+        beginRemoveRows(parent, base + k, base + k);
+        _entries.remove(state.entries[size_t(k)].get());
+        state.entries.erase(state.entries.begin() + k);
+        endRemoveRows();
+    }
+    for (const QByteArray &raw : names) {
+        const bool known = std::any_of(state.entries.begin(), state.entries.end(),
+                                       [&raw](const std::shared_ptr<Entry> &entry) { return entry->raw == raw; });
+        if (known || !parent.isValid())
+            continue;
+        auto entry = std::make_shared<Entry>();
+        entry->folder = folder;
+        entry->raw = raw;
+        entry->name = QFile::decodeName(raw);
+#if !defined(Q_OS_WIN)
+        struct stat st {};
+        const QByteArray path = QFile::encodeName(folder) + '/' + raw;
+        entry->is_folder = ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+#endif
+        const int row = base + int(state.entries.size());
+        beginInsertRows(parent, row, row);
+        _entries.insert(entry.get());
+        state.entries.push_back(std::move(entry));
+        endInsertRows();
+    }
+}
+
+QModelIndex ExplorerModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (row < 0 || column < 0 || entry_of(parent))
+        return {};
+    const int base = source_rows(parent);
+    if (row < base)
+        return QIdentityProxyModel::index(row, column, parent);
+    const auto found = _folders.constFind(folder_of(parent));
+    const int k = row - base;
+    if (found == _folders.constEnd() || k >= int(found->entries.size()) || column >= columnCount(parent))
+        return {};
+    return createIndex(row, column, found->entries[size_t(k)].get());
+}
+
+QModelIndex ExplorerModel::parent(const QModelIndex &child) const
+{
+    if (const Entry *entry = entry_of(child))
+        return index_of(entry->folder);
+    return QIdentityProxyModel::parent(child);
+}
+
+QModelIndex ExplorerModel::sibling(int row, int column, const QModelIndex &index) const
+{
+    return index.isValid() ? this->index(row, column, parent(index)) : QModelIndex();
+}
+
+int ExplorerModel::rowCount(const QModelIndex &parent) const
+{
+    if (entry_of(parent) || parent.column() > 0)
+        return 0;
+    const int base = source_rows(parent);
+    const QString folder = folder_of(parent);
+    const auto found = _folders.constFind(folder);
+    if ((found == _folders.constEnd() || !found->scanned) && listed(folder) && !_pending.contains(folder)) {
+        // Rows cannot change while a view counts them: the first reading comes right after.
+        _pending.insert(folder);
+        auto *self = const_cast<ExplorerModel *>(this);
+        QTimer::singleShot(0, self, [self, folder] {
+            if (self->_pending.contains(folder))
+                self->rescan(folder);
+        });
+    }
+    return base + (found == _folders.constEnd() ? 0 : int(found->entries.size()));
+}
+
+bool ExplorerModel::hasChildren(const QModelIndex &parent) const
+{
+    if (entry_of(parent))
+        return false;
+    if (QIdentityProxyModel::hasChildren(parent))
+        return true;
+    const auto found = _folders.constFind(folder_of(parent));
+    return found != _folders.constEnd() && !found->entries.empty();
+}
+
+QVariant ExplorerModel::data(const QModelIndex &index, int role) const
+{
+    const Entry *entry = entry_of(index);
+    if (!entry)
+        return QIdentityProxyModel::data(index, role);
+    if (index.column() != 0)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case QFileSystemModel::FileNameRole:
+        return entry->name;
+    case QFileSystemModel::FilePathRole:
+        return file_path(index);
+    case Qt::DecorationRole: {
+        const QAbstractFileIconProvider *icons = _files->iconProvider();
+        if (!icons)
+            return {};
+        return icons->icon(entry->is_folder ? QAbstractFileIconProvider::Folder : QAbstractFileIconProvider::File);
+    }
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags ExplorerModel::flags(const QModelIndex &index) const
+{
+    const Entry *entry = entry_of(index);
+    if (!entry)
+        return QIdentityProxyModel::flags(index);
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    // Greyed out like the model's own rows that its name filters leave out.
+    if (entry->is_folder || !_files->nameFilterDisables() || QDir::match(_files->nameFilters(), entry->name))
+        flags |= Qt::ItemIsEnabled;
+    return flags;
+}
+
+QModelIndex ExplorerModel::mapToSource(const QModelIndex &proxy_index) const
+{
+    if (entry_of(proxy_index))
+        return {};
+    return QIdentityProxyModel::mapToSource(proxy_index);
+}
+
+bool ExplorerModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !entry_of(parent) && QIdentityProxyModel::canFetchMore(parent);
+}
+
+void ExplorerModel::fetchMore(const QModelIndex &parent)
+{
+    if (!entry_of(parent))
+        QIdentityProxyModel::fetchMore(parent);
+}
+
+QModelIndex ExplorerModel::buddy(const QModelIndex &index) const
+{
+    return entry_of(index) ? index : QIdentityProxyModel::buddy(index);
+}
+
+} // namespace ostrel

@@ -1,0 +1,176 @@
+#include "ui/run/run_session.h"
+
+#include "core/run/output_rules.h"
+#include "core/run/runner.h"
+#include "core/run/traceback_links.h"
+#include "ui/run/inline_output.h"
+
+#include <QColor>
+
+namespace ostrel {
+
+namespace {
+
+const QColor REPORT_COLOR(QStringLiteral("#ff6b6b"));
+// The output kept for finding the traceback a run ends with: far more than any traceback's
+// last frames, and the search runs once per run.
+constexpr qsizetype OUTPUT_TAIL_CHARS = 256 * 1024;
+
+} // namespace
+
+RunSession::RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *parent)
+    : QObject(parent), _runner(runner), _view(view)
+{
+    connect(_runner, &PythonRunner::output_ready, this, &RunSession::_append_output);
+    connect(_runner, &PythonRunner::finished, this, &RunSession::_on_finished);
+    connect(_runner, &PythonRunner::start_failed, this, &RunSession::_on_start_failed);
+    connect(_view, &InlineInputOutput::input_submitted, this, &RunSession::_send_input);
+    // Ctrl+C without a selection, as in a console (Python prints its KeyboardInterrupt).
+    connect(_view, &InlineInputOutput::interrupt_requested, _runner, &PythonRunner::interrupt);
+    _view->set_traceback_links(true);
+    connect(_view, &InlineInputOutput::traceback_link_clicked, this, &RunSession::traceback_link_clicked);
+}
+
+bool RunSession::is_running() const
+{
+    return _runner->is_running();
+}
+
+void RunSession::start(const QString &path, const QString &folder, const QStringList &issues)
+{
+    _start(path, folder, issues, {});
+}
+
+void RunSession::start_debug(const QString &path, const QString &folder, const QStringList &issues,
+                             const QStringList &interpreter_arguments)
+{
+    _start(path, folder, issues, interpreter_arguments);
+}
+
+void RunSession::flush_output()
+{
+    _runner->read_pending_output();
+}
+
+void RunSession::_start(const QString &path, const QString &folder, const QStringList &issues,
+                        const QStringList &interpreter_arguments)
+{
+    if (_runner->is_running()) {
+        // The old program ends (its stop and finish lines go with the view's old text) before
+        // the new one starts.
+        stop();
+        _runner->wait_for_end(2000);
+    }
+    _line_tail.clear();
+    _active_prompt.clear();
+    _output_tail.clear();
+    _folder = folder;
+    _view->suspend_input();
+    _view->clear();
+
+    if (!issues.isEmpty()) {
+        const int count = int(issues.size());
+        _append_report(QStringLiteral("Code Issues  (%1 %2)\n")
+                           .arg(count)
+                           .arg(count == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
+        _append_report(QStringLiteral("Project Path: %1\n\n").arg(folder));
+        for (const QString &message : issues)
+            _append_report(QStringLiteral("\u2022 %1\n").arg(message));
+        emit running_changed(false);
+        emit status_changed(QStringLiteral("status: ready"));
+        return;
+    }
+
+    if (interpreter_arguments.isEmpty()) {
+        _append_output(QStringLiteral("Running at %1\n").arg(path));
+        _runner->run_file(path, folder);
+    } else {
+        _append_output(QStringLiteral("Debugging at %1\n").arg(path));
+        _runner->run_with_arguments(interpreter_arguments, folder);
+    }
+    if (!_runner->is_running())
+        return; // the start failed at once and has been reported
+    _view->set_interrupt_enabled(true);
+    emit running_changed(true);
+    emit status_changed(QStringLiteral("status: running"));
+    // An answer area waits after the output for the whole run, with the keyboard, so that what
+    // the user types goes to the program whether or not it prints a recognisable prompt.
+    _view->start_input(true);
+}
+
+void RunSession::stop()
+{
+    if (!_runner->is_running())
+        return;
+    _view->stop_input();
+    _active_prompt.clear();
+    _runner->stop();
+    _append_output(QStringLiteral("\n\nCode stop running successfully."));
+    emit status_changed(QStringLiteral("Killed"));
+}
+
+void RunSession::_send_input(const QString &text)
+{
+    if (!_runner->is_running())
+        return;
+    _view->stop_input();
+    _active_prompt.clear();
+    _runner->write_input(text + u'\n');
+    _view->start_input(_view->hasFocus());
+}
+
+void RunSession::_append_output(const QString &text)
+{
+    _view->append_output(text, QColor(output_color(text)));
+    _line_tail = next_line_tail(_line_tail, text);
+    _output_tail += text;
+    if (_output_tail.size() > 2 * OUTPUT_TAIL_CHARS)
+        _output_tail.remove(0, _output_tail.size() - OUTPUT_TAIL_CHARS);
+    if (text.isEmpty() || !_runner->is_running())
+        return;
+    const QString prompt = prompt_in_tail(_line_tail);
+    if (prompt.isEmpty() || prompt == _active_prompt)
+        return;
+    _active_prompt = prompt;
+    // The area is already open after the output (unless the run is being stopped); a prompt is
+    // what moves the keyboard back to it.
+    if (_view->input_open()) {
+        // First, so that a popup the window closes for it cannot hand the focus back.
+        emit prompt_shown(prompt);
+        _view->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void RunSession::_append_report(const QString &text)
+{
+    _view->append_output(text, REPORT_COLOR);
+}
+
+void RunSession::_on_finished(int exit_code)
+{
+    _active_prompt.clear();
+    _line_tail.clear();
+    _view->stop_input();
+    _view->set_interrupt_enabled(false);
+    const std::optional<TracebackLocation> frame =
+        exit_code != 0 ? last_traceback_frame(_output_tail) : std::nullopt;
+    _output_tail.clear();
+    _append_output(QStringLiteral("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
+    emit running_changed(false);
+    emit status_changed(QStringLiteral("status: ready"));
+    if (frame)
+        emit ended_in_traceback(frame->path, frame->line);
+}
+
+void RunSession::_on_start_failed(const QString &program, const QString &reason)
+{
+    _active_prompt.clear();
+    _line_tail.clear();
+    _view->suspend_input();
+    _view->append_output(QStringLiteral("Python could not be started (%1): %2\n").arg(program, reason),
+                         QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
+    emit running_changed(false);
+    emit status_changed(QStringLiteral("status: ready"));
+}
+
+} // namespace ostrel

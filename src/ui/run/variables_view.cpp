@@ -1,0 +1,165 @@
+#include "ui/run/variables_view.h"
+
+#include "core/run/debug_channel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace ostrel {
+
+namespace {
+
+const QColor CHANGED_BACKGROUND(QStringLiteral("#5a4a12"));
+
+QPushButton *command_button(const QString &text, const QString &tooltip, const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tooltip);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setEnabled(false);
+    button->setStyleSheet(QStringLiteral("QPushButton:disabled { color: #6a6a6a; }"));
+    return button;
+}
+
+} // namespace
+
+VariablesView::VariablesView(QWidget *parent) : QWidget(parent)
+{
+    // The tabs beside the editor may be narrow: the view then clips its row of buttons rather
+    // than widening the tabs at the explorer's expense.
+    setMinimumSize(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+
+    auto *buttons = new QHBoxLayout;
+    _header = new QLabel(this);
+    _header->setObjectName(QStringLiteral("debug_header"));
+    _header->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    buttons->addWidget(_header, 1);
+    _continue = command_button(QStringLiteral("Continue"), QStringLiteral("Continue (F5)"), "debug_continue_button", this);
+    _step_over = command_button(QStringLiteral("Step Over"), QStringLiteral("Step Over (F10)"), "debug_step_over_button", this);
+    _step_into = command_button(QStringLiteral("Step Into"), QStringLiteral("Step Into (F11)"), "debug_step_into_button", this);
+    _step_out = command_button(QStringLiteral("Step Out"), QStringLiteral("Step Out (Shift+F11)"), "debug_step_out_button", this);
+    _stop = command_button(QStringLiteral("Stop"), QStringLiteral("Stop (Ctrl+.)"), "debug_stop_button", this);
+    for (QPushButton *button : {_continue, _step_over, _step_into, _step_out, _stop})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    connect(_continue, &QPushButton::clicked, this, &VariablesView::continue_requested);
+    connect(_step_over, &QPushButton::clicked, this, &VariablesView::step_over_requested);
+    connect(_step_into, &QPushButton::clicked, this, &VariablesView::step_into_requested);
+    connect(_step_out, &QPushButton::clicked, this, &VariablesView::step_out_requested);
+    connect(_stop, &QPushButton::clicked, this, &VariablesView::stop_requested);
+
+    _call_stack = new QLabel(this);
+    _call_stack->setObjectName(QStringLiteral("call_stack_label"));
+    _call_stack->setTextFormat(Qt::PlainText);
+    _call_stack->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(_call_stack);
+
+    _exception = new QLabel(this);
+    _exception->setObjectName(QStringLiteral("exception_label"));
+    _exception->setTextFormat(Qt::PlainText);
+    _exception->setWordWrap(true);
+    _exception->setStyleSheet(QStringLiteral("color: #ff6b6b; font-weight: bold;"));
+    _exception->hide();
+    layout->addWidget(_exception);
+
+    _table = new QTableWidget(0, 3, this);
+    _table->setObjectName(QStringLiteral("variables_table"));
+    _table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Value")});
+    _table->verticalHeader()->hide();
+    _table->horizontalHeader()->setStretchLastSection(true);
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setWordWrap(false);
+    layout->addWidget(_table, 1);
+
+    show_idle();
+}
+
+void VariablesView::show_stop(const DebugStop &stop)
+{
+    _where = stop.reason == QLatin1String("exception")
+                 ? QStringLiteral("Stopped by an exception at line %1").arg(stop.line)
+                 : QStringLiteral("Paused at line %1").arg(stop.line);
+    _update_header();
+    _call_stack->setText(call_chain_text(stop));
+    if (stop.exception) {
+        _exception->setText(stop.exception->message.isEmpty()
+                                ? stop.exception->type
+                                : QStringLiteral("%1: %2").arg(stop.exception->type, stop.exception->message));
+        _exception->show();
+    } else {
+        _exception->clear();
+        _exception->hide();
+    }
+
+    // The rows are refilled in place, with updates held back, so a step costs one repaint.
+    _table->setUpdatesEnabled(false);
+    _table->setRowCount(int(stop.variables.size()));
+    for (int row = 0; row < stop.variables.size(); ++row) {
+        const DebugVariable &variable = stop.variables.at(row);
+        const QString name = variable.scope == DebugScope::Global ? variable.name + QStringLiteral("  (global)")
+                                                                  : variable.name;
+        const QString cells[3] = {name, variable.type, variable.value};
+        for (int column = 0; column < 3; ++column) {
+            QTableWidgetItem *item = _table->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                _table->setItem(row, column, item);
+            }
+            item->setText(cells[column]);
+            item->setToolTip(column == 2 ? variable.value : QString());
+            item->setData(Qt::BackgroundRole, variable.changed ? QVariant(CHANGED_BACKGROUND) : QVariant());
+        }
+    }
+    _table->setUpdatesEnabled(true);
+    _set_buttons(true, true);
+}
+
+void VariablesView::show_running()
+{
+    _where = QStringLiteral("Running");
+    _update_header();
+    _set_buttons(false, true);
+}
+
+void VariablesView::show_idle(const QString &message)
+{
+    _where = message.isEmpty() ? QStringLiteral("Not debugging (F5 debugs the current file)") : message;
+    _source_changed = false;
+    _update_header();
+    _call_stack->clear();
+    _exception->clear();
+    _exception->hide();
+    _table->setRowCount(0);
+    _set_buttons(false, false);
+}
+
+void VariablesView::set_source_changed(bool changed)
+{
+    if (_source_changed == changed)
+        return;
+    _source_changed = changed;
+    _update_header();
+}
+
+void VariablesView::_update_header()
+{
+    _header->setText(_source_changed ? _where + QStringLiteral("  (source changed)") : _where);
+}
+
+void VariablesView::_set_buttons(bool paused, bool active)
+{
+    for (QPushButton *button : {_continue, _step_over, _step_into, _step_out})
+        button->setEnabled(paused);
+    _stop->setEnabled(active);
+}
+
+} // namespace ostrel

@@ -1,0 +1,239 @@
+#pragma once
+// MainWindow: the program's only window. It builds the panels, wires their signals and keeps the
+// title, file label and error badge up to date; the document and project commands are its own.
+//   main_window.cpp            construction, widget tree, wiring, title, pages
+//   main_window_menus.cpp      menu bar, Edit routing, line-number setting
+//   main_window_documents.cpp  New/Open/Save/Save As, unsaved-changes prompt, close, autosave
+//   main_window_project.cpp    projects folder, New/Open/Close Folder, recent project
+//   main_window_run.cpp        running the current file, git push
+//   main_window_recovery.cpp   recovery offered back, the open file watched on disk, window state
+//   main_window_start.cpp      the welcome page, the path given on the command line
+// The panel layout is PanelLayout's (panel_layout.h), the update check UpdateCheck's
+// (update_check.h).
+#include "core/files/file_manager.h"
+#include "ui/window/keyboard_reference.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+#include <QTextCursor>
+
+#include <optional>
+
+class QAction;
+class QFileSystemWatcher;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class QWidget;
+
+namespace ostrel {
+
+class CodeEditor;
+class FileExplorer;
+class FindBar;
+class InlineInputOutput;
+class PanelLayout;
+class PythonRunner;
+class RunSession;
+class DebugSession;
+class VariablesView;
+class TerminalPanel;
+class UpdateCheck;
+
+inline constexpr const char *APP_NAME = "Ostrel";
+inline constexpr const char *SETTINGS_ORGANIZATION = "Ostrel";
+inline constexpr const wchar_t *APP_ID = L"io.github.ostrel_ide.Ostrel";
+// The recent-project file ".ostrel_recent.json" in the user's home folder.
+QString RECENT_PROJECT_FILE();
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // --- document commands (main_window_documents.cpp)
+    void new_file();
+    void open_file_dialog();
+    void open_file(const QString &path);
+    bool save_file();
+    bool save_file_as();
+    // The file the editor's text belongs to; none for an untitled text.
+    const std::optional<QString> &current_file_path() const { return _current_file_path; }
+    // The New File entry made a file name: blank gives "untitled.py", ".py" is appended when missing.
+    static QString clean_new_file_name(const QString &entry);
+
+    // --- project commands (main_window_project.cpp)
+    void new_folder();
+    void open_folder_dialog();
+    // Makes folder (tilde expanded, links resolved) the project, as Open Folder does once it is chosen.
+    void open_folder(const QString &folder);
+    void close_project();
+    void load_recent_project();
+    // The open project folder; none without a project.
+    const std::optional<QString> &current_folder() const { return _current_folder; }
+
+    // --- start (main_window_start.cpp)
+    // The PATH given on the command line, once the start-up restore is done: a folder becomes the
+    // project; a file opens, and its folder becomes the project unless the file lies in the
+    // restored one. A missing or unreadable path leaves the start as it was, with the reason in the
+    // status bar or a message box; nothing is created.
+    void open_path_from_command_line(const QString &path);
+
+    // --- run commands (main_window_run.cpp; the run itself is RunSession's)
+    void run_file();
+    void stop_running();
+    // Runs the current file under the debugger, checked and saved as for run_file.
+    void debug_file();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The first size: 1200x800, or maximised when the screen's free area is smaller.
+    void _fit_first_size();
+    void _build_widgets();
+    void _build_layout();
+    void _build_menu_and_shortcuts();
+    void _update_title();
+    void _show_welcome();
+    // The welcome page: its three commands, the line on running a file (main_window_start.cpp).
+    void _build_welcome_page();
+    // No project, no file and no text: what a first start (or one after Close Project) finds.
+    bool _nothing_restored() const;
+    // True when the existing path lies inside the open project folder (links resolved).
+    bool _lies_in_current_project(const QString &path) const;
+    void _show_editor();
+    // Gives the keyboard focus to the editor, or to the welcome page while that is showing.
+    void _focus_current_page();
+    void _on_modification_changed(bool modified);
+    void _on_diagnostics_changed(int count);
+
+    // documents
+    // The explorer's double-click: asks about unsaved changes before another file replaces them.
+    void _open_file_from_explorer(const QString &path);
+    // An entry renamed in the explorer: the open file and the project folder follow it.
+    void _on_entry_renamed(const QString &from, const QString &to);
+    bool _confirm_discard_changes();
+    QString _document_dialog_folder() const;
+    void _maybe_autosave();
+
+    // project
+    // The projects folder "Ostrel_Projects" in the home folder; not created here.
+    QString _project_root() const;
+    // True when New Folder may go on: the projects folder exists or was created, or the user
+    // picked another folder in its place (kept in _chosen_project_parent).
+    bool _ensure_project_root();
+    // Makes folder the project: window, explorer and terminal.
+    void _enter_project(const QString &folder);
+
+    // menus
+    void _set_line_number_mode(const QString &mode, bool persist = true);
+    // One zoom step in (step > 0) or out for the editor, the Output and the Terminal together.
+    void _zoom(int step);
+    void _reset_zoom();
+    // The Output and Terminal views take the editor's zoomed size.
+    void _follow_editor_zoom();
+    // Every shortcut of the menus, then the editor's and the find bar's own keys.
+    QList<KeyboardReference::Row> _keyboard_reference_rows() const;
+    void _show_keyboard_reference();
+    // Asks the Run File interpreter for its version without blocking, then shows the About box.
+    void _show_about();
+    void _show_about_box(const QString &python);
+
+    // recovery and the open file on disk (main_window_recovery.cpp)
+    // Arms the one-time recovery offer for the first paint and restores the window's state.
+    void _set_up_recovery_and_session();
+    // Offers the newest unsaved work the recovery store holds; runs once, after the first paint.
+    void _offer_recovery();
+    // Removes the snapshot this window wrote last: its text was saved, discarded or replaced.
+    void _forget_snapshots();
+    // Watches the open file and its folder (which sees replacements and re-creation); none
+    // watched for an untitled text.
+    void _watch_current_file();
+    void _on_watched_path_changed();
+    // Reads the open file again, the caret on the same line; false when it cannot be read.
+    bool _reload_current_file();
+    // Before a Save to path: true when the file on disk is as last read or written, gone, or the
+    // user chose to overwrite it.
+    bool _confirm_overwrite_changed_file(const QString &path);
+    void _restore_window_state();
+    void _save_window_state();
+    QFileSystemWatcher *_file_watcher = nullptr;
+    // What the open file held when it was last read or written here; none when unknown.
+    std::optional<FileFingerprint> _known_fingerprint;
+    // The key of the last snapshot this window wrote for the current text.
+    std::optional<QString> _last_snapshot_key;
+    bool _asking_about_disk = false;
+
+    // Owned panels.
+    CodeEditor *editor = nullptr;
+    FileExplorer *explorer = nullptr;
+    InlineInputOutput *output_panel = nullptr;
+    TerminalPanel *terminal_panel = nullptr;
+    PanelLayout *_layout = nullptr;
+    UpdateCheck *_update_check = nullptr;
+
+    std::optional<QString> _current_file_path;
+    std::optional<QString> _current_folder;
+    // Source path and text of the last snapshot this window wrote; autosave skips an unchanged text.
+    std::optional<std::pair<std::optional<QString>, QString>> _last_snapshot;
+    // The folder picked in place of the declined projects folder; New Folder creates the project there.
+    std::optional<QString> _chosen_project_parent;
+    bool _project_root_permission_granted = false;
+    QTimer *_autosave_timer = nullptr;
+    QMap<QString, QAction *> _line_number_actions;
+
+    // Widgets of the frame.
+    QLabel *_file_label = nullptr;
+    QLabel *_error_badge = nullptr;
+    QWidget *_editor_container = nullptr;
+    QWidget *_welcome_widget = nullptr;
+    QStackedWidget *_editor_stack = nullptr;
+    QWidget *_output_container = nullptr;
+    QPushButton *_output_orientation_button = nullptr;
+    QTabWidget *_bottom_tabs = nullptr;
+    QSplitter *_editor_and_output = nullptr;
+    QSplitter *_main_splitter = nullptr;
+
+    FindBar *_find_bar = nullptr;
+
+    // --- run (main_window_run.cpp)
+    void _run_or_stop();
+    void _git_push();
+    void _set_running_controls(bool running);
+    void _on_terminal_start_failed(const QString &command, const QString &reason);
+    // A clicked traceback location: opens the file (the open one, or one inside the project) at
+    // the line; any other path is left alone.
+    void _open_traceback_location(const QString &path, int line);
+    // The run ended in a traceback: its last frame's line is marked when it is in the open file.
+    void _mark_traceback_end(const QString &path, int line);
+    // The file a printed traceback path names, when it may be opened (see traceback_path_to_open).
+    std::optional<QString> _traceback_file(const QString &path) const;
+    bool _git_push_pending = false;
+    PythonRunner *_runner = nullptr;
+    RunSession *_run_session = nullptr;
+    QAction *_stop_running_action = nullptr;
+    QPushButton *_stop_running_button = nullptr;
+
+    // --- debugging (main_window_run.cpp; the session itself is DebugSession's)
+    // The checks and the save a run or a debug run needs first; false when nothing may start.
+    bool _prepare_run(QString &path, QString &folder, QStringList &messages);
+    // F5: Continue while the debugger waits, else Debug File.
+    void _debug_or_continue();
+    void _set_debug_controls();
+    void _show_variables();
+    VariablesView *_variables_view = nullptr;
+    DebugSession *_debug_session = nullptr;
+    QPushButton *_debug_button = nullptr;
+    QAction *_debug_action = nullptr;
+    QList<QAction *> _paused_actions;
+};
+
+} // namespace ostrel

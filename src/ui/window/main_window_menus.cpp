@@ -1,0 +1,399 @@
+// The menu bar, the routing of Edit commands to the focused widget, the line-number setting, zoom
+// and the Help windows (About, Keyboard Reference).
+#include "ui/window/main_window.h"
+
+#include "core/run/runner.h"
+#include "core/version.h"
+#include "ui/window/dialogs.h"
+#include "ui/run/debug_session.h"
+#include "ui/editor/editor.h"
+#include "ui/explorer/explorer.h"
+#include "ui/run/inline_output.h"
+#include "ui/window/panel_layout.h"
+#include "ui/run/terminal.h"
+#include "ui/window/update_check.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <type_traits>
+
+namespace ostrel {
+
+namespace {
+
+const QStringList LINE_NUMBER_MODES = {QStringLiteral("absolute"), QStringLiteral("relative"), QStringLiteral("hybrid")};
+
+QSettings line_number_settings()
+{
+    return QSettings(QString::fromLatin1(SETTINGS_ORGANIZATION), QString::fromLatin1(APP_NAME));
+}
+
+enum class EditOperation { Undo, Redo, Cut, Copy, Paste, SelectAll };
+
+// Runs the operation on a text widget of one of the kinds that offer it. Copy leaves the
+// selection and the caret exactly where they were.
+template<typename Text>
+void perform_on(Text *text, EditOperation operation)
+{
+    switch (operation) {
+    case EditOperation::Undo:
+        text->undo();
+        return;
+    case EditOperation::Redo:
+        text->redo();
+        return;
+    case EditOperation::Cut:
+        text->cut();
+        return;
+    case EditOperation::Copy:
+        if constexpr (std::is_same_v<Text, QLineEdit>) {
+            text->copy();
+        } else {
+            const QTextCursor kept = text->textCursor();
+            text->copy();
+            text->setTextCursor(kept);
+        }
+        return;
+    case EditOperation::Paste:
+        text->paste();
+        return;
+    case EditOperation::SelectAll:
+        text->selectAll();
+        return;
+    }
+}
+
+// False when the widget is no text field of a kind that takes Edit commands.
+bool perform_operation(QWidget *widget, EditOperation operation)
+{
+    // Every command acts on the editor's whole text, never on the part of a big one loaded so far.
+    if (auto *code = qobject_cast<CodeEditor *>(widget))
+        code->finish_loading();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+        perform_on(plain, operation);
+    else if (auto *rich = qobject_cast<QTextEdit *>(widget))
+        perform_on(rich, operation);
+    else if (auto *line = qobject_cast<QLineEdit *>(widget))
+        perform_on(line, operation);
+    else if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && operation == EditOperation::SelectAll)
+        view->selectAll();
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget); spin && operation == EditOperation::SelectAll)
+        spin->selectAll();
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+void MainWindow::_build_menu_and_shortcuts()
+{
+    QMenuBar *bar = menuBar();
+    const auto add = [this](QMenu *menu, const QString &text, const QKeySequence &shortcut, auto &&slot) {
+        auto *action = new QAction(text, this);
+        if (!shortcut.isEmpty())
+            action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, slot);
+        menu->addAction(action);
+        return action;
+    };
+    const auto keys = [](const char *text) { return QKeySequence(QString::fromLatin1(text)); };
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    add(file, QStringLiteral("New File"), keys("Ctrl+N"), [this] { new_file(); });
+    add(file, QStringLiteral("New Project..."), keys("Ctrl+Shift+N"), [this] { new_folder(); });
+    add(file, QStringLiteral("Open File..."), keys("Ctrl+O"), [this] { open_file_dialog(); });
+    add(file, QStringLiteral("Open Folder..."), keys("Ctrl+L"), [this] { open_folder_dialog(); });
+    add(file, QStringLiteral("Close Project"), keys("Ctrl+P"), [this] { close_project(); });
+    file->addSeparator();
+    add(file, QStringLiteral("Save"), keys("Ctrl+S"), [this] { save_file(); });
+    add(file, QStringLiteral("Save As..."), keys("Ctrl+Shift+S"), [this] { save_file_as(); });
+    file->addSeparator();
+    add(file, QStringLiteral("Exit"), keys("Ctrl+Q"), [this] { close(); });
+
+    // Application-wide, so the Edit keys also reach the consoles and the find field.
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    // The command goes to the focused text field, or to one of its parents, else to the editor.
+    const auto add_edit = [&](const QString &text, const QKeySequence &shortcut, EditOperation operation) {
+        QAction *action = add(edit, text, shortcut, [this, operation] {
+            for (QWidget *widget = focusWidget(); widget; widget = widget->parentWidget()) {
+                if (perform_operation(widget, operation))
+                    return;
+            }
+            perform_operation(editor, operation);
+        });
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    };
+    add_edit(QStringLiteral("Undo"), QKeySequence::Undo, EditOperation::Undo);
+    add_edit(QStringLiteral("Redo"), keys("Ctrl+Y"), EditOperation::Redo);
+    edit->addSeparator();
+    add_edit(QStringLiteral("Cut"), QKeySequence::Cut, EditOperation::Cut);
+    add_edit(QStringLiteral("Copy"), QKeySequence::Copy, EditOperation::Copy);
+    add_edit(QStringLiteral("Paste"), QKeySequence::Paste, EditOperation::Paste);
+    edit->addSeparator();
+    add_edit(QStringLiteral("Select All"), QKeySequence::SelectAll, EditOperation::SelectAll);
+
+    QMenu *run = bar->addMenu(QStringLiteral("&Run"));
+    add(run, QStringLiteral("Run File"), keys("Ctrl+R"), [this] { run_file(); });
+    _stop_running_action = add(run, QStringLiteral("Stop Running"), keys("Ctrl+."), [this] { stop_running(); });
+    _stop_running_action->setEnabled(false);
+    // F5 starts a debug run; while the debugger waits, the same key is Continue (only one of
+    // the two actions is enabled at a time, so the key is never ambiguous).
+    _debug_action = add(run, QStringLiteral("Debug File"), keys("F5"), [this] { _debug_or_continue(); });
+    run->addSeparator();
+    _paused_actions = {
+        add(run, QStringLiteral("Continue"), keys("F5"), [this] { _debug_or_continue(); }),
+        add(run, QStringLiteral("Step Over"), keys("F10"), [this] { _debug_session->step_over(); }),
+        add(run, QStringLiteral("Step Into"), keys("F11"), [this] { _debug_session->step_into(); }),
+        add(run, QStringLiteral("Step Out"), keys("Shift+F11"), [this] { _debug_session->step_out(); }),
+    };
+    for (QAction *action : std::as_const(_paused_actions))
+        action->setEnabled(false);
+
+    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    add(view, QStringLiteral("Show Explorer"), QKeySequence(), [this] { _layout->show_explorer(); });
+    add(view, QStringLiteral("Show Output"), QKeySequence(), [this] { _layout->show_bottom(PanelLayout::Pane::Output); });
+    add(view, QStringLiteral("Show Terminal"), keys("Ctrl+T"),
+        [this] { _layout->show_bottom(PanelLayout::Pane::Terminal); });
+    // The check mark follows the section's real visibility, not the click: the explorer reports it.
+    QAction *shortcuts = add(view, QStringLiteral("Show Key Shortcuts"), QKeySequence(),
+                             [this] { explorer->toggle_commands_section(); });
+    shortcuts->setCheckable(true);
+    shortcuts->setChecked(explorer->commands_section_shown());
+    connect(explorer, &FileExplorer::commands_visibility_changed, shortcuts, &QAction::setChecked);
+    add(view, QStringLiteral("Restore Layout"), keys("Ctrl+0"), [this] {
+        _layout->restore_default();
+        explorer->show();
+        // The explorer brings its key-shortcut section back only while a project is open.
+        explorer->restore_commands_section();
+    });
+    view->addSeparator();
+    // Ctrl+= as well: on most keyboards "+" needs Shift, "=" is the same key without it.
+    QAction *zoom_in = add(view, QStringLiteral("Zoom In"), keys("Ctrl++"), [this] { _zoom(+1); });
+    zoom_in->setShortcuts({keys("Ctrl++"), keys("Ctrl+=")});
+    add(view, QStringLiteral("Zoom Out"), keys("Ctrl+-"), [this] { _zoom(-1); });
+    add(view, QStringLiteral("Reset Zoom"), QKeySequence(), [this] { _reset_zoom(); });
+
+    QMenu *terminal = bar->addMenu(QStringLiteral("&Terminal"));
+    add(terminal, QStringLiteral("Focus Terminal"), QKeySequence(), [this] { _layout->show_bottom(PanelLayout::Pane::Terminal); });
+
+    QMenu *numbers = bar->addMenu(QStringLiteral("&Line Numbers"));
+    auto *group = new QActionGroup(this);
+    group->setExclusive(true);
+    const QStringList texts = {QStringLiteral("Absolute Line Numbers (Default)"),
+                               QStringLiteral("Relative Line Numbers (Advanced)"),
+                               QStringLiteral("Hybrid Line Numbers (Neovim)")};
+    for (int i = 0; i < LINE_NUMBER_MODES.size(); ++i) {
+        const QString mode = LINE_NUMBER_MODES.at(i);
+        QAction *action = add(numbers, texts.at(i), QKeySequence(), [this, mode] { _set_line_number_mode(mode); });
+        action->setCheckable(true);
+        group->addAction(action);
+        _line_number_actions.insert(mode, action);
+    }
+    QString stored = line_number_settings().value(QStringLiteral("line_number_mode"), LINE_NUMBER_MODES.first()).toString();
+    if (!LINE_NUMBER_MODES.contains(stored))
+        stored = LINE_NUMBER_MODES.first();
+    _set_line_number_mode(stored, false);
+
+    QMenu *git = bar->addMenu(QStringLiteral("&Git"));
+    add(git, QStringLiteral("Push (git)"), keys("Ctrl+Shift+P"), [this] { _git_push(); });
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    add(help, QStringLiteral("Keyboard Reference"), QKeySequence(), [this] { _show_keyboard_reference(); });
+    add(help, QStringLiteral("Check for Updates"), keys("Ctrl+U"), [this] { _update_check->start(); });
+    help->addSeparator();
+    add(help, QStringLiteral("About Ostrel"), QKeySequence(), [this] { _show_about(); });
+
+    // The list is filled once, now, while Stop Running is still off; it lists that key as well.
+    _stop_running_action->setEnabled(true);
+    explorer->populate_commands(this);
+    _stop_running_action->setEnabled(false);
+}
+
+void MainWindow::_set_line_number_mode(const QString &mode, bool persist)
+{
+    const std::optional<LineNumberMode> parsed = line_number_mode_from_text(mode);
+    if (!parsed)
+        return;
+    editor->set_line_number_mode(*parsed);
+    if (QAction *action = _line_number_actions.value(mode))
+        action->setChecked(true);
+    if (persist) {
+        QSettings settings = line_number_settings();
+        settings.setValue(QStringLiteral("line_number_mode"), mode);
+        settings.sync();
+    }
+}
+
+// --- zoom
+
+namespace {
+
+// The consoles' text views: the Output view and the terminal's.
+QList<QPlainTextEdit *> console_views(QWidget *output, QWidget *terminal)
+{
+    QList<QPlainTextEdit *> views;
+    if (auto *view = qobject_cast<QPlainTextEdit *>(output))
+        views.append(view);
+    if (auto *view = terminal->findChild<QPlainTextEdit *>(QStringLiteral("terminal_output")))
+        views.append(view);
+    return views;
+}
+
+} // namespace
+
+void MainWindow::_zoom(int step)
+{
+    if (step > 0)
+        editor->zoom_in();
+    else
+        editor->zoom_out();
+    _follow_editor_zoom();
+}
+
+void MainWindow::_follow_editor_zoom()
+{
+    // The consoles follow the editor's size. QPlainTextEdit::zoomIn cannot do it: the theme gives
+    // them a pixel size, which it leaves alone, and a sheet of their own outranks the theme's.
+    const int size = editor->font().pointSize();
+    for (QPlainTextEdit *view : console_views(output_panel, terminal_panel))
+        view->setStyleSheet(QStringLiteral("QPlainTextEdit { font-size: %1pt; }").arg(size));
+}
+
+void MainWindow::_reset_zoom()
+{
+    editor->reset_zoom();
+    for (QPlainTextEdit *view : console_views(output_panel, terminal_panel))
+        view->setStyleSheet(QString());
+}
+
+// --- Help
+
+QList<KeyboardReference::Row> MainWindow::_keyboard_reference_rows() const
+{
+    QList<KeyboardReference::Row> rows;
+    // Every menu command with keys, Stop Running's too while it is off.
+    for (const QAction *top : menuBar()->actions()) {
+        if (!top->menu())
+            continue;
+        const QString area = QString(top->text()).remove(QLatin1Char('&'));
+        for (const QAction *action : top->menu()->actions()) {
+            if (action->isSeparator() || action->shortcuts().isEmpty())
+                continue;
+            QStringList keys;
+            for (const QKeySequence &sequence : action->shortcuts())
+                keys << sequence.toString(QKeySequence::NativeText);
+            rows.append({area, QString(action->text()).remove(QLatin1Char('&')), keys.join(QStringLiteral(", "))});
+        }
+    }
+    // The keys the editor and the find bar answer themselves.
+    const QString in_editor = QStringLiteral("Editor");
+    const QString in_find = QStringLiteral("Find bar");
+    const auto native = [](const char *portable) {
+        return QKeySequence(QString::fromLatin1(portable)).toString(QKeySequence::NativeText);
+    };
+    rows.append({in_editor, QStringLiteral("Find in file"), native("Ctrl+F")});
+    rows.append({in_editor, QStringLiteral("Comment or uncomment the lines"), native("Ctrl+/")});
+    rows.append({in_editor, QStringLiteral("Retype every occurrence of the word"),
+                 native("Ctrl+Shift+H") + QStringLiteral(", ") + native("Ctrl+Shift+D")});
+    rows.append({in_editor, QStringLiteral("Show completions"), native("Ctrl+Space")});
+    rows.append({in_editor, QStringLiteral("Indent the lines, or take the completion"), native("Tab")});
+    rows.append({in_editor, QStringLiteral("Unindent the lines"), native("Shift+Tab")});
+    rows.append({in_editor, QStringLiteral("Zoom in, zoom out"), native("Ctrl++") + QStringLiteral(", ") + native("Ctrl+-")});
+    rows.append({in_find, QStringLiteral("Next match, previous match"), native("Return") + QStringLiteral(", ") + native("Shift+Return")});
+    rows.append({in_find, QStringLiteral("Close the find bar"), native("Esc")});
+    return rows;
+}
+
+void MainWindow::_show_keyboard_reference()
+{
+    auto *reference = findChild<KeyboardReference *>(QStringLiteral("keyboard_reference"));
+    if (!reference) {
+        reference = new KeyboardReference(_keyboard_reference_rows(), this);
+        reference->setObjectName(QStringLiteral("keyboard_reference"));
+    }
+    reference->show();
+    reference->raise();
+    reference->activateWindow();
+}
+
+namespace {
+
+// The licence line of the About box.
+constexpr const char *LICENCE_LINE = "Ostrel is free software under the MIT License; Qt is used under the GNU LGPL v3.";
+
+// How long the About box waits for "python --version" before it shows without the version.
+constexpr int PYTHON_VERSION_TIMEOUT_MS = 3000;
+
+} // namespace
+
+void MainWindow::_show_about()
+{
+    // One question to Python at a time: a second click while it answers is the same request.
+    if (findChild<QProcess *>(QStringLiteral("about_python_probe")))
+        return;
+    const QString program = _runner->interpreter();
+    const QString found = QFileInfo(program).isAbsolute() ? (QFileInfo(program).isExecutable() ? program : QString())
+                                                          : QStandardPaths::findExecutable(program);
+    if (found.isEmpty()) {
+        _show_about_box(program + QStringLiteral(" (not found)"));
+        return;
+    }
+
+    // Asked without waiting, so the window keeps working while Python starts.
+    auto *probe = new QProcess(this);
+    probe->setObjectName(QStringLiteral("about_python_probe"));
+    probe->setProcessChannelMode(QProcess::MergedChannels);
+    auto *timeout = new QTimer(probe);
+    timeout->setSingleShot(true);
+    const QString shown = QDir::toNativeSeparators(found);
+    // Exactly one of the three ends the probe. The box is modal and the probe is deleted only
+    // after it, so the timer and the signals are silenced first, not left to fire under the box.
+    const auto finish = [this, probe, timeout, shown](const QString &version) {
+        timeout->stop();
+        probe->disconnect(this);
+        probe->setObjectName(QString());
+        probe->deleteLater();
+        _show_about_box(shown + QStringLiteral(" (") + version + QLatin1Char(')'));
+    };
+    connect(probe, &QProcess::finished, this, [probe, finish] {
+        const QString answer = QString::fromUtf8(probe->readAll()).trimmed();
+        finish(answer.startsWith(QLatin1String("Python ")) ? answer.mid(7) : QStringLiteral("version unknown"));
+    });
+    connect(probe, &QProcess::errorOccurred, this, [finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish(QStringLiteral("could not be started"));
+    });
+    connect(timeout, &QTimer::timeout, this, [probe, finish] {
+        probe->kill();
+        finish(QStringLiteral("did not answer"));
+    });
+    probe->start(found, {QStringLiteral("--version")});
+    timeout->start(PYTHON_VERSION_TIMEOUT_MS);
+}
+
+void MainWindow::_show_about_box(const QString &python)
+{
+    const QString text = QStringLiteral("Ostrel %1\nA small Python IDE for learners.\n\n"
+                                        "Qt: %2\nPython for Run File: %3\n\n%4")
+                             .arg(QString::fromLatin1(APP_VERSION), QString::fromLatin1(qVersion()), python,
+                                  QString::fromLatin1(LICENCE_LINE));
+    dialogs().information(this, QStringLiteral("About Ostrel"), text);
+}
+
+} // namespace ostrel

@@ -1,0 +1,278 @@
+// Keeping the user's work: unsaved text from an earlier run offered back after the first paint,
+// the open file watched for changes made by other programs, and the window's size, state and
+// zoom kept in the settings.
+#include "ui/window/main_window.h"
+
+#include "core/files/file_manager.h"
+#include "core/files/recovery_store.h"
+#include "ui/window/dialogs.h"
+#include "ui/editor/editor.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace ostrel {
+
+namespace {
+
+const QString RECOVER_TITLE = QStringLiteral("Recover Unsaved Work");
+const QString DISK_TITLE = QStringLiteral("File Changed on Disk");
+
+// Runs `action` from a zero-delay timer once the watched window has painted for the first time,
+// so that nothing modal ever opens before the window is on the screen.
+class AfterFirstPaint final : public QObject
+{
+public:
+    AfterFirstPaint(QObject *window, std::function<void()> action) : QObject(window), _action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, std::move(_action));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> _action;
+};
+
+QSettings window_settings()
+{
+    return QSettings(QString::fromLatin1(SETTINGS_ORGANIZATION), QString::fromLatin1(APP_NAME));
+}
+
+QString display_name(const std::optional<QString> &path)
+{
+    return path && !path->isEmpty() ? QFileInfo(*path).fileName() : QStringLiteral("Untitled");
+}
+
+} // namespace
+
+void MainWindow::_set_up_recovery_and_session()
+{
+    _restore_window_state();
+    installEventFilter(new AfterFirstPaint(this, [this] { _offer_recovery(); }));
+}
+
+void MainWindow::_offer_recovery()
+{
+    // Text typed in the meantime is the user's newest work; the offer waits for the next start.
+    if (editor->document()->isModified())
+        return;
+    const std::optional<RecoveryOffer> offer = recovery_to_offer();
+    if (!offer)
+        return;
+    const RecoverySnapshot &snapshot = offer->snapshot;
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(snapshot.timestamp * 1000.0));
+    const QString text = QStringLiteral("Unsaved changes to %1 from %2 were found.")
+                             .arg(display_name(snapshot.original_path),
+                                  QLocale().toString(when.toLocalTime(), QLocale::ShortFormat));
+    const QStringList buttons = {QStringLiteral("Restore"), QStringLiteral("Discard"), QStringLiteral("Later")};
+    const int answer = dialogs().ask(this, RECOVER_TITLE, text, buttons, 0);
+    if (answer == 1) {
+        // The document's snapshots go, except those that cannot be read: this box never showed
+        // them, so they are not the user's to discard here.
+        for (const RecoverySnapshot &other : list_snapshots()) {
+            if (other.document() == snapshot.document() && read_snapshot_text(other))
+                remove_recovery(other.key);
+        }
+        return;
+    }
+    if (answer != 0)
+        return; // Later: the snapshots wait for the next start
+
+    // The text belongs to its path again (or stays untitled), marked modified, so that Save
+    // writes it; the file itself is left as it is until then.
+    _forget_snapshots();
+    const bool titled = snapshot.original_path && !snapshot.original_path->isEmpty();
+    _current_file_path = titled ? snapshot.original_path : std::nullopt;
+    _known_fingerprint = titled ? file_fingerprint(*snapshot.original_path) : std::nullopt;
+    _show_editor();
+    editor->set_document_text(offer->text);
+    editor->document()->setModified(true);
+    // The next autosave replaces the restored snapshot instead of adding a second one.
+    _last_snapshot_key = snapshot.key;
+    _last_snapshot = std::make_pair(_current_file_path, offer->text);
+    _watch_current_file();
+    _update_title();
+    statusBar()->showMessage(QStringLiteral("Restored unsaved changes to ") + display_name(_current_file_path));
+    _focus_current_page();
+}
+
+void MainWindow::_forget_snapshots()
+{
+    if (_last_snapshot_key)
+        remove_recovery(*_last_snapshot_key);
+    _last_snapshot_key.reset();
+    _last_snapshot.reset();
+}
+
+void MainWindow::_watch_current_file()
+{
+    if (!_file_watcher) {
+        _file_watcher = new QFileSystemWatcher(this);
+        _file_watcher->setObjectName(QStringLiteral("file_watcher"));
+        connect(_file_watcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::_on_watched_path_changed);
+        connect(_file_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::_on_watched_path_changed);
+    }
+    const QStringList watched = _file_watcher->files() + _file_watcher->directories();
+    if (!watched.isEmpty())
+        _file_watcher->removePaths(watched);
+    if (!_current_file_path || _current_file_path->isEmpty())
+        return;
+    // An atomic replacement (a save through a temporary file, `mv`) gives the path a new inode
+    // and drops the file's watch; the folder's watch sees that and a re-creation after `rm`.
+    const QFileInfo info(*_current_file_path);
+    if (info.absoluteDir().exists())
+        _file_watcher->addPath(info.absolutePath());
+    if (info.isFile())
+        _file_watcher->addPath(*_current_file_path);
+}
+
+void MainWindow::_on_watched_path_changed()
+{
+    if (!_current_file_path || _current_file_path->isEmpty())
+        return;
+    const QString path = *_current_file_path;
+    _watch_current_file();
+    // One box at a time; the Save check or the box below decides about this change too.
+    if (_asking_about_disk || !_known_fingerprint)
+        return;
+    // Our own saves leave the file as the fingerprint says, so they end here.
+    if (!file_changed_on_disk(path, *_known_fingerprint))
+        return;
+
+    const QString name = QFileInfo(path).fileName();
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        // Deleted: the text stays and counts as unsaved, so that Save writes it back.
+        if (!editor->document()->isModified()) {
+            editor->document()->setModified(true);
+            statusBar()->showMessage(QStringLiteral("Deleted on disk: %1 (Save writes it back)").arg(name));
+        }
+        return;
+    }
+    if (!editor->document()->isModified()) {
+        _reload_current_file();
+        return;
+    }
+
+    _asking_about_disk = true;
+    const int answer = dialogs().ask(
+        this, DISK_TITLE,
+        QStringLiteral("%1 was changed on disk by another program.\n\nReload it and put your edits in the "
+                       "recovery store, or keep your changes?")
+            .arg(name),
+        {QStringLiteral("Reload"), QStringLiteral("Keep My Changes")}, 1);
+    _asking_about_disk = false;
+    // The user may have switched files while the box was open.
+    if (answer != 0 || _current_file_path != path)
+        return;
+    // The edits go to the recovery store first (a snapshot of their own, offered at the next
+    // start), then the file's text replaces them.
+    const QString edits = editor->raw_text();
+    if (!write_recovery(path, edits)) {
+        dialogs().critical(this, QString::fromLatin1(APP_NAME),
+                           QStringLiteral("Could not keep your edits in the recovery store, so %1 was not reloaded.")
+                               .arg(name));
+        return;
+    }
+    _forget_snapshots();
+    _reload_current_file();
+}
+
+bool MainWindow::_reload_current_file()
+{
+    const QString path = *_current_file_path;
+    FileError error;
+    FileFingerprint fingerprint;
+    const std::optional<QString> text = read_file(path, &error, &fingerprint);
+    const QString name = QFileInfo(path).fileName();
+    if (!text) {
+        // The text on screen is the only good copy now.
+        editor->document()->setModified(true);
+        statusBar()->showMessage(QStringLiteral("Could not reload %1: %2").arg(name, error.message));
+        return false;
+    }
+    const int line = editor->textCursor().blockNumber();
+    editor->set_document_text(*text);
+    const int last = editor->document()->blockCount() - 1;
+    editor->setTextCursor(QTextCursor(editor->document()->findBlockByNumber(std::min(line, last))));
+    editor->ensureCursorVisible();
+    editor->document()->setModified(false);
+    _known_fingerprint = fingerprint;
+    _update_title();
+    statusBar()->showMessage(QStringLiteral("Reloaded %1: changed on disk").arg(name));
+    return true;
+}
+
+bool MainWindow::_confirm_overwrite_changed_file(const QString &path)
+{
+    // A file that is gone is written back without asking; one never read here has nothing to
+    // compare with.
+    if (!_known_fingerprint || !QFileInfo::exists(path) || !file_changed_on_disk(path, *_known_fingerprint))
+        return true;
+    _asking_about_disk = true;
+    const int answer = dialogs().ask(
+        this, DISK_TITLE,
+        QStringLiteral("%1 was changed on disk since it was opened or saved.\n\nOverwrite it with your text?")
+            .arg(QFileInfo(path).fileName()),
+        {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}, 1);
+    _asking_about_disk = false;
+    return answer == 0;
+}
+
+void MainWindow::_restore_window_state()
+{
+    QSettings settings = window_settings();
+    const QRect stored = settings.value(QStringLiteral("window_geometry")).toRect();
+    if (stored.isValid()) {
+        const QScreen *on = QGuiApplication::screenAt(stored.center());
+        if (!on)
+            on = screen();
+        if (on) {
+            // Clamped to the screen's free area, room left for the window manager's frame.
+            const QRect room = on->availableGeometry().adjusted(0, 0, -16, -48);
+            QRect fitted(stored.topLeft(), stored.size().boundedTo(room.size()));
+            fitted.moveLeft(std::clamp(fitted.left(), room.left(), room.right() - fitted.width() + 1));
+            fitted.moveTop(std::clamp(fitted.top(), room.top(), room.bottom() - fitted.height() + 1));
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            setGeometry(fitted);
+        }
+    }
+    if (settings.value(QStringLiteral("window_maximized"), false).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    if (settings.contains(QStringLiteral("zoom_step"))) {
+        editor->set_zoom_step(settings.value(QStringLiteral("zoom_step")).toInt());
+        if (editor->zoom_step() != 0)
+            _follow_editor_zoom();
+    }
+}
+
+void MainWindow::_save_window_state()
+{
+    QSettings settings = window_settings();
+    settings.setValue(QStringLiteral("window_geometry"), normalGeometry());
+    settings.setValue(QStringLiteral("window_maximized"), isMaximized());
+    settings.setValue(QStringLiteral("zoom_step"), editor->zoom_step());
+    settings.sync();
+}
+
+} // namespace ostrel

@@ -1,0 +1,175 @@
+// Running the current file in the Output tab, and git push through the terminal.
+#include "ui/window/main_window.h"
+
+#include "core/run/traceback_links.h"
+#include "ui/run/debug_session.h"
+#include "ui/window/dialogs.h"
+#include "ui/editor/editor.h"
+#include "ui/explorer/explorer.h"
+#include "ui/window/panel_icons.h"
+#include "ui/window/panel_layout.h"
+#include "ui/run/run_session.h"
+#include "ui/run/terminal.h"
+#include "ui/run/variables_view.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace ostrel {
+
+bool MainWindow::_prepare_run(QString &path, QString &folder, QStringList &messages)
+{
+    const bool titled = _current_file_path && !_current_file_path->isEmpty();
+    // Save As cancelled or the write failed (and reported): nothing runs.
+    if ((!titled || editor->document()->isModified()) && !save_file())
+        return false;
+    path = *_current_file_path;
+    folder = (_current_folder && !_current_folder->isEmpty()) ? *_current_folder : QFileInfo(path).absolutePath();
+
+    messages = editor->get_error_messages();
+    explorer->set_error_count(path, int(messages.size()));
+
+    // A completion popup left open would keep taking keys meant for the program.
+    editor->hide_completion_popup();
+    _layout->show_bottom(PanelLayout::Pane::Output);
+    editor->clear_error_line_mark();
+    return true;
+}
+
+void MainWindow::run_file()
+{
+    QString path;
+    QString folder;
+    QStringList messages;
+    if (_prepare_run(path, folder, messages))
+        _run_session->start(path, folder, messages);
+}
+
+void MainWindow::debug_file()
+{
+    QString path;
+    QString folder;
+    QStringList messages;
+    if (_prepare_run(path, folder, messages))
+        _debug_session->start(path, folder, messages);
+}
+
+void MainWindow::_debug_or_continue()
+{
+    if (_debug_session->is_paused())
+        _debug_session->resume();
+    else if (!_debug_session->is_active())
+        debug_file();
+}
+
+void MainWindow::_set_debug_controls()
+{
+    const bool active = _debug_session->is_active();
+    const bool paused = _debug_session->is_paused();
+    if (_debug_action)
+        _debug_action->setEnabled(!active);
+    for (QAction *action : std::as_const(_paused_actions))
+        action->setEnabled(paused);
+    _debug_button->setToolTip(paused ? QStringLiteral("Continue (F5)") : QStringLiteral("Debug the current Python file (F5)"));
+}
+
+void MainWindow::_show_variables()
+{
+    if (_bottom_tabs->isVisible())
+        _bottom_tabs->setCurrentWidget(_variables_view);
+    else
+        _layout->show_bottom(PanelLayout::Pane::Variables);
+}
+
+std::optional<QString> MainWindow::_traceback_file(const QString &path) const
+{
+    const QString open = _current_file_path.value_or(QString());
+    return traceback_path_to_open(path, _run_session->working_folder(), open, _current_folder.value_or(QString()));
+}
+
+void MainWindow::_open_traceback_location(const QString &path, int line)
+{
+    const std::optional<QString> file = _traceback_file(path);
+    if (!file)
+        return;
+    if (*file != _current_file_path) {
+        if (!_confirm_discard_changes())
+            return;
+        open_file(*file);
+        if (_current_file_path != *file)
+            return; // the open failed and has been reported
+    }
+    editor->go_to_line(line);
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::_mark_traceback_end(const QString &path, int line)
+{
+    const std::optional<QString> file = _traceback_file(path);
+    if (file && *file == _current_file_path)
+        editor->mark_error_line(line);
+}
+
+void MainWindow::stop_running()
+{
+    _run_session->stop();
+}
+
+void MainWindow::_run_or_stop()
+{
+    if (_run_session->is_running())
+        stop_running();
+    else
+        run_file();
+}
+
+void MainWindow::_set_running_controls(bool running)
+{
+    _stop_running_button->setEnabled(true);
+    _stop_running_button->setIcon(panel_icon(running ? QStringLiteral("stop") : QStringLiteral("play")));
+    _stop_running_button->setToolTip(running ? QStringLiteral("Stop the running Python program")
+                                             : QStringLiteral("Run the current Python file"));
+    if (_stop_running_action)
+        _stop_running_action->setEnabled(running);
+}
+
+void MainWindow::_git_push()
+{
+    QString folder;
+    if (_current_folder && !_current_folder->isEmpty())
+        folder = *_current_folder;
+    else if (_current_file_path && !_current_file_path->isEmpty())
+        folder = QFileInfo(*_current_file_path).absolutePath();
+    if (folder.isEmpty()) {
+        dialogs().information(this, QString::fromLatin1(APP_NAME),
+                              QStringLiteral("Open a project folder or file first to run git push."));
+        return;
+    }
+    _layout->show_bottom(PanelLayout::Pane::Terminal);
+    const QString command = QStringLiteral("git push");
+    // A running command is refused before anything changes: neither the folder nor the command
+    // it runs is touched, and the refusal with a new prompt is all that happens.
+    if (terminal_panel->is_running()) {
+        terminal_panel->run_command(command);
+        return;
+    }
+    connect(terminal_panel, &TerminalPanel::command_failed_to_start, this, &MainWindow::_on_terminal_start_failed,
+            Qt::UniqueConnection);
+    connect(terminal_panel, &TerminalPanel::command_finished, this, [this] { _git_push_pending = false; },
+            Qt::SingleShotConnection);
+    _git_push_pending = true;
+    terminal_panel->set_working_directory(folder);
+    terminal_panel->run_command(command);
+}
+
+void MainWindow::_on_terminal_start_failed(const QString &command, const QString &reason)
+{
+    if (!_git_push_pending || command != QLatin1String("git push"))
+        return;
+    _git_push_pending = false;
+    dialogs().critical(this, QString::fromLatin1(APP_NAME), QStringLiteral("Could not start git push:\n%1").arg(reason));
+}
+
+} // namespace ostrel

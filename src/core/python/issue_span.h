@@ -11,8 +11,8 @@ namespace ostrel {
 struct IssueSpan
 {
     IssueSpan() = default;
-    IssueSpan(int line, int start, std::optional<int> end, QString message = QString())
-        : line(line), start(start), end(end), message(std::move(message))
+    IssueSpan(int line_, int start_, std::optional<int> end_, QString message_ = QString())
+        : line(line_), start(start_), end(end_), message(std::move(message_))
     {
     }
 

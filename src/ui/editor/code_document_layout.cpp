@@ -36,8 +36,8 @@ namespace {
 class WidthMark final : public QTextBlockUserData
 {
 public:
-    WidthMark(std::shared_ptr<CodeDocumentLayout::Widths> widths, qreal width, qreal line_width)
-        : line_width(line_width), _widths(std::move(widths)), _width(width)
+    WidthMark(std::shared_ptr<CodeDocumentLayout::Widths> widths, qreal width, qreal laid_out_to)
+        : line_width(laid_out_to), _widths(std::move(widths)), _width(width)
     {
         _widths->add(_width);
     }

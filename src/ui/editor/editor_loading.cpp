@@ -143,9 +143,9 @@ QMimeData *CodeEditor::createMimeDataFromSelection() const
         else if (c == QChar::Nbsp)
             c = QLatin1Char(' ');
     }
-    auto *data = new QMimeData;
-    data->setText(text);
-    return data;
+    auto *mime = new QMimeData;
+    mime->setText(text);
+    return mime;
 }
 
 void CodeEditor::inputMethodEvent(QInputMethodEvent *event)

@@ -188,7 +188,7 @@ void TstCompletionPopup::keys_with_the_popup_open_data()
     QTest::newRow("escape closes, then tab indents") << "printer = 1\npri|nt" << QStringList{"<Escape>", "<Tab>"}
                                                      << "printer = 1\npri |nt" << false;
     QTest::newRow("return opens a new line") << "printer = 1\nif pr|:" << QStringList{"<Return>"}
-                                             << "printer = 1\nif pr\n    |:" << false;
+                                             << "printer = 1\nif pr\n|:" << false;
     QTest::newRow("brackets still pair") << "printer = 1\nx = pr|" << QStringList{"("} << "printer = 1\nx = pr(|)"
                                          << false;
     QTest::newRow("comment toggle still works") << "printer = 1\n  pr|" << QStringList{"<Ctrl+/>"}

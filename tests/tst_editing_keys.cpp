@@ -34,6 +34,7 @@ private slots:
     void zoom_keys_data();
     void zoom_keys();
     void never_inserts_a_tab();
+    void unclosed_bracket_is_reported_where_it_opens();
     void context_menu_entries();
 };
 
@@ -60,12 +61,36 @@ void TstEditingKeys::keys_data()
     QTest::newRow("no quote pair before a word") << "|name" << QStringList{"\""} << "\"|name";
     QTest::newRow("pair before a comma") << "f(a, |, b)" << QStringList{"["} << "f(a, [|], b)";
     QTest::newRow("pair before a colon") << "d = {|: 1}" << QStringList{"("} << "d = {(|): 1}";
-    QTest::newRow("quote before a quote steps over") << "x = '|'" << QStringList{"'"} << "x = ''|";
+    QTest::newRow("typed quotes step over the editor's one") << "x = |" << QStringList{"''"} << "x = ''|";
     QTest::newRow("double quotes pair") << "|" << QStringList{"\"a"} << "\"a|\"";
     QTest::newRow("closing char elsewhere is typed") << "a|b" << QStringList{")"} << "a)|b";
     QTest::newRow("backspace deletes an empty pair") << "(|)" << QStringList{"<Backspace>"} << "|";
     QTest::newRow("backspace in a mismatched pair deletes one") << "(|]" << QStringList{"<Backspace>"} << "|]";
     QTest::newRow("ctrl keeps the bracket key away from pairing") << "|x" << QStringList{"<Ctrl+(>"} << "|x";
+    // Only a closer the editor put in, with the caret inside its pair ever since, is stepped over.
+    QTest::newRow("closer the editor did not put there is typed") << "f(x|)" << QStringList{")"} << "f(x)|)";
+    QTest::newRow("quote the editor did not put there is typed") << "x = '|'" << QStringList{"'"} << "x = ''|'";
+    QTest::newRow("closer is ordinary once the caret left its pair")
+        << "|" << QStringList{"(", "<Right>", "<Left>", ")"} << "()|)";
+    QTest::newRow("closer is ordinary once the caret left its line")
+        << "|\nb" << QStringList{"(", "<Down>", "<Up>", ")"} << "()|)\nb";
+    QTest::newRow("outer closer is stepped over after the inner one")
+        << "|" << QStringList{"f(g(", "))"} << "f(g())|";
+    QTest::newRow("a wrapped selection's closer is stepped over") << "^abc|" << QStringList{"[", "<Right>", "]"}
+                                                                  << "[abc]|";
+    QTest::newRow("enter takes the editor's closers after the caret away") << "|" << QStringList{"f(g(", "<Return>"}
+                                                                          << "f(g(\n|";
+    QTest::newRow("enter takes the editor's quote away") << "|" << QStringList{"s = \"ab", "<Return>"}
+                                                         << "s = \"ab\n|";
+    QTest::newRow("enter keeps a closer ahead of the caret's text") << "|" << QStringList{"f(ab", "<Left>", "<Return>"}
+                                                                   << "f(a\n|b)";
+    QTest::newRow("an unclosed call stays as typed")
+        << "|"
+        << QStringList{"x = int(input(\"a? \")", "<Return>", "print(\"No\")", "<Return>", "if x:", "<Return>",
+                       "print(\"y\")"}
+        << "x = int(input(\"a? \")\nprint(\"No\")\nif x:\n    print(\"y\")|";
+    QTest::newRow("an unclosed list leaves the indentation alone")
+        << "|" << QStringList{"    a = [1, 2", "<Return>", "b = 3"} << "    a = [1, 2\n    b = 3|";
 
     // smart backspace
     QTest::newRow("backspace at column 8 of blanks") << "        |" << QStringList{"<Backspace>"} << "    |";
@@ -80,19 +105,53 @@ void TstEditingKeys::keys_data()
     // auto indent
     QTest::newRow("enter after a colon indents") << "def f():|" << QStringList{"<Return>"} << "def f():\n    |";
     QTest::newRow("enter after a nested colon") << "    if x:|" << QStringList{"<Return>"} << "    if x:\n        |";
-    QTest::newRow("enter keeps the indentation") << "    return x|" << QStringList{"<Return>"} << "    return x\n    |";
+    QTest::newRow("enter keeps the indentation") << "    x = 1|" << QStringList{"<Return>"} << "    x = 1\n    |";
     QTest::newRow("enter key of the keypad") << "if x:|" << QStringList{"<Enter>"} << "if x:\n    |";
     QTest::newRow("blank line takes the line above it") << "    if x:\n\n|" << QStringList{"<Return>"}
                                                         << "    if x:\n\n\n        |";
     QTest::newRow("colon with trailing blanks") << "else:  |" << QStringList{"<Return>"} << "else:  \n    |";
-    QTest::newRow("cursor inside the brackets") << "def f(|):" << QStringList{"<Return>"} << "def f(\n    |):";
+    QTest::newRow("cursor before the colon adds no step") << "def f(|):" << QStringList{"<Return>"} << "def f(\n|):";
+    QTest::newRow("cursor right after a colon mid-line") << "if x: |y = 1" << QStringList{"<Return>"}
+                                                        << "if x: \n    |y = 1";
     QTest::newRow("tabs are kept as they are") << "\tx = 1|" << QStringList{"<Return>"} << "\tx = 1\n\t|";
-    QTest::newRow("enter replaces the selection") << "if ^x|:" << QStringList{"<Return>"} << "if \n    |:";
+    QTest::newRow("enter replaces the selection") << "if ^x|:" << QStringList{"<Return>"} << "if \n|:";
+    QTest::newRow("selection up to the colon's end") << "if ^x:|" << QStringList{"<Return>"} << "if \n|";
+    QTest::newRow("enter mid-line keeps the line's indentation") << "|while n < 5:" << QStringList{"n = 0", "<Return>"}
+                                                                << "n = 0\n|while n < 5:";
+    QTest::newRow("enter mid-line of an indented line") << "    |while n < 5:" << QStringList{"n = 0", "<Return>"}
+                                                       << "    n = 0\n    |while n < 5:";
+    QTest::newRow("blanks after the caret do not deepen the new line") << "    a = 1;| b = 2"
+                                                                       << QStringList{"<Return>"}
+                                                                       << "    a = 1;\n    |b = 2";
     QTest::newRow("enter at line start opens a line above") << "|def main():" << QStringList{"<Return>"}
                                                              << "\n|def main():";
     QTest::newRow("enter in the indentation keeps the line") << "    |x = 1" << QStringList{"<Return>"}
                                                              << "    \n    |x = 1";
     QTest::newRow("enter inside the indentation") << "  |  if x:" << QStringList{"<Return>"} << "  \n  |  if x:";
+    // A line that ends its block: the next one goes a step back.
+    QTest::newRow("return dedents") << "    return x|" << QStringList{"<Return>"} << "    return x\n|";
+    QTest::newRow("pass dedents") << "        pass|" << QStringList{"<Return>"} << "        pass\n    |";
+    QTest::newRow("break dedents") << "        break|" << QStringList{"<Return>"} << "        break\n    |";
+    QTest::newRow("continue dedents") << "    continue  # next|" << QStringList{"<Return>"} << "    continue  # next\n|";
+    QTest::newRow("raise dedents") << "    raise ValueError(n)|" << QStringList{"<Return>"}
+                                   << "    raise ValueError(n)\n|";
+    QTest::newRow("return with brackets dedents") << "    return(x)|" << QStringList{"<Return>"} << "    return(x)\n|";
+    QTest::newRow("dedent to the step below") << "      pass|" << QStringList{"<Return>"} << "      pass\n    |";
+    QTest::newRow("dedent takes a tab") << "\t\treturn|" << QStringList{"<Return>"} << "\t\treturn\n\t|";
+    QTest::newRow("nothing to dedent at column 0") << "return|" << QStringList{"<Return>"} << "return\n|";
+    QTest::newRow("a name starting with pass keeps the level") << "    passed = 1|" << QStringList{"<Return>"}
+                                                              << "    passed = 1\n    |";
+    QTest::newRow("a name starting with return keeps the level") << "    return_code = 0|" << QStringList{"<Return>"}
+                                                                << "    return_code = 0\n    |";
+    QTest::newRow("enter before the end of a return line keeps the level") << "    return| x"
+                                                                          << QStringList{"<Return>"}
+                                                                          << "    return\n    |x";
+    QTest::newRow("blank line below a return stays back") << "    return x\n|" << QStringList{"<Return>"}
+                                                          << "    return x\n\n|";
+    QTest::newRow("typing a function body and leaving it")
+        << "|" << QStringList{"def f(n):", "<Return>", "if n:", "<Return>", "return 1", "<Return>", "return 0",
+                              "<Return>", "<Return>", "print(f(2))"}
+        << "def f(n):\n    if n:\n        return 1\n    return 0\n\nprint(f(2))|";
 
     // Tab and Shift+Tab
     QTest::newRow("tab at column 2") << "  |" << QStringList{"<Tab>"} << "    |";
@@ -200,6 +259,15 @@ void TstEditingKeys::never_inserts_a_tab()
     press_all(*_editor, {"<Return>", "<Tab>", "y", "<Return>", "<Backtab>"});
     QVERIFY(!_editor->toPlainText().contains(QLatin1Char('\t')));
     QCOMPARE(text_with_cursor(*_editor), "if x:\n        y\n            |");
+}
+
+void TstEditingKeys::unclosed_bracket_is_reported_where_it_opens()
+{
+    // The bracket the user left open is the one issue: the editor closes nothing on later lines.
+    set_text_with_cursor(*_editor, "|");
+    press_all(*_editor, {"x = int(input(\"a? \")", "<Return>", "print(\"No\")", "<Return>", "if x:", "<Return>",
+                         "print(\"y\")"});
+    QCOMPARE(_editor->get_error_messages(), QStringList{"Line 1: '(' was never closed."});
 }
 
 void TstEditingKeys::context_menu_entries()

@@ -266,6 +266,22 @@ private:
     void _indent_or_dedent(bool dedent);
     // The context menu, built anew for every right click; the caller owns it.
     QMenu *_build_context_menu();
+    // A closer the auto pairs put in. It is stepped over only while the caret has stayed between
+    // it and its opener; once the caret leaves, it is an ordinary character.
+    struct PendingCloser
+    {
+        QTextCursor opener; // at the opening character
+        QTextCursor closer; // selecting the closing character
+        bool left = false;  // the caret has left the pair
+    };
+    QList<PendingCloser> _pending_closers;
+    // The index of the pending closer at position, -1 when none stands there.
+    int _pending_closer_at(int position) const;
+    // On every caret move: marks the pairs the caret is no longer inside.
+    void _note_caret_for_pairs();
+    // Drops the marked pairs. Called from key handling only, never from an edit's signals, so no
+    // text cursor is freed while the document has its list of cursors set aside.
+    void _forget_left_pairs();
 
     // --- completion (editor_completion.cpp)
     void _setup_completion();

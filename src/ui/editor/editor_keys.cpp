@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -115,6 +116,44 @@ bool inside_string(const QString &line, int column)
         }
     }
     return !quote.isEmpty();
+}
+
+// Whether both characters of an auto-inserted pair are still there, side by side in one line.
+bool pair_intact(const QTextCursor &opener, const QTextCursor &closer)
+{
+    const QTextDocument *doc = opener.document();
+    if (!doc || closer.document() != doc || opener.block() != closer.block())
+        return false;
+    const QChar partner = partner_of(doc->characterAt(opener.position()));
+    return !partner.isNull() && closer.selectedText() == QString(partner)
+           && opener.position() < closer.selectionStart();
+}
+
+QString trimmed_end(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+// A statement after which nothing more of its block can follow.
+bool ends_block(const QString &line)
+{
+    static const QRegularExpression statement(QStringLiteral("^\\s*(return|pass|break|continue|raise)\\b"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    return statement.match(line).hasMatch();
+}
+
+// One indentation step less: a trailing tab, or the spaces back to the previous multiple of 4.
+QString dedented(const QString &indent)
+{
+    if (indent.endsWith(QLatin1Char('\t')))
+        return indent.chopped(1);
+    int spaces = 0;
+    while (spaces < indent.size() && indent.at(indent.size() - 1 - spaces) == QLatin1Char(' '))
+        ++spaces;
+    const int step = indent.size() % INDENT_WIDTH == 0 ? INDENT_WIDTH : int(indent.size() % INDENT_WIDTH);
+    return indent.chopped(std::min(step, spaces));
 }
 
 // The first and last block numbers a line command works on: the lines of the selection, without
@@ -278,14 +317,22 @@ bool CodeEditor::_handle_auto_pairs(QKeyEvent *event)
     if (text.size() != 1)
         return false;
     const QChar c = text.at(0);
-    if (is_closing(c) && !cursor.hasSelection() && doc->characterAt(pos) == c) {
-        cursor.movePosition(QTextCursor::Right);
-        setTextCursor(cursor);
-        return true;
+    _forget_left_pairs();
+    if (is_closing(c) && !cursor.hasSelection()) {
+        // Only a closer the editor put in is stepped over: one the user typed, or one the caret
+        // went away from, may be closing an earlier bracket and is typed anew.
+        const int pending = _pending_closer_at(pos);
+        if (pending >= 0 && doc->characterAt(pos) == c) {
+            _pending_closers[pending].left = true;
+            cursor.movePosition(QTextCursor::Right);
+            setTextCursor(cursor);
+            return true;
+        }
     }
     const QChar partner = partner_of(c);
     if (partner.isNull())
         return false;
+    const int opener_at = cursor.selectionStart();
     if (cursor.hasSelection()) {
         const QString selected = cursor.selectedText();
         const int start = cursor.selectionStart();
@@ -303,8 +350,43 @@ bool CodeEditor::_handle_auto_pairs(QKeyEvent *event)
         cursor.insertText(QString(c) + partner);
         cursor.movePosition(QTextCursor::Left);
     }
+    const int closer_at = cursor.selectionEnd();
     setTextCursor(cursor);
+    PendingCloser pair{QTextCursor(document()), QTextCursor(document())};
+    pair.opener.setPosition(opener_at);
+    pair.closer.setPosition(closer_at);
+    pair.closer.setPosition(closer_at + 1, QTextCursor::KeepAnchor);
+    _pending_closers.append(pair);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_note_caret_for_pairs,
+            Qt::UniqueConnection);
     return true;
+}
+
+int CodeEditor::_pending_closer_at(int position) const
+{
+    for (int i = int(_pending_closers.size()) - 1; i >= 0; --i) {
+        const PendingCloser &pair = _pending_closers.at(i);
+        if (!pair.left && pair.closer.selectionStart() == position && pair_intact(pair.opener, pair.closer))
+            return i;
+    }
+    return -1;
+}
+
+void CodeEditor::_note_caret_for_pairs()
+{
+    // Runs inside edits too (the caret moves with the text): it only marks, it frees no cursor.
+    const int caret = textCursor().position();
+    for (PendingCloser &pair : _pending_closers) {
+        if (!pair.left
+            && !(pair_intact(pair.opener, pair.closer) && pair.opener.position() < caret
+                 && caret <= pair.closer.selectionStart()))
+            pair.left = true;
+    }
+}
+
+void CodeEditor::_forget_left_pairs()
+{
+    _pending_closers.removeIf([](const PendingCloser &pair) { return pair.left; });
 }
 
 bool CodeEditor::_handle_backspace()
@@ -334,12 +416,20 @@ bool CodeEditor::_handle_backspace()
 
 void CodeEditor::_handle_auto_indent()
 {
+    _forget_left_pairs();
     QTextCursor cursor = textCursor();
     const QTextDocument *doc = document();
-    const QTextBlock start_block = doc->findBlock(cursor.selectionStart());
-    const QTextBlock end_block = doc->findBlock(cursor.selectionEnd());
-    const QString before = start_block.text().left(cursor.selectionStart() - start_block.position());
-    const QString after = end_block.text().mid(cursor.selectionEnd() - end_block.position());
+    const int start = cursor.selectionStart();
+    int end = cursor.selectionEnd();
+    // The closers the editor put in right after the caret were never typed: the line ends at the
+    // caret without them, so a bracket the user left open stays open (and is reported) instead of
+    // being closed by a character pushed along in front of the next lines.
+    for (int pending; (pending = _pending_closer_at(end)) >= 0; ++end)
+        _pending_closers[pending].left = true;
+    const QTextBlock start_block = doc->findBlock(start);
+    const QTextBlock end_block = doc->findBlock(end);
+    const QString before = start_block.text().left(start - start_block.position());
+    const QString after = end_block.text().mid(end - end_block.position());
 
     QString indent;
     if (is_blank(before) && !is_blank(after)) {
@@ -347,20 +437,29 @@ void CodeEditor::_handle_auto_indent()
         // new line above it keeps that indentation, so a definition is never pushed deeper.
         indent = before;
     } else {
-        QTextBlock base = cursor.block();
-        if (is_blank(base.text())) {
-            do
-                base = base.previous();
-            while (base.isValid() && is_blank(base.text()));
+        // The new line follows the text before the caret; on a blank line, the nearest line above
+        // with text. Its indentation is kept, one step deeper when that text ends with ":" (the
+        // caret after the colon), one step back when it ends a block and nothing follows the caret.
+        QString base = before;
+        if (is_blank(start_block.text())) {
+            base.clear();
+            for (QTextBlock above = start_block.previous(); above.isValid(); above = above.previous()) {
+                if (!is_blank(above.text())) {
+                    base = above.text();
+                    break;
+                }
+            }
         }
-        const QString base_text = base.isValid() ? base.text() : QString();
-        indent = leading_white_space(base_text);
-        QString trimmed = base_text;
-        while (!trimmed.isEmpty() && trimmed.back().isSpace())
-            trimmed.chop(1);
-        if (trimmed.endsWith(QLatin1Char(':')))
+        indent = leading_white_space(base);
+        if (trimmed_end(base).endsWith(QLatin1Char(':')))
             indent += INDENT;
+        else if (is_blank(after) && ends_block(base))
+            indent = dedented(indent);
+        // White space right after the caret would add to the new line's indentation.
+        end += int(leading_white_space(after).size());
     }
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.insertText(QLatin1Char('\n') + indent);
     setTextCursor(cursor);
 }

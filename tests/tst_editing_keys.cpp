@@ -120,6 +120,11 @@ void TstEditingKeys::keys_data()
                                                                 << "n = 0\n|while n < 5:";
     QTest::newRow("enter mid-line of an indented line") << "    |while n < 5:" << QStringList{"n = 0", "<Return>"}
                                                        << "    n = 0\n    |while n < 5:";
+    QTest::newRow("text typed in front of the indentation keeps it") << "|    while n < 5:"
+                                                                     << QStringList{"n = 0", "<Return>"}
+                                                                     << "n = 0\n    |while n < 5:";
+    QTest::newRow("a blank between words is no indentation") << "x = 1| y = 2" << QStringList{"<Return>"}
+                                                            << "x = 1\n|y = 2";
     QTest::newRow("blanks after the caret do not deepen the new line") << "    a = 1;| b = 2"
                                                                        << QStringList{"<Return>"}
                                                                        << "    a = 1;\n    |b = 2";

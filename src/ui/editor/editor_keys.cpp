@@ -455,8 +455,13 @@ void CodeEditor::_handle_auto_indent()
             indent += INDENT;
         else if (is_blank(after) && ends_block(base))
             indent = dedented(indent);
-        // White space right after the caret would add to the new line's indentation.
-        end += int(leading_white_space(after).size());
+        // The white space right after the caret is replaced by the new line's indentation, not
+        // added to it, unless it is itself a deeper indentation (whole steps): text typed in front
+        // of a line's own indentation leaves that line as deep as it was.
+        const QString moved_blanks = leading_white_space(after);
+        if (!is_blank(after) && moved_blanks.size() > indent.size() && moved_blanks.size() % INDENT_WIDTH == 0)
+            indent = moved_blanks;
+        end += int(moved_blanks.size());
     }
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);

@@ -76,6 +76,8 @@ void TstEditingKeys::keys_data()
         << "|\nb" << QStringList{"(", "<Down>", "<Up>", ")"} << "()|)\nb";
     QTest::newRow("outer closer is stepped over after the inner one")
         << "|" << QStringList{"f(g(", "))"} << "f(g())|";
+    QTest::newRow("a completion accepted inside a pair keeps its closer pending")
+        << "|" << QStringList{"print(inp", "<Tab>", ")"} << "print(input)|";
     QTest::newRow("a wrapped selection's closer is stepped over") << "^abc|" << QStringList{"[", "<Right>", "]"}
                                                                   << "[abc]|";
     QTest::newRow("enter takes the editor's closers after the caret away") << "|" << QStringList{"f(g(", "<Return>"}

@@ -139,7 +139,8 @@ void TstEditingKeys::keys_data()
     QTest::newRow("return dedents") << "    return x|" << QStringList{"<Return>"} << "    return x\n|";
     QTest::newRow("pass dedents") << "        pass|" << QStringList{"<Return>"} << "        pass\n    |";
     QTest::newRow("break dedents") << "        break|" << QStringList{"<Return>"} << "        break\n    |";
-    QTest::newRow("continue dedents") << "    continue  # next|" << QStringList{"<Return>"} << "    continue  # next\n|";
+    QTest::newRow("continue dedents") << "    continue  # next|" << QStringList{"<Return>"}
+                                      << "    continue  # next\n|";
     QTest::newRow("raise dedents") << "    raise ValueError(n)|" << QStringList{"<Return>"}
                                    << "    raise ValueError(n)\n|";
     QTest::newRow("return with brackets dedents") << "    return(x)|" << QStringList{"<Return>"} << "    return(x)\n|";

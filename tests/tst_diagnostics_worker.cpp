@@ -12,7 +12,6 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringListModel>
-#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -175,11 +174,9 @@ void TstDiagnosticsWorker::a_later_request_takes_one_snapshot()
     QVERIFY(!worker.pending());
     worker.request_soon(snapshot);
     worker.request(QStringLiteral("d"), 1);
-    // The snapshot would have been taken by a zero timer started at once; one started later
-    // fires after it.
-    bool later = false;
-    QTimer::singleShot(0, this, [&later] { later = true; });
-    QTRY_VERIFY(!worker.pending() && later);
+    QTRY_VERIFY(!worker.pending());
+    // The cancelled snapshot was due at once.
+    QVERIFY(ostrel_test::wait_for_due_timers());
     QCOMPARE(taken, 1);
     QCOMPARE(spy.size(), 2);
     QVERIFY(delivered(spy, 1)->text == TextDigest::of(u"d"));

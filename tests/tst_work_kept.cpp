@@ -420,6 +420,7 @@ void TestWorkKept::kill_during_autosave_loop_leaves_one_whole_snapshot()
         QVERIFY(child.waitForStarted(10000));
         QByteArray out;
         QVERIFY(QTest::qWaitFor([&] { out += child.readAllStandardOutput(); return out.count('\n') >= 3; }, 20000));
+        // The kill lands at a moment of its own: before, during or after an autosave.
         QTest::qWait(int(random.bounded(5, 200)));
         child.kill(); // SIGKILL
         QVERIFY(child.waitForFinished(5000));

@@ -19,19 +19,33 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 using namespace ostrel;
 
 namespace {
 
-// A pass that takes a while and names the text it saw in parse_error_message.
-DiagnosticsResult slow_echo(const QString &text, int, int ms)
+// A pass that names the text it saw in parse_error_message.
+DiagnosticsResult echo(const QString &text, int)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     DiagnosticsResult result;
     result.parse_error_message = text;
     return result;
+}
+
+// Lets the passes of gated_echo end one at a time, as long parses that end when the test says.
+struct Gate
+{
+    QSemaphore open;
+    std::atomic<int> passes_ended{0};
+};
+
+DiagnosticsWorker::PassFunction gated_echo(std::shared_ptr<Gate> gate)
+{
+    return [gate](const QString &text, int line) {
+        gate->open.acquire();
+        ++gate->passes_ended;
+        return echo(text, line);
+    };
 }
 
 std::shared_ptr<const DiagnosticsPass> delivered(const QSignalSpy &spy, qsizetype i)
@@ -92,17 +106,20 @@ private slots:
 
 void TstDiagnosticsWorker::only_the_newest_text_is_delivered()
 {
-    DiagnosticsWorker worker([](const QString &text, int line) { return slow_echo(text, line, 300); }, nullptr);
+    auto gate = std::make_shared<Gate>();
+    DiagnosticsWorker worker(gated_echo(gate), nullptr);
     QSignalSpy spy(&worker, &DiagnosticsWorker::finished);
     worker.request(QStringLiteral("a"), 1);
     QTRY_COMPARE(worker.passes_started(), 1); // "a" is running
     worker.request(QStringLiteral("b"), 1);   // waits, then is replaced before it starts
     const quint64 last = worker.request(QStringLiteral("c"), 1);
     QVERIFY(worker.pending());
+    gate->open.release(2); // "a" and "c" end; a third release below lets "d" end
     QTRY_VERIFY(!worker.pending());
     QCOMPARE(worker.passes_started(), 2); // "a" and "c"; "b" never ran
     // The results come in the order of their passes: one more pass's result arrives after
     // anything still on its way from the earlier ones.
+    gate->open.release();
     worker.request(QStringLiteral("d"), 1);
     QTRY_VERIFY(!worker.pending());
     QCOMPARE(spy.size(), 2);
@@ -115,15 +132,8 @@ void TstDiagnosticsWorker::only_the_newest_text_is_delivered()
 void TstDiagnosticsWorker::a_flood_of_edits_queues_one_pass()
 {
     // Each pass runs until the test lets it end, as a long parse would while edits come in.
-    auto release = std::make_shared<QSemaphore>();
-    DiagnosticsWorker worker(
-        [release](const QString &text, int) {
-            release->acquire();
-            DiagnosticsResult result;
-            result.parse_error_message = text;
-            return result;
-        },
-        nullptr);
+    auto gate = std::make_shared<Gate>();
+    DiagnosticsWorker worker(gated_echo(gate), nullptr);
     QSignalSpy spy(&worker, &DiagnosticsWorker::finished);
     int i = 0;
     worker.request(QStringLiteral("text %1").arg(++i), 1);
@@ -135,10 +145,10 @@ void TstDiagnosticsWorker::a_flood_of_edits_queues_one_pass()
             QCoreApplication::processEvents();
         }
         // The running pass ends; of the ten texts asked for meanwhile only the newest runs.
-        release->release();
+        gate->open.release();
         QTRY_COMPARE(worker.passes_started(), round + 2);
     }
-    release->release();
+    gate->open.release();
     QTRY_VERIFY(!worker.pending());
     QCOMPARE(worker.passes_started(), rounds + 1);
     // Every pass but the last ended with a newer text waiting: only the last one's result came.
@@ -149,7 +159,7 @@ void TstDiagnosticsWorker::a_flood_of_edits_queues_one_pass()
 
 void TstDiagnosticsWorker::a_later_request_takes_one_snapshot()
 {
-    DiagnosticsWorker worker([](const QString &text, int line) { return slow_echo(text, line, 0); }, nullptr);
+    DiagnosticsWorker worker(echo, nullptr);
     QSignalSpy spy(&worker, &DiagnosticsWorker::finished);
     int taken = 0;
     QString text = QStringLiteral("a");
@@ -259,18 +269,8 @@ void TstDiagnosticsWorker::synchronous_pass_equals_the_workers()
 
 void TstDiagnosticsWorker::destroying_during_a_pass_returns_at_once()
 {
-    // The pass blocks until released, as a very long parse would.
-    auto release = std::make_shared<QSemaphore>();
-    auto ran = std::make_shared<std::atomic<int>>(0);
-    auto worker = std::make_unique<DiagnosticsWorker>(
-        [release, ran](const QString &text, int) {
-            release->acquire();
-            ++*ran;
-            DiagnosticsResult result;
-            result.parse_error_message = text;
-            return result;
-        },
-        nullptr);
+    auto gate = std::make_shared<Gate>();
+    auto worker = std::make_unique<DiagnosticsWorker>(gated_echo(gate), nullptr);
     worker->request(QStringLiteral("x"), 1);
     QTRY_COMPARE(worker->passes_started(), 1);
     worker->request(QStringLiteral("y"), 1);
@@ -279,11 +279,11 @@ void TstDiagnosticsWorker::destroying_during_a_pass_returns_at_once()
     worker.reset();
     QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
     // Released, the abandoned pass ends on its own and its thread goes (with the pass function
-    // and its hold on the semaphore); the queued one never runs, though it could not block.
-    release->release(2);
-    QTRY_COMPARE(release.use_count(), 1);
-    QCOMPARE(ran->load(), 1);
-    QCOMPARE(release->available(), 1);
+    // and its share of the gate); the queued one never runs, though it would not block.
+    gate->open.release(2);
+    QTRY_COMPARE(gate.use_count(), 1);
+    QCOMPARE(gate->passes_ended.load(), 1);
+    QCOMPARE(gate->open.available(), 1);
 }
 
 void TstDiagnosticsWorker::editor_applies_the_result_after_typing()

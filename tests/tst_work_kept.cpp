@@ -489,6 +489,7 @@ void TestWorkKept::change_on_disk()
     const QString mine = editor->raw_text();
     if (!answer.isEmpty())
         _dialogs->answer(answer);
+
     const QByteArray theirs = "ONE\nTWO\nTHREE\nFOUR\nFIVE\n";
     if (how == QLatin1String("rewrite")) {
         QFile f(path);
@@ -544,6 +545,8 @@ void TestWorkKept::change_on_disk()
     // One question for one change: a later change is asked about (kept edits) or reloaded, and
     // the watcher's notices come in order, so any notice the first change still had in store has
     // been answered by then; what the file held at each question tells them apart.
+    if (answer != QLatin1String("Reload"))
+        _dialogs->answer(answer);
     put_bytes(path, "again\n");
     if (answer == QLatin1String("Reload")) {
         QVERIFY(QTest::qWaitFor([&] { return editor->raw_text() == QStringLiteral("again\n"); }, 3000));

@@ -1,5 +1,6 @@
 #pragma once
-// Editor test helpers: texts where '|' marks the cursor and '^' a selection's anchor, and key steps.
+// Editor test helpers: a shown editor with the keyboard focus, texts where '|' marks the cursor and
+// '^' a selection's anchor, and key steps.
 #include "test_support.h"
 #include "ui/editor/editor.h"
 
@@ -8,7 +9,22 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <memory>
+
 using namespace ostrel;
+
+// Replaces the editor with a new one of the given size, shown in an active window with the
+// keyboard focus, as real key presses and the completion popup need it.
+inline void make_shown_editor(std::unique_ptr<CodeEditor> &editor, QSize size = QSize(600, 400))
+{
+    editor = std::make_unique<CodeEditor>();
+    editor->resize(size);
+    editor->move(100, 100);
+    editor->show();
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    editor->setFocus();
+}
 
 // Puts the marked text into the editor with the cursor (and selection) where the marks stand.
 inline void set_text_with_cursor(CodeEditor &editor, const QString &marked)

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 using namespace ostrel;
 
 struct DialogCall
@@ -23,6 +25,9 @@ public:
     QList<DialogCall> calls;
     // QMessageBox::StandardButton (as int) for questions; QString otherwise (for "ask" the button's name)
     QList<QVariant> answers;
+    // Called at each "ask", before it is answered: a test records there what the world looks
+    // like at the question.
+    std::function<void()> on_ask;
 
     // Installs a fresh instance and returns it; Dialogs owns it.
     static ScriptedDialogs *install()
@@ -56,6 +61,8 @@ public:
             int default_index) override
     {
         calls.append({"ask", title, text, buttons.join(QLatin1Char('|'))});
+        if (on_ask)
+            on_ask();
         const QVariant a = next();
         const int index = a.isValid() ? int(buttons.indexOf(a.toString())) : -1;
         return index >= 0 ? index : default_index;

@@ -3,7 +3,9 @@
 // set before QApplication exists, so nothing reads or writes the real home folder or settings.
 #include <QApplication>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace ostrel_test {
@@ -28,6 +30,18 @@ struct IsolatedHome
     }
     QString home() const { return dir.path() + QStringLiteral("/home"); }
 };
+
+// Runs the event loop until a zero-interval timer started now has fired. Timers fire in the
+// order they fall due, so by then every zero-interval timer started before (a next slice, a
+// snapshot due at once) has fired too: what such a timer would do has been done.
+inline bool wait_for_due_timers(int timeout_ms = 5000)
+{
+    QTimer later;
+    later.setSingleShot(true);
+    QSignalSpy fired(&later, &QTimer::timeout);
+    later.start(0);
+    return fired.wait(timeout_ms);
+}
 
 } // namespace ostrel_test
 

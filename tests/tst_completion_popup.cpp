@@ -47,16 +47,7 @@ class TstCompletionPopup : public QObject
     std::unique_ptr<CodeEditor> _editor;
 
 private slots:
-    void init()
-    {
-        _editor = std::make_unique<CodeEditor>();
-        _editor->resize(500, 300);
-        _editor->move(100, 100);
-        _editor->show();
-        _editor->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(_editor.get()));
-        _editor->setFocus();
-    }
+    void init() { make_shown_editor(_editor, QSize(500, 300)); }
     void cleanup()
     {
         _editor->completion_popup()->hide();

@@ -1,6 +1,7 @@
 // ConsoleProcess with real children: the direct child ends when its parent is killed, and
 // end_all ends what finished commands left running in their process groups.
 #include "core/run/console_process.h"
+#include "file_test_helpers.h"
 #include "process_test_support.h"
 #include "test_support.h"
 
@@ -89,7 +90,9 @@ void TstConsoleProcess::interrupt_reaches_the_child_even_when_ostrel_ignores_it(
     process.start(QStringLiteral("sleep"), {QStringLiteral("30")}, QDir::tempPath());
     ::signal(SIGINT, previous);
     QTRY_VERIFY(process.process_id() > 0);
-    QTest::qWait(100);
+    // Once the child runs sleep, its set-up (the signal dispositions included) is done.
+    const QString comm = QStringLiteral("/proc/%1/comm").arg(process.process_id());
+    QTRY_COMPARE(bytes_of(comm), QByteArray("sleep\n"));
     process.interrupt();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 1000);
 }

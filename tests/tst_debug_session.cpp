@@ -339,6 +339,7 @@ void TstDebugSession::stop_ends_the_program_and_its_children()
           "child = subprocess.Popen(['sleep', '100'])\n"
           "print('child', child.pid, flush=True)\n"
           "while True:\n"
+          "    print('tick', flush=True)\n"
           "    time.sleep(0.05)\n");
     step(Qt::Key_F10);
     step(Qt::Key_F10);
@@ -348,7 +349,8 @@ void TstDebugSession::stop_ends_the_program_and_its_children()
     if (!paused) {
         press(Qt::Key_F5);
         QTRY_VERIFY(!session()->is_paused());
-        QTest::qWait(200);
+        // The program goes on through its loop.
+        QTRY_VERIFY(output().count(QStringLiteral("tick\n")) >= 2);
         QVERIFY(session()->is_active());
     }
     if (how == QLatin1String("key"))
@@ -366,7 +368,7 @@ void TstDebugSession::issues_block_the_debug_run()
     open_program("pritn('a')\n");
     press(Qt::Key_F5);
     QTRY_VERIFY(output().startsWith(QStringLiteral("Code Issues  (1 problem)")));
-    QTest::qWait(300);
+    // The report ends the start: no session, program or debugger connection is left to come.
     QVERIFY(!session()->is_active());
     QCOMPARE(_stops, 0);
     QVERIFY(!output().contains(QStringLiteral("Debugging at")));

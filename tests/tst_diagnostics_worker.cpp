@@ -14,23 +14,38 @@
 #include <QStringListModel>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 using namespace ostrel;
 
 namespace {
 
-// A pass that takes a while and names the text it saw in parse_error_message.
-DiagnosticsResult slow_echo(const QString &text, int, int ms)
+// A pass that names the text it saw in parse_error_message.
+DiagnosticsResult echo(const QString &text, int)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     DiagnosticsResult result;
     result.parse_error_message = text;
     return result;
+}
+
+// Lets the passes of gated_echo end one at a time, as long parses that end when the test says.
+struct Gate
+{
+    QSemaphore open;
+    std::atomic<int> passes_ended{0};
+};
+
+DiagnosticsWorker::PassFunction gated_echo(std::shared_ptr<Gate> gate)
+{
+    return [gate](const QString &text, int line) {
+        gate->open.acquire();
+        ++gate->passes_ended;
+        return echo(text, line);
+    };
 }
 
 std::shared_ptr<const DiagnosticsPass> delivered(const QSignalSpy &spy, qsizetype i)
@@ -91,48 +106,60 @@ private slots:
 
 void TstDiagnosticsWorker::only_the_newest_text_is_delivered()
 {
-    DiagnosticsWorker worker([](const QString &text, int line) { return slow_echo(text, line, 300); }, nullptr);
+    auto gate = std::make_shared<Gate>();
+    DiagnosticsWorker worker(gated_echo(gate), nullptr);
     QSignalSpy spy(&worker, &DiagnosticsWorker::finished);
     worker.request(QStringLiteral("a"), 1);
     QTRY_COMPARE(worker.passes_started(), 1); // "a" is running
     worker.request(QStringLiteral("b"), 1);   // waits, then is replaced before it starts
     const quint64 last = worker.request(QStringLiteral("c"), 1);
     QVERIFY(worker.pending());
+    gate->open.release(2); // "a" and "c" end; a third release below lets "d" end
     QTRY_VERIFY(!worker.pending());
-    QTest::qWait(100); // anything still on its way would arrive now
-    QCOMPARE(spy.size(), 1);
+    QCOMPARE(worker.passes_started(), 2); // "a" and "c"; "b" never ran
+    // The results come in the order of their passes: one more pass's result arrives after
+    // anything still on its way from the earlier ones.
+    gate->open.release();
+    worker.request(QStringLiteral("d"), 1);
+    QTRY_VERIFY(!worker.pending());
+    QCOMPARE(spy.size(), 2);
     QVERIFY(delivered(spy, 0)->text == TextDigest::of(u"c"));
     QCOMPARE(delivered(spy, 0)->generation, last);
     QCOMPARE(delivered(spy, 0)->result.parse_error_message, QStringLiteral("c"));
-    QCOMPARE(worker.passes_started(), 2); // "a" and "c"; "b" never ran
+    QVERIFY(delivered(spy, 1)->text == TextDigest::of(u"d"));
 }
 
 void TstDiagnosticsWorker::a_flood_of_edits_queues_one_pass()
 {
-    DiagnosticsWorker worker([](const QString &text, int line) { return slow_echo(text, line, 20); }, nullptr);
+    // Each pass runs until the test lets it end, as a long parse would while edits come in.
+    auto gate = std::make_shared<Gate>();
+    DiagnosticsWorker worker(gated_echo(gate), nullptr);
     QSignalSpy spy(&worker, &DiagnosticsWorker::finished);
-    QElapsedTimer flood;
-    flood.start();
     int i = 0;
-    while (flood.elapsed() < 400) {
-        worker.request(QStringLiteral("text %1").arg(++i), 1);
-        QTest::qWait(2);
+    worker.request(QStringLiteral("text %1").arg(++i), 1);
+    QTRY_COMPARE(worker.passes_started(), 1);
+    const int rounds = 5;
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < 10; ++k) {
+            worker.request(QStringLiteral("text %1").arg(++i), 1);
+            QCoreApplication::processEvents();
+        }
+        // The running pass ends; of the ten texts asked for meanwhile only the newest runs.
+        gate->open.release();
+        QTRY_COMPARE(worker.passes_started(), round + 2);
     }
-    const qint64 elapsed = flood.elapsed();
+    gate->open.release();
     QTRY_VERIFY(!worker.pending());
-    // Each pass takes 20 ms: one runs while the newest text waits, the others are replaced.
-    QVERIFY2(worker.passes_started() <= elapsed / 20 + 2, qPrintable(QString::number(worker.passes_started())));
-    QVERIFY(i > 3 * worker.passes_started());
-    QVERIFY(!spy.isEmpty());
-    QVERIFY(delivered(spy, spy.size() - 1)->text == TextDigest::of(QStringLiteral("text %1").arg(i)));
-    // Every delivered pass was the newest when it arrived, so each names a later text.
-    for (qsizetype k = 1; k < spy.size(); ++k)
-        QVERIFY(delivered(spy, k)->generation > delivered(spy, k - 1)->generation);
+    QCOMPARE(worker.passes_started(), rounds + 1);
+    // Every pass but the last ended with a newer text waiting: only the last one's result came.
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(delivered(spy, 0)->result.parse_error_message, QStringLiteral("text %1").arg(i));
+    QCOMPARE(delivered(spy, 0)->generation, worker.generation());
 }
 
 void TstDiagnosticsWorker::a_later_request_takes_one_snapshot()
 {
-    DiagnosticsWorker worker([](const QString &text, int line) { return slow_echo(text, line, 0); }, nullptr);
+    DiagnosticsWorker worker(echo, nullptr);
     QSignalSpy spy(&worker, &DiagnosticsWorker::finished);
     int taken = 0;
     QString text = QStringLiteral("a");
@@ -158,14 +185,19 @@ void TstDiagnosticsWorker::a_later_request_takes_one_snapshot()
     worker.request_soon(snapshot);
     worker.request(QStringLiteral("d"), 1);
     QTRY_VERIFY(!worker.pending());
-    QTest::qWait(50);
+    // The cancelled snapshot was due at once.
+    QVERIFY(ostrel_test::wait_for_due_timers());
     QCOMPARE(taken, 1);
     QCOMPARE(spy.size(), 2);
     QVERIFY(delivered(spy, 1)->text == TextDigest::of(u"d"));
 
     // A snapshot that gives nothing leaves the pass pending until the next request.
-    worker.request_soon([]() -> std::optional<std::pair<QString, int>> { return std::nullopt; });
-    QTest::qWait(50);
+    int empty_taken = 0;
+    worker.request_soon([&empty_taken]() -> std::optional<std::pair<QString, int>> {
+        ++empty_taken;
+        return std::nullopt;
+    });
+    QTRY_COMPARE(empty_taken, 1);
     QVERIFY(worker.pending());
     QCOMPARE(spy.size(), 2);
     worker.request(QStringLiteral("e"), 1);
@@ -237,16 +269,8 @@ void TstDiagnosticsWorker::synchronous_pass_equals_the_workers()
 
 void TstDiagnosticsWorker::destroying_during_a_pass_returns_at_once()
 {
-    // The pass blocks until released, as a very long parse would.
-    auto release = std::make_shared<QSemaphore>();
-    auto worker = std::make_unique<DiagnosticsWorker>(
-        [release](const QString &text, int) {
-            release->acquire();
-            DiagnosticsResult result;
-            result.parse_error_message = text;
-            return result;
-        },
-        nullptr);
+    auto gate = std::make_shared<Gate>();
+    auto worker = std::make_unique<DiagnosticsWorker>(gated_echo(gate), nullptr);
     worker->request(QStringLiteral("x"), 1);
     QTRY_COMPARE(worker->passes_started(), 1);
     worker->request(QStringLiteral("y"), 1);
@@ -254,10 +278,12 @@ void TstDiagnosticsWorker::destroying_during_a_pass_returns_at_once()
     timer.start();
     worker.reset();
     QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
-    // Released, the abandoned pass ends on its own and its thread goes; the queued one never runs.
-    release->release();
-    QTest::qWait(100);
-    QCOMPARE(release->available(), 0);
+    // Released, the abandoned pass ends on its own and its thread goes (with the pass function
+    // and its share of the gate); the queued one never runs, though it would not block.
+    gate->open.release(2);
+    QTRY_COMPARE(gate.use_count(), 1);
+    QCOMPARE(gate->passes_ended.load(), 1);
+    QCOMPARE(gate->open.available(), 1);
 }
 
 void TstDiagnosticsWorker::editor_applies_the_result_after_typing()

@@ -18,13 +18,7 @@ class TstEditingKeys : public QObject
     std::unique_ptr<CodeEditor> _editor;
 
 private slots:
-    void init()
-    {
-        _editor = std::make_unique<CodeEditor>();
-        _editor->resize(600, 400);
-        _editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_editor.get()));
-    }
+    void init() { make_shown_editor(_editor); }
     void cleanup() { _editor.reset(); }
 
     void keys_data();

@@ -203,7 +203,8 @@ void TstLoading::a_new_text_ends_the_load_of_the_old()
     QVERIFY(editor.loading());
     editor.set_document_text(next);
     QVERIFY(!editor.loading());
-    QTest::qWait(100);
+    // The old text's next slice was due at once.
+    QVERIFY(ostrel_test::wait_for_due_timers());
     QCOMPARE(editor.raw_text(), next);
     QVERIFY(editor.document()->isUndoRedoEnabled());
 }

@@ -55,15 +55,7 @@ class TstMulticursor : public QObject
     std::unique_ptr<CodeEditor> _editor;
 
 private slots:
-    void init()
-    {
-        _editor = std::make_unique<CodeEditor>();
-        _editor->resize(600, 400);
-        _editor->show();
-        _editor->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(_editor.get()));
-        _editor->setFocus();
-    }
+    void init() { make_shown_editor(_editor); }
     void cleanup() { _editor.reset(); }
 
     void retyping_data();

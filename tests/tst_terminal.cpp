@@ -385,17 +385,20 @@ void TstTerminal::ctrl_c_interrupts_interactive_python()
 {
     type_line("python3");
     QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(">>> "), 10000);
-    type_line("import time; time.sleep(100)");
-    QTest::qWait(200);
+    // Every Ctrl+C comes after the time in which a second one would end the session.
+    _terminal->set_second_interrupt_ms(0);
+    type_line("import time; print('sleeping', flush=True); time.sleep(100)");
+    QTRY_VERIFY_WITH_TIMEOUT(text().contains("\nsleeping\n"), 5000);
     QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(text().contains("KeyboardInterrupt"), 5000);
     QTRY_VERIFY(text().endsWith(">>> "));
     QVERIFY(_terminal->is_running());
-    QTest::qWait(2100); // a later Ctrl+C interrupts again rather than ending the session
     type_line("print(6 * 7)");
     QTRY_VERIFY(text().contains("print(6 * 7)\n42\n>>> "));
+    // At the prompt the interpreter answers a Ctrl+C with a new prompt, and goes on.
     QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
-    QTest::qWait(200);
+    QTRY_COMPARE(text().count("KeyboardInterrupt"), 2);
+    QTRY_VERIFY(text().endsWith(">>> "));
     QVERIFY(_terminal->is_running());
     _terminal->stop();
     QTRY_VERIFY(idle_with_prompt());

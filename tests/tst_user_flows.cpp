@@ -750,11 +750,12 @@ void TstUserFlows::answers_reach_the_program_not_the_source()
     QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QVERIFY(output_panel_of(*_window)->hasFocus());
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(question.isEmpty() ? path + "\n" : question), RUN_TIMEOUT_MS);
-    QTest::qWait(100);
     QVERIFY(output_panel_of(*_window)->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bob"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    // Nothing the start of the run set going took the keyboard away while the program ran.
+    QVERIFY(output_panel_of(*_window)->hasFocus());
     QCOMPARE(output(), QString(expected).replace(QStringLiteral("<path>"), path) + FINISH_OK);
     QCOMPARE(editor_of(*_window)->toPlainText().toUtf8(), source);
     QCOMPARE(bytes_of(path), source);

@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
@@ -54,6 +55,20 @@ void type_at_end(CodeEditor *editor, const QString &text)
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text);
 }
+
+// Sees the window's paints: the recovery offer is posted at the first one.
+class PaintSeen final : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 RecoveryClock fixed(double seconds)
 {
@@ -129,13 +144,23 @@ std::unique_ptr<MainWindow> TestWorkKept::start_window(bool expect_offer)
     QCoreApplication::processEvents();
     if (!_dialogs->calls.isEmpty())
         qWarning("a dialog came before the window was shown");
+    PaintSeen paints;
+    w->installEventFilter(&paints);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
         qWarning("window not exposed");
-    if (expect_offer)
+    if (expect_offer) {
         static_cast<void>(QTest::qWaitFor([&] { return !_dialogs->calls.isEmpty(); }, 5000));
-    else
-        QTest::qWait(50);
+    } else {
+        // The offer is an event posted at the first paint; one posted after that paint comes
+        // after it.
+        if (!QTest::qWaitFor([&] { return paints.painted; }, 5000))
+            qWarning("window not painted");
+        bool after_offer = false;
+        QMetaObject::invokeMethod(w.get(), [&after_offer] { after_offer = true; }, Qt::QueuedConnection);
+        static_cast<void>(QTest::qWaitFor([&] { return after_offer; }, 5000));
+    }
+    w->removeEventFilter(&paints);
     return w;
 }
 
@@ -302,7 +327,9 @@ void TestWorkKept::store_folder_that_is_a_file()
     type_at_end(editor_of(*w), QStringLiteral("y"));
     QTimer *autosave = part<QTimer>(*w, "autosave_timer");
     autosave->setInterval(5);
-    QTest::qWait(60); // the failing autosave is ignored
+    // Connected after the window's own slot: each timeout is seen once its autosave has failed.
+    QSignalSpy autosaves(autosave, &QTimer::timeout);
+    QTRY_VERIFY(autosaves.size() >= 2); // the failing autosaves are ignored
     QCOMPARE(bytes_of(store()), QByteArray("not a folder"));
     QVERIFY(w->save_file());
     QCOMPARE(bytes_of(path), QByteArray("x\ny"));
@@ -393,6 +420,7 @@ void TestWorkKept::kill_during_autosave_loop_leaves_one_whole_snapshot()
         QVERIFY(child.waitForStarted(10000));
         QByteArray out;
         QVERIFY(QTest::qWaitFor([&] { out += child.readAllStandardOutput(); return out.count('\n') >= 3; }, 20000));
+        // The kill lands at a moment of its own: before, during or after an autosave.
         QTest::qWait(int(random.bounded(5, 200)));
         child.kill(); // SIGKILL
         QVERIFY(child.waitForFinished(5000));
@@ -450,6 +478,8 @@ void TestWorkKept::change_on_disk()
     QFETCH(QString, answer);
     const QString path = _project + QStringLiteral("/a.py");
     put_bytes(path, "one\ntwo\nthree\nfour\n");
+    QList<QByteArray> file_at_asks; // what the file held at each question
+    _dialogs->on_ask = [&file_at_asks, path] { file_at_asks << bytes_of(path); };
     auto w = start_window(false);
     w->open_file(path);
     CodeEditor *editor = editor_of(*w);
@@ -476,8 +506,8 @@ void TestWorkKept::change_on_disk()
     }
 
     if (how == QLatin1String("rm")) {
+        // A file that is gone is never asked about, however many notices its removal brings.
         QVERIFY(QTest::qWaitFor([&] { return editor->document()->isModified(); }, 3000));
-        QTest::qWait(100);
         QVERIFY(_dialogs->calls.isEmpty());
         QCOMPARE(editor->raw_text(), mine);
         QVERIFY(w->windowTitle().startsWith(QLatin1Char('*')));
@@ -498,7 +528,6 @@ void TestWorkKept::change_on_disk()
         return;
     }
     QVERIFY(QTest::qWaitFor([&] { return !_dialogs->calls.isEmpty(); }, 3000));
-    QTest::qWait(100);
     QCOMPARE(asked_titles(*_dialogs), QStringList{QStringLiteral("File Changed on Disk")});
     QCOMPARE(_dialogs->calls.first().extra, QStringLiteral("Reload|Keep My Changes"));
     if (answer == QLatin1String("Reload")) {
@@ -513,6 +542,19 @@ void TestWorkKept::change_on_disk()
         QVERIFY(editor->document()->isModified());
         QCOMPARE(bytes_of(path), theirs);
     }
+    // One question for one change: a later change is asked about (kept edits) or reloaded, and
+    // the watcher's notices come in order, so any notice the first change still had in store has
+    // been answered by then; what the file held at each question tells them apart.
+    if (answer != QLatin1String("Reload"))
+        _dialogs->answer(answer);
+    put_bytes(path, "again\n");
+    if (answer == QLatin1String("Reload")) {
+        QVERIFY(QTest::qWaitFor([&] { return editor->raw_text() == QStringLiteral("again\n"); }, 3000));
+        QCOMPARE(file_at_asks, QList<QByteArray>{theirs});
+    } else {
+        QVERIFY(QTest::qWaitFor([&] { return file_at_asks.contains("again\n"); }, 3000));
+        QCOMPARE(file_at_asks, (QList<QByteArray>{theirs, "again\n"}));
+    }
 }
 
 void TestWorkKept::own_save_is_not_a_change_on_disk()
@@ -521,16 +563,22 @@ void TestWorkKept::own_save_is_not_a_change_on_disk()
     put_bytes(path, "x\n");
     auto w = start_window(false);
     w->open_file(path);
+    QSignalSpy messages(w->statusBar(), &QStatusBar::messageChanged);
     for (int i = 0; i < 3; ++i) {
         type_at_end(editor_of(*w), QStringLiteral("y"));
         QVERIFY(w->save_file());
-        QTest::qWait(150);
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Saved ") + path);
     }
-    QVERIFY(_dialogs->calls.isEmpty());
-    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Saved ") + path);
-    // The watch survives the atomic replacements of the saves.
+    // The watch survives the atomic replacements of the saves. The watcher's notices come in
+    // order: once this change is reloaded, those of the saves have been handled before it.
     put_bytes(path, "theirs\n");
     QVERIFY(QTest::qWaitFor([&] { return editor_of(*w)->raw_text() == QStringLiteral("theirs\n"); }, 3000));
+    QVERIFY(_dialogs->calls.isEmpty());
+    const QString reloaded = QStringLiteral("Reloaded a.py: changed on disk");
+    int reloads = 0;
+    for (const QList<QVariant> &message : std::as_const(messages))
+        reloads += message.at(0).toString() == reloaded ? 1 : 0;
+    QCOMPARE(reloads, 1);
 }
 
 void TestWorkKept::save_asks_before_overwriting_a_changed_file_data()
@@ -576,7 +624,8 @@ void TestWorkKept::quit_keeps_file_line_geometry_and_zoom()
         editor->zoom_in();
         w->showNormal();
         w->setGeometry(QRect(40, 60, 700, 500));
-        QTest::qWait(50);
+        // The size asked for, as far as the window's minimum allows.
+        QTRY_COMPARE(w->normalGeometry().size(), QSize(700, 500).expandedTo(w->minimumSize()));
         normal = w->normalGeometry();
         QVERIFY(w->close());
     }

@@ -9,6 +9,7 @@
 #include "ui/window/theme.h"
 
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
 
@@ -122,7 +123,8 @@ private slots:
         if (!answered_at_once)
             trigger_action(*_window, QStringLiteral("About Ostrel"));
         QTRY_VERIFY_WITH_TIMEOUT(!_dialogs->calls.isEmpty(), 10000);
-        QTest::qWait(50);
+        // No question to Python is left that could answer with a second box.
+        QVERIFY(!_window->findChild<QProcess *>(QStringLiteral("about_python_probe")));
         QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("information")});
         const DialogCall about = _dialogs->calls.first();
         QCOMPARE(about.title, QStringLiteral("About Ostrel"));

@@ -18,8 +18,6 @@ namespace {
 
 const QColor PROMPT_COLOR(QStringLiteral("#00ff00"));
 constexpr int OUTPUT_FLUSH_MS = 25;
-// A second Ctrl+C within this time ends the command instead of interrupting it again.
-constexpr qint64 SECOND_INTERRUPT_MS = 2000;
 // Pending output beyond this many characters is shown at once.
 constexpr qsizetype MAX_PENDING_OUTPUT = 1 << 20;
 // A read at least this long means the command is streaming output.
@@ -283,7 +281,7 @@ void TerminalPanel::_interrupt()
 {
     if (!is_running())
         return;
-    if (_since_interrupt.isValid() && _since_interrupt.elapsed() < SECOND_INTERRUPT_MS) {
+    if (_since_interrupt.isValid() && _since_interrupt.elapsed() < _second_interrupt_ms) {
         stop();
         return;
     }

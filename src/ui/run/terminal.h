@@ -43,6 +43,9 @@ public:
     // Kills the running command and everything in its process group.
     void stop();
     bool is_running() const;
+    // A second Ctrl+C within this time of the one that interrupted the running command ends the
+    // command's whole process group instead of interrupting it again; 2 s unless set.
+    void set_second_interrupt_ms(qint64 ms) { _second_interrupt_ms = ms; }
     // Every non-empty command run so far, oldest first.
     QStringList history() const { return _history; }
 
@@ -93,6 +96,7 @@ private:
     // Since the last Ctrl+C that interrupted the running command: a second one soon after ends
     // the command's whole process group.
     QElapsedTimer _since_interrupt;
+    qint64 _second_interrupt_ms = 2000;
 };
 
 } // namespace ostrel

@@ -38,7 +38,8 @@ for path in /usr/bin/ostrel \
             "/usr/share/metainfo/$app_id.metainfo.xml" \
             "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
             "/usr/share/icons/hicolor/16x16/apps/$app_id.png" \
-            "/usr/share/icons/hicolor/256x256/apps/$app_id.png"; do
+            "/usr/share/icons/hicolor/256x256/apps/$app_id.png" \
+            /usr/share/doc/ostrel/copyright; do
     grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
 

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libqt6svg6
     python3 python3.11-dev libpython3.11-dev python3-tk
     xvfb xauth xdotool imagemagick fonts-dejavu-core openbox
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev lintian
     g++-mingw-w64-x86-64 libbenchmark-dev openssl
 )
 

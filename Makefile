@@ -3,7 +3,7 @@ SANITIZE_BUILD := build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench sanitize package clean
+.PHONY: all deps configure build run test bench sanitize package install-user uninstall-user clean
 
 all: build
 
@@ -35,6 +35,13 @@ sanitize: deps
 # build/ostrel_<version>_amd64.deb
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# A per-user install without root into ~/.local, and its removal (exactly the files it installed).
+install-user: build
+	@bash scripts/user_install.sh install $(BUILD)
+
+uninstall-user:
+	@bash scripts/user_install.sh uninstall
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -37,7 +37,8 @@ fi
 
 grep -qx "Icon=$app_id" "$desktop" || fail "the launcher entry's icon is not $app_id"
 grep -qx "StartupWMClass=$app_id" "$desktop" || fail "the launcher entry's window class is not $app_id"
-grep -qx "Exec=ostrel %F" "$desktop" || fail "the launcher entry does not start ostrel"
+# Installed outside /usr, the entry names the program by its full path (quoted).
+grep -qxF "Exec=\"$prefix/bin/ostrel\" %F" "$desktop" || fail "the launcher entry does not start $prefix/bin/ostrel"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $app_id.desktop"
 

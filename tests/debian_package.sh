@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a temporary folder and checks it: its name and
-# version, its dependencies, that it holds the program, its assets and the desktop files under
-# /usr, that lintian finds no error, no warning and no missing hardening in it, and that the program unpacked into a temporary root (dpkg -x, no root needed) starts and
-# finds its assets from the installed layout.
-# Usage: debian_package.sh <build dir> <application id> <version>
+# version, its dependencies, that it holds the program, its assets, the desktop files and the
+# documents under /usr, that lintian finds no error, no warning and no missing hardening in it,
+# and that the program unpacked into a temporary root (dpkg -x, no root needed) starts and finds
+# its assets from the installed layout.
+# Usage: debian_package.sh <build dir> <application id> <version> <hardened: yes|no>
+# (the sanitizer and Debug builds are not: their packages are not checked for the hardening flags)
 set -euo pipefail
 
-build=${1:?usage: debian_package.sh <build dir> <application id> <version>}
+build=${1:?usage: debian_package.sh <build dir> <application id> <version> <hardened: yes|no>}
 app_id=${2:?missing application id}
 version=${3:?missing version}
+hardened=${4:?missing whether the build is hardened}
 
 for tool in cpack dpkg-deb dpkg dpkg-shlibdeps lintian; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
@@ -49,7 +52,7 @@ done
 # build flag of dpkg-buildflags is missing.
 lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 \
     || { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
-if grep -q "hardening-" "$work/lintian.log"; then
+if [ "$hardened" = yes ] && grep -q "hardening-" "$work/lintian.log"; then
     cat "$work/lintian.log" >&2
     fail "the program is built without a hardening flag"
 fi

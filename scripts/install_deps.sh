@@ -1,15 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Ostrel needs to build, run and test, and only those that are missing.
+# Installs the Debian packages a task needs, and only those that are missing.
+# Usage: install_deps.sh [GROUP...], GROUP one of:
+#   run          building and running Ostrel (the default; every other group includes it)
+#   test         every test: the virtual display and window manager, the desktop-file, AppStream
+#                and package checkers, git, openssl, and the Windows cross compiler
+#   bench        the benchmarks (Google Benchmark)
+#   win32        the Windows compile check (the mingw-w64 cross compiler, about 480 MB)
+#   package      the Debian package (dpkg-shlibdeps)
+#   screenshots  the AppStream screenshots (scripts/screenshots.sh)
 set -euo pipefail
 
-packages=(
-    cmake g++ ninja-build pkg-config git
+run_packages=(
+    cmake g++ ninja-build pkg-config
     qt6-base-dev libqt6svg6
-    python3 python3.11-dev libpython3.11-dev python3-tk
-    xvfb xauth xdotool imagemagick fonts-dejavu-core openbox
-    desktop-file-utils appstream dpkg-dev
-    g++-mingw-w64-x86-64 libbenchmark-dev openssl
+    python3 python3.11-dev libpython3.11-dev libpython3-dev python3-tk
+    fonts-dejavu-core
 )
+win32_packages=(g++-mingw-w64-x86-64)
+package_packages=(dpkg-dev)
+display_packages=(xvfb xauth xdotool imagemagick openbox)
+test_packages=(
+    "${display_packages[@]}" "${package_packages[@]}" "${win32_packages[@]}"
+    git openssl desktop-file-utils appstream lintian
+)
+bench_packages=(libbenchmark-dev)
+screenshots_packages=("${display_packages[@]}")
+
+packages=("${run_packages[@]}")
+for group in "$@"; do
+    case "$group" in
+        run) ;;
+        test) packages+=("${test_packages[@]}") ;;
+        bench) packages+=("${bench_packages[@]}") ;;
+        win32) packages+=("${win32_packages[@]}") ;;
+        package) packages+=("${package_packages[@]}") ;;
+        screenshots) packages+=("${screenshots_packages[@]}") ;;
+        *) echo "error: unknown group '$group' (run, test, bench, win32, package, screenshots)" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -133,7 +133,8 @@ private slots:
         QVERIFY2(lines.contains(QStringLiteral("Qt: ") + QString::fromLatin1(qVersion())), qPrintable(about.text));
         const QRegularExpression pattern(QStringLiteral("^Python for Run File: ") + python + QLatin1Char('$'));
         QVERIFY2(!lines.filter(pattern).isEmpty(), qPrintable(about.text));
-        QVERIFY2(about.text.contains(QLatin1String("License")), qPrintable(about.text));
+        QVERIFY2(lines.contains(QStringLiteral("Ostrel is free software under the MIT License.")), qPrintable(about.text));
+        QVERIFY2(lines.contains(QStringLiteral("Copyright (c) 2027 The Ostrel developers.")), qPrintable(about.text));
     }
 
     // Every menu entry with keys (all keys of each), and the editor's own keys.

@@ -5,5 +5,7 @@ if(MINGW_CXX)
         COMMAND ${MINGW_CXX} -std=c++17 -Wall -Wextra -Werror -fsyntax-only -DNOMINMAX
                 ${CMAKE_SOURCE_DIR}/src/platform/windows_shell.cpp)
 else()
-    message(WARNING "x86_64-w64-mingw32-g++ not found: the Windows compile check is not registered")
+    # A set-up for building and running only (make run) goes without the cross compiler;
+    # make test and make win32-check install it.
+    message(STATUS "x86_64-w64-mingw32-g++ not found: the Windows compile checks are not registered")
 endif()

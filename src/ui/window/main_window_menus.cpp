@@ -334,9 +334,6 @@ void MainWindow::_show_keyboard_reference()
 
 namespace {
 
-// The licence line of the About box.
-constexpr const char *LICENCE_LINE = "Ostrel is free software under the MIT License; Qt is used under the GNU LGPL v3.";
-
 // How long the About box waits for "python --version" before it shows without the version.
 constexpr int PYTHON_VERSION_TIMEOUT_MS = 3000;
 
@@ -389,10 +386,13 @@ void MainWindow::_show_about()
 
 void MainWindow::_show_about_box(const QString &python)
 {
+    // The licence as the LICENSE file gives it, and those of the libraries the program uses.
+    const QString licence = tr("Copyright (c) 2027 The Ostrel developers.\n"
+                               "Ostrel is free software under the MIT License.\n"
+                               "Qt is used under the GNU LGPL version 3, Python under the PSF License.");
     const QString text = QStringLiteral("Ostrel %1\nA small Python IDE for learners.\n\n"
                                         "Qt: %2\nPython for Run File: %3\n\n%4")
-                             .arg(QString::fromLatin1(APP_VERSION), QString::fromLatin1(qVersion()), python,
-                                  QString::fromLatin1(LICENCE_LINE));
+                             .arg(QString::fromLatin1(APP_VERSION), QString::fromLatin1(qVersion()), python, licence);
     dialogs().information(this, QStringLiteral("About Ostrel"), text);
 }
 

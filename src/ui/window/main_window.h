@@ -11,6 +11,7 @@
 // The panel layout is PanelLayout's (panel_layout.h), the update check UpdateCheck's
 // (update_check.h).
 #include "core/files/file_manager.h"
+#include "core/files/open_document.h"
 #include "ui/window/keyboard_reference.h"
 
 #include <QMainWindow>
@@ -21,7 +22,6 @@
 #include <optional>
 
 class QAction;
-class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -122,7 +122,6 @@ private:
     void _on_entry_renamed(const QString &from, const QString &to);
     bool _confirm_discard_changes();
     QString _document_dialog_folder() const;
-    void _maybe_autosave();
 
     // project
     // The projects folder "Ostrel_Projects" in the home folder; not created here.
@@ -152,25 +151,17 @@ private:
     void _set_up_recovery_and_session();
     // Offers the newest unsaved work the recovery store holds; runs once, after the first paint.
     void _offer_recovery();
-    // Removes the snapshot this window wrote last: its text was saved, discarded or replaced.
-    void _forget_snapshots();
-    // Watches the open file and its folder (which sees replacements and re-creation); none
-    // watched for an untitled text.
-    void _watch_current_file();
-    void _on_watched_path_changed();
+    // Another program changed or removed the open file: reload, mark or ask.
+    void _on_changed_on_disk(OpenDocument::DiskChange kind);
     // Reads the open file again, the caret on the same line; false when it cannot be read.
     bool _reload_current_file();
-    // Before a Save to path: true when the file on disk is as last read or written, gone, or the
-    // user chose to overwrite it.
-    bool _confirm_overwrite_changed_file(const QString &path);
+    // Before a Save: true when the file on disk is as last read or written, gone, or the user
+    // chose to overwrite it.
+    bool _confirm_overwrite_changed_file();
     void _restore_window_state();
     void _save_window_state();
-    QFileSystemWatcher *_file_watcher = nullptr;
-    // What the open file held when it was last read or written here; none when unknown.
-    std::optional<FileFingerprint> _known_fingerprint;
-    // The key of the last snapshot this window wrote for the current text.
-    std::optional<QString> _last_snapshot_key;
-    bool _asking_about_disk = false;
+    // The open document: its path, the file on disk, the watch and the autosave snapshots.
+    OpenDocument *_document = new OpenDocument(this);
 
     // Owned panels.
     CodeEditor *editor = nullptr;
@@ -180,14 +171,12 @@ private:
     PanelLayout *_layout = nullptr;
     UpdateCheck *_update_check = nullptr;
 
-    std::optional<QString> _current_file_path;
+    // The open document's path (read-only here; the document changes it).
+    const std::optional<QString> &_current_file_path = _document->path();
     std::optional<QString> _current_folder;
-    // Source path and text of the last snapshot this window wrote; autosave skips an unchanged text.
-    std::optional<std::pair<std::optional<QString>, QString>> _last_snapshot;
     // The folder picked in place of the declined projects folder; New Folder creates the project there.
     std::optional<QString> _chosen_project_parent;
     bool _project_root_permission_granted = false;
-    QTimer *_autosave_timer = nullptr;
     QMap<QString, QAction *> _line_number_actions;
 
     // Widgets of the frame.

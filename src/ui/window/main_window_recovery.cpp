@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -68,6 +67,11 @@ QString display_name(const std::optional<QString> &path)
 
 void MainWindow::_set_up_recovery_and_session()
 {
+    _document->setObjectName(QStringLiteral("open_document"));
+    _document->set_text_source([this] { return editor->raw_text(); },
+                               [this] { return editor->document()->isModified(); });
+    connect(_document, &OpenDocument::changed_on_disk, this, &MainWindow::_on_changed_on_disk);
+    _document->start_autosave();
     _restore_window_state();
     installEventFilter(new AfterFirstPaint(this, [this] { _offer_recovery(); }));
 }
@@ -100,68 +104,24 @@ void MainWindow::_offer_recovery()
         return; // Later: the snapshots wait for the next start
 
     // The text belongs to its path again (or stays untitled), marked modified, so that Save
-    // writes it; the file itself is left as it is until then.
-    _forget_snapshots();
-    const bool titled = snapshot.original_path && !snapshot.original_path->isEmpty();
-    _current_file_path = titled ? snapshot.original_path : std::nullopt;
-    _known_fingerprint = titled ? file_fingerprint(*snapshot.original_path) : std::nullopt;
+    // writes it; the file itself is left as it is until then. The next autosave replaces the
+    // restored snapshot instead of adding a second one.
+    _document->adopt_restored_snapshot(snapshot.original_path, snapshot.key, offer->text);
     _show_editor();
     editor->set_document_text(offer->text);
     editor->document()->setModified(true);
-    // The next autosave replaces the restored snapshot instead of adding a second one.
-    _last_snapshot_key = snapshot.key;
-    _last_snapshot = std::make_pair(_current_file_path, offer->text);
-    _watch_current_file();
     _update_title();
     statusBar()->showMessage(QStringLiteral("Restored unsaved changes to ") + display_name(_current_file_path));
     _focus_current_page();
 }
 
-void MainWindow::_forget_snapshots()
-{
-    if (_last_snapshot_key)
-        remove_recovery(*_last_snapshot_key);
-    _last_snapshot_key.reset();
-    _last_snapshot.reset();
-}
-
-void MainWindow::_watch_current_file()
-{
-    if (!_file_watcher) {
-        _file_watcher = new QFileSystemWatcher(this);
-        _file_watcher->setObjectName(QStringLiteral("file_watcher"));
-        connect(_file_watcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::_on_watched_path_changed);
-        connect(_file_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::_on_watched_path_changed);
-    }
-    const QStringList watched = _file_watcher->files() + _file_watcher->directories();
-    if (!watched.isEmpty())
-        _file_watcher->removePaths(watched);
-    if (!_current_file_path || _current_file_path->isEmpty())
-        return;
-    // An atomic replacement (a save through a temporary file, `mv`) gives the path a new inode
-    // and drops the file's watch; the folder's watch sees that and a re-creation after `rm`.
-    const QFileInfo info(*_current_file_path);
-    if (info.absoluteDir().exists())
-        _file_watcher->addPath(info.absolutePath());
-    if (info.isFile())
-        _file_watcher->addPath(*_current_file_path);
-}
-
-void MainWindow::_on_watched_path_changed()
+void MainWindow::_on_changed_on_disk(OpenDocument::DiskChange kind)
 {
     if (!_current_file_path || _current_file_path->isEmpty())
         return;
     const QString path = *_current_file_path;
-    _watch_current_file();
-    // One box at a time; the Save check or the box below decides about this change too.
-    if (_asking_about_disk || !_known_fingerprint)
-        return;
-    // Our own saves leave the file as the fingerprint says, so they end here.
-    if (!file_changed_on_disk(path, *_known_fingerprint))
-        return;
-
     const QString name = QFileInfo(path).fileName();
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+    if (kind == OpenDocument::DiskChange::Deleted) {
         // Deleted: the text stays and counts as unsaved, so that Save writes it back.
         if (!editor->document()->isModified()) {
             editor->document()->setModified(true);
@@ -174,27 +134,26 @@ void MainWindow::_on_watched_path_changed()
         return;
     }
 
-    _asking_about_disk = true;
+    _document->set_asking_about_disk(true);
     const int answer = dialogs().ask(
         this, DISK_TITLE,
         QStringLiteral("%1 was changed on disk by another program.\n\nReload it and put your edits in the "
                        "recovery store, or keep your changes?")
             .arg(name),
         {QStringLiteral("Reload"), QStringLiteral("Keep My Changes")}, 1);
-    _asking_about_disk = false;
+    _document->set_asking_about_disk(false);
     // The user may have switched files while the box was open.
     if (answer != 0 || _current_file_path != path)
         return;
     // The edits go to the recovery store first (a snapshot of their own, offered at the next
     // start), then the file's text replaces them.
-    const QString edits = editor->raw_text();
-    if (!write_recovery(path, edits)) {
+    if (!_document->keep_in_recovery(editor->raw_text())) {
         dialogs().critical(this, QString::fromLatin1(APP_NAME),
                            QStringLiteral("Could not keep your edits in the recovery store, so %1 was not reloaded.")
                                .arg(name));
         return;
     }
-    _forget_snapshots();
+    _document->forget_snapshots();
     _reload_current_file();
 }
 
@@ -202,8 +161,7 @@ bool MainWindow::_reload_current_file()
 {
     const QString path = *_current_file_path;
     FileError error;
-    FileFingerprint fingerprint;
-    const std::optional<QString> text = read_file(path, &error, &fingerprint);
+    const std::optional<QString> text = _document->reload(&error);
     const QString name = QFileInfo(path).fileName();
     if (!text) {
         // The text on screen is the only good copy now.
@@ -217,25 +175,22 @@ bool MainWindow::_reload_current_file()
     editor->setTextCursor(QTextCursor(editor->document()->findBlockByNumber(std::min(line, last))));
     editor->ensureCursorVisible();
     editor->document()->setModified(false);
-    _known_fingerprint = fingerprint;
     _update_title();
     statusBar()->showMessage(QStringLiteral("Reloaded %1: changed on disk").arg(name));
     return true;
 }
 
-bool MainWindow::_confirm_overwrite_changed_file(const QString &path)
+bool MainWindow::_confirm_overwrite_changed_file()
 {
-    // A file that is gone is written back without asking; one never read here has nothing to
-    // compare with.
-    if (!_known_fingerprint || !QFileInfo::exists(path) || !file_changed_on_disk(path, *_known_fingerprint))
+    if (!_document->changed_since_known())
         return true;
-    _asking_about_disk = true;
+    _document->set_asking_about_disk(true);
     const int answer = dialogs().ask(
         this, DISK_TITLE,
         QStringLiteral("%1 was changed on disk since it was opened or saved.\n\nOverwrite it with your text?")
-            .arg(QFileInfo(path).fileName()),
+            .arg(QFileInfo(*_current_file_path).fileName()),
         {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}, 1);
-    _asking_about_disk = false;
+    _document->set_asking_about_disk(false);
     return answer == 0;
 }
 

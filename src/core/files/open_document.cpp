@@ -1,0 +1,233 @@
+#include "core/files/open_document.h"
+
+#include "core/files/recovery_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+namespace ostrel {
+
+OpenDocument::OpenDocument(QObject *parent) : QObject(parent)
+{
+    _watcher = new QFileSystemWatcher(this);
+    _watcher->setObjectName(QStringLiteral("file_watcher"));
+    connect(_watcher, &QFileSystemWatcher::fileChanged, this, &OpenDocument::_on_watch_event);
+    connect(_watcher, &QFileSystemWatcher::directoryChanged, this, &OpenDocument::_on_watch_event);
+
+    _autosave_timer = new QTimer(this);
+    _autosave_timer->setObjectName(QStringLiteral("autosave_timer"));
+    _autosave_timer->setInterval(AUTOSAVE_INTERVAL_MS);
+    connect(_autosave_timer, &QTimer::timeout, this, &OpenDocument::autosave);
+}
+
+void OpenDocument::set_text_source(std::function<QString()> text, std::function<bool()> modified)
+{
+    _text = std::move(text);
+    _modified = std::move(modified);
+}
+
+void OpenDocument::_set_path(const std::optional<QString> &path)
+{
+    const bool changed = path != _path;
+    _path = path;
+    _checked.reset();
+    _watch();
+    if (changed)
+        emit path_changed(_path.value_or(QString()));
+}
+
+std::optional<QString> OpenDocument::load(const QString &path, FileError *error)
+{
+    FileFingerprint fingerprint;
+    std::optional<QString> text = read_file(path, error, &fingerprint);
+    if (!text)
+        return std::nullopt;
+    forget_snapshots();
+    _known = fingerprint;
+    _set_path(path);
+    return text;
+}
+
+void OpenDocument::adopt_file(const QString &path)
+{
+    forget_snapshots();
+    _known = file_fingerprint(path);
+    _set_path(path);
+}
+
+void OpenDocument::retitle(const QString &path)
+{
+    // A dialog already asked about replacing a file there, so nothing is known to compare with.
+    _known.reset();
+    _set_path(path);
+}
+
+void OpenDocument::follow_rename(const QString &path)
+{
+    _set_path(path);
+}
+
+void OpenDocument::reset()
+{
+    forget_snapshots();
+    _known.reset();
+    _set_path(std::nullopt);
+}
+
+void OpenDocument::adopt_restored_snapshot(const std::optional<QString> &path, const QString &key,
+                                           const QString &text)
+{
+    forget_snapshots();
+    const bool titled = path && !path->isEmpty();
+    _known = titled ? file_fingerprint(*path) : std::nullopt;
+    _set_path(titled ? path : std::nullopt);
+    _last_snapshot_key = key;
+    _last_snapshot = std::make_pair(_path, text);
+}
+
+bool OpenDocument::changed_since_known()
+{
+    if (!is_titled())
+        return false;
+    const QString &path = *_path;
+    // A file that is gone is written back without asking; one never read here has nothing to
+    // compare with.
+    if (!_known || !QFileInfo::exists(path) || !file_changed_on_disk(path, *_known)) {
+        _checked.reset();
+        return false;
+    }
+    _checked = file_fingerprint(path);
+    return true;
+}
+
+OpenDocument::SaveResult OpenDocument::save(const QString &text, FileError *error)
+{
+    FileError failure;
+    if (!is_titled()) {
+        failure = FileError{FileErrorKind::Io, tr("The text has no file yet.")};
+        if (error)
+            *error = failure;
+        emit save_failed(failure);
+        return SaveResult::Failed;
+    }
+    const QString path = *_path;
+    FileFingerprint fingerprint;
+    if (!write_file(path, text, &failure, std::nullopt, &fingerprint)) {
+        if (error)
+            *error = failure;
+        emit save_failed(failure);
+        return SaveResult::Failed;
+    }
+    _checked.reset();
+    _known = fingerprint;
+    // The saved text needs no snapshot: neither this file's nor the one written under the
+    // document's earlier name (an untitled text, a Save As from another file).
+    remove_document_recoveries(path);
+    forget_snapshots();
+    _watch();
+    emit saved(path);
+    return SaveResult::Saved;
+}
+
+std::optional<QString> OpenDocument::reload(FileError *error)
+{
+    if (!is_titled())
+        return std::nullopt;
+    FileFingerprint fingerprint;
+    std::optional<QString> text = read_file(*_path, error, &fingerprint);
+    if (text)
+        _known = fingerprint;
+    return text;
+}
+
+bool OpenDocument::keep_in_recovery(const QString &text)
+{
+    return write_recovery(_path, text).has_value();
+}
+
+void OpenDocument::start_autosave()
+{
+    _autosave_timer->start();
+}
+
+void OpenDocument::autosave()
+{
+    if (!_modified || !_modified()) {
+        // Back at the saved text (an undo, say): the last snapshot holds no unsaved work now.
+        forget_snapshots();
+        return;
+    }
+    auto snapshot = std::make_pair(_path, _text ? _text() : QString());
+    // An unchanged text is already in the store; writing it again every tick only fills the disk.
+    if (_last_snapshot && *_last_snapshot == snapshot)
+        return;
+    // The new snapshot replaces the previous one once it is complete, so the store keeps one
+    // snapshot of this text and a kill at any moment leaves the old or the new one readable.
+    if (std::optional<QString> key = replace_recovery(_last_snapshot_key, snapshot.first, snapshot.second)) {
+        _last_snapshot_key = std::move(key);
+        _last_snapshot = std::move(snapshot);
+    }
+}
+
+void OpenDocument::forget_snapshots()
+{
+    if (_last_snapshot_key)
+        remove_recovery(*_last_snapshot_key);
+    _last_snapshot_key.reset();
+    _last_snapshot.reset();
+}
+
+void OpenDocument::remove_file_snapshots()
+{
+    if (is_titled())
+        remove_document_recoveries(*_path);
+}
+
+void OpenDocument::set_disk_check_interval(int ms)
+{
+    Q_UNUSED(ms);
+}
+
+void OpenDocument::_watch()
+{
+    const QStringList watched = _watcher->files() + _watcher->directories();
+    if (!watched.isEmpty())
+        _watcher->removePaths(watched);
+    if (!is_titled())
+        return;
+    // An atomic replacement (a save through a temporary file, `mv`) gives the path a new inode
+    // and drops the file's watch; the folder's watch sees that and a re-creation after `rm`.
+    const QFileInfo info(*_path);
+    if (info.absoluteDir().exists())
+        _watcher->addPath(info.absolutePath());
+    if (info.isFile())
+        _watcher->addPath(*_path);
+}
+
+void OpenDocument::_on_watch_event()
+{
+    _check_disk();
+}
+
+void OpenDocument::_check_disk()
+{
+    if (!is_titled())
+        return;
+    const QString path = *_path;
+    _watch();
+    // One box at a time; the Save check or the open box decides about this change too.
+    if (_asking_about_disk || !_known)
+        return;
+    // Our own saves leave the file as the fingerprint says, so they end here.
+    if (!file_changed_on_disk(path, *_known))
+        return;
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        emit changed_on_disk(DiskChange::Deleted);
+        return;
+    }
+    emit changed_on_disk(DiskChange::Modified);
+}
+
+} // namespace ostrel

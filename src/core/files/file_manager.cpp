@@ -86,6 +86,27 @@ QString write_target(const QString &path)
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
+// Why a write may not replace what is at `target` (a resolved path, examined without following
+// a link): anything there that is not a regular file. None when it is one, or nothing is there.
+std::optional<QString> not_replaceable(const QString &target)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::lstat(QFile::encodeName(target).constData(), &st) != 0)
+        return std::nullopt; // not there (yet): created
+    if (S_ISREG(st.st_mode))
+        return std::nullopt;
+    return S_ISDIR(st.st_mode) ? qt_error_string(EISDIR) : not_regular_file_text();
+#else
+    const QFileInfo info(target);
+    if (!info.exists() && !info.isSymLink())
+        return std::nullopt;
+    if (info.isDir())
+        return qt_error_string(EISDIR);
+    return info.isFile() && !info.isSymLink() ? std::nullopt : std::optional(not_regular_file_text());
+#endif
+}
+
 // Writes all of `bytes`; on failure returns the OS's reason. An unbuffered QFileDevice that writes
 // part of the data and then hits a full disk returns the short count without setting an error (its
 // errorString() is "Unknown error"), so the rest is written again: that write fails at its first
@@ -111,10 +132,34 @@ QDateTime modified_time(const QString &path)
     return QFileInfo(path).lastModified();
 }
 
+// The file's status as a fingerprint without the hash: size, times and inode.
+FileFingerprint status_of(const QString &path)
+{
+    FileFingerprint status;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        status.size = qint64(st.st_size);
+        status.modified_ns = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        status.status_changed_ns = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+        status.inode = quint64(st.st_ino);
+    }
+#else
+    const QFileInfo info(path);
+    status.size = info.size();
+    status.modified_ns = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    status.status_changed_ns = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
+#endif
+    status.modified = modified_time(path);
+    return status;
+}
+
 FileFingerprint fingerprint_of(const QString &path, const QByteArray &bytes)
 {
-    return FileFingerprint{bytes.size(), modified_time(path),
-                           QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)};
+    FileFingerprint fingerprint = status_of(path);
+    fingerprint.size = bytes.size();
+    fingerprint.sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    return fingerprint;
 }
 
 // The file's bytes, refusing anything but a regular file and anything over the size limit. The
@@ -206,17 +251,20 @@ std::optional<QString> read_file(const QString &path, FileError *error, FileFing
 }
 
 bool write_file(const QString &path, const QString &content, FileError *error,
-                std::optional<QFileDevice::Permissions> permissions, FileFingerprint *fingerprint)
+                std::optional<QFileDevice::Permissions> permissions, FileFingerprint *fingerprint,
+                const ReplaceCheck *check)
 {
     const QString target = write_target(path);
     const QFileInfo info(target);
     if (!make_folders(info.absolutePath(), error))
         return false;
+    // Only a regular file is ever replaced: the rename below would turn a named pipe or a device
+    // node (reached through a link, say) into a regular file holding the text.
+    if (const std::optional<QString> refusal = not_replaceable(target))
+        return fail(error, FileErrorKind::Io, *refusal);
     // The temporary file would replace a read-only file without complaint; refuse as the OS would.
     if (info.exists() && !info.isWritable())
         return fail(error, FileErrorKind::Io, qt_error_string(EACCES));
-    if (info.isDir())
-        return fail(error, FileErrorKind::Io, qt_error_string(EISDIR));
 
     QString text = content;
 #ifdef Q_OS_WIN
@@ -240,6 +288,14 @@ bool write_file(const QString &path, const QString &content, FileError *error,
     if (const std::optional<QString> message = write_all(file, bytes)) {
         file.cancelWriting();
         return fail(error, FileErrorKind::Io, *message);
+    }
+    if (check && check->before_replace)
+        check->before_replace();
+    // The target once more right before the rename: a link or a pipe put in its place while the
+    // bytes were written is refused as well.
+    if (const std::optional<QString> refusal = not_replaceable(target)) {
+        file.cancelWriting();
+        return fail(error, FileErrorKind::Io, *refusal);
     }
     if (!file.commit())
         return fail(error, FileErrorKind::Io, file.errorString());

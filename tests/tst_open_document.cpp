@@ -25,6 +25,8 @@ private slots:
     void changes_by_other_programs_are_reported();
     void save_check_sees_a_change_the_watch_has_not_reported();
     void autosave_keeps_one_snapshot_until_saved();
+    void change_during_a_save_keeps_the_other_programs_file_data();
+    void change_during_a_save_keeps_the_other_programs_file();
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
@@ -154,6 +156,48 @@ void TestOpenDocument::autosave_keeps_one_snapshot_until_saved()
 
     QCOMPARE(_document->save(_text), OpenDocument::SaveResult::Saved);
     QVERIFY(list_snapshots().isEmpty());
+}
+
+void TestOpenDocument::change_during_a_save_keeps_the_other_programs_file_data()
+{
+    QTest::addColumn<bool>("confirmed"); // the save follows a check that found a change (Overwrite)
+    QTest::newRow("plain save") << false;
+    QTest::newRow("after Overwrite was confirmed") << true;
+}
+
+void TestOpenDocument::change_during_a_save_keeps_the_other_programs_file()
+{
+    QFETCH(bool, confirmed);
+    QVERIFY(_document->load(_path));
+    QByteArray theirs = "one\n";
+    if (confirmed) {
+        theirs = "two\n";
+        put_bytes(_path, theirs);
+        QVERIFY(_document->changed_since_known());
+    }
+    // Another program appends a line in place (same inode) while the save is under way.
+    theirs += "appended\n";
+    _document->set_before_replace_hook([this] {
+        QFile f(_path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("appended\n");
+    });
+    QSignalSpy changes(_document.get(), &OpenDocument::changed_on_disk);
+    QCOMPARE(_document->save(QStringLiteral("mine\n")), OpenDocument::SaveResult::ChangedDuringSave);
+    QCOMPARE(bytes_of(_path), theirs);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().first().value<OpenDocument::DiskChange>(), OpenDocument::DiskChange::Modified);
+    // Ostrel's text is kept in the recovery store, and the next check still sees the change.
+    const QList<RecoverySnapshot> kept = list_snapshots();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(read_snapshot_text(kept.first()), std::optional(QStringLiteral("mine\n")));
+    QVERIFY(_document->changed_since_known());
+    QCOMPARE(QDir(_dir->path()).entryList(QDir::Files).size(), 1); // no temporary file left
+
+    // Without a change meanwhile the same save goes through.
+    _document->set_before_replace_hook({});
+    QCOMPARE(_document->save(QStringLiteral("mine\n")), OpenDocument::SaveResult::Saved);
+    QCOMPARE(bytes_of(_path), QByteArray("mine\n"));
 }
 
 OSTREL_TEST_MAIN(TestOpenDocument)

@@ -1,5 +1,6 @@
 // Work that is never lost: unsaved text offered back after the first paint, snapshots that do not
 // pile up, changes another program makes to the open file, and the session a normal quit keeps.
+#include "core/files/open_document.h"
 #include "core/files/recent_project.h"
 #include "core/files/recovery_store.h"
 #include "file_test_helpers.h"
@@ -93,6 +94,7 @@ private slots:
     void own_save_is_not_a_change_on_disk();
     void save_asks_before_overwriting_a_changed_file_data();
     void save_asks_before_overwriting_a_changed_file();
+    void change_during_a_save_is_asked_about();
 
     void quit_keeps_file_line_geometry_and_zoom();
     void stored_geometry_is_clamped_to_the_screen();
@@ -556,6 +558,31 @@ void TestWorkKept::save_asks_before_overwriting_a_changed_file()
     QCOMPARE(_dialogs->calls.first().extra, QStringLiteral("Overwrite|Cancel"));
     QCOMPARE(bytes_of(path), answer == QLatin1String("Overwrite") ? QByteArray("x\nmine") : QByteArray("z\n"));
     QCOMPARE(editor_of(*w)->document()->isModified(), answer != QLatin1String("Overwrite"));
+}
+
+void TestWorkKept::change_during_a_save_is_asked_about()
+{
+    const QString path = _project + QStringLiteral("/a.py");
+    put_bytes(path, "x\n");
+    auto w = start_window(false);
+    w->open_file(path);
+    type_at_end(editor_of(*w), QStringLiteral("mine"));
+    // Another program appends a line while the save is under way.
+    w->findChild<OpenDocument *>(QStringLiteral("open_document"))->set_before_replace_hook([&] {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("theirs\n");
+    });
+    _dialogs->answer(QStringLiteral("Keep My Changes"));
+    QVERIFY(!w->save_file());
+    QCOMPARE(bytes_of(path), QByteArray("x\ntheirs\n"));
+    QCOMPARE(asked_titles(*_dialogs), QStringList{QStringLiteral("File Changed on Disk")});
+    QCOMPARE(_dialogs->calls.first().extra, QStringLiteral("Reload|Keep My Changes"));
+    QVERIFY(editor_of(*w)->document()->isModified());
+    QCOMPARE(read_snapshot_text(list_snapshots().value(0)), std::optional(QStringLiteral("x\nmine")));
+    // The change is asked about once, not again at the watch's own report of it.
+    QTest::qWait(300);
+    QCOMPARE(_dialogs->calls.size(), 1);
 }
 
 void TestWorkKept::quit_keeps_file_line_geometry_and_zoom()

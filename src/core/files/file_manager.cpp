@@ -289,8 +289,24 @@ bool write_file(const QString &path, const QString &content, FileError *error,
         file.cancelWriting();
         return fail(error, FileErrorKind::Io, *message);
     }
-    if (check && check->before_replace)
-        check->before_replace();
+    if (check) {
+#ifdef Q_OS_UNIX
+        // The bytes reach the disk first, so the slow part of the commit is over before the
+        // target is compared: what the comparison saw is what the rename replaces.
+        if (::fsync(file.handle()) != 0) {
+            const int saved = errno;
+            file.cancelWriting();
+            return fail(error, FileErrorKind::Io, qt_error_string(saved));
+        }
+#endif
+        if (check->before_replace)
+            check->before_replace();
+        if (check->target_unchanged && !check->target_unchanged()) {
+            file.cancelWriting();
+            return fail(error, FileErrorKind::ChangedOnDisk,
+                        QStringLiteral("The file was changed by another program while it was being saved."));
+        }
+    }
     // The target once more right before the rename: a link or a pipe put in its place while the
     // bytes were written is refused as well.
     if (const std::optional<QString> refusal = not_replaceable(target)) {

@@ -33,6 +33,7 @@ void OpenDocument::_set_path(const std::optional<QString> &path)
     const bool changed = path != _path;
     _path = path;
     _checked.reset();
+    _reported.reset();
     _watch();
     if (changed)
         emit path_changed(_path.value_or(QString()));
@@ -46,6 +47,7 @@ std::optional<QString> OpenDocument::load(const QString &path, FileError *error)
         return std::nullopt;
     forget_snapshots();
     _known = fingerprint;
+    _reported.reset();
     _set_path(path);
     return text;
 }
@@ -94,11 +96,10 @@ bool OpenDocument::changed_since_known()
     const QString &path = *_path;
     // A file that is gone is written back without asking; one never read here has nothing to
     // compare with.
-    if (!_known || !QFileInfo::exists(path) || !file_changed_on_disk(path, *_known)) {
-        _checked.reset();
-        return false;
-    }
+    // What this check saw is what the save that follows may replace.
     _checked = file_fingerprint(path);
+    if (!_known || !QFileInfo::exists(path) || !file_changed_on_disk(path, *_known))
+        return false;
     return true;
 }
 
@@ -113,15 +114,31 @@ OpenDocument::SaveResult OpenDocument::save(const QString &text, FileError *erro
         return SaveResult::Failed;
     }
     const QString path = *_path;
+    // The file as the last check saw it (or as it is now, without one): right before the new
+    // file takes its place it is compared again, so a change another program makes during the
+    // save is never replaced unseen.
+    const std::optional<FileFingerprint> baseline = _checked ? *_checked : file_fingerprint(path);
+    _checked.reset();
+    ReplaceCheck check;
+    check.before_replace = _before_replace;
+    check.target_unchanged = [&] { return file_fingerprint(path) == baseline; };
     FileFingerprint fingerprint;
-    if (!write_file(path, text, &failure, std::nullopt, &fingerprint)) {
+    if (!write_file(path, text, &failure, std::nullopt, &fingerprint, &check)) {
+        if (failure.kind == FileErrorKind::ChangedOnDisk) {
+            // The other program's file stays; Ostrel's text goes to the recovery store.
+            write_recovery(path, text);
+            _watch();
+            _reported.reset();
+            _report(DiskChange::Modified);
+            return SaveResult::ChangedDuringSave;
+        }
         if (error)
             *error = failure;
         emit save_failed(failure);
         return SaveResult::Failed;
     }
-    _checked.reset();
     _known = fingerprint;
+    _reported.reset();
     // The saved text needs no snapshot: neither this file's nor the one written under the
     // document's earlier name (an untitled text, a Save As from another file).
     remove_document_recoveries(path);
@@ -137,8 +154,10 @@ std::optional<QString> OpenDocument::reload(FileError *error)
         return std::nullopt;
     FileFingerprint fingerprint;
     std::optional<QString> text = read_file(*_path, error, &fingerprint);
-    if (text)
+    if (text) {
         _known = fingerprint;
+        _reported.reset();
+    }
     return text;
 }
 
@@ -221,13 +240,25 @@ void OpenDocument::_check_disk()
     if (_asking_about_disk || !_known)
         return;
     // Our own saves leave the file as the fingerprint says, so they end here.
-    if (!file_changed_on_disk(path, *_known))
-        return;
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-        emit changed_on_disk(DiskChange::Deleted);
+    if (!file_changed_on_disk(path, *_known)) {
+        _reported.reset();
         return;
     }
-    emit changed_on_disk(DiskChange::Modified);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        _report(DiskChange::Deleted);
+        return;
+    }
+    _report(DiskChange::Modified);
+}
+
+void OpenDocument::_report(DiskChange kind)
+{
+    // A state of the file already reported (and answered) is not reported again.
+    const std::optional<FileFingerprint> now = is_titled() ? file_fingerprint(*_path) : std::nullopt;
+    if (_reported && *_reported == now)
+        return;
+    _reported = now;
+    emit changed_on_disk(kind);
 }
 
 } // namespace ostrel

@@ -102,12 +102,16 @@ private:
     void _watch();
     void _on_watch_event();
     void _check_disk();
+    void _report(DiskChange kind);
 
     std::optional<QString> _path;
     // What the file held when it was last read or written here; none when unknown.
     std::optional<FileFingerprint> _known;
     // What the last check before a save found on disk (none: nothing there), for that save.
     std::optional<std::optional<FileFingerprint>> _checked;
+    // The state of the file last reported by changed_on_disk (none inside: gone), until it is
+    // read, written or the same as known again.
+    std::optional<std::optional<FileFingerprint>> _reported;
     QFileSystemWatcher *_watcher = nullptr;
     QTimer *_check_timer = nullptr;
     QTimer *_autosave_timer = nullptr;

@@ -216,10 +216,27 @@ std::optional<FileFingerprint> file_fingerprint(const QString &path)
     return fingerprint_of(path, *bytes);
 }
 
+bool file_status_unchanged(const QString &path, const FileFingerprint &known)
+{
+    const FileFingerprint now = status_of(path);
+    if (now.size < 0 || now.size != known.size || now.modified_ns != known.modified_ns
+        || now.status_changed_ns != known.status_changed_ns || now.inode != known.inode)
+        return false;
+    // Any write moves the status-change time to the present, so an equal one means the bytes
+    // were not touched since. A file system with coarse times could give a write right after
+    // the recorded one the same time, so that holds only for a status a while old.
+    constexpr qint64 COARSEST_TIME_NS = 2'000'000'000;
+    const qint64 present_ns = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    return present_ns - known.status_changed_ns > COARSEST_TIME_NS;
+}
+
 bool file_changed_on_disk(const QString &path, const FileFingerprint &known)
 {
-    // A new size or time settles it without reading the file: the watcher asks on every change in
-    // the file's folder, and a save asks before writing.
+    // An unchanged status settles it without reading the file: the watcher asks on every change
+    // in the file's folder.
+    if (file_status_unchanged(path, known))
+        return false;
+    // A new size or time settles it without reading the file too.
     const QFileInfo info(path);
     if (info.isFile() && (info.size() != known.size || modified_time(path) != known.modified))
         return true;

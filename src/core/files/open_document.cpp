@@ -15,6 +15,12 @@ OpenDocument::OpenDocument(QObject *parent) : QObject(parent)
     _watcher->setObjectName(QStringLiteral("file_watcher"));
     connect(_watcher, &QFileSystemWatcher::fileChanged, this, &OpenDocument::_on_watch_event);
     connect(_watcher, &QFileSystemWatcher::directoryChanged, this, &OpenDocument::_on_watch_event);
+    // Changes in the folder come in bursts (a build, a program rewriting its output many times a
+    // second): they are checked at most once per interval.
+    _check_timer = new QTimer(this);
+    _check_timer->setSingleShot(true);
+    _check_timer->setInterval(DISK_CHECK_INTERVAL_MS);
+    connect(_check_timer, &QTimer::timeout, this, &OpenDocument::_check_disk);
 
     _autosave_timer = new QTimer(this);
     _autosave_timer->setObjectName(QStringLiteral("autosave_timer"));
@@ -206,7 +212,7 @@ void OpenDocument::remove_file_snapshots()
 
 void OpenDocument::set_disk_check_interval(int ms)
 {
-    Q_UNUSED(ms);
+    _check_timer->setInterval(ms);
 }
 
 void OpenDocument::_watch()
@@ -227,7 +233,8 @@ void OpenDocument::_watch()
 
 void OpenDocument::_on_watch_event()
 {
-    _check_disk();
+    if (!_check_timer->isActive())
+        _check_timer->start();
 }
 
 void OpenDocument::_check_disk()
@@ -240,7 +247,15 @@ void OpenDocument::_check_disk()
     if (_asking_about_disk || !_known)
         return;
     // Our own saves leave the file as the fingerprint says, so they end here.
+    if (file_status_unchanged(path, *_known)) {
+        _reported.reset();
+        return;
+    }
     if (!file_changed_on_disk(path, *_known)) {
+        // The same bytes with a new status (a copy put back, a permission change): the new
+        // status lets the next checks skip the read.
+        if (std::optional<FileFingerprint> now = file_fingerprint(path); now && *now == *_known)
+            _known = *now;
         _reported.reset();
         return;
     }

@@ -34,12 +34,16 @@ QString not_regular_file_text()
 // Opens `path` for reading only when it is a regular file. On Unix the check runs on the opened
 // descriptor (opened non-blocking, so a named pipe without a writer cannot hang the open), which
 // leaves no gap for the path to be swapped between the check and the read.
-bool open_regular_file(const QString &path, QFile &file, qint64 &size, FileError *error)
+bool open_regular_file(const QString &path, QFile &file, qint64 &size, FileError *error, Links links)
 {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
+    if (fd < 0) {
+        if (errno == ELOOP && links == Links::Refuse)
+            return fail(error, FileErrorKind::Io, not_regular_file_text());
         return fail(error, FileErrorKind::Io, qt_error_string(errno));
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int saved = errno;
@@ -61,6 +65,8 @@ bool open_regular_file(const QString &path, QFile &file, qint64 &size, FileError
     return true;
 #else
     const QFileInfo info(path);
+    if (links == Links::Refuse && info.isSymLink())
+        return fail(error, FileErrorKind::Io, not_regular_file_text());
     if (!info.exists())
         return fail(error, FileErrorKind::Io, QStringLiteral("No such file or directory"));
     if (info.isDir())
@@ -165,11 +171,11 @@ FileFingerprint fingerprint_of(const QString &path, const QByteArray &bytes)
 // The file's bytes, refusing anything but a regular file and anything over the size limit. The
 // size is checked before reading, and the read stops one byte past the limit, so a file that
 // grows meanwhile is refused the same way without being read whole.
-std::optional<QByteArray> read_bytes(const QString &path, FileError *error)
+std::optional<QByteArray> read_bytes(const QString &path, FileError *error, Links links = Links::Follow)
 {
     QFile file;
     qint64 size = 0;
-    if (!open_regular_file(path, file, size, error))
+    if (!open_regular_file(path, file, size, error, links))
         return std::nullopt;
     if (size > MAX_EDITABLE_FILE_BYTES) {
         fail(error, FileErrorKind::TooLarge, too_large_text(size));
@@ -244,9 +250,9 @@ bool file_changed_on_disk(const QString &path, const FileFingerprint &known)
     return !now || *now != known;
 }
 
-std::optional<QString> read_file(const QString &path, FileError *error, FileFingerprint *fingerprint)
+std::optional<QString> read_file(const QString &path, FileError *error, FileFingerprint *fingerprint, Links links)
 {
-    const std::optional<QByteArray> read = read_bytes(path, error);
+    const std::optional<QByteArray> read = read_bytes(path, error, links);
     if (!read)
         return std::nullopt;
     const QByteArray &bytes = *read;

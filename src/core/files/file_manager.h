@@ -69,8 +69,11 @@ bool file_changed_on_disk(const QString &path, const FileFingerprint &known);
 // A file over MAX_EDITABLE_FILE_BYTES, also one that grows past it while it is read, is
 // refused (at most the limit + 1 bytes are ever read). With `fingerprint`, it receives the
 // fingerprint of the bytes that were read.
+// With Links::Refuse, a path that is itself a symbolic link is refused ("Not a regular file"),
+// checked by the open itself.
+enum class Links { Follow, Refuse };
 std::optional<QString> read_file(const QString &path, FileError *error = nullptr,
-                                 FileFingerprint *fingerprint = nullptr);
+                                 FileFingerprint *fingerprint = nullptr, Links links = Links::Follow);
 
 // Checks a save makes at its last moment, once the new bytes are on disk in the temporary file
 // and just before that file takes the target's place.

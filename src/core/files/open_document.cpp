@@ -190,10 +190,30 @@ void OpenDocument::autosave()
         return;
     // The new snapshot replaces the previous one once it is complete, so the store keeps one
     // snapshot of this text and a kill at any moment leaves the old or the new one readable.
-    if (std::optional<QString> key = replace_recovery(_last_snapshot_key, snapshot.first, snapshot.second)) {
+    FileError error;
+    if (std::optional<QString> key = replace_recovery(_last_snapshot_key, snapshot.first, snapshot.second, &error)) {
         _last_snapshot_key = std::move(key);
         _last_snapshot = std::move(snapshot);
+    } else {
+        _tell_recovery_unavailable(error.message);
     }
+}
+
+bool OpenDocument::check_recovery_store()
+{
+    FileError error;
+    if (recovery_store_usable(&error))
+        return true;
+    _tell_recovery_unavailable(error.message);
+    return false;
+}
+
+void OpenDocument::_tell_recovery_unavailable(const QString &reason)
+{
+    if (_told_recovery_unavailable)
+        return;
+    _told_recovery_unavailable = true;
+    emit recovery_unavailable(QDir(QDir::homePath()).filePath(QStringLiteral(".ostrel_recovery")), reason);
 }
 
 void OpenDocument::forget_snapshots()

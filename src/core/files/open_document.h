@@ -79,6 +79,8 @@ public:
     void start_autosave();
     // Removes the snapshot written last: its text was saved, discarded or replaced.
     void forget_snapshots();
+    // Checks that snapshots can be written; when not, recovery_unavailable is emitted (once).
+    bool check_recovery_store();
     // Removes every snapshot of the document's file (its text was saved or discarded).
     void remove_file_snapshots();
 
@@ -96,6 +98,8 @@ signals:
     void save_failed(const FileError &error);
     // The path changed; empty for an untitled text.
     void path_changed(const QString &path);
+    // Snapshots cannot be written to the store folder (reason: the OS's text). At most once.
+    void recovery_unavailable(const QString &folder, const QString &reason);
 
 private:
     void _set_path(const std::optional<QString> &path);
@@ -103,6 +107,7 @@ private:
     void _on_watch_event();
     void _check_disk();
     void _report(DiskChange kind);
+    void _tell_recovery_unavailable(const QString &reason);
 
     std::optional<QString> _path;
     // What the file held when it was last read or written here; none when unknown.
@@ -116,6 +121,7 @@ private:
     QTimer *_check_timer = nullptr;
     QTimer *_autosave_timer = nullptr;
     bool _asking_about_disk = false;
+    bool _told_recovery_unavailable = false;
     std::function<QString()> _text;
     std::function<bool()> _modified;
     std::function<void()> _before_replace;

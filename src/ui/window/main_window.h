@@ -34,6 +34,7 @@ class QWidget;
 namespace ostrel {
 
 class CodeEditor;
+struct RecoverySnapshot;
 class FileExplorer;
 class FindBar;
 class InlineInputOutput;
@@ -149,8 +150,11 @@ private:
     // recovery and the open file on disk (main_window_recovery.cpp)
     // Arms the one-time recovery offer for the first paint and restores the window's state.
     void _set_up_recovery_and_session();
-    // Offers the newest unsaved work the recovery store holds; runs once, after the first paint.
+    // Offers the unsaved work the recovery store holds, newest document first, one after another;
+    // runs once, after the first paint.
     void _offer_recovery();
+    // Removes the readable snapshots of the snapshot's document (those the box could show).
+    void _discard_readable_snapshots(const RecoverySnapshot &snapshot);
     // Another program changed or removed the open file: reload, mark or ask.
     void _on_changed_on_disk(OpenDocument::DiskChange kind);
     // Reads the open file again, the caret on the same line; false when it cannot be read.

@@ -216,8 +216,16 @@ private:
     QPushButton *_stop_running_button = nullptr;
 
     // --- debugging (main_window_run.cpp; the session itself is DebugSession's)
-    // The checks and the save a run or a debug run needs first; false when nothing may start.
-    bool _prepare_run(QString &path, QString &folder, QStringList &messages);
+    // What a run starts: the file, its working folder and the detected issues.
+    struct RunTarget
+    {
+        QString path;
+        QString folder;
+        QStringList messages;
+    };
+    // The checks and the save a run or a debug run needs first; none when nothing may start
+    // (the status bar then says why).
+    std::optional<RunTarget> _prepare_run();
     // F5: Continue while the debugger waits, else Debug File.
     void _debug_or_continue();
     void _set_debug_controls();

@@ -6,7 +6,8 @@
 //   main_window_documents.cpp  New/Open/Save/Save As, unsaved-changes prompt, close, autosave
 //   main_window_project.cpp    projects folder, New/Open/Close Folder, recent project
 //   main_window_run.cpp        running the current file, git push
-//   main_window_recovery.cpp   recovery offered back, the open file watched on disk, window state
+//   main_window_recovery.cpp   recovery offered back, the open file's changes on disk asked about
+//                              (the document itself is OpenDocument's), window state
 //   main_window_start.cpp      the welcome page, the path given on the command line
 // The panel layout is PanelLayout's (panel_layout.h), the update check UpdateCheck's
 // (update_check.h).

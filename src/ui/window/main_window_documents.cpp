@@ -1,5 +1,5 @@
 // The document commands: New File, Open File, Save, Save As, the unsaved-changes prompt,
-// closing the window and the autosave snapshots.
+// closing the window (the autosave is OpenDocument's).
 #include "ui/window/main_window.h"
 
 #include "core/files/file_manager.h"

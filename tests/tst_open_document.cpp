@@ -5,10 +5,16 @@
 #include "file_test_helpers.h"
 #include "test_support.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using namespace ostrel;
 
@@ -27,6 +33,7 @@ private slots:
     void autosave_keeps_one_snapshot_until_saved();
     void change_during_a_save_keeps_the_other_programs_file_data();
     void change_during_a_save_keeps_the_other_programs_file();
+    void unwritable_home_is_said_once();
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
@@ -198,6 +205,51 @@ void TestOpenDocument::change_during_a_save_keeps_the_other_programs_file()
     _document->set_before_replace_hook({});
     QCOMPARE(_document->save(QStringLiteral("mine\n")), OpenDocument::SaveResult::Saved);
     QCOMPARE(bytes_of(_path), QByteArray("mine\n"));
+}
+
+void TestOpenDocument::unwritable_home_is_said_once()
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("OSTREL_TEST_UNPRIVILEGED")) {
+        // Root writes anywhere: this test runs again in a child as an unprivileged user.
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("OSTREL_TEST_UNPRIVILEGED"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("unwritable_home_is_said_once")});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+        QVERIFY2(out.contains("PASS   : TestOpenDocument::unwritable_home_is_said_once()"), out.constData());
+        return;
+    }
+#endif
+    QTemporaryDir dir;
+    const QString locked = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkdir(locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray real_home = qgetenv("HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", real_home);
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    qputenv("HOME", QFile::encodeName(locked));
+
+    OpenDocument document;
+    document.set_text_source([] { return QStringLiteral("unsaved"); }, [] { return true; });
+    QSignalSpy told(&document, &OpenDocument::recovery_unavailable);
+    QVERIFY(!document.check_recovery_store());
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().at(0).toString(), locked + QStringLiteral("/.ostrel_recovery"));
+    QVERIFY(!told.first().at(1).toString().isEmpty());
+    document.autosave();
+    document.autosave();
+    QCOMPARE(told.size(), 1); // said once
+    QVERIFY(!QFileInfo::exists(locked + QStringLiteral("/.ostrel_recovery")));
 }
 
 OSTREL_TEST_MAIN(TestOpenDocument)

@@ -100,13 +100,19 @@ bool OpenDocument::changed_since_known()
     if (!is_titled())
         return false;
     const QString &path = *_path;
+    // What this check saw is what the save that follows may replace (see save).
     // A file that is gone is written back without asking; one never read here has nothing to
     // compare with.
-    // What this check saw is what the save that follows may replace.
-    _checked = file_fingerprint(path);
-    if (!_known || !QFileInfo::exists(path) || !file_changed_on_disk(path, *_known))
+    if (!_known || !QFileInfo::exists(path)) {
+        _checked = file_fingerprint(path);
         return false;
-    return true;
+    }
+    if (file_status_unchanged(path, *_known)) {
+        _checked = _known;
+        return false;
+    }
+    _checked = file_fingerprint(path);
+    return !*_checked || **_checked != *_known;
 }
 
 OpenDocument::SaveResult OpenDocument::save(const QString &text, FileError *error)

@@ -392,8 +392,24 @@ void TestWorkKept::damaged_or_foreign_store_is_skipped_untouched()
         put_bytes(json, "{");
     } else if (damage == QLatin1String("unreadable")) {
 #ifdef Q_OS_UNIX
-        if (::geteuid() == 0)
-            QSKIP("root reads any file");
+        if (::geteuid() == 0 && !qEnvironmentVariableIsSet("OSTREL_TEST_UNPRIVILEGED")) {
+            // Root reads any file: this row runs again in a child as an unprivileged user.
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("OSTREL_TEST_UNPRIVILEGED"), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QStringLiteral("setpriv"),
+                        {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                         QStringLiteral("damaged_or_foreign_store_is_skipped_untouched:unreadable metadata")});
+            QVERIFY(child.waitForFinished(60000));
+            const QByteArray out = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+            QVERIFY2(out.contains("PASS   : TestWorkKept::damaged_or_foreign_store_is_skipped_untouched(unreadable metadata)"),
+                     out.constData());
+            return;
+        }
 #endif
         QVERIFY(QFile::setPermissions(json, QFileDevice::Permissions()));
     }

@@ -51,6 +51,8 @@ private slots:
     void write_creates_parents_and_keeps_permissions();
     void write_through_symbolic_link_keeps_the_link();
     void write_fails_cleanly_where_nothing_can_be_written();
+    void write_replaces_only_a_regular_file_data();
+    void write_replaces_only_a_regular_file();
     void full_disk_leaves_old_file_intact_data();
     void full_disk_leaves_old_file_intact();
     void size_limit_data();
@@ -215,6 +217,53 @@ void TestFileManager::write_through_symbolic_link_keeps_the_link()
     QVERIFY(write_file(dangling, QStringLiteral("later")));
     QVERIFY(QFileInfo(dangling).isSymbolicLink());
     QCOMPARE(bytes_of(_dir.filePath(QStringLiteral("later.py"))), QByteArray("later"));
+}
+
+void TestFileManager::write_replaces_only_a_regular_file_data()
+{
+    QTest::addColumn<QString>("how"); // how the named pipe takes the file's place
+    QTest::newRow("the path is a named pipe") << "fifo";
+    QTest::newRow("the path links to a named pipe") << "link";
+    QTest::newRow("swapped for a link while the save runs") << "swap";
+}
+
+void TestFileManager::write_replaces_only_a_regular_file()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes are a Unix matter");
+#else
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.py"));
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (how == QLatin1String("fifo")) {
+        QVERIFY(QFile::remove(fifo));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (how == QLatin1String("link")) {
+        QVERIFY(QFile::link(fifo, path));
+    } else {
+        put_bytes(path, "old\n");
+    }
+    ReplaceCheck check;
+    check.before_replace = [&] {
+        if (how == QLatin1String("swap")) {
+            QFile::remove(path);
+            QFile::link(fifo, path);
+        }
+    };
+    FileError error;
+    QVERIFY(!write_file(path, QStringLiteral("new\n"), &error, std::nullopt, nullptr, &check));
+    QCOMPARE(error.kind, FileErrorKind::Io);
+    QCOMPARE(error.message, QStringLiteral("Not a regular file"));
+    // The pipe is still a pipe, and no temporary file is left beside it.
+    struct stat st {};
+    const QString pipe = how == QLatin1String("fifo") ? path : fifo;
+    QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    QCOMPARE(left.size(), how == QLatin1String("fifo") ? 1 : 2);
+#endif
 }
 
 void TestFileManager::write_fails_cleanly_where_nothing_can_be_written()

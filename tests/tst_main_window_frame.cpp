@@ -113,7 +113,9 @@ private slots:
         QVERIFY(!w.findChild<QThread *>(QStringLiteral("update_check_thread")));
 
         QVERIFY(part<QTimer>(w, "autosave_timer"));
-        QCOMPARE(part<QTimer>(w, "autosave_timer")->parent(), &w);
+        // The open document's timer; the document lives as long as the window.
+        QCOMPARE(part<QTimer>(w, "autosave_timer")->parent(), w.findChild<QObject *>(QStringLiteral("open_document")));
+        QCOMPARE(part<QTimer>(w, "autosave_timer")->parent()->parent(), &w);
         QCOMPARE(part<QTimer>(w, "autosave_timer")->interval(), 10000);
         QVERIFY(part<QTimer>(w, "autosave_timer")->isActive());
         QVERIFY(_dialogs->calls.isEmpty()); // starting asks nothing

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <sys/stat.h>
+
 using namespace ostrel;
 
 namespace {
@@ -53,6 +55,8 @@ private slots:
     void issues_are_reported_instead_of_a_run_data();
     void issues_are_reported_instead_of_a_run();
     void modified_file_is_saved_before_the_run_only();
+    void no_run_unless_the_shown_text_was_saved_data();
+    void no_run_unless_the_shown_text_was_saved();
     void bad_input_ends_cleanly_data();
     void bad_input_ends_cleanly();
     void git_push_without_a_folder();
@@ -457,6 +461,61 @@ void TstRun::modified_file_is_saved_before_the_run_only()
     QVERIFY(editor_of(*_window)->document()->isModified());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), saved);
+}
+
+void TstRun::no_run_unless_the_shown_text_was_saved_data()
+{
+    QTest::addColumn<QString>("how"); // why the save before the run does not happen
+    QTest::newRow("changed on disk, kept, Overwrite cancelled") << "cancel";
+    QTest::newRow("changed on disk, kept, undone, Overwrite cancelled") << "undone";
+    QTest::newRow("write refused") << "refused";
+    QTest::newRow("untitled, Save As cancelled") << "untitled";
+}
+
+void TstRun::no_run_unless_the_shown_text_was_saved()
+{
+    QFETCH(QString, how);
+    _path = _dir->filePath("shown.py");
+    QFile file(_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("print('on disk')\n");
+    file.close();
+    CodeEditor *editor = editor_of(*_window);
+    if (how == QLatin1String("untitled")) {
+        editor->setPlainText("print('shown')\n");
+        _dialogs->cancel();
+    } else {
+        _window->open_file(_path);
+        editor->setPlainText("print('shown')\n");
+        editor->document()->setModified(true);
+    }
+    if (how == QLatin1String("cancel") || how == QLatin1String("undone")) {
+        // Another program rewrites the file; the learner keeps their text, then cancels the Save.
+        _dialogs->answer(QStringLiteral("Keep My Changes"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("print('theirs')\n");
+        file.close();
+        QTRY_COMPARE(_dialogs->calls.size(), 1);
+        if (how == QLatin1String("undone")) {
+            editor->setPlainText("print('on disk')\n");
+            editor->document()->setModified(false);
+        }
+        _dialogs->answer(QStringLiteral("Cancel"));
+    } else if (how == QLatin1String("refused")) {
+        QVERIFY(QFile::remove(_path));
+        QCOMPARE(::mkfifo(QFile::encodeName(_dir->filePath("pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link(_dir->filePath("pipe"), _path));
+        _dialogs->answer(QMessageBox::Ok);
+    }
+    _window->run_file();
+    QVERIFY(!runner()->is_running());
+    QCOMPARE(text(), QString());
+    QCOMPARE(_window->statusBar()->currentMessage(),
+             QStringLiteral("Not run: the text was not saved, and the file on disk is not what the editor shows."));
+    if (how == QLatin1String("cancel") || how == QLatin1String("refused"))
+        QVERIFY(editor->document()->isModified());
+    if (how == QLatin1String("cancel") || how == QLatin1String("undone"))
+        QCOMPARE(_dialogs->calls.last().extra, QStringLiteral("Overwrite|Cancel"));
 }
 
 void TstRun::bad_input_ends_cleanly_data()

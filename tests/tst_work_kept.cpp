@@ -1,5 +1,6 @@
 // Work that is never lost: unsaved text offered back after the first paint, snapshots that do not
 // pile up, changes another program makes to the open file, and the session a normal quit keeps.
+#include "core/files/open_document.h"
 #include "core/files/recent_project.h"
 #include "core/files/recovery_store.h"
 #include "file_test_helpers.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -95,7 +97,11 @@ private slots:
 
     void recovery_is_offered_after_the_first_paint_data();
     void recovery_is_offered_after_the_first_paint();
-    void newest_document_first_the_others_at_later_starts();
+    void documents_are_offered_one_after_another();
+    void the_box_tells_where_the_file_lies_and_discards_all();
+    void linked_or_oversized_snapshots_are_not_shown_as_work_data();
+    void linked_or_oversized_snapshots_are_not_shown_as_work();
+    void store_that_cannot_be_written_is_said_once();
     void damaged_or_foreign_store_is_skipped_untouched_data();
     void damaged_or_foreign_store_is_skipped_untouched();
     void store_folder_that_is_a_file();
@@ -108,6 +114,7 @@ private slots:
     void own_save_is_not_a_change_on_disk();
     void save_asks_before_overwriting_a_changed_file_data();
     void save_asks_before_overwriting_a_changed_file();
+    void change_during_a_save_is_asked_about();
 
     void quit_keeps_file_line_geometry_and_zoom();
     void stored_geometry_is_clamped_to_the_screen();
@@ -202,7 +209,7 @@ void TestWorkKept::recovery_is_offered_after_the_first_paint()
     QCOMPARE(call.extra, QStringLiteral("Restore|Discard|Later"));
     const QString when = QLocale().toString(QDateTime::fromMSecsSinceEpoch(1765432109500LL), QLocale::ShortFormat);
     QCOMPARE(call.text, QStringLiteral("Unsaved changes to %1 from %2 were found.")
-                            .arg(titled ? QStringLiteral("app.py") : QStringLiteral("Untitled"), when));
+                            .arg(titled ? QDir::toNativeSeparators(path) : QStringLiteral("Untitled"), when));
 
     CodeEditor *editor = editor_of(*w);
     const QByteArray disk_before = file_exists ? QByteArray("print('on disk')\n") : QByteArray("<unreadable>");
@@ -226,7 +233,7 @@ void TestWorkKept::recovery_is_offered_after_the_first_paint()
     }
 }
 
-void TestWorkKept::newest_document_first_the_others_at_later_starts()
+void TestWorkKept::documents_are_offered_one_after_another()
 {
     const QString a = _project + QStringLiteral("/a.py");
     const QString b = _project + QStringLiteral("/b.py");
@@ -244,15 +251,18 @@ void TestWorkKept::newest_document_first_the_others_at_later_starts()
     QVERIFY(bad);
     put_bytes(store() + QLatin1Char('/') + *bad + QStringLiteral(".py"), "\xff");
 
-    _dialogs->answer(QStringLiteral("Discard"));
+    _dialogs->answer(QStringLiteral("Discard")).answer(QStringLiteral("Later"));
     {
         auto w = start_window(true);
-        QCOMPARE(_dialogs->calls.size(), 1);
-        QVERIFY(_dialogs->calls.first().text.contains(QStringLiteral("a.py")));
+        QTRY_COMPARE(_dialogs->calls.size(), 2);
+        QVERIFY(_dialogs->calls.first().text.contains(QDir::toNativeSeparators(a)));
+        QCOMPARE(_dialogs->calls.first().extra, QStringLiteral("Restore|Discard|Later|Discard All"));
+        QVERIFY(_dialogs->calls.last().text.contains(QDir::toNativeSeparators(b)));
+        QCOMPARE(_dialogs->calls.last().extra, QStringLiteral("Restore|Discard|Later"));
     }
     QCOMPARE(snapshots_of(a), 1); // both readable snapshots of a.py went
     QCOMPARE(list_snapshots().last().key, *bad);
-    QCOMPARE(snapshots_of(b), 1);
+    QCOMPARE(snapshots_of(b), 1); // later
 
     _dialogs->calls.clear();
     _dialogs->answer(QStringLiteral("Restore"));
@@ -261,6 +271,113 @@ void TestWorkKept::newest_document_first_the_others_at_later_starts()
     QVERIFY(_dialogs->calls.first().text.contains(QStringLiteral("b.py")));
     QCOMPARE(editor_of(*w)->raw_text(), QStringLiteral("b"));
     QCOMPARE(w->current_file_path(), std::optional(b));
+}
+
+void TestWorkKept::the_box_tells_where_the_file_lies_and_discards_all()
+{
+    const QString inside = _project + QStringLiteral("/in.py");
+    const QString outside = home(QStringLiteral("elsewhere/out.py"));
+    QVERIFY(write_recovery(inside, QStringLiteral("in"), nullptr, fixed(300.0)));
+    QVERIFY(write_recovery(outside, QStringLiteral("out"), nullptr, fixed(200.0)));
+    QVERIFY(write_recovery(std::nullopt, QStringLiteral("untitled"), nullptr, fixed(100.0)));
+    QVERIFY(write_recent_project(RECENT_PROJECT_FILE(), RecentProject{_project, std::nullopt}));
+    _dialogs->answer(QStringLiteral("Later")).answer(QStringLiteral("Discard All"));
+    {
+        auto w = start_window(true);
+        QTRY_COMPARE(_dialogs->calls.size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(_dialogs->calls.size(), 2); // Discard All ends the round
+    }
+    const QString when = QLocale().toString(QDateTime::fromMSecsSinceEpoch(300000), QLocale::ShortFormat);
+    QCOMPARE(_dialogs->calls.at(0).text,
+             QStringLiteral("Unsaved changes to %1 from %2 were found.").arg(QDir::toNativeSeparators(inside), when));
+    QVERIFY2(_dialogs->calls.at(1).text.endsWith(
+                 QStringLiteral("\n\nThe file lies outside the open project folder %1.").arg(QDir::toNativeSeparators(_project))),
+             qPrintable(_dialogs->calls.at(1).text));
+    QCOMPARE(snapshots_of(inside), 1);
+    QCOMPARE(list_snapshots().size(), 1); // the outside one and the untitled one went
+
+    // Without a project, the box says that no project is open.
+    QFile::remove(RECENT_PROJECT_FILE());
+    _dialogs->calls.clear();
+    _dialogs->answer(QStringLiteral("Later"));
+    auto w = start_window(true);
+    QVERIFY(_dialogs->calls.first().text.endsWith(QStringLiteral("\n\nNo project folder is open.")));
+}
+
+void TestWorkKept::linked_or_oversized_snapshots_are_not_shown_as_work_data()
+{
+    QTest::addColumn<QString>("trick");
+    QTest::newRow("text file is a link") << "link_py";
+    QTest::newRow("metadata file is a link") << "link_json";
+    QTest::newRow("text too large") << "large";
+}
+
+void TestWorkKept::linked_or_oversized_snapshots_are_not_shown_as_work()
+{
+    QFETCH(QString, trick);
+    const QString path = _project + QStringLiteral("/a.py");
+    const std::optional<QString> key = write_recovery(path, QStringLiteral("work"), nullptr, fixed(100.0));
+    QVERIFY(key);
+    const QString json = store() + QLatin1Char('/') + *key + QStringLiteral(".json");
+    const QString py = store() + QLatin1Char('/') + *key + QStringLiteral(".py");
+    const QString elsewhere = home(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    if (trick == QLatin1String("large")) {
+        QFile f(py);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(MAX_EDITABLE_FILE_BYTES + 1)); // sparse zeros: valid UTF-8
+    } else {
+        // The link points at a file that is not the learner's work.
+        const QString real = elsewhere + QLatin1Char('/') + QFileInfo(trick == QLatin1String("link_py") ? py : json).fileName();
+        QVERIFY(QFile::rename(trick == QLatin1String("link_py") ? py : json, real));
+        QVERIFY(QFile::link(real, trick == QLatin1String("link_py") ? py : json));
+    }
+    const QStringList before = store_files();
+
+    _dialogs->answer(QMessageBox::Ok);
+    {
+        auto w = start_window(trick == QLatin1String("large"));
+        if (trick != QLatin1String("large")) {
+            QVERIFY(_dialogs->calls.isEmpty());
+            QCOMPARE(store_files(), before);
+            return;
+        }
+        QCOMPARE(_dialogs->calls.size(), 1);
+        QCOMPARE(_dialogs->calls.first().title, QStringLiteral("Recover Unsaved Work"));
+        QVERIFY2(_dialogs->calls.first().text.contains(QStringLiteral("are too large to restore (")),
+                 qPrintable(_dialogs->calls.first().text));
+        QVERIFY(_dialogs->calls.first().text.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(snapshots_of(path), 0);
+        QVERIFY(!QFileInfo::exists(py));
+    }
+    // Said once: the next start finds nothing.
+    _dialogs->calls.clear();
+    auto w = start_window(false);
+    QVERIFY(_dialogs->calls.isEmpty());
+}
+
+void TestWorkKept::store_that_cannot_be_written_is_said_once()
+{
+    // A home folder below a regular file cannot be written, not even by root.
+    const QByteArray real_home = qgetenv("HOME");
+    const auto restore_home = qScopeGuard([&] { qputenv("HOME", real_home); });
+    put_bytes(home(QStringLiteral("blocker")), "a file");
+    qputenv("HOME", QFile::encodeName(QString::fromLocal8Bit(real_home) + QStringLiteral("/blocker/home")));
+    const QString path = _project + QStringLiteral("/a.py");
+    put_bytes(path, "x\n");
+
+    auto w = start_window(false);
+    QTRY_VERIFY2(w->statusBar()->currentMessage().startsWith(QStringLiteral("Autosave is off: unsaved work cannot be kept in ")),
+                 qPrintable(w->statusBar()->currentMessage()));
+    QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("/blocker/home/.ostrel_recovery")));
+    w->open_file(path);
+    type_at_end(editor_of(*w), QStringLiteral("y"));
+    QTimer *autosave = part<QTimer>(*w, "autosave_timer");
+    autosave->setInterval(5);
+    QTest::qWait(60); // the failing autosaves say nothing more
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Opened ") + path);
+    QVERIFY(_dialogs->calls.isEmpty());
 }
 
 void TestWorkKept::damaged_or_foreign_store_is_skipped_untouched_data()
@@ -300,8 +417,24 @@ void TestWorkKept::damaged_or_foreign_store_is_skipped_untouched()
         put_bytes(json, "{");
     } else if (damage == QLatin1String("unreadable")) {
 #ifdef Q_OS_UNIX
-        if (::geteuid() == 0)
-            QSKIP("root reads any file");
+        if (::geteuid() == 0 && !qEnvironmentVariableIsSet("OSTREL_TEST_UNPRIVILEGED")) {
+            // Root reads any file: this row runs again in a child as an unprivileged user.
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("OSTREL_TEST_UNPRIVILEGED"), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QStringLiteral("setpriv"),
+                        {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                         QStringLiteral("damaged_or_foreign_store_is_skipped_untouched:unreadable metadata")});
+            QVERIFY(child.waitForFinished(60000));
+            const QByteArray out = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+            QVERIFY2(out.contains("PASS   : TestWorkKept::damaged_or_foreign_store_is_skipped_untouched(unreadable metadata)"),
+                     out.constData());
+            return;
+        }
 #endif
         QVERIFY(QFile::setPermissions(json, QFileDevice::Permissions()));
     }
@@ -604,6 +737,31 @@ void TestWorkKept::save_asks_before_overwriting_a_changed_file()
     QCOMPARE(_dialogs->calls.first().extra, QStringLiteral("Overwrite|Cancel"));
     QCOMPARE(bytes_of(path), answer == QLatin1String("Overwrite") ? QByteArray("x\nmine") : QByteArray("z\n"));
     QCOMPARE(editor_of(*w)->document()->isModified(), answer != QLatin1String("Overwrite"));
+}
+
+void TestWorkKept::change_during_a_save_is_asked_about()
+{
+    const QString path = _project + QStringLiteral("/a.py");
+    put_bytes(path, "x\n");
+    auto w = start_window(false);
+    w->open_file(path);
+    type_at_end(editor_of(*w), QStringLiteral("mine"));
+    // Another program appends a line while the save is under way.
+    w->findChild<OpenDocument *>(QStringLiteral("open_document"))->set_before_replace_hook([&] {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("theirs\n");
+    });
+    _dialogs->answer(QStringLiteral("Keep My Changes"));
+    QVERIFY(!w->save_file());
+    QCOMPARE(bytes_of(path), QByteArray("x\ntheirs\n"));
+    QCOMPARE(asked_titles(*_dialogs), QStringList{QStringLiteral("File Changed on Disk")});
+    QCOMPARE(_dialogs->calls.first().extra, QStringLiteral("Reload|Keep My Changes"));
+    QVERIFY(editor_of(*w)->document()->isModified());
+    QCOMPARE(read_snapshot_text(list_snapshots().value(0)), std::optional(QStringLiteral("x\nmine")));
+    // The change is asked about once, not again at the watch's own report of it.
+    QTest::qWait(300);
+    QCOMPARE(_dialogs->calls.size(), 1);
 }
 
 void TestWorkKept::quit_keeps_file_line_geometry_and_zoom()

@@ -34,12 +34,16 @@ QString not_regular_file_text()
 // Opens `path` for reading only when it is a regular file. On Unix the check runs on the opened
 // descriptor (opened non-blocking, so a named pipe without a writer cannot hang the open), which
 // leaves no gap for the path to be swapped between the check and the read.
-bool open_regular_file(const QString &path, QFile &file, qint64 &size, FileError *error)
+bool open_regular_file(const QString &path, QFile &file, qint64 &size, FileError *error, Links links)
 {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
+    if (fd < 0) {
+        if (errno == ELOOP && links == Links::Refuse)
+            return fail(error, FileErrorKind::Io, not_regular_file_text());
         return fail(error, FileErrorKind::Io, qt_error_string(errno));
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int saved = errno;
@@ -61,6 +65,8 @@ bool open_regular_file(const QString &path, QFile &file, qint64 &size, FileError
     return true;
 #else
     const QFileInfo info(path);
+    if (links == Links::Refuse && info.isSymLink())
+        return fail(error, FileErrorKind::Io, not_regular_file_text());
     if (!info.exists())
         return fail(error, FileErrorKind::Io, QStringLiteral("No such file or directory"));
     if (info.isDir())
@@ -84,6 +90,27 @@ QString write_target(const QString &path)
         return path;
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+// Why a write may not replace what is at `target` (a resolved path, examined without following
+// a link): anything there that is not a regular file. None when it is one, or nothing is there.
+std::optional<QString> not_replaceable(const QString &target)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::lstat(QFile::encodeName(target).constData(), &st) != 0)
+        return std::nullopt; // not there (yet): created
+    if (S_ISREG(st.st_mode))
+        return std::nullopt;
+    return S_ISDIR(st.st_mode) ? qt_error_string(EISDIR) : not_regular_file_text();
+#else
+    const QFileInfo info(target);
+    if (!info.exists() && !info.isSymLink())
+        return std::nullopt;
+    if (info.isDir())
+        return qt_error_string(EISDIR);
+    return info.isFile() && !info.isSymLink() ? std::nullopt : std::optional(not_regular_file_text());
+#endif
 }
 
 // Writes all of `bytes`; on failure returns the OS's reason. An unbuffered QFileDevice that writes
@@ -111,20 +138,44 @@ QDateTime modified_time(const QString &path)
     return QFileInfo(path).lastModified();
 }
 
+// The file's status as a fingerprint without the hash: size, times and inode.
+FileFingerprint status_of(const QString &path)
+{
+    FileFingerprint status;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        status.size = qint64(st.st_size);
+        status.modified_ns = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        status.status_changed_ns = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+        status.inode = quint64(st.st_ino);
+    }
+#else
+    const QFileInfo info(path);
+    status.size = info.size();
+    status.modified_ns = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    status.status_changed_ns = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
+#endif
+    status.modified = modified_time(path);
+    return status;
+}
+
 FileFingerprint fingerprint_of(const QString &path, const QByteArray &bytes)
 {
-    return FileFingerprint{bytes.size(), modified_time(path),
-                           QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)};
+    FileFingerprint fingerprint = status_of(path);
+    fingerprint.size = bytes.size();
+    fingerprint.sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    return fingerprint;
 }
 
 // The file's bytes, refusing anything but a regular file and anything over the size limit. The
 // size is checked before reading, and the read stops one byte past the limit, so a file that
 // grows meanwhile is refused the same way without being read whole.
-std::optional<QByteArray> read_bytes(const QString &path, FileError *error)
+std::optional<QByteArray> read_bytes(const QString &path, FileError *error, Links links = Links::Follow)
 {
     QFile file;
     qint64 size = 0;
-    if (!open_regular_file(path, file, size, error))
+    if (!open_regular_file(path, file, size, error, links))
         return std::nullopt;
     if (size > MAX_EDITABLE_FILE_BYTES) {
         fail(error, FileErrorKind::TooLarge, too_large_text(size));
@@ -171,10 +222,27 @@ std::optional<FileFingerprint> file_fingerprint(const QString &path)
     return fingerprint_of(path, *bytes);
 }
 
+bool file_status_unchanged(const QString &path, const FileFingerprint &known)
+{
+    const FileFingerprint now = status_of(path);
+    if (now.size < 0 || now.size != known.size || now.modified_ns != known.modified_ns
+        || now.status_changed_ns != known.status_changed_ns || now.inode != known.inode)
+        return false;
+    // Any write moves the status-change time to the present, so an equal one means the bytes
+    // were not touched since. A file system with coarse times could give a write right after
+    // the recorded one the same time, so that holds only for a status a while old.
+    constexpr qint64 COARSEST_TIME_NS = 2'000'000'000;
+    const qint64 present_ns = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    return present_ns - known.status_changed_ns > COARSEST_TIME_NS;
+}
+
 bool file_changed_on_disk(const QString &path, const FileFingerprint &known)
 {
-    // A new size or time settles it without reading the file: the watcher asks on every change in
-    // the file's folder, and a save asks before writing.
+    // An unchanged status settles it without reading the file: the watcher asks on every change
+    // in the file's folder.
+    if (file_status_unchanged(path, known))
+        return false;
+    // A new size or time settles it without reading the file too.
     const QFileInfo info(path);
     if (info.isFile() && (info.size() != known.size || modified_time(path) != known.modified))
         return true;
@@ -182,9 +250,9 @@ bool file_changed_on_disk(const QString &path, const FileFingerprint &known)
     return !now || *now != known;
 }
 
-std::optional<QString> read_file(const QString &path, FileError *error, FileFingerprint *fingerprint)
+std::optional<QString> read_file(const QString &path, FileError *error, FileFingerprint *fingerprint, Links links)
 {
-    const std::optional<QByteArray> read = read_bytes(path, error);
+    const std::optional<QByteArray> read = read_bytes(path, error, links);
     if (!read)
         return std::nullopt;
     const QByteArray &bytes = *read;
@@ -206,17 +274,20 @@ std::optional<QString> read_file(const QString &path, FileError *error, FileFing
 }
 
 bool write_file(const QString &path, const QString &content, FileError *error,
-                std::optional<QFileDevice::Permissions> permissions, FileFingerprint *fingerprint)
+                std::optional<QFileDevice::Permissions> permissions, FileFingerprint *fingerprint,
+                const ReplaceCheck *check)
 {
     const QString target = write_target(path);
     const QFileInfo info(target);
     if (!make_folders(info.absolutePath(), error))
         return false;
+    // Only a regular file is ever replaced: the rename below would turn a named pipe or a device
+    // node (reached through a link, say) into a regular file holding the text.
+    if (const std::optional<QString> refusal = not_replaceable(target))
+        return fail(error, FileErrorKind::Io, *refusal);
     // The temporary file would replace a read-only file without complaint; refuse as the OS would.
     if (info.exists() && !info.isWritable())
         return fail(error, FileErrorKind::Io, qt_error_string(EACCES));
-    if (info.isDir())
-        return fail(error, FileErrorKind::Io, qt_error_string(EISDIR));
 
     QString text = content;
 #ifdef Q_OS_WIN
@@ -240,6 +311,30 @@ bool write_file(const QString &path, const QString &content, FileError *error,
     if (const std::optional<QString> message = write_all(file, bytes)) {
         file.cancelWriting();
         return fail(error, FileErrorKind::Io, *message);
+    }
+    if (check) {
+#ifdef Q_OS_UNIX
+        // The bytes reach the disk first, so the slow part of the commit is over before the
+        // target is compared: what the comparison saw is what the rename replaces.
+        if (::fsync(file.handle()) != 0) {
+            const int saved = errno;
+            file.cancelWriting();
+            return fail(error, FileErrorKind::Io, qt_error_string(saved));
+        }
+#endif
+        if (check->before_replace)
+            check->before_replace();
+        if (check->target_unchanged && !check->target_unchanged()) {
+            file.cancelWriting();
+            return fail(error, FileErrorKind::ChangedOnDisk,
+                        QStringLiteral("The file was changed by another program while it was being saved."));
+        }
+    }
+    // The target once more right before the rename: a link or a pipe put in its place while the
+    // bytes were written is refused as well.
+    if (const std::optional<QString> refusal = not_replaceable(target)) {
+        file.cancelWriting();
+        return fail(error, FileErrorKind::Io, *refusal);
     }
     if (!file.commit())
         return fail(error, FileErrorKind::Io, file.errorString());

@@ -18,6 +18,7 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace ostrel {
@@ -32,23 +33,35 @@ inline constexpr qint64 MAX_EDITABLE_FILE_BYTES = 20 * 1024 * 1024;
 // bytes with one decimal, rounded up, so a refused file never shows as 20.0 MB or less.
 QString too_large_text(qint64 size);
 
-// What a file held when it was last read or written: its size, its modification time and the
-// SHA-1 of its bytes. Two fingerprints are equal when all three are.
+// What a file held when it was last read or written: its size, its modification time (to the
+// nanosecond) and the SHA-1 of its bytes. Two fingerprints are equal when these three are.
+// The status-change time and the inode are kept beside them: while they, the size and the
+// modification time all stay the same, the file was not written, so a check needs no read.
 struct FileFingerprint
 {
     qint64 size = -1;
     QDateTime modified;
+    qint64 modified_ns = 0;
     QByteArray sha1;
+    qint64 status_changed_ns = 0;
+    quint64 inode = 0;
 
-    friend bool operator==(const FileFingerprint &, const FileFingerprint &) = default;
+    friend bool operator==(const FileFingerprint &a, const FileFingerprint &b)
+    {
+        return a.size == b.size && a.modified_ns == b.modified_ns && a.modified == b.modified && a.sha1 == b.sha1;
+    }
 };
+
+// True when the file's status (size, times, inode) is still the one `known` recorded, which
+// means its bytes were not touched; false when it differs or the file cannot be examined.
+bool file_status_unchanged(const QString &path, const FileFingerprint &known);
 
 // The fingerprint of the file as it is on disk now; none when it is missing, not a regular file,
 // unreadable or over the size limit.
 std::optional<FileFingerprint> file_fingerprint(const QString &path);
 
 // True when the file on disk is no longer the one `known` describes: it is gone, or its size,
-// modification time or content differs.
+// modification time or content differs. An unchanged status settles it without reading.
 bool file_changed_on_disk(const QString &path, const FileFingerprint &known);
 
 // The file's whole text, or nullopt with *error filled. Anything that is not a regular file (a
@@ -56,16 +69,33 @@ bool file_changed_on_disk(const QString &path, const FileFingerprint &known);
 // A file over MAX_EDITABLE_FILE_BYTES, also one that grows past it while it is read, is
 // refused (at most the limit + 1 bytes are ever read). With `fingerprint`, it receives the
 // fingerprint of the bytes that were read.
+// With Links::Refuse, a path that is itself a symbolic link is refused ("Not a regular file"),
+// checked by the open itself.
+enum class Links { Follow, Refuse };
 std::optional<QString> read_file(const QString &path, FileError *error = nullptr,
-                                 FileFingerprint *fingerprint = nullptr);
+                                 FileFingerprint *fingerprint = nullptr, Links links = Links::Follow);
+
+// Checks a save makes at its last moment, once the new bytes are on disk in the temporary file
+// and just before that file takes the target's place.
+struct ReplaceCheck
+{
+    // Called first; a test slows or disturbs a save here.
+    std::function<void()> before_replace;
+    // False leaves the target as it is (the temporary file is dropped) and fails the write with
+    // FileErrorKind::ChangedOnDisk.
+    std::function<bool()> target_unchanged;
+};
 
 // Replaces the file's whole content with the text, creating missing parent folders. An existing
 // file keeps its permissions; a symbolic link keeps being a link and its target is written.
+// Only a regular file (or nothing yet) is ever replaced: a link to a named pipe, a device or a
+// folder is refused ("Not a regular file"), and the target is examined again right before the
+// replacement, so a swap in between is refused too and nothing is written.
 // With `permissions`, the file ends up with exactly those (used for owner-only files). With
 // `fingerprint`, it receives the fingerprint of the file as written.
 bool write_file(const QString &path, const QString &content, FileError *error = nullptr,
                 std::optional<QFileDevice::Permissions> permissions = std::nullopt,
-                FileFingerprint *fingerprint = nullptr);
+                FileFingerprint *fingerprint = nullptr, const ReplaceCheck *check = nullptr);
 
 // The JSON string literal of the text, quotes included, in pure ASCII: every character outside
 // printable ASCII is a \u escape of its UTF-16 code units (lower-case hex), with the short forms

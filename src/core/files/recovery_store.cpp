@@ -109,7 +109,7 @@ QList<QJsonObject> list_recoveries()
     const QDir dir(*folder);
     const QStringList names = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Unsorted);
     for (const QString &name : names) {
-        const std::optional<QString> text = read_file(dir.filePath(name));
+        const std::optional<QString> text = read_file(dir.filePath(name), nullptr, nullptr, Links::Refuse);
         if (!text)
             continue;
         QJsonParseError parse_error{};
@@ -132,7 +132,8 @@ std::pair<std::optional<QString>, QString> read_recovery(const QString &key)
     const std::optional<QString> folder = _recovery_dir();
     if (!folder)
         return nothing;
-    const std::optional<QString> text = read_file(QDir(*folder).filePath(key + QLatin1String(".json")));
+    const std::optional<QString> text =
+        read_file(QDir(*folder).filePath(key + QLatin1String(".json")), nullptr, nullptr, Links::Refuse);
     if (!text)
         return nothing;
     const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
@@ -148,7 +149,7 @@ std::pair<std::optional<QString>, QString> read_recovery(const QString &key)
     QString content;
     const QString content_file = record.value(QLatin1String("content_file")).toString();
     if (!content_file.isEmpty() && QFileInfo::exists(content_file)) {
-        const std::optional<QString> snapshot = read_file(content_file);
+        const std::optional<QString> snapshot = read_file(content_file, nullptr, nullptr, Links::Refuse);
         if (!snapshot)
             return nothing;
         content = *snapshot;
@@ -185,7 +186,8 @@ std::optional<RecoverySnapshot> snapshot_from(const QDir &dir, const QString &fi
     const QString key = file_name.chopped(5); // ".json"
     if (!is_snapshot_key(key))
         return std::nullopt;
-    const std::optional<QString> text = read_file(dir.filePath(file_name));
+    // A link in the store is not the store's own file, wherever it points.
+    const std::optional<QString> text = read_file(dir.filePath(file_name), nullptr, nullptr, Links::Refuse);
     if (!text)
         return std::nullopt;
     QJsonParseError parse_error{};
@@ -236,7 +238,7 @@ QList<RecoverySnapshot> list_snapshots()
     if (!folder)
         return snapshots;
     const QDir dir(*folder);
-    const QStringList names = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Unsorted);
+    const QStringList names = dir.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString &name : names) {
         if (std::optional<RecoverySnapshot> snapshot = snapshot_from(dir, name))
             snapshots.append(std::move(*snapshot));
@@ -261,23 +263,49 @@ QList<RecoverySnapshot> newest_snapshot_per_document(const QList<RecoverySnapsho
 
 std::optional<QString> read_snapshot_text(const RecoverySnapshot &snapshot, FileError *error)
 {
-    return read_file(snapshot.content_file, error);
+    return read_file(snapshot.content_file, error, nullptr, Links::Refuse);
 }
 
-std::optional<RecoveryOffer> recovery_to_offer()
+RecoveryOffers recovery_offers()
 {
+    RecoveryOffers found;
     for (const RecoverySnapshot &snapshot : newest_snapshot_per_document(list_snapshots())) {
-        const std::optional<QString> text = read_snapshot_text(snapshot);
-        if (!text)
+        FileError error;
+        const std::optional<QString> text = read_snapshot_text(snapshot, &error);
+        if (!text) {
+            if (error.kind == FileErrorKind::TooLarge)
+                found.too_large.append({snapshot, QFileInfo(snapshot.content_file).size()});
             continue;
+        }
         if (snapshot.original_path && !snapshot.original_path->isEmpty()) {
             const std::optional<QString> on_disk = read_file(*snapshot.original_path);
             if (on_disk && *on_disk == *text)
                 continue; // the file already holds this text: nothing unsaved
         }
-        return RecoveryOffer{snapshot, *text};
+        found.offers.append(RecoveryOffer{snapshot, *text});
     }
-    return std::nullopt;
+    return found;
+}
+
+std::optional<RecoveryOffer> recovery_to_offer()
+{
+    const RecoveryOffers found = recovery_offers();
+    if (found.offers.isEmpty())
+        return std::nullopt;
+    return found.offers.first();
+}
+
+bool recovery_store_usable(FileError *error)
+{
+    const std::optional<QString> folder = _recovery_dir(error);
+    if (!folder)
+        return false;
+    if (!QFileInfo(*folder).isWritable()) {
+        if (error)
+            *error = FileError{FileErrorKind::Io, qt_error_string(EACCES)};
+        return false;
+    }
+    return true;
 }
 
 std::optional<QString> replace_recovery(const std::optional<QString> &previous_key,

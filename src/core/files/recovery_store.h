@@ -93,10 +93,23 @@ struct RecoveryOffer
     QString text;
 };
 
-// The newest document's snapshot that holds unsaved work: its text differs from the file's
-// current text, or the file cannot be read (missing, not UTF-8, too large), or it is untitled.
-// Snapshots whose text cannot be read are skipped. None when nothing is to be offered.
+// What the store holds to offer back, one entry per document, newest first.
+struct RecoveryOffers
+{
+    // Snapshots that hold unsaved work: the text differs from the file's current text, or the
+    // file cannot be read (missing, not UTF-8, too large), or it is untitled.
+    QList<RecoveryOffer> offers;
+    // Snapshots whose text is too large to be read back, with their size in bytes.
+    QList<std::pair<RecoverySnapshot, qint64>> too_large;
+};
+// Snapshots whose text cannot be read otherwise (missing, not UTF-8, a link) are in neither list.
+RecoveryOffers recovery_offers();
+
+// The first of recovery_offers(); none when nothing is to be offered.
 std::optional<RecoveryOffer> recovery_to_offer();
+
+// True when snapshots can be written: the store folder exists (or was created) and is writable.
+bool recovery_store_usable(FileError *error = nullptr);
 
 // Writes a new snapshot (as write_recovery does) and, once both of its files are complete,
 // removes `previous_key`'s snapshot (when it names another whole snapshot), so a document keeps

@@ -45,11 +45,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     _update_check->setObjectName(QStringLiteral("update_check"));
     _build_menu_and_shortcuts();
 
-    _autosave_timer = new QTimer(this);
-    _autosave_timer->setObjectName(QStringLiteral("autosave_timer"));
-    _autosave_timer->setInterval(10000);
-    connect(_autosave_timer, &QTimer::timeout, this, &MainWindow::_maybe_autosave);
-    _autosave_timer->start();
+    // Starts the autosave too.
     _set_up_recovery_and_session();
 
     statusBar()->showMessage(QStringLiteral("Ready"));

@@ -6,11 +6,13 @@
 //   main_window_documents.cpp  New/Open/Save/Save As, unsaved-changes prompt, close, autosave
 //   main_window_project.cpp    projects folder, New/Open/Close Folder, recent project
 //   main_window_run.cpp        running the current file, git push
-//   main_window_recovery.cpp   recovery offered back, the open file watched on disk, window state
+//   main_window_recovery.cpp   recovery offered back, the open file's changes on disk asked about
+//                              (the document itself is OpenDocument's), window state
 //   main_window_start.cpp      the welcome page, the path given on the command line
 // The panel layout is PanelLayout's (panel_layout.h), the update check UpdateCheck's
 // (update_check.h).
 #include "core/files/file_manager.h"
+#include "core/files/open_document.h"
 #include "ui/window/keyboard_reference.h"
 
 #include <QMainWindow>
@@ -21,7 +23,6 @@
 #include <optional>
 
 class QAction;
-class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +35,7 @@ class QWidget;
 namespace ostrel {
 
 class CodeEditor;
+struct RecoverySnapshot;
 class FileExplorer;
 class FindBar;
 class InlineInputOutput;
@@ -122,7 +124,6 @@ private:
     void _on_entry_renamed(const QString &from, const QString &to);
     bool _confirm_discard_changes();
     QString _document_dialog_folder() const;
-    void _maybe_autosave();
 
     // project
     // The projects folder "Ostrel_Projects" in the home folder; not created here.
@@ -150,27 +151,22 @@ private:
     // recovery and the open file on disk (main_window_recovery.cpp)
     // Arms the one-time recovery offer for the first paint and restores the window's state.
     void _set_up_recovery_and_session();
-    // Offers the newest unsaved work the recovery store holds; runs once, after the first paint.
+    // Offers the unsaved work the recovery store holds, newest document first, one after another;
+    // runs once, after the first paint.
     void _offer_recovery();
-    // Removes the snapshot this window wrote last: its text was saved, discarded or replaced.
-    void _forget_snapshots();
-    // Watches the open file and its folder (which sees replacements and re-creation); none
-    // watched for an untitled text.
-    void _watch_current_file();
-    void _on_watched_path_changed();
+    // Removes the readable snapshots of the snapshot's document (those the box could show).
+    void _discard_readable_snapshots(const RecoverySnapshot &snapshot);
+    // Another program changed or removed the open file: reload, mark or ask.
+    void _on_changed_on_disk(OpenDocument::DiskChange kind);
     // Reads the open file again, the caret on the same line; false when it cannot be read.
     bool _reload_current_file();
-    // Before a Save to path: true when the file on disk is as last read or written, gone, or the
-    // user chose to overwrite it.
-    bool _confirm_overwrite_changed_file(const QString &path);
+    // Before a Save: true when the file on disk is as last read or written, gone, or the user
+    // chose to overwrite it.
+    bool _confirm_overwrite_changed_file();
     void _restore_window_state();
     void _save_window_state();
-    QFileSystemWatcher *_file_watcher = nullptr;
-    // What the open file held when it was last read or written here; none when unknown.
-    std::optional<FileFingerprint> _known_fingerprint;
-    // The key of the last snapshot this window wrote for the current text.
-    std::optional<QString> _last_snapshot_key;
-    bool _asking_about_disk = false;
+    // The open document: its path, the file on disk, the watch and the autosave snapshots.
+    OpenDocument *_document = new OpenDocument(this);
 
     // Owned panels.
     CodeEditor *editor = nullptr;
@@ -180,14 +176,12 @@ private:
     PanelLayout *_layout = nullptr;
     UpdateCheck *_update_check = nullptr;
 
-    std::optional<QString> _current_file_path;
+    // The open document's path (read-only here; the document changes it).
+    const std::optional<QString> &_current_file_path = _document->path();
     std::optional<QString> _current_folder;
-    // Source path and text of the last snapshot this window wrote; autosave skips an unchanged text.
-    std::optional<std::pair<std::optional<QString>, QString>> _last_snapshot;
     // The folder picked in place of the declined projects folder; New Folder creates the project there.
     std::optional<QString> _chosen_project_parent;
     bool _project_root_permission_granted = false;
-    QTimer *_autosave_timer = nullptr;
     QMap<QString, QAction *> _line_number_actions;
 
     // Widgets of the frame.
@@ -223,8 +217,16 @@ private:
     QPushButton *_stop_running_button = nullptr;
 
     // --- debugging (main_window_run.cpp; the session itself is DebugSession's)
-    // The checks and the save a run or a debug run needs first; false when nothing may start.
-    bool _prepare_run(QString &path, QString &folder, QStringList &messages);
+    // What a run starts: the file, its working folder and the detected issues.
+    struct RunTarget
+    {
+        QString path;
+        QString folder;
+        QStringList messages;
+    };
+    // The checks and the save a run or a debug run needs first; none when nothing may start
+    // (the status bar then says why).
+    std::optional<RunTarget> _prepare_run();
     // F5: Continue while the debugger waits, else Debug File.
     void _debug_or_continue();
     void _set_debug_controls();

@@ -1,5 +1,5 @@
 // The document commands: New File, Open File, Save, Save As, the unsaved-changes prompt,
-// closing the window and the autosave snapshots.
+// closing the window (the autosave is OpenDocument's).
 #include "ui/window/main_window.h"
 
 #include "core/files/file_manager.h"
@@ -48,9 +48,8 @@ bool MainWindow::_confirm_discard_changes()
     if (answer != QMessageBox::Discard)
         return false;
     // Discarded work is not offered back at the next start.
-    if (_current_file_path && !_current_file_path->isEmpty())
-        remove_document_recoveries(*_current_file_path);
-    _forget_snapshots();
+    _document->remove_file_snapshots();
+    _document->forget_snapshots();
     return true;
 }
 
@@ -97,10 +96,7 @@ void MainWindow::new_file()
     }
 
     // The path first: the issue count of the replaced text then belongs to the new file.
-    _forget_snapshots();
-    _current_file_path = target;
-    _known_fingerprint = file_fingerprint(target);
-    _watch_current_file();
+    _document->adopt_file(target);
     editor->set_document_text(QString());
     _show_editor();
     editor->document()->setModified(false);
@@ -125,8 +121,7 @@ void MainWindow::open_file(const QString &path)
     // Whatever the outcome, the keyboard focus ends on the page now showing.
     const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     FileError error;
-    FileFingerprint fingerprint;
-    const std::optional<QString> text = read_file(path, &error, &fingerprint);
+    const std::optional<QString> text = _document->load(path, &error);
     if (!text) {
         dialogs().critical(this, app_name(),
                            QStringLiteral("Could not open file:\n%1\n\n%2").arg(path, error.message));
@@ -134,10 +129,6 @@ void MainWindow::open_file(const QString &path)
     }
 
     _show_editor();
-    _forget_snapshots();
-    _current_file_path = path;
-    _known_fingerprint = fingerprint;
-    _watch_current_file();
     editor->set_document_text(*text);
     editor->document()->setModified(false);
 
@@ -192,8 +183,7 @@ void MainWindow::_on_entry_renamed(const QString &from, const QString &to)
         if (const std::optional<QString> file = renamed_path(*_current_file_path, from, to)) {
             // The next Save writes the file under its new name instead of recreating the old one.
             explorer->set_error_count(*_current_file_path, 0);
-            _current_file_path = *file;
-            _watch_current_file();
+            _document->follow_rename(*file);
             _update_title();
         }
     }
@@ -206,22 +196,18 @@ bool MainWindow::save_file()
 
     const QString path = *_current_file_path;
     // Another program's change to the file is not overwritten without asking.
-    if (!_confirm_overwrite_changed_file(path))
+    if (!_confirm_overwrite_changed_file())
         return false;
     FileError error;
-    FileFingerprint fingerprint;
     // raw_text keeps every character the document holds, no-break spaces included.
-    if (!write_file(path, editor->raw_text(), &error, std::nullopt, &fingerprint)) {
+    const OpenDocument::SaveResult result = _document->save(editor->raw_text(), &error);
+    if (result == OpenDocument::SaveResult::Failed) {
         dialogs().critical(this, app_name(),
                            QStringLiteral("Could not save file:\n%1\n\n%2").arg(path, error.message));
         return false;
     }
-    _known_fingerprint = fingerprint;
-    // The saved text needs no snapshot: neither this file's nor the one written under the
-    // document's earlier name (an untitled text, a Save As from another file).
-    remove_document_recoveries(path);
-    _forget_snapshots();
-    _watch_current_file();
+    if (result != OpenDocument::SaveResult::Saved)
+        return false; // the document has reported the change on disk
     editor->document()->setModified(false);
     _update_title();
     statusBar()->showMessage(QStringLiteral("Saved ") + path);
@@ -249,28 +235,8 @@ bool MainWindow::save_file_as()
     }
     // The text belongs to the chosen path from now on, even if this write fails. The dialog
     // already asked about replacing a file there, so nothing is known about it to compare with.
-    _current_file_path = path;
-    _known_fingerprint.reset();
+    _document->retitle(path);
     return save_file();
-}
-
-void MainWindow::_maybe_autosave()
-{
-    if (!editor->document()->isModified()) {
-        // Back at the saved text (an undo, say): the last snapshot holds no unsaved work now.
-        _forget_snapshots();
-        return;
-    }
-    auto snapshot = std::make_pair(_current_file_path, editor->raw_text());
-    // An unchanged text is already in the store; writing it again every tick only fills the disk.
-    if (_last_snapshot && *_last_snapshot == snapshot)
-        return;
-    // The new snapshot replaces the previous one once it is complete, so the store keeps one
-    // snapshot of this text and a kill at any moment leaves the old or the new one readable.
-    if (std::optional<QString> key = replace_recovery(_last_snapshot_key, snapshot.first, snapshot.second)) {
-        _last_snapshot_key = std::move(key);
-        _last_snapshot = std::move(snapshot);
-    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

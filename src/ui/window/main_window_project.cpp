@@ -183,10 +183,7 @@ void MainWindow::new_folder()
                                    QStringLiteral("Could not create starter file:\n%1\n\n%2").arg(file_path, error.message));
                 return;
             }
-            _forget_snapshots();
-            _current_file_path = file_path;
-            _known_fingerprint = file_fingerprint(file_path);
-            _watch_current_file();
+            _document->adopt_file(file_path);
             editor->set_document_text(QString());
             editor->document()->setModified(false);
             _show_editor();
@@ -233,10 +230,7 @@ void MainWindow::close_project()
         return;
 
     _current_folder.reset();
-    _forget_snapshots();
-    _current_file_path.reset();
-    _known_fingerprint.reset();
-    _watch_current_file();
+    _document->reset();
     explorer->set_root_folder(QString());
     terminal_panel->set_working_directory(QDir::homePath());
     const QString recent_file = RECENT_PROJECT_FILE();

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -59,6 +58,31 @@ QSettings window_settings()
     return QSettings(QString::fromLatin1(SETTINGS_ORGANIZATION), QString::fromLatin1(APP_NAME));
 }
 
+// The path with links resolved as far as it exists (a snapshot's file may be gone).
+QString resolved(const QString &path)
+{
+    const QFileInfo info(path);
+    if (const QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
+        return canonical;
+    if (const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath(); !folder.isEmpty())
+        return QDir(folder).filePath(info.fileName());
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+// True when path lies inside folder, links resolved.
+bool lies_inside(const QString &path, const QString &folder)
+{
+    const QString relative = QDir(resolved(folder)).relativeFilePath(resolved(path));
+    return relative != QLatin1String("..") && !relative.startsWith(QLatin1String("../"))
+           && !QDir::isAbsolutePath(relative);
+}
+
+// The full path of a snapshot's file, as the learner would type it; "Untitled" without one.
+QString full_name(const std::optional<QString> &path)
+{
+    return path && !path->isEmpty() ? QDir::toNativeSeparators(*path) : QStringLiteral("Untitled");
+}
+
 QString display_name(const std::optional<QString> &path)
 {
     return path && !path->isEmpty() ? QFileInfo(*path).fileName() : QStringLiteral("Untitled");
@@ -68,100 +92,104 @@ QString display_name(const std::optional<QString> &path)
 
 void MainWindow::_set_up_recovery_and_session()
 {
+    _document->setObjectName(QStringLiteral("open_document"));
+    _document->set_text_source([this] { return editor->raw_text(); },
+                               [this] { return editor->document()->isModified(); });
+    connect(_document, &OpenDocument::changed_on_disk, this, &MainWindow::_on_changed_on_disk);
+    connect(_document, &OpenDocument::recovery_unavailable, this, [this](const QString &folder, const QString &reason) {
+        statusBar()->showMessage(
+            tr("Autosave is off: unsaved work cannot be kept in %1 (%2).").arg(QDir::toNativeSeparators(folder), reason));
+    });
+    _document->start_autosave();
     _restore_window_state();
     installEventFilter(new AfterFirstPaint(this, [this] { _offer_recovery(); }));
 }
 
 void MainWindow::_offer_recovery()
 {
+    // A store that cannot be written means no autosave: said once, in the status bar.
+    _document->check_recovery_store();
     // Text typed in the meantime is the user's newest work; the offer waits for the next start.
     if (editor->document()->isModified())
         return;
-    const std::optional<RecoveryOffer> offer = recovery_to_offer();
-    if (!offer)
-        return;
-    const RecoverySnapshot &snapshot = offer->snapshot;
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(snapshot.timestamp * 1000.0));
-    const QString text = QStringLiteral("Unsaved changes to %1 from %2 were found.")
-                             .arg(display_name(snapshot.original_path),
-                                  QLocale().toString(when.toLocalTime(), QLocale::ShortFormat));
-    const QStringList buttons = {QStringLiteral("Restore"), QStringLiteral("Discard"), QStringLiteral("Later")};
-    const int answer = dialogs().ask(this, RECOVER_TITLE, text, buttons, 0);
-    if (answer == 1) {
-        // The document's snapshots go, except those that cannot be read: this box never showed
-        // them, so they are not the user's to discard here.
-        for (const RecoverySnapshot &other : list_snapshots()) {
-            if (other.document() == snapshot.document() && read_snapshot_text(other))
-                remove_recovery(other.key);
+    const RecoveryOffers found = recovery_offers();
+    const auto when_of = [](const RecoverySnapshot &snapshot) {
+        const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(snapshot.timestamp * 1000.0));
+        return QLocale().toString(when.toLocalTime(), QLocale::ShortFormat);
+    };
+
+    // A snapshot too large to be read back would stay for ever: it is removed, and said so.
+    for (const auto &[snapshot, size] : found.too_large) {
+        dialogs().information(this, RECOVER_TITLE,
+                              tr("Unsaved changes to %1 from %2 are too large to restore (%3) and were removed.")
+                                  .arg(full_name(snapshot.original_path), when_of(snapshot),
+                                       QLocale().formattedDataSize(size)));
+        remove_recovery(snapshot.key);
+    }
+
+    // One document after another, newest first; a restore ends the round (one text is open at a
+    // time), the others wait for the next start.
+    for (qsizetype i = 0; i < found.offers.size(); ++i) {
+        const RecoveryOffer &offer = found.offers.at(i);
+        const RecoverySnapshot &snapshot = offer.snapshot;
+        QString text = QStringLiteral("Unsaved changes to %1 from %2 were found.")
+                           .arg(full_name(snapshot.original_path), when_of(snapshot));
+        if (snapshot.original_path && !snapshot.original_path->isEmpty()) {
+            if (!_current_folder)
+                text += tr("\n\nNo project folder is open.");
+            else if (!lies_inside(*snapshot.original_path, *_current_folder))
+                text += tr("\n\nThe file lies outside the open project folder %1.")
+                            .arg(QDir::toNativeSeparators(*_current_folder));
         }
+        QStringList buttons = {QStringLiteral("Restore"), QStringLiteral("Discard"), QStringLiteral("Later")};
+        const bool more = i + 1 < found.offers.size();
+        if (more)
+            buttons << tr("Discard All");
+        const int answer = dialogs().ask(this, RECOVER_TITLE, text, buttons, 0);
+        if (answer == 1 || answer == 3) {
+            // The document's snapshots go, except those that cannot be read: this box never showed
+            // them, so they are not the user's to discard here.
+            const qsizetype last = answer == 3 ? found.offers.size() : i + 1;
+            for (qsizetype k = i; k < last; ++k)
+                _discard_readable_snapshots(found.offers.at(k).snapshot);
+            if (answer == 3)
+                return;
+            continue;
+        }
+        if (answer == 2)
+            continue; // Later: this document's snapshots wait for the next start
+        if (answer != 0)
+            return; // the box was closed: everything waits for the next start
+
+        // The text belongs to its path again (or stays untitled), marked modified, so that Save
+        // writes it; the file itself is left as it is until then. The next autosave replaces the
+        // restored snapshot instead of adding a second one.
+        _document->adopt_restored_snapshot(snapshot.original_path, snapshot.key, offer.text);
+        _show_editor();
+        editor->set_document_text(offer.text);
+        editor->document()->setModified(true);
+        _update_title();
+        statusBar()->showMessage(QStringLiteral("Restored unsaved changes to ") + display_name(_current_file_path));
+        _focus_current_page();
         return;
     }
-    if (answer != 0)
-        return; // Later: the snapshots wait for the next start
-
-    // The text belongs to its path again (or stays untitled), marked modified, so that Save
-    // writes it; the file itself is left as it is until then.
-    _forget_snapshots();
-    const bool titled = snapshot.original_path && !snapshot.original_path->isEmpty();
-    _current_file_path = titled ? snapshot.original_path : std::nullopt;
-    _known_fingerprint = titled ? file_fingerprint(*snapshot.original_path) : std::nullopt;
-    _show_editor();
-    editor->set_document_text(offer->text);
-    editor->document()->setModified(true);
-    // The next autosave replaces the restored snapshot instead of adding a second one.
-    _last_snapshot_key = snapshot.key;
-    _last_snapshot = std::make_pair(_current_file_path, offer->text);
-    _watch_current_file();
-    _update_title();
-    statusBar()->showMessage(QStringLiteral("Restored unsaved changes to ") + display_name(_current_file_path));
-    _focus_current_page();
 }
 
-void MainWindow::_forget_snapshots()
+void MainWindow::_discard_readable_snapshots(const RecoverySnapshot &snapshot)
 {
-    if (_last_snapshot_key)
-        remove_recovery(*_last_snapshot_key);
-    _last_snapshot_key.reset();
-    _last_snapshot.reset();
-}
-
-void MainWindow::_watch_current_file()
-{
-    if (!_file_watcher) {
-        _file_watcher = new QFileSystemWatcher(this);
-        _file_watcher->setObjectName(QStringLiteral("file_watcher"));
-        connect(_file_watcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::_on_watched_path_changed);
-        connect(_file_watcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::_on_watched_path_changed);
+    for (const RecoverySnapshot &other : list_snapshots()) {
+        if (other.document() == snapshot.document() && read_snapshot_text(other))
+            remove_recovery(other.key);
     }
-    const QStringList watched = _file_watcher->files() + _file_watcher->directories();
-    if (!watched.isEmpty())
-        _file_watcher->removePaths(watched);
-    if (!_current_file_path || _current_file_path->isEmpty())
-        return;
-    // An atomic replacement (a save through a temporary file, `mv`) gives the path a new inode
-    // and drops the file's watch; the folder's watch sees that and a re-creation after `rm`.
-    const QFileInfo info(*_current_file_path);
-    if (info.absoluteDir().exists())
-        _file_watcher->addPath(info.absolutePath());
-    if (info.isFile())
-        _file_watcher->addPath(*_current_file_path);
 }
 
-void MainWindow::_on_watched_path_changed()
+void MainWindow::_on_changed_on_disk(OpenDocument::DiskChange kind)
 {
     if (!_current_file_path || _current_file_path->isEmpty())
         return;
     const QString path = *_current_file_path;
-    _watch_current_file();
-    // One box at a time; the Save check or the box below decides about this change too.
-    if (_asking_about_disk || !_known_fingerprint)
-        return;
-    // Our own saves leave the file as the fingerprint says, so they end here.
-    if (!file_changed_on_disk(path, *_known_fingerprint))
-        return;
-
     const QString name = QFileInfo(path).fileName();
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+    if (kind == OpenDocument::DiskChange::Deleted) {
         // Deleted: the text stays and counts as unsaved, so that Save writes it back.
         if (!editor->document()->isModified()) {
             editor->document()->setModified(true);
@@ -174,27 +202,26 @@ void MainWindow::_on_watched_path_changed()
         return;
     }
 
-    _asking_about_disk = true;
+    _document->set_asking_about_disk(true);
     const int answer = dialogs().ask(
         this, DISK_TITLE,
         QStringLiteral("%1 was changed on disk by another program.\n\nReload it and put your edits in the "
                        "recovery store, or keep your changes?")
             .arg(name),
         {QStringLiteral("Reload"), QStringLiteral("Keep My Changes")}, 1);
-    _asking_about_disk = false;
+    _document->set_asking_about_disk(false);
     // The user may have switched files while the box was open.
     if (answer != 0 || _current_file_path != path)
         return;
     // The edits go to the recovery store first (a snapshot of their own, offered at the next
     // start), then the file's text replaces them.
-    const QString edits = editor->raw_text();
-    if (!write_recovery(path, edits)) {
+    if (!_document->keep_in_recovery(editor->raw_text())) {
         dialogs().critical(this, QString::fromLatin1(APP_NAME),
                            QStringLiteral("Could not keep your edits in the recovery store, so %1 was not reloaded.")
                                .arg(name));
         return;
     }
-    _forget_snapshots();
+    _document->forget_snapshots();
     _reload_current_file();
 }
 
@@ -202,8 +229,7 @@ bool MainWindow::_reload_current_file()
 {
     const QString path = *_current_file_path;
     FileError error;
-    FileFingerprint fingerprint;
-    const std::optional<QString> text = read_file(path, &error, &fingerprint);
+    const std::optional<QString> text = _document->reload(&error);
     const QString name = QFileInfo(path).fileName();
     if (!text) {
         // The text on screen is the only good copy now.
@@ -217,25 +243,22 @@ bool MainWindow::_reload_current_file()
     editor->setTextCursor(QTextCursor(editor->document()->findBlockByNumber(std::min(line, last))));
     editor->ensureCursorVisible();
     editor->document()->setModified(false);
-    _known_fingerprint = fingerprint;
     _update_title();
     statusBar()->showMessage(QStringLiteral("Reloaded %1: changed on disk").arg(name));
     return true;
 }
 
-bool MainWindow::_confirm_overwrite_changed_file(const QString &path)
+bool MainWindow::_confirm_overwrite_changed_file()
 {
-    // A file that is gone is written back without asking; one never read here has nothing to
-    // compare with.
-    if (!_known_fingerprint || !QFileInfo::exists(path) || !file_changed_on_disk(path, *_known_fingerprint))
+    if (!_document->changed_since_known())
         return true;
-    _asking_about_disk = true;
+    _document->set_asking_about_disk(true);
     const int answer = dialogs().ask(
         this, DISK_TITLE,
         QStringLiteral("%1 was changed on disk since it was opened or saved.\n\nOverwrite it with your text?")
-            .arg(QFileInfo(path).fileName()),
+            .arg(QFileInfo(*_current_file_path).fileName()),
         {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}, 1);
-    _asking_about_disk = false;
+    _document->set_asking_about_disk(false);
     return answer == 0;
 }
 

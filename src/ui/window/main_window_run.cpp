@@ -19,41 +19,44 @@
 
 namespace ostrel {
 
-bool MainWindow::_prepare_run(QString &path, QString &folder, QStringList &messages)
+std::optional<MainWindow::RunTarget> MainWindow::_prepare_run()
 {
     const bool titled = _current_file_path && !_current_file_path->isEmpty();
-    // Save As cancelled or the write failed (and reported): nothing runs.
-    if ((!titled || editor->document()->isModified()) && !save_file())
-        return false;
-    path = *_current_file_path;
-    folder = (_current_folder && !_current_folder->isEmpty()) ? *_current_folder : QFileInfo(path).absolutePath();
+    // The run reads the file, so the file must hold the text on screen: an untitled or edited
+    // text is saved first, and so is one whose file another program changed since (the edits
+    // kept and then undone, say). Save As cancelled, an Overwrite declined, a write that failed
+    // or was refused: nothing runs, and the status bar says why.
+    const bool differs = !titled || editor->document()->isModified() || _document->changed_since_known();
+    if (differs && !save_file()) {
+        statusBar()->showMessage(
+            tr("Not run: the text was not saved, and the file on disk is not what the editor shows."));
+        return std::nullopt;
+    }
+    RunTarget target;
+    target.path = *_current_file_path;
+    target.folder = (_current_folder && !_current_folder->isEmpty()) ? *_current_folder
+                                                                    : QFileInfo(target.path).absolutePath();
 
-    messages = editor->get_error_messages();
-    explorer->set_error_count(path, int(messages.size()));
+    target.messages = editor->get_error_messages();
+    explorer->set_error_count(target.path, int(target.messages.size()));
 
     // A completion popup left open would keep taking keys meant for the program.
     editor->hide_completion_popup();
     _layout->show_bottom(PanelLayout::Pane::Output);
     editor->clear_error_line_mark();
-    return true;
+    return target;
 }
 
 void MainWindow::run_file()
 {
-    QString path;
-    QString folder;
-    QStringList messages;
-    if (_prepare_run(path, folder, messages))
-        _run_session->start(path, folder, messages);
+    if (const std::optional<RunTarget> target = _prepare_run())
+        _run_session->start(target->path, target->folder, target->messages);
 }
 
 void MainWindow::debug_file()
 {
-    QString path;
-    QString folder;
-    QStringList messages;
-    if (_prepare_run(path, folder, messages))
-        _debug_session->start(path, folder, messages);
+    if (const std::optional<RunTarget> target = _prepare_run())
+        _debug_session->start(target->path, target->folder, target->messages);
 }
 
 void MainWindow::_debug_or_continue()

@@ -59,6 +59,12 @@ bool file_changed_on_disk(const QString &path, const FileFingerprint &known);
 std::optional<QString> read_file(const QString &path, FileError *error = nullptr,
                                  FileFingerprint *fingerprint = nullptr);
 
+// Why nothing can be opened at path, in lower-case words that follow "Could not open <path>: "
+// ("no such file or folder", "permission denied", "too many levels of symbolic links", ...), one
+// text for each reason the system gives; none when something is there (which may still be
+// unreadable itself: read_file says so).
+std::optional<QString> unreachable_reason(const QString &path);
+
 // Replaces the file's whole content with the text, creating missing parent folders. An existing
 // file keeps its permissions; a symbolic link keeps being a link and its target is written.
 // With `permissions`, the file ends up with exactly those (used for owner-only files). With

@@ -183,15 +183,10 @@ bool file_changed_on_disk(const QString &path, const FileFingerprint &known)
     return !now || *now != known;
 }
 
-std::optional<QString> unreachable_reason(const QString &path)
+QString access_error_text(int error_number)
 {
     const auto words = [](const char *text) { return QCoreApplication::translate("ostrel::FileAccess", text); };
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
-        return std::nullopt;
-    const int reason = errno;
-    switch (reason) {
+    switch (error_number) {
     case ENOENT: return words("no such file or folder");
     case EACCES:
     case EPERM: return words("permission denied");
@@ -203,16 +198,25 @@ std::optional<QString> unreachable_reason(const QString &path)
     case EOVERFLOW: return words("the file is too large");
     default: {
         // A reason not listed above still reads as the system gives it.
-        QString text = qt_error_string(reason);
+        QString text = qt_error_string(error_number);
         if (!text.isEmpty())
             text[0] = text[0].toLower();
         return text;
     }
     }
+}
+
+std::optional<QString> unreachable_reason(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return std::nullopt;
+    return access_error_text(errno);
 #else
     if (QFileInfo::exists(path))
         return std::nullopt;
-    return words("no such file or folder");
+    return access_error_text(ENOENT);
 #endif
 }
 

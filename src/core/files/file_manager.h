@@ -64,6 +64,8 @@ std::optional<QString> read_file(const QString &path, FileError *error = nullptr
 // text for each reason the system gives; none when something is there (which may still be
 // unreadable itself: read_file says so).
 std::optional<QString> unreachable_reason(const QString &path);
+// The words unreachable_reason uses for one errno value.
+QString access_error_text(int error_number);
 
 // Replaces the file's whole content with the text, creating missing parent folders. An existing
 // file keeps its permissions; a symbolic link keeps being a link and its target is written.

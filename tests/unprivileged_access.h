@@ -3,8 +3,9 @@
 // permission check passes. For as long as an UnprivilegedAccess lives, a test process run by root
 // acts as the user nobody (65534, no supplementary groups) for everything it touches, as
 // `setpriv --reuid=65534 --regid=65534 --clear-groups` would, and takes root back afterwards; the
-// folders on the way to `reachable` are opened to others for searching meanwhile (a temporary
-// folder is only its owner's), so that only the permissions a test sets itself decide. For any
+// folders on the way to `reachable` are opened to others for searching meanwhile, and `reachable`
+// itself for listing too (a temporary folder is only its owner's), so that only the permissions a
+// test sets itself decide. For any
 // other user it does nothing: that user's own permission checks hold already.
 #include <QByteArray>
 #include <QDir>
@@ -27,13 +28,16 @@ public:
         if (::geteuid() != 0)
             return;
         _was_root = true;
-        for (QString folder = QDir::cleanPath(reachable); !folder.isEmpty() && folder != QLatin1String("/");
+        const QString target = QDir::cleanPath(reachable);
+        for (QString folder = target; !folder.isEmpty() && folder != QLatin1String("/");
              folder = QFileInfo(folder).path()) {
             struct stat st {};
             const QByteArray native = QFile::encodeName(folder);
-            if (::stat(native.constData(), &st) == 0 && !(st.st_mode & S_IXOTH)) {
+            // The folder itself may be listed as well; those on the way there only searched.
+            const mode_t wanted = folder == target ? S_IROTH | S_IXOTH : S_IXOTH;
+            if (::stat(native.constData(), &st) == 0 && (st.st_mode & wanted) != wanted) {
                 _opened.append({native, st.st_mode & 07777});
-                ::chmod(native.constData(), (st.st_mode & 07777) | S_IXOTH);
+                ::chmod(native.constData(), (st.st_mode & 07777) | wanted);
             }
         }
         _groups.resize(::getgroups(0, nullptr));

@@ -3,10 +3,13 @@
 #ifdef __linux__
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,6 +162,57 @@ void kill_session(pid_t session)
     }
 }
 
+// The option that starts a program that links this file as a session reaper (below).
+constexpr char REAPER_OPTION[] = "--ostrel-session-reaper";
+
+// Decimal text of a non-negative number, in buffer (at least 24 characters).
+char *decimal(long value, char *buffer)
+{
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && count < 23);
+    int at = 0;
+    while (count > 0)
+        buffer[at++] = digits[--count];
+    buffer[at] = '\0';
+    return buffer;
+}
+
+bool parse_decimal(const char *text, long *value)
+{
+    long result = 0;
+    if (!text || !*text)
+        return false;
+    for (; *text; ++text) {
+        if (*text < '0' || *text > '9' || result > 100000000)
+            return false;
+        result = result * 10 + (*text - '0');
+    }
+    *value = result;
+    return true;
+}
+
+// A reaper runs as a fresh image of Ostrel's own program, so that it holds none of Ostrel's
+// memory: it is started with REAPER_OPTION, the lifeline's descriptor and the session, and this
+// runs before anything else of the program's start-up, which it never returns to.
+[[gnu::constructor(101)]] void reaper_entry(int argc, char **argv, char **)
+{
+    if (argc != 4 || !argv || std::strcmp(argv[1], REAPER_OPTION) != 0)
+        return;
+    long lifeline = -1;
+    long session = 0;
+    struct stat st {};
+    // Only what Ostrel started: the lifeline a pipe, the session the one this process lies in.
+    if (!parse_decimal(argv[2], &lifeline) || !parse_decimal(argv[3], &session) || session <= 1
+        || ::getsid(0) != pid_t(session) || ::fstat(int(lifeline), &st) != 0 || !S_ISFIFO(st.st_mode))
+        ::_exit(2);
+    ::prctl(PR_SET_NAME, "ostrel-reaper");
+    run_reaper(int(lifeline), pid_t(session));
+}
+
 } // namespace
 
 int ostrel_lifeline()
@@ -185,8 +239,29 @@ void start_session_reaper(int lifeline)
     if (intermediate < 0)
         return;
     if (intermediate == 0) {
-        if (::_Fork() == 0)
-            run_reaper(lifeline, session);
+        if (::_Fork() == 0) {
+            // The lifeline without close-on-exec, everything else closed, standard streams on
+            // /dev/null; then the program again, as a reaper. Should that fail, this copy reaps.
+            const int kept = ::fcntl(lifeline, F_DUPFD, 10);
+            if (kept < 0)
+                run_reaper(lifeline, session);
+            ::close_range(0, unsigned(kept) - 1, 0);
+            ::close_range(unsigned(kept) + 1, ~0U, 0);
+            if (::open("/dev/null", O_RDWR) == 0) {
+                ::dup2(0, 1);
+                ::dup2(0, 2);
+            }
+            char lifeline_text[24];
+            char session_text[24];
+            char name[] = "ostrel-reaper";
+            char option[sizeof REAPER_OPTION];
+            for (size_t i = 0; i < sizeof REAPER_OPTION; ++i)
+                option[i] = REAPER_OPTION[i];
+            char *const arguments[] = {name, option, decimal(kept, lifeline_text), decimal(session, session_text),
+                                       nullptr};
+            ::execve("/proc/self/exe", arguments, environ);
+            run_reaper(kept, session);
+        }
         ::_exit(0);
     }
     while (::waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) {

@@ -5,7 +5,9 @@
 // own, gets a reaper: a small process in that session (in a process group of its own, so that
 // Stop and Ctrl+C do not reach it) that holds the read end of a pipe whose write end only Ostrel
 // holds. When Ostrel ends, the system closes the write end, the reaper reads the end of the
-// pipe and kills every process of the session. It ends by itself once the session is empty.
+// pipe and kills every process of the session. It ends by itself once the session is empty. It
+// runs as a fresh image of Ostrel's own program (started with an option that only it uses and
+// that a constructor here handles before main), so it holds none of Ostrel's memory.
 // What escapes is a process that starts a session of its own on purpose, as a daemon does.
 // On other systems nothing here does anything.
 

@@ -3,6 +3,7 @@
 #include "file_test_helpers.h"
 #include "scripted_dialogs.h"
 #include "test_support.h"
+#include "unprivileged_access.h"
 #include "window_probe.h"
 
 #include "core/files/recent_project.h"
@@ -50,6 +51,8 @@ private slots:
         _window.reset();
         QDir::setCurrent(_saved_working_dir);
         QFile::remove(RECENT_PROJECT_FILE());
+        QFile::setPermissions(home(QStringLiteral("elsewhere/closed")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         for (const char *folder : {"restored", "elsewhere"})
             QDir(home(QString::fromLatin1(folder))).removeRecursively();
         Dialogs::install(nullptr);
@@ -84,6 +87,14 @@ private slots:
                                       << "Could not open file:\n<path>\n\n<any>";
         QTest::newRow("an unreadable folder") << false << "elsewhere/closed" << "" << ""
                                               << "Could not open <path>: permission denied" << "";
+        QTest::newRow("a file in a folder that may not be read")
+            << false << "elsewhere/closed/inner.py" << "" << "" << "Could not open <path>: permission denied" << "";
+        QTest::newRow("a symbolic link loop") << false << "elsewhere/loop" << "" << ""
+                                              << "Could not open <path>: too many levels of symbolic links" << "";
+        QTest::newRow("a path through a file") << false << "elsewhere/tool.py/inner.py" << "" << ""
+                                               << "Could not open <path>: a part of the path is not a folder" << "";
+        QTest::newRow("a name too long") << false << QStringLiteral("elsewhere/%1.py").arg(QString(300, QLatin1Char('n')))
+                                         << "" << "" << "Could not open <path>: the name is too long" << "";
     }
 
     void open_path()
@@ -96,12 +107,13 @@ private slots:
         QFETCH(QString, box);
         if (given.endsWith(QLatin1String("pipe")))
             QCOMPARE(::mkfifo(QFile::encodeName(home(given)).constData(), 0600), 0);
-        if (given.endsWith(QLatin1String("closed"))) {
-            if (::geteuid() == 0)
-                QSKIP("permissions do not hold for root");
-            QVERIFY(QDir().mkpath(home(given)));
-            QVERIFY(QFile::setPermissions(home(given), QFileDevice::WriteOwner));
+        if (given.contains(QLatin1String("closed"))) {
+            const QString closed = home(QStringLiteral("elsewhere/closed"));
+            QVERIFY(write_bytes(closed + QStringLiteral("/inner.py"), "z = 3\n"));
+            QVERIFY(QFile::setPermissions(closed, QFileDevice::WriteOwner));
         }
+        if (given.endsWith(QLatin1String("loop")))
+            QVERIFY(QFile::link(home(given), home(given)));
         if (restore)
             QVERIFY(write_recent_project(RECENT_PROJECT_FILE(),
                                          RecentProject{home(QStringLiteral("restored")), home(QStringLiteral("restored/main.py"))}));
@@ -109,7 +121,12 @@ private slots:
         QDir::setCurrent(QDir::homePath());
         _window = std::make_unique<MainWindow>();
 
-        _window->open_path_from_command_line(given);
+        {
+            // The permissions set above hold for root as well.
+            const UnprivilegedAccess unprivileged(QDir::homePath());
+            QVERIFY(unprivileged.ok());
+            _window->open_path_from_command_line(given);
+        }
 
         const QString path = home(given);
         QCOMPARE(_window->current_folder().value_or(QString()), project.isEmpty() ? QString() : home(project));

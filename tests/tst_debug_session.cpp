@@ -380,6 +380,7 @@ void TstDebugSession::programs_that_break_the_debugger_are_reported_data()
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("runs_on");
+    QTest::addColumn<bool>("told_at_once"); // while the program still runs, not at its end
     // Junk written into every socket the process holds reaches Ostrel's end of the channel.
     QTest::newRow("junk on the channel")
         << QByteArray("import os, socket, time\n"
@@ -394,12 +395,29 @@ void TstDebugSession::programs_that_break_the_debugger_are_reported_data()
                       "        pass\n"
                       "    s.detach()\n"
                       "time.sleep(100)\n")
-        << "The debugger sent a message Ostrel cannot read" << false;
+        << "The debugger sent a message Ostrel cannot read" << false << false;
     QTest::newRow("own trace function")
         << QByteArray("import sys\n"
                       "sys.settrace(lambda *args: None)\n"
                       "print('still here')\n")
-        << "Debugging stopped: the program set a trace function of its own" << true;
+        << "Debugging stopped: the program set a trace function of its own" << true << false;
+    // A program that closes, or puts something else in place of, every socket it holds.
+    const QByteArray each_socket("import os, socket, time\n"
+                                 "for fd in os.listdir('/proc/self/fd'):\n"
+                                 "    try:\n"
+                                 "        socket.socket(fileno=int(fd)).detach()\n"
+                                 "    except OSError:\n"
+                                 "        continue\n");
+    QTest::newRow("channel closed")
+        << each_socket + "    os.close(int(fd))\n"
+                         "print('still here')\n"
+                         "time.sleep(3)\n"
+        << "debugging has ended and the program runs on" << true << true;
+    QTest::newRow("channel replaced")
+        << each_socket + "    os.dup2(os.open(os.devnull, os.O_RDWR), int(fd))\n"
+                         "print('still here')\n"
+                         "time.sleep(3)\n"
+        << "debugging has ended and the program runs on" << true << true;
 }
 
 void TstDebugSession::programs_that_break_the_debugger_are_reported()
@@ -407,14 +425,19 @@ void TstDebugSession::programs_that_break_the_debugger_are_reported()
     QFETCH(QByteArray, source);
     QFETCH(QString, message);
     QFETCH(bool, runs_on);
+    QFETCH(bool, told_at_once);
     start(source);
     press(Qt::Key_F5);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(message), WAIT_MS);
+    if (told_at_once)
+        QVERIFY2(!output().contains(QStringLiteral("Process finished")), qPrintable(output()));
     QTRY_VERIFY_WITH_TIMEOUT(!session()->is_active(), WAIT_MS);
     QCOMPARE(editor()->execution_line(), 0);
     QCOMPARE(output().contains(QStringLiteral("still here")), runs_on);
     QVERIFY(output().contains(QStringLiteral("Process finished with exit code")));
     QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
+    // One notice, however many ways the loss was noticed.
+    QCOMPARE(output().count(QStringLiteral("runs on")), runs_on ? 1 : 0);
 }
 
 void TstDebugSession::missing_debugger_is_reported()

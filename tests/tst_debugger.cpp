@@ -491,7 +491,7 @@ void TstDebugger::hostile_programs_end_cleanly_data()
                       "sys.settrace(None)\n"
                       "print('after settrace', x)\n")
         << QList<int>{3, 5}
-        << QStringLiteral("sys.settrace") << 0 << true;
+        << QStringLiteral("after settrace 1") << 0 << true;
     QTest::newRow("catches the recursion limit")
         << QByteArray("def deeper(n):\n"
                       "    return deeper(n + 1)\n"
@@ -501,7 +501,7 @@ void TstDebugger::hostile_programs_end_cleanly_data()
                       "    print('caught')\n"
                       "x = 1\n")
         << QList<int>{7}
-        << QStringLiteral("recursion limit") << 0 << true;
+        << QStringLiteral("caught") << 0 << true;
     QTest::newRow("meets the recursion limit")
         << QByteArray("def deeper(n):\n"
                       "    return deeper(n + 1)\n"
@@ -536,8 +536,13 @@ void TstDebugger::hostile_programs_end_cleanly()
         QCOMPARE(run.stops.size(), 3);
         QVERIFY(run.errors.isEmpty());
     }
+    // Ostrel is told why debugging ended, and says it; the debugger adds no text of its own.
     if (QTest::currentDataTag() == QLatin1String("sets its own trace function"))
         QCOMPARE(run.detached, QStringList{QStringLiteral("settrace")});
+    if (QTest::currentDataTag() == QLatin1String("catches the recursion limit"))
+        QCOMPARE(run.detached, QStringList{QStringLiteral("tracing_lost")});
+    if (!run.detached.isEmpty())
+        QVERIFY2(!run.text().contains(QStringLiteral("Ostrel debugger:")), qPrintable(run.text()));
     if (QTest::currentDataTag() == QLatin1String("meets the recursion limit")) {
         QCOMPARE(run.last().reason, QStringLiteral("exception"));
         QCOMPARE(run.last().line, 2);

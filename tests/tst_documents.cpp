@@ -4,6 +4,7 @@
 #include "scripted_dialogs.h"
 #include "file_test_helpers.h"
 #include "test_support.h"
+#include "unprivileged_access.h"
 #include "ui/editor/editor.h"
 #include "ui/explorer/explorer.h"
 #include "ui/window/main_window.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -478,8 +480,6 @@ void TestDocuments::open_file_bad_input()
     if (kind == QLatin1String("device"))
         path = QStringLiteral("/dev/zero");
     if (kind == QLatin1String("unreadable")) {
-        if (::geteuid() == 0)
-            QSKIP("permission bits do not stop root from reading");
         put_bytes(path, "x = 1\n");
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
@@ -489,7 +489,15 @@ void TestDocuments::open_file_bad_input()
     QFile::remove(RECENT_PROJECT_FILE());
     _window->statusBar()->showMessage(QStringLiteral("before"));
 
-    _window->open_file(path);
+    {
+        // Permission bits do not stop root: the open runs as the user nobody then.
+        std::optional<UnprivilegedAccess> unprivileged;
+        if (kind == QLatin1String("unreadable")) {
+            unprivileged.emplace(QFileInfo(path).path());
+            QVERIFY(unprivileged->ok());
+        }
+        _window->open_file(path);
+    }
 
     if (opens) {
         QVERIFY(_dialogs->calls.isEmpty());

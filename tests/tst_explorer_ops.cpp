@@ -485,6 +485,117 @@ private slots:
         QVERIFY(!QFileInfo::exists(in_project(QStringLiteral("renamed.py"))));
     }
 
+    // A folder named "dir" + the byte 0xFE is a folder: listed with U+FFFD, expandable, with its
+    // contents (hidden ones left out) and a folder's menu; each operation acts on exactly its
+    // entry, inside it as well. The plain folder "dir" beside it is never touched.
+    void folder_name_not_valid_utf8_is_a_folder_data()
+    {
+        QTest::addColumn<QString>("row");       // the row acted on: "" for the folder, else a name in it
+        QTest::addColumn<QString>("entry");     // the menu entry
+        QTest::addColumn<QString>("answer");    // typed into the input dialog ("" answers Yes)
+        QTest::addColumn<QByteArray>("gone");   // raw path under the project that no longer exists
+        QTest::addColumn<QByteArray>("made");   // raw path under the project that exists afterwards
+        QTest::newRow("rename the folder") << "" << "Rename" << "renamed" << QByteArray("dir\xfe")
+                                           << QByteArray("renamed/sub/deep.py");
+        QTest::newRow("delete the folder") << "" << "Delete" << "" << QByteArray("dir\xfe") << QByteArray("dir/keep.py");
+        QTest::newRow("new file in it") << "" << "New File" << "new.py" << QByteArray("dir/new.py")
+                                        << QByteArray("dir\xfe/new.py");
+        QTest::newRow("new folder in it") << "" << "New Folder" << "made" << QByteArray("dir/made")
+                                          << QByteArray("dir\xfe/made");
+        QTest::newRow("rename a file in it") << "inner.py" << "Rename" << "moved.py" << QByteArray("dir\xfe/inner.py")
+                                             << QByteArray("dir\xfe/moved.py");
+        QTest::newRow("delete a folder in it") << "sub" << "Delete" << "" << QByteArray("dir\xfe/sub")
+                                               << QByteArray("dir\xfe/inner.py");
+        QTest::newRow("rename an undecodable file in it") << "x\uFFFD.py" << "Rename" << "x.py"
+                                                          << QByteArray("dir\xfe/x\xff.py") << QByteArray("dir\xfe/x.py");
+    }
+
+    void folder_name_not_valid_utf8_is_a_folder()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, entry);
+        QFETCH(QString, answer);
+        QFETCH(QByteArray, gone);
+        QFETCH(QByteArray, made);
+        QVERIFY(::mkdir(raw_in_project("dir\xfe").constData(), 0755) == 0);
+        QVERIFY(::mkdir(raw_in_project("dir\xfe/sub").constData(), 0755) == 0);
+        QVERIFY(write_raw(raw_in_project("dir\xfe/inner.py"), "inner\n"));
+        QVERIFY(write_raw(raw_in_project("dir\xfe/sub/deep.py"), "deep\n"));
+        QVERIFY(write_raw(raw_in_project("dir\xfe/x\xff.py"), "x\n"));
+        QVERIFY(write_raw(raw_in_project("dir\xfe/.hidden"), "hidden\n"));
+        QVERIFY(make_file(in_project(QStringLiteral("dir/keep.py")), "keep\n"));
+        const QString shown = QStringLiteral("dir\uFFFD");
+        QTRY_VERIFY_WITH_TIMEOUT(listed(_project).contains(shown), 20000);
+
+        QTreeView *tree = tree_of(*_explorer);
+        const QModelIndex folder = row_named(tree, view_index_of(*_explorer, _project), shown);
+        QVERIFY(folder.isValid());
+        QVERIFY(!(folder.flags() & Qt::ItemNeverHasChildren));
+        QVERIFY(tree->model()->hasChildren(folder));
+        tree->expand(folder);
+        QTRY_COMPARE(child_names(tree->model(), folder),
+                     (QStringList{QStringLiteral("inner.py"), QStringLiteral("sub"), QStringLiteral("x\uFFFD.py")}));
+        const QModelIndex sub = row_named(tree, folder, QStringLiteral("sub"));
+        tree->expand(sub);
+        QTRY_COMPARE(child_names(tree->model(), sub), QStringList{QStringLiteral("deep.py")});
+        QCOMPARE(sub.data(QFileSystemModel::FilePathRole).toString(), in_project(shown + QStringLiteral("/sub")));
+
+        const QModelIndex target = row.isEmpty() ? folder : row_named(tree, folder, row);
+        QVERIFY(target.isValid());
+        const QString path = target.data(QFileSystemModel::FilePathRole).toString();
+        const std::unique_ptr<QMenu> menu(_explorer->context_menu_for(path));
+        QCOMPARE(menu_texts(menu.get()).first(), QFileInfo(path).suffix().isEmpty() ? QStringLiteral("New File")
+                                                                                     : QStringLiteral("Rename"));
+        if (answer.isEmpty())
+            _dialogs->answer(QMessageBox::Yes);
+        else
+            _dialogs->answer(answer);
+        QAction *action = menu_action(menu.get(), entry);
+        QVERIFY(action);
+        action->trigger();
+
+        QVERIFY2(!_dialogs->kinds().contains(QStringLiteral("critical")),
+                 qPrintable(_dialogs->calls.isEmpty() ? QString() : _dialogs->calls.last().text));
+        QVERIFY2(!raw_exists(raw_in_project(gone)), gone.constData());
+        QVERIFY2(raw_exists(raw_in_project(made)), made.constData());
+        QCOMPARE(read_raw(raw_in_project("dir/keep.py")), QByteArray("keep\n"));
+        QCOMPARE(read_file(in_project(QStringLiteral("main.py"))), QByteArray("print('keep me')\n"));
+        // The tree shows the change.
+        const QString made_name = QFile::decodeName(made.mid(made.lastIndexOf('/') + 1));
+        const QString made_folder = QFile::decodeName(made.left(made.lastIndexOf('/')));
+        if (made_folder.startsWith(shown)) {
+            QTRY_VERIFY_WITH_TIMEOUT(child_names(tree->model(), row_named(tree, view_index_of(*_explorer, _project), shown))
+                                         .contains(made_name),
+                                     20000);
+        } else if (gone == "dir\xfe") {
+            QTRY_VERIFY_WITH_TIMEOUT(!listed(_project).contains(shown), 20000);
+        }
+    }
+
+    // A file whose name is not valid UTF-8 cannot be opened under that name, nor saved back to it:
+    // a double-click says so instead of doing nothing.
+    void double_click_on_a_name_not_valid_utf8_says_why_it_is_not_opened()
+    {
+        QVERIFY(write_raw(raw_in_project(LATIN1_NAME), "latin\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(listed(_project).contains(SHOWN_NAME), 20000);
+        QTreeView *tree = tree_of(*_explorer);
+        const QModelIndex row = row_named(tree, view_index_of(*_explorer, _project), SHOWN_NAME);
+        QTRY_VERIFY(tree->visualRect(row).isValid());
+        QSignalSpy clicked(_explorer.get(), &FileExplorer::file_double_clicked);
+
+        const QPoint point = tree->visualRect(row).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
+
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("critical")});
+        QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("Error"));
+        QVERIFY2(_dialogs->calls.at(0).text.startsWith(QStringLiteral("Could not open file:\n") + in_project(SHOWN_NAME)),
+                 qPrintable(_dialogs->calls.at(0).text));
+        QVERIFY2(_dialogs->calls.at(0).text.contains(QStringLiteral("not valid UTF-8")), qPrintable(_dialogs->calls.at(0).text));
+        QCOMPARE(read_raw(raw_in_project(LATIN1_NAME)), QByteArray("latin\n"));
+    }
+
     void copy_path_puts_the_model_path_on_the_clipboard()
     {
         const QString path = model_of(*_explorer)->filePath(model_of(*_explorer)->index(in_project(QStringLiteral("main.py"))));

@@ -4,11 +4,14 @@
 #include "ui/run/terminal.h"
 #include "process_test_support.h"
 #include "test_support.h"
+#include "unprivileged_access.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace ostrel;
 
@@ -152,6 +155,11 @@ void TstTerminal::cd_data()
     QTest::newRow("unclosed quote goes to the shell") << "cd \"my dir" << false << "<root>/sub" << "";
     QTest::newRow("cd with a tab goes to the shell") << "cd\t.." << false << "<root>/sub" << "";
     QTest::newRow("a longer word is no cd") << "cdx .." << false << "<root>/sub" << "";
+    // "closed" may be listed but not entered, by anyone but root (and the test runs these as nobody).
+    QTest::newRow("a folder that may not be entered") << "cd ../closed" << true << "<root>/sub"
+                                                      << "cd: permission denied: <root>/closed";
+    QTest::newRow("a folder inside one that may not be entered")
+        << "cd ../closed/inner" << true << "<root>/sub" << "cd: permission denied: <root>/closed/inner";
 }
 
 void TstTerminal::cd()
@@ -166,8 +174,19 @@ void TstTerminal::cd()
     QFile(_root + "/f.txt").open(QIODevice::WriteOnly);
     QFile::link(_root + "/my dir", _root + "/sub/back");
     _terminal->set_working_directory(_root + "/sub");
+    const QString closed = _root + "/closed";
+    QVERIFY(QDir().mkpath(closed + "/inner"));
+    QVERIFY(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     const qsizetype before = text().size();
-    _terminal->run_command(fill(command));
+    {
+        std::optional<UnprivilegedAccess> unprivileged;
+        if (command.contains("closed")) {
+            unprivileged.emplace(_root);
+            QVERIFY(unprivileged->ok());
+        }
+        _terminal->run_command(fill(command));
+    }
+    QVERIFY(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     // A cd the panel handles starts no shell.
     QCOMPARE(!_terminal->is_running(), handled);
     QTRY_VERIFY_WITH_TIMEOUT(!_terminal->is_running(), 10000);

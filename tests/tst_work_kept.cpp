@@ -6,6 +6,7 @@
 #include "file_test_helpers.h"
 #include "scripted_dialogs.h"
 #include "test_support.h"
+#include "unprivileged_access.h"
 #include "ui/editor/editor.h"
 #include "ui/window/main_window.h"
 #include "window_probe.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -416,26 +418,6 @@ void TestWorkKept::damaged_or_foreign_store_is_skipped_untouched()
     } else if (damage == QLatin1String("not_json")) {
         put_bytes(json, "{");
     } else if (damage == QLatin1String("unreadable")) {
-#ifdef Q_OS_UNIX
-        if (::geteuid() == 0 && !qEnvironmentVariableIsSet("OSTREL_TEST_UNPRIVILEGED")) {
-            // Root reads any file: this row runs again in a child as an unprivileged user.
-            QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("OSTREL_TEST_UNPRIVILEGED"), QStringLiteral("1"));
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(QStringLiteral("setpriv"),
-                        {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                         QStringLiteral("damaged_or_foreign_store_is_skipped_untouched:unreadable metadata")});
-            QVERIFY(child.waitForFinished(60000));
-            const QByteArray out = child.readAll();
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
-            QVERIFY2(out.contains("PASS   : TestWorkKept::damaged_or_foreign_store_is_skipped_untouched(unreadable metadata)"),
-                     out.constData());
-            return;
-        }
-#endif
         QVERIFY(QFile::setPermissions(json, QFileDevice::Permissions()));
     }
     // Foreign files beside the snapshots.
@@ -443,7 +425,16 @@ void TestWorkKept::damaged_or_foreign_store_is_skipped_untouched()
     put_bytes(store() + QStringLiteral("/0123456789012345678901234567890123456789.json"), "[1, 2]");
     const QStringList before = store_files();
 
-    auto w = start_window(false);
+    std::unique_ptr<MainWindow> w;
+    {
+        // Root reads any file: the store is read as the user nobody then.
+        std::optional<UnprivilegedAccess> unprivileged;
+        if (damage == QLatin1String("unreadable")) {
+            unprivileged.emplace(store());
+            QVERIFY(unprivileged->ok());
+        }
+        w = start_window(false);
+    }
     QVERIFY2(_dialogs->calls.isEmpty(), "nothing whole to offer");
     QCOMPARE(store_files(), before); // nothing deleted that the store did not write whole
     QFile::setPermissions(json, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

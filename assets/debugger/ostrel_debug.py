@@ -38,6 +38,8 @@ STACK_HEAD = 10
 STACK_TAIL = 90
 UNAVAILABLE = "<unavailable>"
 PREFIX = "Ostrel debugger: "
+# How often a wait for Ostrel's commands looks whether the program took the channel away.
+CHECK_INTERVAL_MS = 250
 
 # Names every module namespace holds; a user who assigns another dunder name sees it.
 MODULE_DUNDERS = frozenset({
@@ -117,6 +119,9 @@ class SocketChannel:
         st = os.fstat(self._fd)
         self._identity = (st.st_dev, st.st_ino)
         self._pid = os.getpid()
+        import select
+        self._poll = select.poll()
+        self._poll.register(self._fd, select.POLLIN)
 
     def _check(self):
         if os.getpid() != self._pid:
@@ -136,11 +141,18 @@ class SocketChannel:
             raise ChannelLost("the channel failed (%s)" % error.strerror)
 
     def receive(self):
-        self._check()
-        try:
-            data = self._sock.recv(65536)
-        except OSError as error:
-            raise ChannelLost("the channel failed (%s)" % error.strerror)
+        # The wait looks at the descriptor every quarter second: a program that closes or
+        # replaces it ends debugging then, with its notice, rather than unnoticed until its end.
+        while True:
+            self._check()
+            try:
+                if self._poll.poll(CHECK_INTERVAL_MS):
+                    self._check()
+                    data = self._sock.recv(65536)
+                    break
+            except OSError as error:
+                self._check()
+                raise ChannelLost("the channel failed (%s)" % error.strerror)
         if not data:
             raise ChannelLost("Ostrel closed the channel")
         return data
@@ -584,17 +596,16 @@ class Debugger(bdb.Bdb):
         _say("%s; debugging has ended and the program runs on." % reason)
         self._commands.put("continue")
 
-    def detach(self, reason, text):
-        """Ends debugging, tells Ostrel why and lets the program run on untraced."""
+    def detach(self, reason):
+        """Ends debugging, tells Ostrel why (Ostrel says so in the Output: one notice, not two) and
+        lets the program run on untraced."""
         if self._detached:
             return
         self._detached = True
-        if text:
-            _say(text)
         try:
             self.send({"event": "detached", "reason": reason})
         except ChannelLost:
-            pass
+            pass  # lose_channel has said why debugging ended
 
     def forked_child(self):
         self._detached = True
@@ -628,8 +639,7 @@ class Debugger(bdb.Bdb):
         # CPython drops a trace function that fails, and one called at the recursion limit fails
         # before it runs; a program that caught that RecursionError ran on untraced.
         if not quiet and not self._detached and sys.gettrace() != self.trace_call:
-            _say("the program reached the recursion limit, which ended debugging; it ran on without it.")
-            self.detach("tracing_lost", None)
+            self.detach("tracing_lost")
         self._real_settrace(None)
 
     def _post_mortem(self, error):
@@ -768,8 +778,7 @@ def main():
 
     def program_settrace(function):
         sys.settrace = debugger._real_settrace
-        debugger.detach("settrace", "the program installed its own trace function (sys.settrace); "
-                        "debugging has ended and the program runs on.")
+        debugger.detach("settrace")
         debugger._real_settrace(function)
     sys.settrace = program_settrace
 

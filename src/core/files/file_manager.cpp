@@ -1,5 +1,6 @@
 #include "core/files/file_manager.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -248,6 +249,43 @@ bool file_changed_on_disk(const QString &path, const FileFingerprint &known)
         return true;
     const std::optional<FileFingerprint> now = file_fingerprint(path);
     return !now || *now != known;
+}
+
+QString access_error_text(int error_number)
+{
+    const auto words = [](const char *text) { return QCoreApplication::translate("ostrel::FileAccess", text); };
+    switch (error_number) {
+    case ENOENT: return words("no such file or folder");
+    case EACCES:
+    case EPERM: return words("permission denied");
+    case ELOOP: return words("too many levels of symbolic links");
+    case ENOTDIR: return words("a part of the path is not a folder");
+    case ENAMETOOLONG: return words("the name is too long");
+    case EIO: return words("the disk could not be read");
+    case ENOMEM: return words("not enough memory");
+    case EOVERFLOW: return words("the file is too large");
+    default: {
+        // A reason not listed above still reads as the system gives it.
+        QString text = qt_error_string(error_number);
+        if (!text.isEmpty())
+            text[0] = text[0].toLower();
+        return text;
+    }
+    }
+}
+
+std::optional<QString> unreachable_reason(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return std::nullopt;
+    return access_error_text(errno);
+#else
+    if (QFileInfo::exists(path))
+        return std::nullopt;
+    return access_error_text(ENOENT);
+#endif
 }
 
 std::optional<QString> read_file(const QString &path, FileError *error, FileFingerprint *fingerprint, Links links)

@@ -86,6 +86,14 @@ struct ReplaceCheck
     std::function<bool()> target_unchanged;
 };
 
+// Why nothing can be opened at path, in lower-case words that follow "Could not open <path>: "
+// ("no such file or folder", "permission denied", "too many levels of symbolic links", ...), one
+// text for each reason the system gives; none when something is there (which may still be
+// unreadable itself: read_file says so).
+std::optional<QString> unreachable_reason(const QString &path);
+// The words unreachable_reason uses for one errno value.
+QString access_error_text(int error_number);
+
 // Replaces the file's whole content with the text, creating missing parent folders. An existing
 // file keeps its permissions; a symbolic link keeps being a link and its target is written.
 // Only a regular file (or nothing yet) is ever replaced: a link to a named pipe, a device or a

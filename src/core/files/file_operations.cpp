@@ -16,6 +16,7 @@
 #  include <dirent.h>
 #  include <fcntl.h>
 #  include <sys/stat.h>
+#  include <unistd.h>
 #endif
 
 namespace ostrel {
@@ -24,14 +25,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#if defined(Q_OS_WIN)
 fs::path to_fs_path(const QString &path)
 {
-#if defined(Q_OS_WIN)
     return fs::path(path.toStdWString());
-#else
-    return fs::path(QFile::encodeName(path).toStdString());
-#endif
 }
+#endif
 
 bool fail(FileError *error, const QString &message)
 {
@@ -108,6 +107,51 @@ QList<QByteArray> undecodable_names(const QString &folder)
     return names;
 }
 
+#if !defined(Q_OS_WIN)
+namespace {
+
+// The bytes of path with each component that reads with U+FFFD replaced by the one entry of its
+// folder whose name reads that way, the last component too when resolve_last. A component no
+// entry matches stays as it is encoded (what uses the path then fails as for a missing entry).
+bool resolve_components(const QString &path, bool resolve_last, QByteArray *native, FileError *error)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QByteArray out;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
+        if (i > 0)
+            out += '/';
+        const bool last = i == parts.size() - 1;
+        if (!part.contains(QChar::ReplacementCharacter) || (last && !resolve_last)) {
+            out += QFile::encodeName(part);
+            continue;
+        }
+        const QByteArray folder = i == 0 ? QByteArray(".") : out.size() == 1 ? QByteArray("/") : out.chopped(1);
+        // Every entry whose name reads as the text does: a name with real U+FFFD characters counts
+        // as well as undecodable ones.
+        QList<QByteArray> matches;
+        for (const QByteArray &raw : raw_names(folder)) {
+            if (QFile::decodeName(raw) == part)
+                matches.append(raw);
+        }
+        if (matches.size() > 1) {
+            const QString shown = i == 0 ? QStringLiteral(".")
+                                         : i == 1 && parts.first().isEmpty() ? QStringLiteral("/")
+                                                                             : parts.mid(0, i).join(QLatin1Char('/'));
+            return fail(error, QStringLiteral("%1 entries in %2 read as \"%3\": their names are not valid UTF-8, so "
+                                              "they cannot be told apart here. Rename them with another tool.")
+                                   .arg(matches.size())
+                                   .arg(shown, part));
+        }
+        out += matches.size() == 1 ? matches.first() : QFile::encodeName(part);
+    }
+    *native = out;
+    return true;
+}
+
+} // namespace
+#endif
+
 bool native_path(const QString &path, QByteArray *native, FileError *error)
 {
 #if defined(Q_OS_WIN)
@@ -116,28 +160,18 @@ bool native_path(const QString &path, QByteArray *native, FileError *error)
     return true;
 #else
     *native = QFile::encodeName(path);
-    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
-    const QString name = path.mid(slash + 1);
-    if (!name.contains(QChar::ReplacementCharacter))
-        return true;
-    const QString folder = slash < 0 ? QString() : path.left(slash);
-    const QByteArray folder_bytes = slash == 0 ? QByteArray("/") : QFile::encodeName(folder);
-    // Every entry whose name reads as the text does: a name with real U+FFFD characters counts
-    // as well as undecodable ones.
-    QList<QByteArray> matches;
-    for (const QByteArray &raw : raw_names(folder_bytes)) {
-        if (QFile::decodeName(raw) == name)
-            matches.append(raw);
-    }
-    if (matches.size() > 1) {
-        return fail(error, QStringLiteral("%1 entries in %2 read as \"%3\": their names are not valid UTF-8, so "
-                                          "they cannot be told apart here. Rename them with another tool.")
-                               .arg(matches.size())
-                               .arg(slash < 0 ? QStringLiteral(".") : folder, name));
-    }
-    if (matches.size() == 1)
-        *native = (slash < 0 ? QByteArray() : QFile::encodeName(path.left(slash + 1))) + matches.first();
-    return true;
+    return resolve_components(path, true, native, error);
+#endif
+}
+
+bool is_folder(const QString &path)
+{
+#if defined(Q_OS_WIN)
+    return QFileInfo(path).isDir();
+#else
+    QByteArray native;
+    struct stat st {};
+    return native_path(path, &native) && ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 #endif
 }
 
@@ -145,6 +179,19 @@ bool create_new_file(const QString &path, FileError *error, MissingParents paren
 {
     if (parents == MissingParents::Create && !make_folders(QFileInfo(path).absolutePath(), error))
         return false;
+#if !defined(Q_OS_WIN)
+    // In a folder whose name is not valid UTF-8, only its own bytes reach it.
+    QByteArray native;
+    if (!resolve_components(path, false, &native, error))
+        return false;
+    if (native != QFile::encodeName(path)) {
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return fail(error, describe_errno(errno));
+        ::close(fd);
+        return true;
+    }
+#endif
     QFile file(path);
     // NewOnly is O_CREAT|O_EXCL: an existing file (or link, or folder) fails the open untouched.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -156,7 +203,15 @@ bool create_new_file(const QString &path, FileError *error, MissingParents paren
 bool create_new_folder(const QString &path, FileError *error)
 {
     // cleanPath drops a trailing separator, which would otherwise make the folder its own parent.
+#if defined(Q_OS_WIN)
     const fs::path target = to_fs_path(QDir::cleanPath(path));
+#else
+    // In a folder whose name is not valid UTF-8, only its own bytes reach it.
+    QByteArray native;
+    if (!resolve_components(QDir::cleanPath(path), false, &native, error))
+        return false;
+    const fs::path target(native.toStdString());
+#endif
     std::error_code ec;
     const fs::path parent = target.parent_path();
     if (!parent.empty()) {
@@ -198,7 +253,9 @@ bool rename_no_replace(const QString &from, const QString &to, FileError *error)
     QByteArray f;
     if (!native_path(from, &f, error))
         return false;
-    const QByteArray t = QFile::encodeName(to);
+    QByteArray t;
+    if (!resolve_components(to, false, &t, error))
+        return false;
     int err = 0;
 #  if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
     if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)

@@ -34,11 +34,15 @@ bool make_folders(const QString &path, FileError *error = nullptr);
 // Raw bytes, in the folder's own order; always empty on Windows, where names are UTF-16.
 QList<QByteArray> undecodable_names(const QString &folder);
 
-// The bytes that name path's entry for the operating system. A last component that reads with
-// U+FFFD may stand for a name that is not valid UTF-8: it names the one entry of its folder whose
-// name reads that way. When several do, no text tells them apart and the call fails rather than
-// pick one. Other paths are simply encoded.
+// The bytes that name path's entry for the operating system. A component that reads with U+FFFD
+// may stand for a name that is not valid UTF-8: it names the one entry of its folder whose name
+// reads that way, so entries inside such a folder are found too. When several do, no text tells
+// them apart and the call fails rather than pick one. Other paths are simply encoded. Creating
+// and renaming find the folder of their new name the same way.
 bool native_path(const QString &path, QByteArray *native, FileError *error = nullptr);
+
+// True when path names a folder (or a symbolic link to one), found as native_path finds it.
+bool is_folder(const QString &path);
 
 // Renames from to to; fails when another entry already exists at to. from is found as
 // native_path finds it, so an entry listed with U+FFFD in its name is renamed itself. A change of letter case

@@ -1,6 +1,7 @@
 #include "core/run/console_process.h"
 
 #include "platform/console_job.h"
+#include "platform/session_reaper.h"
 
 #include <QCoreApplication>
 #include <QProcessEnvironment>
@@ -74,13 +75,15 @@ void ConsoleProcess::start(const QString &program, const QStringList &arguments,
     connect(process, &QProcess::started, this, [job, process] { job->assign(process->processId()); });
 #else
     // Only async-signal-safe calls between fork and exec: setsid, signal, prctl, getppid, fcntl,
-    // _exit.
+    // fork, _exit.
     // A session of its own makes the child the leader of a new process group, which a stop
     // kills as a whole. The parent-death signal ends the child when Ostrel ends, also by a
     // crash or SIGKILL; had Ostrel ended before prctl took effect, the parent seen is another.
+    // The session's reaper ends what the child starts, at any depth, when Ostrel ends.
     const pid_t parent = ::getpid();
     const bool large_pipe = _large_pipe;
-    process->setChildProcessModifier([parent, large_pipe] {
+    const int lifeline = ostrel::platform::ostrel_lifeline();
+    process->setChildProcessModifier([parent, large_pipe, lifeline] {
         ::setsid();
         // Ostrel may have been started with Ctrl+C ignored (from a script, in the background);
         // its children must not inherit that, or interrupt would not reach them.
@@ -90,8 +93,10 @@ void ConsoleProcess::start(const QString &program, const QStringList &arguments,
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(127);
+        ostrel::platform::start_session_reaper(lifeline);
 #else
         Q_UNUSED(parent);
+        Q_UNUSED(lifeline);
 #endif
 #ifdef F_SETPIPE_SZ
         // A wish: where the system refuses it the pipe stays as it was.

@@ -3,8 +3,9 @@
 // a terminal command), one at a time. It starts the child with standard error merged into
 // standard output, with PYTHONUNBUFFERED=1 and PYTHONIOENCODING=utf-8 added to the inherited
 // environment, and
-//  - on Linux in a session (and process group) of its own, with a parent-death signal, so the
-//    direct child ends with Ostrel however Ostrel ends;
+//  - on Linux in a session (and process group) of its own, with a parent-death signal and a
+//    reaper in the session (platform/session_reaper.h), so the child and everything it starts
+//    end with Ostrel however Ostrel ends;
 //  - on Windows in a job object that ends its processes when Ostrel ends.
 // Output arrives decoded as UTF-8, one decoder per child, so a character split over two reads
 // arrives whole. The process groups (jobs) of every child it started are kept until they are

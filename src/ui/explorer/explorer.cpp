@@ -310,8 +310,20 @@ void FileExplorer::set_error_count(const QString &path, int count)
 void FileExplorer::_on_double_clicked(const QModelIndex &index)
 {
     const QString path = _view->file_path(index);
-    if (!path.isEmpty() && QFileInfo(path).isFile())
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).isFile()) {
         emit file_double_clicked(path);
+        return;
+    }
+    // A name that is not valid UTF-8 reads with U+FFFD: the document could neither be read under
+    // that text nor saved back to its own name, so it is not opened, and the user is told why.
+    if (path.contains(QChar::ReplacementCharacter) && !is_folder(path)) {
+        dialogs().critical(this, tr("Error"),
+                           tr("Could not open file:\n%1\n\nIts name is not valid UTF-8 text, so it cannot be "
+                              "opened or saved under that name. Rename it first.")
+                               .arg(path));
+    }
 }
 
 // --- file operations
@@ -332,7 +344,7 @@ QMenu *FileExplorer::context_menu_for(const QString &path)
         QAction *action = menu->addAction(text);
         connect(action, &QAction::triggered, this, operation);
     };
-    if (QFileInfo(path).isDir()) {
+    if (is_folder(path)) {
         add(QStringLiteral("New File"), [this, path] { create_file_in(path); });
         add(QStringLiteral("New Folder"), [this, path] { create_folder_in(path); });
     }
@@ -347,7 +359,8 @@ QMenu *FileExplorer::context_menu_for(const QString &path)
 void FileExplorer::_refresh(const QString &folder)
 {
     // Setting the root path makes the model read the folder again; the tree keeps its root index.
-    if (!_model->setRootPath(folder).isValid())
+    // A folder whose path is not valid UTF-8 is not the file-system model's to read.
+    if (!QFileInfo(folder).isDir() || !_model->setRootPath(folder).isValid())
         emit _model->directoryLoaded(folder);
     // The file-system model cannot see names that are not valid UTF-8: those are read here.
     _view->rescan(folder);

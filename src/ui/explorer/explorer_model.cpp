@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #if !defined(Q_OS_WIN)
+#  include <dirent.h>
 #  include <sys/stat.h>
 #endif
 
@@ -70,17 +71,130 @@ int ExplorerModel::source_rows(const QModelIndex &parent) const
 QString ExplorerModel::file_path(const QModelIndex &index) const
 {
     if (const Entry *entry = entry_of(index))
-        return entry->folder + QLatin1Char('/') + entry->name;
+        return entry->path();
     return _files->filePath(mapToSource(index));
 }
 
 QModelIndex ExplorerModel::index_of(const QString &path) const
 {
+    if (const Entry *added = added_folder(path))
+        return index_of_entry(added);
     return mapFromSource(_files->index(path));
+}
+
+ExplorerModel::Entry *ExplorerModel::added_folder(const QString &path) const
+{
+    return _added_folders.value(QDir::cleanPath(path), nullptr);
+}
+
+QModelIndex ExplorerModel::index_of_entry(const Entry *entry) const
+{
+    const auto same = [entry](const std::shared_ptr<Entry> &other) { return other.get() == entry; };
+    if (entry->parent) {
+        const auto &siblings = entry->parent->children;
+        const auto found = std::find_if(siblings.begin(), siblings.end(), same);
+        return found == siblings.end() ? QModelIndex()
+                                       : createIndex(int(found - siblings.begin()), 0, const_cast<Entry *>(entry));
+    }
+    const auto folder = _folders.constFind(entry->folder);
+    if (folder == _folders.constEnd())
+        return {};
+    const auto found = std::find_if(folder->entries.begin(), folder->entries.end(), same);
+    if (found == folder->entries.end())
+        return {};
+    const int base = source_rows(mapFromSource(_files->index(entry->folder)));
+    return createIndex(base + int(found - folder->entries.begin()), 0, const_cast<Entry *>(entry));
+}
+
+std::shared_ptr<ExplorerModel::Entry> ExplorerModel::make_entry(const QString &folder, const QByteArray &native_folder,
+                                                                const QByteArray &raw, Entry *parent)
+{
+    auto entry = std::make_shared<Entry>();
+    entry->folder = folder;
+    entry->native_folder = native_folder;
+    entry->raw = raw;
+    entry->name = QFile::decodeName(raw);
+    entry->parent = parent;
+#if !defined(Q_OS_WIN)
+    struct stat st {};
+    entry->is_folder = ::lstat(entry->native().constData(), &st) == 0 && S_ISDIR(st.st_mode);
+#endif
+    _entries.insert(entry.get());
+    if (entry->is_folder)
+        _added_folders.insert(QDir::cleanPath(entry->path()), entry.get());
+    return entry;
+}
+
+void ExplorerModel::forget(Entry *entry)
+{
+    for (const std::shared_ptr<Entry> &child : entry->children)
+        forget(child.get());
+    _entries.remove(entry);
+    const QString path = QDir::cleanPath(entry->path());
+    if (_added_folders.value(path) == entry)
+        _added_folders.remove(path);
+}
+
+void ExplorerModel::read_children(Entry *folder)
+{
+    // Qt cannot list a folder whose path is not valid UTF-8: its names are read here, all of them
+    // but the hidden ones (as the file-system model lists none), folders first, then by name.
+    struct Found
+    {
+        QByteArray raw;
+        QString name;
+        bool is_folder;
+    };
+    std::vector<Found> found;
+#if !defined(Q_OS_WIN)
+    if (DIR *dir = ::opendir(folder->native().constData())) {
+        while (const dirent *item = ::readdir(dir)) {
+            const QByteArray raw(item->d_name);
+            if (raw.startsWith('.'))
+                continue;
+            struct stat st {};
+            const QByteArray path = folder->native() + '/' + raw;
+            found.push_back({raw, QFile::decodeName(raw), ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode)});
+        }
+        ::closedir(dir);
+    }
+#endif
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        if (a.is_folder != b.is_folder)
+            return a.is_folder;
+        const int order = a.name.compare(b.name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.raw < b.raw;
+    });
+    const QModelIndex parent = index_of_entry(folder);
+    folder->children_read = true;
+    auto &children = folder->children;
+    for (int k = int(children.size()) - 1; k >= 0; --k) {
+        const QByteArray &raw = children[size_t(k)]->raw;
+        if (std::any_of(found.begin(), found.end(), [&raw](const Found &item) { return item.raw == raw; }))
+            continue;
+        beginRemoveRows(parent, k, k);
+        forget(children[size_t(k)].get());
+        children.erase(children.begin() + k);
+        endRemoveRows();
+    }
+    for (const Found &item : found) {
+        if (std::any_of(children.begin(), children.end(),
+                        [&item](const std::shared_ptr<Entry> &child) { return child->raw == item.raw; }))
+            continue;
+        const int row = int(children.size());
+        beginInsertRows(parent, row, row);
+        children.push_back(make_entry(folder->path(), folder->native(), item.raw, folder));
+        endInsertRows();
+    }
 }
 
 void ExplorerModel::rescan(const QString &folder)
 {
+    if (Entry *added = added_folder(folder)) {
+        if (added->children_read)
+            read_children(added);
+        return;
+    }
     _pending.remove(folder);
     const QList<QByteArray> names = listed(folder) ? undecodable_names(folder) : QList<QByteArray>();
     const QModelIndex parent = folder.isEmpty() ? QModelIndex() : index_of(folder);
@@ -95,7 +209,7 @@ void ExplorerModel::rescan(const QString &folder)
         if (names.contains(state.entries[size_t(k)]->raw))
             continue;
         beginRemoveRows(parent, base + k, base + k);
-        _entries.remove(state.entries[size_t(k)].get());
+        forget(state.entries[size_t(k)].get());
         state.entries.erase(state.entries.begin() + k);
         endRemoveRows();
     }
@@ -104,27 +218,22 @@ void ExplorerModel::rescan(const QString &folder)
                                        [&raw](const std::shared_ptr<Entry> &entry) { return entry->raw == raw; });
         if (known || !parent.isValid())
             continue;
-        auto entry = std::make_shared<Entry>();
-        entry->folder = folder;
-        entry->raw = raw;
-        entry->name = QFile::decodeName(raw);
-#if !defined(Q_OS_WIN)
-        struct stat st {};
-        const QByteArray path = QFile::encodeName(folder) + '/' + raw;
-        entry->is_folder = ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-#endif
         const int row = base + int(state.entries.size());
         beginInsertRows(parent, row, row);
-        _entries.insert(entry.get());
-        state.entries.push_back(std::move(entry));
+        state.entries.push_back(make_entry(folder, QFile::encodeName(folder), raw, nullptr));
         endInsertRows();
     }
 }
 
 QModelIndex ExplorerModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (row < 0 || column < 0 || entry_of(parent))
+    if (row < 0 || column < 0)
         return {};
+    if (const Entry *folder = entry_of(parent)) {
+        if (parent.column() != 0 || row >= int(folder->children.size()) || column >= columnCount(parent))
+            return {};
+        return createIndex(row, column, folder->children[size_t(row)].get());
+    }
     const int base = source_rows(parent);
     if (row < base)
         return QIdentityProxyModel::index(row, column, parent);
@@ -138,7 +247,7 @@ QModelIndex ExplorerModel::index(int row, int column, const QModelIndex &parent)
 QModelIndex ExplorerModel::parent(const QModelIndex &child) const
 {
     if (const Entry *entry = entry_of(child))
-        return index_of(entry->folder);
+        return entry->parent ? index_of_entry(entry->parent) : mapFromSource(_files->index(entry->folder));
     return QIdentityProxyModel::parent(child);
 }
 
@@ -149,8 +258,10 @@ QModelIndex ExplorerModel::sibling(int row, int column, const QModelIndex &index
 
 int ExplorerModel::rowCount(const QModelIndex &parent) const
 {
-    if (entry_of(parent) || parent.column() > 0)
+    if (parent.column() > 0)
         return 0;
+    if (const Entry *folder = entry_of(parent))
+        return int(folder->children.size());
     const int base = source_rows(parent);
     const QString folder = folder_of(parent);
     const auto found = _folders.constFind(folder);
@@ -168,8 +279,8 @@ int ExplorerModel::rowCount(const QModelIndex &parent) const
 
 bool ExplorerModel::hasChildren(const QModelIndex &parent) const
 {
-    if (entry_of(parent))
-        return false;
+    if (const Entry *folder = entry_of(parent))
+        return folder->is_folder && parent.column() == 0 && (!folder->children_read || !folder->children.empty());
     if (QIdentityProxyModel::hasChildren(parent))
         return true;
     const auto found = _folders.constFind(folder_of(parent));
@@ -206,7 +317,9 @@ Qt::ItemFlags ExplorerModel::flags(const QModelIndex &index) const
     const Entry *entry = entry_of(index);
     if (!entry)
         return QIdentityProxyModel::flags(index);
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable;
+    if (!entry->is_folder)
+        flags |= Qt::ItemNeverHasChildren;
     // Greyed out like the model's own rows that its name filters leave out.
     if (entry->is_folder || !_files->nameFilterDisables() || QDir::match(_files->nameFilters(), entry->name))
         flags |= Qt::ItemIsEnabled;
@@ -222,13 +335,19 @@ QModelIndex ExplorerModel::mapToSource(const QModelIndex &proxy_index) const
 
 bool ExplorerModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !entry_of(parent) && QIdentityProxyModel::canFetchMore(parent);
+    if (const Entry *folder = entry_of(parent))
+        return folder->is_folder && !folder->children_read;
+    return QIdentityProxyModel::canFetchMore(parent);
 }
 
 void ExplorerModel::fetchMore(const QModelIndex &parent)
 {
-    if (!entry_of(parent))
-        QIdentityProxyModel::fetchMore(parent);
+    if (const Entry *folder = entry_of(parent)) {
+        if (folder->is_folder && !folder->children_read)
+            read_children(const_cast<Entry *>(folder));
+        return;
+    }
+    QIdentityProxyModel::fetchMore(parent);
 }
 
 QModelIndex ExplorerModel::buddy(const QModelIndex &index) const

@@ -1,9 +1,11 @@
 #pragma once
 // ExplorerModel: the explorer tree's model. It shows the QFileSystemModel's rows unchanged and adds
 // back, after them, the entries that Qt's folder listings leave out: names whose bytes are not
-// valid UTF-8. Those rows read with U+FFFD in place of the bad bytes, carry that text as their
-// path (QFileSystemModel::FilePathRole), have no children and cannot be fetched into; the file
-// operations find the entry behind such a path again (native_path in core/file_operations).
+// valid UTF-8. Those rows read with U+FFFD in place of the bad bytes and carry that text as their
+// path (QFileSystemModel::FilePathRole); the file operations find the entry behind such a path
+// again (native_path in core/file_operations). Such a folder is a folder: it expands, and since
+// Qt cannot list it either, this model lists its contents itself (all of them but the hidden
+// ones, folders first), read when the view first fetches them and again on rescan.
 //
 // Only folders at or below the listed root get such rows: the project's parent, whose other rows
 // the explorer hides, is left alone. A folder is read when a view first asks for its rows, again
@@ -55,10 +57,16 @@ public:
 private:
     struct Entry
     {
-        QString folder;
+        QString folder;        // the containing folder's path as text
+        QByteArray native_folder; // and as the system names it
         QByteArray raw;
         QString name; // the raw name as text, U+FFFD for the bad bytes
         bool is_folder = false;
+        Entry *parent = nullptr; // the added folder it lies in; none when that is a file-system row
+        std::vector<std::shared_ptr<Entry>> children; // an added folder's contents, once read
+        bool children_read = false;
+        QString path() const { return folder + QLatin1Char('/') + name; }
+        QByteArray native() const { return native_folder + '/' + raw; }
     };
     struct Folder
     {
@@ -67,6 +75,12 @@ private:
     };
 
     const Entry *entry_of(const QModelIndex &index) const;
+    Entry *added_folder(const QString &path) const;
+    QModelIndex index_of_entry(const Entry *entry) const;
+    std::shared_ptr<Entry> make_entry(const QString &folder, const QByteArray &native_folder, const QByteArray &raw,
+                                      Entry *parent);
+    void forget(Entry *entry);
+    void read_children(Entry *folder);
     QString folder_of(const QModelIndex &parent) const;
     bool listed(const QString &folder) const;
     int source_rows(const QModelIndex &parent) const;
@@ -77,6 +91,8 @@ private:
     mutable QHash<QString, Folder> _folders;
     mutable QSet<QString> _pending;
     QSet<const void *> _entries;
+    // The added folders by their path as text.
+    QHash<QString, Entry *> _added_folders;
 };
 
 } // namespace ostrel

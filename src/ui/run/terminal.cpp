@@ -1,5 +1,6 @@
 #include "ui/run/terminal.h"
 
+#include "core/files/file_manager.h"
 #include "core/run/console_process.h"
 #include "core/run/output_rules.h"
 #include "core/run/shell_words.h"
@@ -11,6 +12,12 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ostrel {
 
@@ -178,6 +185,19 @@ bool TerminalPanel::_change_directory(const QString &raw_command)
         return false;
     }
     const QString resolved = resolve_path(_working_dir, target);
+#ifdef Q_OS_UNIX
+    // A folder that may not be entered (or lies in one) is refused now, with the reason, rather
+    // than taken as the folder where every later command then fails to start.
+    const QByteArray native = QFile::encodeName(resolved);
+    struct stat st {};
+    int refused = ::stat(native.constData(), &st) == 0 ? 0 : errno;
+    if (refused == 0 && S_ISDIR(st.st_mode) && ::access(native.constData(), X_OK) != 0)
+        refused = errno;
+    if (refused != 0 && refused != ENOENT && refused != ENOTDIR) {
+        _output->appendPlainText(tr("cd: %1: %2").arg(access_error_text(refused), QDir::cleanPath(resolved)));
+        return true;
+    }
+#endif
     if (!QFileInfo(resolved).isDir()) {
         _output->appendPlainText(QStringLiteral("cd: no such directory: %1").arg(resolved));
         return true;

@@ -119,13 +119,13 @@ void MainWindow::open_path_from_command_line(const QString &path)
 {
     const QFileInfo info(path);
     const QString absolute = QDir::toNativeSeparators(info.absoluteFilePath());
-    if (!info.exists()) {
-        statusBar()->showMessage(QStringLiteral("Could not open %1: no such file or folder").arg(absolute));
+    if (const std::optional<QString> reason = unreachable_reason(absolute)) {
+        statusBar()->showMessage(tr("Could not open %1: %2").arg(absolute, *reason));
         return;
     }
     if (info.isDir()) {
         if (!QDir(absolute).isReadable()) {
-            statusBar()->showMessage(QStringLiteral("Could not open %1: permission denied").arg(absolute));
+            statusBar()->showMessage(tr("Could not open %1: %2").arg(absolute, tr("permission denied")));
             return;
         }
         open_folder(absolute);

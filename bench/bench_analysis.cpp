@@ -183,7 +183,7 @@ void BM_whole_pass(benchmark::State &state)
         clear_parse_cache();
         DiagnosticsResult r = run_diagnostics(text, 1000);
         issues = r.issue_count();
-        benchmark::DoNotOptimize(r.name_errors.data());
+        benchmark::DoNotOptimize(r.issues.data());
     }
     state.counters["issues"] = issues;
 }
@@ -196,7 +196,7 @@ void BM_whole_pass_unchanged_text(benchmark::State &state)
         return;
     for (auto _ : state) {
         DiagnosticsResult r = run_diagnostics(text, 1000);
-        benchmark::DoNotOptimize(r.name_errors.data());
+        benchmark::DoNotOptimize(r.issues.data());
     }
 }
 
@@ -218,7 +218,7 @@ void BM_pass_over_compile_ratio(benchmark::State &state)
         clear_parse_cache();
         timer.start();
         DiagnosticsResult r = run_diagnostics(text, 1000);
-        benchmark::DoNotOptimize(r.name_errors.data());
+        benchmark::DoNotOptimize(r.issues.data());
         pass_ms.push_back(timer.nsecsElapsed() / 1e6);
     }
     const double p = median_ms(pass_ms);
@@ -269,9 +269,7 @@ void type_in(benchmark::State &state, CodeEditor *editor, const QString &typed, 
         add = !add;
     }
     state.counters["median_ms"] = median_ms(samples);
-    const EditorIssues &issues = editor->issues();
-    state.counters["issues"] = double(issues.syntax_errors.size() + issues.keyword_errors.size()
-                                      + issues.name_errors.size());
+    state.counters["issues"] = editor->issue_count();
 }
 
 // Shows the editor holding the run's text and then `tail`; false when the text is missing.
@@ -363,7 +361,7 @@ void BM_memory_10000_passes(benchmark::State &state)
         const long before = resident_kb();
         for (int i = 0; i < 10000; ++i) {
             DiagnosticsResult r = run_diagnostics(text(200 + i), 1);
-            benchmark::DoNotOptimize(r.name_errors.data());
+            benchmark::DoNotOptimize(r.issues.data());
         }
         const long after = resident_kb();
         state.counters["rss_before_mb"] = before / 1024.0;

@@ -4,6 +4,7 @@
 // text: results arrive after typing, the count follows, the old spans move with the edits.
 #include "core/python/diagnostics_worker.h"
 #include "ui/editor/editor.h"
+#include "issue_test_helpers.h"
 #include "test_support.h"
 
 #include <QAbstractItemView>
@@ -40,9 +41,7 @@ std::shared_ptr<const DiagnosticsPass> delivered(const QSignalSpy &spy, qsizetyp
 
 void compare_results(const DiagnosticsResult &a, const DiagnosticsResult &b)
 {
-    QCOMPARE(a.syntax_errors, b.syntax_errors);
-    QCOMPARE(a.keyword_errors, b.keyword_errors);
-    QCOMPARE(a.name_errors, b.name_errors);
+    QCOMPARE(a.issues, b.issues);
     QCOMPARE(a.parse_error_message, b.parse_error_message);
     QCOMPARE(a.parsed, b.parsed);
     QCOMPARE(a.completions, b.completions);
@@ -197,13 +196,13 @@ void TstDiagnosticsWorker::failing_pass_is_a_parse_failure()
     const DiagnosticsResult &result = delivered(spy, 0)->result;
     QVERIFY(!result.parsed);
     // The same failure a pass on this thread reports: a syntax error on line 1.
-    QCOMPARE(result.syntax_errors, throwing ? DiagnosticsWorker::failed_pass_result().syntax_errors
-                                            : run_diagnostics(text, 1).syntax_errors);
-    QCOMPARE(result.syntax_errors.value(0).line, 1);
+    QCOMPARE(result.issues, throwing ? DiagnosticsWorker::failed_pass_result().issues : run_diagnostics(text, 1).issues);
+    QCOMPARE(result.issues.value(0).line, 1);
+    QVERIFY(result.issues.value(0).kind == IssueKind::Syntax);
     // The worker carries on with the next text.
     worker.request(QStringLiteral("x = 2\n"), 1);
     QTRY_COMPARE(spy.size(), 2);
-    QCOMPARE(worker.run_now(text, 1)->result.syntax_errors, result.syntax_errors);
+    QCOMPARE(worker.run_now(text, 1)->result.issues, result.issues);
 }
 
 void TstDiagnosticsWorker::synchronous_pass_equals_the_workers_data()
@@ -276,7 +275,7 @@ void TstDiagnosticsWorker::editor_applies_the_result_after_typing()
     QVERIFY(worker->pending()); // the keys returned before the pass did
     QTRY_VERIFY(!worker->pending());
     const int last_line = editor.document()->blockCount();
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{last_line, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("%1:0-4").arg(last_line));
     QCOMPARE(emitted(counts), (QList<int>{0, 1}));
     const std::optional<QStringList> completions = run_diagnostics(editor.raw_text(), last_line).completions;
     QVERIFY(completions && !completions->isEmpty());
@@ -290,7 +289,7 @@ void TstDiagnosticsWorker::editor_applies_the_result_after_typing()
     QTest::keyClick(&editor, Qt::Key_Right);
     QTest::keyClicks(&editor, QStringLiteral("i"));
     QTRY_COMPARE(emitted(counts), (QList<int>{0, 1, 0}));
-    QVERIFY(editor.issues().name_errors.isEmpty());
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QString());
 }
 
 void TstDiagnosticsWorker::editor_moves_old_spans_with_the_edits()
@@ -301,14 +300,14 @@ void TstDiagnosticsWorker::editor_moves_old_spans_with_the_edits()
     editor.setPlainText(QStringLiteral("prnt(1)\n") + large_text(QStringLiteral("lenn(2)\n")));
     QTRY_VERIFY(!worker->pending());
     const int last = editor.document()->blockCount() - 1;
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{1, 0, 4}, {last, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("1:0-4 %1:0-4").arg(last));
 
     // A line inserted above both: until the pass is back, the span of the edited line is
     // hidden and the one below moves down with its characters.
     editor.moveCursor(QTextCursor::Start);
     QTest::keyClick(&editor, Qt::Key_Return);
     QVERIFY(worker->pending());
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{last + 1, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("%1:0-4").arg(last + 1));
     QCOMPARE(editor.error_line_numbers(), QList<int>{last + 1});
     // Its underline, made when its line comes into view, sits on its characters.
     editor.moveCursor(QTextCursor::End);
@@ -322,13 +321,13 @@ void TstDiagnosticsWorker::editor_moves_old_spans_with_the_edits()
     editor.moveCursor(QTextCursor::Start);
     editor.moveCursor(QTextCursor::Down);
     QTRY_VERIFY(!worker->pending());
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("2:0-4 %1:0-4").arg(last + 1));
 
     // Joining two lines above the last span moves it up by one.
     QTest::keyClick(&editor, Qt::Key_Backspace);
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{last, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("%1:0-4").arg(last));
     QTRY_VERIFY(!worker->pending());
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{1, 0, 4}, {last, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("1:0-4 %1:0-4").arg(last));
 }
 
 // Typing a word with the popup open: the result of the key arrives after the popup was filtered
@@ -377,9 +376,9 @@ void TstDiagnosticsWorker::synchronous_pass_inside_an_edit()
     connect(editor.document(), &QTextDocument::modificationChanged, &editor, [&editor] { editor.get_error_messages(); });
     editor.moveCursor(QTextCursor::Start);
     QTest::keyClick(&editor, Qt::Key_Return);
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("2:0-4 %1:0-4").arg(last + 1));
     QTRY_VERIFY(!worker->pending());
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("2:0-4 %1:0-4").arg(last + 1));
 }
 
 void TstDiagnosticsWorker::editor_analyses_exactly_its_text_data()
@@ -464,7 +463,7 @@ void TstDiagnosticsWorker::no_result_while_a_text_loads()
     QVERIFY(QTest::qWaitFor([&] { return !editor.loading() && !worker->pending(); }, 20000));
     QCOMPARE(while_loading, 0);
     QVERIFY(worker->latest()->text == TextDigest::of(editor.raw_text()));
-    QCOMPARE(editor.issues().name_errors.size(), 30);
+    QCOMPARE(editor.issue_count(), 30);
 }
 
 OSTREL_TEST_MAIN(TstDiagnosticsWorker)

@@ -1,15 +1,14 @@
 #pragma once
 // The diagnostics pass over a Python text, without any widget: syntax errors, likely keyword
-// typos at the start of a statement and likely misspellings of a built-in name, each as issue
-// spans, plus the facts the completion list is built from. CodeEditor runs it on every change
-// and draws the spans; the inspection tool prints them.
+// typos at the start of a statement and likely misspellings of a built-in name, each an Issue
+// with its message, plus the facts the completion list is built from. CodeEditor runs it on
+// every change and draws the issues; the inspection tool prints them.
 //
-// Spans: 1-based lines; syntax spans carry 1-based columns, keyword and name spans 0-based columns
-// with an exclusive end. Columns are UTF-16 units of the editor's line, the byte-order mark of
-// line 1 included. A syntax span on a line of the text always covers at least one character (the
-// one CPython points at, or the line's last when it points past the end), except on an empty
-// line, where its range (1, 1) is empty.
-#include "core/python/issue_span.h"
+// Columns are UTF-16 units of the editor's line, the byte-order mark of line 1 included. A syntax
+// issue on a line of the text always covers at least one character (the one CPython points at,
+// or the line's last when it points past the end), except on an empty line, where its range is
+// empty.
+#include "core/python/issue.h"
 
 #include <QSet>
 #include <QString>
@@ -25,13 +24,13 @@ struct ParseTree;
 
 struct DiagnosticsResult
 {
-    // The parser's span when the parse failed (the error Python reports), else the tokenizer's when
-    // only the tokenizer failed; each carries its message.
-    IssueSpans syntax_errors;
-    IssueSpans keyword_errors; // in token order
-    IssueSpans name_errors;    // those found from the tokens, then those found only in the tree
+    // Sorted as an IssueList is. Syntax: the parser's error when the parse failed (the error Python
+    // reports), else the tokenizer's when only the tokenizer failed, in Python's own words.
+    // Keyword typos in token order; names: those found from the tokens, then those found only in
+    // the tree.
+    IssueList issues;
     // "IndentationError: " and the parser's full description, for an indentation failure (no
-    // message shows it; the span's own message has the parser's words).
+    // message shows it; the issue's own message has the parser's words).
     std::optional<QString> parse_error_message;
     // The parse succeeded: only such a pass signals its count and rebuilds the completion list.
     bool parsed = false;
@@ -40,7 +39,7 @@ struct DiagnosticsResult
     // Set when parsed: the ranked completion list (or its fallback when building it failed).
     std::optional<QStringList> completions;
 
-    int issue_count() const { return int(syntax_errors.size() + keyword_errors.size() + name_errors.size()); }
+    int issue_count() const { return int(issues.size()); }
 };
 
 // One pass over text with the text cursor on the 1-based cursor_line (it picks the scope names).
@@ -48,18 +47,15 @@ struct DiagnosticsResult
 // pieces that did not change since the last pass are reused, which changes no result.
 DiagnosticsResult run_diagnostics(const QString &text, int cursor_line);
 
-enum class IssueKind { Syntax, Keyword, Name };
+// One message per issue, in the list's order (Issue::text()).
+QStringList diagnostic_messages(const IssueList &issues);
 
-// One message per span, sorted by line; within a line the syntax spans, then the keyword spans,
-// then the name spans, each list in its order. Syntax spans read "Line N: " and their own message
-// as a sentence ("Line 1: Expected ':'."); keyword and name spans name their token, read from text
-// at the spans' columns, and the word it likely misspells.
-QStringList diagnostic_messages(const IssueSpans &syntax_errors, const IssueSpans &keyword_errors,
-                                const IssueSpans &name_errors, const QString &text);
-QStringList diagnostic_messages(const DiagnosticsResult &result, const QString &text);
-
-// The message of one span of the given kind, as diagnostic_messages words it.
-QString issue_message(IssueKind kind, const IssueSpan &span, const QString &text);
+// What an issue of the given kind at columns start..end of line_text says (its message; none
+// when the line is not in the text). Syntax issues give python_words, the parser's own words, as
+// a sentence ("Expected ':'."); keyword and name issues name their token, the line's characters
+// at those columns, and the word it likely misspells.
+QString issue_message(IssueKind kind, int start, int end, std::optional<QStringView> line_text,
+                      const QString &python_words = QString());
 
 // The keyword that the token text most likely misspells: the first keyword of the highest ratio
 // of at least 0.85 among those whose length differs by at most one; none for an empty text or a

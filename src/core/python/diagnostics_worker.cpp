@@ -297,7 +297,7 @@ int DiagnosticsWorker::passes_started() const
 DiagnosticsResult DiagnosticsWorker::failed_pass_result()
 {
     DiagnosticsResult result;
-    result.syntax_errors.append({1, 1, std::nullopt});
+    result.issues.append({IssueKind::Syntax, 1, 0, 1, issue_message(IssueKind::Syntax, 0, 1, std::nullopt)});
     return result;
 }
 

@@ -87,7 +87,7 @@ public:
     int passes_started() const;
 
     // What a pass that failed (an exception out of the analysis) reports: the parse failure of
-    // an unreadable text, one syntax span at line 1, column 1, and nothing parsed.
+    // an unreadable text, one syntax issue on the first character of line 1, and nothing parsed.
     static DiagnosticsResult failed_pass_result();
 
 signals:

@@ -52,6 +52,7 @@ private slots:
     void suggestion_data();
     void suggestion();
     void defined_and_scope_names();
+    void another_cursor_line_ranks_the_same_result();
     void issue_messages_word_each_kind();
     void packed_trees_keep_every_fact_data();
     void packed_trees_keep_every_fact();
@@ -281,6 +282,36 @@ void TstDiagnostics::defined_and_scope_names()
     QCOMPARE(enclosing_scope_names(parse.tree, 4), set({"A", "attr", "m", "self", "args", "i", "j"}));
     QCOMPARE(enclosing_scope_names(parse.tree, 7), set({"m", "self", "args", "i", "j"}));
     QCOMPARE(enclosing_scope_names(parse.tree, 9), QSet<QString>());
+}
+
+void TstDiagnostics::another_cursor_line_ranks_the_same_result()
+{
+    // Nested definitions, a lambda, a class with equal-span methods, names used more and less.
+    const QString text = QStringLiteral("import os\n"
+                                        "total = 0\n"
+                                        "class A:\n"
+                                        "    size = 1\n"
+                                        "    def m(self, n):\n"
+                                        "        def inner(k):\n"
+                                        "            return k + n\n"
+                                        "        return inner(total)\n"
+                                        "    def p(self): return self.size\n"
+                                        "f = lambda v: v\n"
+                                        "total = total + len(os.sep)\n");
+    const DiagnosticsResult at_one = run_diagnostics(text, 1);
+    QVERIFY(at_one.parsed);
+    for (int line = 0; line <= 13; ++line) {
+        const DiagnosticsResult fresh = run_diagnostics(text, line);
+        DiagnosticsResult moved = at_one;
+        set_cursor_line(moved, line);
+        QCOMPARE(moved.scope_names, fresh.scope_names);
+        QCOMPARE(moved.completions, fresh.completions);
+        QCOMPARE(moved.issues, fresh.issues);
+    }
+    // A text that does not parse has no list on any line.
+    DiagnosticsResult broken = run_diagnostics(QStringLiteral("def f(:\n"), 1);
+    set_cursor_line(broken, 1);
+    QVERIFY(!broken.completions && broken.scope_names.isEmpty());
 }
 
 void TstDiagnostics::issue_messages_word_each_kind()

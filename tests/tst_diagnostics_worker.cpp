@@ -13,6 +13,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringListModel>
+#include <QTextBlock>
 #include <QtTest>
 
 #include <functional>
@@ -82,10 +83,13 @@ private slots:
     void editor_applies_the_result_after_typing();
     void editor_moves_old_spans_with_the_edits();
     void popup_stays_open_when_the_result_arrives();
+    void synchronous_pass_inside_an_edit_data();
     void synchronous_pass_inside_an_edit();
     void editor_analyses_exactly_its_text_data();
     void editor_analyses_exactly_its_text();
     void no_result_while_a_text_loads();
+    void a_caret_move_runs_no_pass_data();
+    void a_caret_move_runs_no_pass();
 };
 
 void TstDiagnosticsWorker::only_the_newest_text_is_delivered()
@@ -364,12 +368,22 @@ void TstDiagnosticsWorker::popup_stays_open_when_the_result_arrives()
 // The main window's title update asks for the current result from modificationChanged, among
 // the edit's own signals: the result must be that of the edited text, and its spans must not be
 // moved once more by the edit.
+void TstDiagnosticsWorker::synchronous_pass_inside_an_edit_data()
+{
+    QTest::addColumn<int>("repeats"); // of the large text's lines
+    QTest::newRow("large text") << 1;
+    // Over a million characters: the editor keeps a copy of the text, which has not heard of the
+    // edit yet when modificationChanged comes.
+    QTest::newRow("long text, with a copy kept in step") << 100;
+}
+
 void TstDiagnosticsWorker::synchronous_pass_inside_an_edit()
 {
+    QFETCH(int, repeats);
     CodeEditor editor;
     editor.show();
     auto *worker = editor.findChild<DiagnosticsWorker *>();
-    editor.setPlainText(QStringLiteral("prnt(1)\n") + large_text(QStringLiteral("lenn(2)\n")));
+    editor.setPlainText(QStringLiteral("prnt(1)\n") + large_text(QString()).repeated(repeats) + QStringLiteral("lenn(2)\n"));
     QTRY_VERIFY(!worker->pending());
     const int last = editor.document()->blockCount() - 1;
     editor.document()->setModified(false);
@@ -405,6 +419,11 @@ void TstDiagnosticsWorker::editor_analyses_exactly_its_text()
         QTRY_VERIFY(!worker->pending());
         QVERIFY(worker->latest());
         QVERIFY2(worker->latest()->text == TextDigest::of(editor.raw_text()), what);
+        // A synchronous re-ask reads the same text (for a long one, from the copy it keeps).
+        const int passes = worker->passes_run_here();
+        editor.get_error_messages();
+        QVERIFY2(worker->latest()->text == TextDigest::of(editor.raw_text()), what);
+        QCOMPARE(worker->passes_run_here(), passes);
     };
     step("replaced whole", [&] { editor.setPlainText(text); });
     step("typing", [&] { QTest::keyClicks(&editor, QStringLiteral("abc = 1")); });
@@ -464,6 +483,48 @@ void TstDiagnosticsWorker::no_result_while_a_text_loads()
     QCOMPARE(while_loading, 0);
     QVERIFY(worker->latest()->text == TextDigest::of(editor.raw_text()));
     QCOMPARE(editor.issue_count(), 30);
+}
+
+void TstDiagnosticsWorker::a_caret_move_runs_no_pass_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString tail = QStringLiteral("value = 1\ndef f(x):\n    return x\nprnt(value)\n");
+    QTest::newRow("small text, analysed inline") << tail;
+    QTest::newRow("large text, analysed by the worker") << large_text(tail);
+}
+
+// The issues and messages depend on the text alone: asking for the messages after the caret
+// moved (a run) answers from the last pass, with the completion list ranked for the new line.
+void TstDiagnosticsWorker::a_caret_move_runs_no_pass()
+{
+    QFETCH(QString, text);
+    CodeEditor editor;
+    editor.show();
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    editor.setPlainText(text);
+    QTRY_VERIFY(!worker->pending());
+    const int lines = editor.document()->blockCount(); // the last one is empty
+    const QStringList messages = editor.get_error_messages();
+    QCOMPARE(messages, QStringList{QStringLiteral("Line %1: 'prnt' is not recognized. Did you mean 'print'?").arg(lines - 1)});
+    const int started = worker->passes_started();
+    const int run_here = worker->passes_run_here();
+
+    for (const int line : {lines - 2, 1, lines - 3, lines - 2}) {
+        editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(line - 1)));
+        QCOMPARE(editor.get_error_messages(), messages);
+        QCOMPARE(worker->passes_run_here(), run_here);
+        QCOMPARE(worker->passes_started(), started);
+        // Ranked as a pass with the cursor there ranks it: inside f, its own names come first.
+        QCOMPARE(editor.completion_model()->stringList(), *run_diagnostics(text, line).completions);
+    }
+    QCOMPARE(editor.completion_model()->stringList().mid(0, 2), (QStringList{QStringLiteral("x"), QStringLiteral("f")}));
+
+    // A changed text is analysed again.
+    editor.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&editor, QStringLiteral("lenn"));
+    QTRY_VERIFY(!worker->pending());
+    QCOMPARE(editor.get_error_messages().size(), 2);
+    QVERIFY(worker->passes_run_here() + worker->passes_started() > run_here + started);
 }
 
 OSTREL_TEST_MAIN(TstDiagnosticsWorker)

@@ -276,22 +276,19 @@ bool close_to_builtin(QStringView word)
 
 namespace {
 
-// Calls add(name) for every name the facts bind whose scope passes in_subtree(scope).
-template <typename InSubtree, typename Add>
-void for_each_defined_name(const python::ParseTree &tree, InSubtree in_subtree, Add add)
+// Calls add(scope, name) for every name the facts bind, with the definition it is bound in (-1:
+// the module level); a definition's own name counts as bound in the definition itself.
+template <typename Add>
+void for_each_defined_name(const python::ParseTree &tree, Add add)
 {
-    for (int i = 0; i < tree.definitions.size(); ++i) {
-        if (in_subtree(i))
-            add(tree.definitions[i].name);
-    }
+    for (int i = 0; i < tree.definitions.size(); ++i)
+        add(i, tree.definitions[i].name);
     for (const python::NameRef &ref : tree.names) {
-        if (ref.context == python::NameRef::Store && in_subtree(ref.scope))
-            add(ref.id);
+        if (ref.context == python::NameRef::Store)
+            add(ref.scope, ref.id);
     }
-    for (const python::Binding &binding : tree.bindings) {
-        if (in_subtree(binding.scope))
-            add(binding.name);
-    }
+    for (const python::Binding &binding : tree.bindings)
+        add(binding.scope, binding.name);
 }
 
 } // namespace
@@ -299,20 +296,32 @@ void for_each_defined_name(const python::ParseTree &tree, InSubtree in_subtree, 
 QSet<QString> collect_defined_names(const python::ParseTree &tree)
 {
     QSet<QString> names;
-    for_each_defined_name(tree, [](int) { return true; }, [&](const QString &name) { names.insert(name); });
+    for_each_defined_name(tree, [&](int, const QString &name) { names.insert(name); });
     return names;
 }
 
-QSet<QString> enclosing_scope_names(const python::ParseTree &tree, int cursor_line)
+ScopeTable::ScopeTable(const python::ParseTree &tree)
+{
+    _scopes.reserve(size_t(tree.definitions.size()));
+    for (const python::Definition &d : tree.definitions)
+        _scopes.push_back({d.first_line, d.last_line, d.parent});
+    // Names bound at the module level are in no definition's subtree.
+    for_each_defined_name(tree, [this](int scope, const QString &name) {
+        if (scope >= 0)
+            _names.emplace_back(scope, name);
+    });
+}
+
+QSet<QString> ScopeTable::names_around(int cursor_line) const
 {
     int best = -1;
-    for (int i = 0; i < tree.definitions.size(); ++i) {
-        const python::Definition &d = tree.definitions[i];
+    for (int i = 0; i < int(_scopes.size()); ++i) {
+        const Scope &d = _scopes[size_t(i)];
         if (d.first_line <= 0 || d.first_line > cursor_line || cursor_line > d.last_line)
             continue;
         if (best < 0)
             best = i;
-        const python::Definition &b = tree.definitions[best];
+        const Scope &b = _scopes[size_t(best)];
         const int span = d.last_line - d.first_line;
         const int best_span = b.last_line - b.first_line;
         if (span < best_span || (span == best_span && d.first_line < b.first_line))
@@ -321,16 +330,47 @@ QSet<QString> enclosing_scope_names(const python::ParseTree &tree, int cursor_li
     if (best < 0)
         return {};
     // Definitions come in walk order, every one after its parent: one sweep marks the subtree.
-    std::vector<bool> inside(size_t(tree.definitions.size()), false);
-    for (int i = best; i < tree.definitions.size(); ++i) {
-        const int parent = tree.definitions[i].parent;
+    std::vector<bool> inside(_scopes.size(), false);
+    for (int i = best; i < int(_scopes.size()); ++i) {
+        const int parent = _scopes[size_t(i)].parent;
         inside[size_t(i)] = i == best || (parent >= 0 && inside[size_t(parent)]);
     }
     QSet<QString> names;
-    for_each_defined_name(
-        tree, [&](int scope) { return scope >= 0 && inside[size_t(scope)]; },
-        [&](const QString &name) { names.insert(name); });
+    for (const auto &[scope, name] : _names) {
+        if (inside[size_t(scope)])
+            names.insert(name);
+    }
     return names;
+}
+
+QSet<QString> enclosing_scope_names(const python::ParseTree &tree, int cursor_line)
+{
+    return ScopeTable(tree).names_around(cursor_line);
+}
+
+void set_cursor_line(DiagnosticsResult &result, int cursor_line)
+{
+    if (!result.parsed) {
+        result.scope_names.clear();
+        result.completions.reset();
+        return;
+    }
+    if (!result.completion_basis)
+        return; // made elsewhere than by run_diagnostics: nothing to rank from
+    const CompletionBasis &basis = *result.completion_basis;
+    result.scope_names = basis.scopes.names_around(cursor_line);
+    try {
+        if (basis.ranked) {
+            result.completions = ranked_completion_list(result.defined_names, result.scope_names, basis.counts);
+            return;
+        }
+    } catch (...) {
+    }
+    try {
+        result.completions = fallback_completion_list(result.defined_names);
+    } catch (...) {
+        result.completions.reset(); // the model keeps its list
+    }
 }
 
 DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
@@ -420,7 +460,8 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     result.parsed = true;
     const python::ParseTree &tree = parse.tree;
     result.defined_names = collect_defined_names(tree);
-    result.scope_names = enclosing_scope_names(tree, cursor_line);
+    auto basis = std::make_shared<CompletionBasis>();
+    basis->scopes = ScopeTable(tree);
 
     Vocabulary words;
     for (const QString &keyword : PYTHON_KEYWORDS)
@@ -513,7 +554,7 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     }
 
     try {
-        QHash<QString, int> counts;
+        QHash<QString, int> &counts = basis->counts;
         counts.reserve(result.defined_names.size() + PYTHON_BUILTINS.size());
         for (const QString &name : result.defined_names) {
             if (const Word *info = words.find(name))
@@ -521,14 +562,11 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
         }
         for (const QString &name : PYTHON_BUILTINS)
             counts.insert(name, words[name].count);
-        result.completions = ranked_completion_list(result.defined_names, result.scope_names, counts);
     } catch (...) {
-        try {
-            result.completions = fallback_completion_list(result.defined_names);
-        } catch (...) {
-            result.completions.reset(); // the model keeps its list
-        }
+        basis->ranked = false;
     }
+    result.completion_basis = std::move(basis);
+    set_cursor_line(result, cursor_line);
     return finish();
 }
 

@@ -10,17 +10,54 @@
 // empty.
 #include "core/python/issue.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace ostrel {
 
 namespace python {
 struct ParseTree;
 }
+
+// The scope names of any cursor line, without the tree: the lines and parent of every function
+// and class definition, and the names bound inside each.
+class ScopeTable
+{
+public:
+    ScopeTable() = default;
+    explicit ScopeTable(const python::ParseTree &tree);
+
+    // The names defined inside the smallest function or class definition around the 1-based line
+    // (of equal spans the one starting first, then the first in walk order); empty outside any.
+    QSet<QString> names_around(int cursor_line) const;
+
+private:
+    struct Scope
+    {
+        int first_line = 0;
+        int last_line = 0;
+        int parent = -1;
+    };
+    std::vector<Scope> _scopes;                  // the tree's definitions, in walk order
+    std::vector<std::pair<int, QString>> _names; // (definition, name) of each name bound inside one
+};
+
+// What the completion list of a text that parses is ranked from, whatever the cursor line.
+struct CompletionBasis
+{
+    // Identifier tokens per defined name and per name of PYTHON_BUILTINS; ranked is false when
+    // counting failed, and the list is then the fallback one.
+    QHash<QString, int> counts;
+    bool ranked = true;
+    ScopeTable scopes;
+};
 
 struct DiagnosticsResult
 {
@@ -35,8 +72,11 @@ struct DiagnosticsResult
     // The parse succeeded: only such a pass signals its count and rebuilds the completion list.
     bool parsed = false;
     QSet<QString> defined_names;
+    // Set when parsed; set_cursor_line() makes the two fields below for another line from it.
+    std::shared_ptr<const CompletionBasis> completion_basis;
+    // For the cursor line of the pass (set when parsed): the names of the definition around it
+    // and the ranked completion list (or its fallback when building it failed).
     QSet<QString> scope_names;
-    // Set when parsed: the ranked completion list (or its fallback when building it failed).
     std::optional<QStringList> completions;
 
     int issue_count() const { return int(issues.size()); }
@@ -46,6 +86,11 @@ struct DiagnosticsResult
 // The parse goes by pieces of whole top-level statements (parse_pieces.h); the trees of the
 // pieces that did not change since the last pass are reused, which changes no result.
 DiagnosticsResult run_diagnostics(const QString &text, int cursor_line);
+
+// Sets the scope names and the completion list of a result for the 1-based cursor line, as a pass
+// with the cursor there gives them; everything else depends on the text alone. A result over text
+// that does not parse has neither, on any line; one without a completion basis is left as it is.
+void set_cursor_line(DiagnosticsResult &result, int cursor_line);
 
 // One message per issue, in the list's order (Issue::text()).
 QStringList diagnostic_messages(const IssueList &issues);

@@ -222,6 +222,9 @@ private:
     void _apply_result(const DiagnosticsResult &result, bool from_worker);
     // The text as the document holds it now: the copy kept in step, else one made now.
     QString _current_text() const;
+    // raw_text() for a synchronous pass: the copy when it is known to hold exactly the document's
+    // text (not before an edit's contentsChange has reached it), else raw_text().
+    QString _text_for_pass();
     // Keeps _text_copy in step and moves or hides the shown spans until the next result.
     void _track_edit(int position, int removed, int added);
 
@@ -342,6 +345,7 @@ private:
     // raw_text(), kept up to date edit by edit while the text is long (editor_diagnostics.cpp).
     QString _text_copy;
     bool _keeping_text_copy = false;
+    int _text_copy_revision = -1; // the document's revision when the copy last caught up with it
     int _diagnostics_block_count = 1;
     int _diagnostics_revision = -1;
 

@@ -93,11 +93,21 @@ QString CodeEditor::_current_text() const
     return _keeping_text_copy ? _text_copy : _document_text();
 }
 
+QString CodeEditor::_text_for_pass()
+{
+    finish_loading();
+    // The copy catches up in the edit's contentsChange; a caller may ask before that (from among
+    // the edit's signals), when the document's revision has already moved on. Copying a long text
+    // out of the document instead costs several milliseconds.
+    if (_keeping_text_copy && _text_copy_revision == document()->revision()
+        && _text_copy.size() == document()->characterCount() - 1)
+        return _text_copy;
+    return _document_text();
+}
+
 void CodeEditor::_check_errors()
 {
-    // The document itself, not the copy: a caller may ask from among an edit's signals (the
-    // title update runs on modificationChanged), where the copy may not have heard of it yet.
-    _apply_diagnostics(_diagnostics_worker->run_now(raw_text(), textCursor().blockNumber() + 1));
+    _apply_diagnostics(_diagnostics_worker->run_now(_text_for_pass(), textCursor().blockNumber() + 1));
 }
 
 void CodeEditor::_apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass, bool from_worker)
@@ -170,9 +180,11 @@ void CodeEditor::_track_edit(int position, int removed, int added)
         if (!in_step) // the text just grew this long (or, not expected, the copy lost step)
             _text_copy = _document_text();
         _keeping_text_copy = true;
+        _text_copy_revision = document()->revision();
     } else if (_keeping_text_copy) {
         _keeping_text_copy = false;
         _text_copy = QString();
+        _text_copy_revision = -1;
     }
 
     const int block_count = document()->blockCount();
@@ -220,7 +232,8 @@ void CodeEditor::_track_edit(int position, int removed, int added)
 
 QStringList CodeEditor::get_error_messages()
 {
-    _apply_diagnostics(_diagnostics_worker->run_now(raw_text(), textCursor().blockNumber() + 1));
+    // An unchanged text is answered from the last pass, whatever line the cursor moved to.
+    _apply_diagnostics(_diagnostics_worker->run_now(_text_for_pass(), textCursor().blockNumber() + 1));
     return diagnostic_messages(_issues);
 }
 

@@ -3,7 +3,9 @@
 // the floor (bar: the whole pass costs at most 1.5 times that); highlighting a whole document; one
 // typed character in an editor holding the file (bar: under 25 ms median on typing.py); and the
 // resident memory after 10,000 passes (bar: less than 5 MB of growth); and the memory the analysis
-// keeps after one pass over a 101,567-line text (bar: at most 2 bytes per byte of text).
+// keeps after one pass over a 101,567-line text (bar: at most 2 bytes per byte of text); and Run
+// File in the main window on an unchanged 100,000-line text after the caret moved (bar: the call
+// blocks the window for at most 16 ms).
 //
 // The whole pass is measured cold (no piece reused) against the compile; a typed character
 // re-parses only the piece it changed.
@@ -15,6 +17,7 @@
 #include <Python.h>
 
 #include "core/python/diagnostics.h"
+#include "core/python/diagnostics_worker.h"
 #include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "core/python/tokenizer.h"
@@ -183,7 +186,7 @@ void BM_whole_pass(benchmark::State &state)
         clear_parse_cache();
         DiagnosticsResult r = run_diagnostics(text, 1000);
         issues = r.issue_count();
-        benchmark::DoNotOptimize(r.name_errors.data());
+        benchmark::DoNotOptimize(r.issues.data());
     }
     state.counters["issues"] = issues;
 }
@@ -196,7 +199,7 @@ void BM_whole_pass_unchanged_text(benchmark::State &state)
         return;
     for (auto _ : state) {
         DiagnosticsResult r = run_diagnostics(text, 1000);
-        benchmark::DoNotOptimize(r.name_errors.data());
+        benchmark::DoNotOptimize(r.issues.data());
     }
 }
 
@@ -218,7 +221,7 @@ void BM_pass_over_compile_ratio(benchmark::State &state)
         clear_parse_cache();
         timer.start();
         DiagnosticsResult r = run_diagnostics(text, 1000);
-        benchmark::DoNotOptimize(r.name_errors.data());
+        benchmark::DoNotOptimize(r.issues.data());
         pass_ms.push_back(timer.nsecsElapsed() / 1e6);
     }
     const double p = median_ms(pass_ms);
@@ -269,9 +272,7 @@ void type_in(benchmark::State &state, CodeEditor *editor, const QString &typed, 
         add = !add;
     }
     state.counters["median_ms"] = median_ms(samples);
-    const EditorIssues &issues = editor->issues();
-    state.counters["issues"] = double(issues.syntax_errors.size() + issues.keyword_errors.size()
-                                      + issues.name_errors.size());
+    state.counters["issues"] = editor->issue_count();
 }
 
 // Shows the editor holding the run's text and then `tail`; false when the text is missing.
@@ -363,7 +364,7 @@ void BM_memory_10000_passes(benchmark::State &state)
         const long before = resident_kb();
         for (int i = 0; i < 10000; ++i) {
             DiagnosticsResult r = run_diagnostics(text(200 + i), 1);
-            benchmark::DoNotOptimize(r.name_errors.data());
+            benchmark::DoNotOptimize(r.issues.data());
         }
         const long after = resident_kb();
         state.counters["rss_before_mb"] = before / 1024.0;
@@ -423,6 +424,71 @@ void BM_memory_retained_after_pass_100k(benchmark::State &state)
     }
 }
 
+// Whole modules that parse (none is cut), until 100,000 lines are reached; none with a star
+// import, which would let any name be defined and hide every misspelling.
+const QString &stdlib_100000_lines()
+{
+    static const QString text = stdlib_modules(100000, [](const QString &module) {
+        return !module.isEmpty() && !module.contains(QLatin1String("import *"))
+               && python::parse_python(module).parsed();
+    });
+    return text;
+}
+
+// Run File on a saved, unchanged text whose caret has just moved to another line: the call is
+// timed whole (the issues brought up to date and listed, the explorer's count, the Output panel
+// and its report). The text ends in a misspelt call, so the report is shown and nothing runs.
+// Between calls the caret goes elsewhere and the events are processed, untimed.
+void BM_run_file_after_caret_move_100k(benchmark::State &state)
+{
+    const QString &text = stdlib_100000_lines();
+    if (!check_text(state, text))
+        return;
+    QTemporaryDir dir;
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    const QString path = dir.filePath(QStringLiteral("main.py"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("could not write the file");
+            return;
+        }
+        file.write((text + QStringLiteral("prnt(1)\n")).toUtf8());
+    }
+    window.open_file(path);
+    auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));
+    auto *worker = editor ? editor->findChild<DiagnosticsWorker *>() : nullptr;
+    if (!worker) {
+        state.SkipWithError("no editor");
+        return;
+    }
+    QElapsedTimer wait;
+    wait.start();
+    while ((editor->loading() || worker->pending()) && wait.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
+    const int lines = editor->document()->blockCount();
+    std::vector<double> samples;
+    QElapsedTimer timer;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTextCursor cursor(editor->document()->findBlockByNumber(int((qint64(++i) * 7919) % lines)));
+        editor->setTextCursor(cursor);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        timer.start();
+        window.run_file();
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    state.counters["first_ms"] = samples.empty() ? 0.0 : samples.front();
+    state.counters["max_ms"] = samples.empty() ? 0.0 : *std::max_element(samples.begin(), samples.end());
+    state.counters["median_ms"] = median_ms(samples);
+    state.counters["issues"] = editor->issue_count();
+}
+
 } // namespace
 
 BENCHMARK(BM_tokenizer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -437,6 +503,7 @@ BENCHMARK(BM_typed_character_changing_count_in_window)->Arg(0)->Unit(benchmark::
 BENCHMARK(BM_typed_character_through_syntax_error)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_memory_10000_passes)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_memory_retained_after_pass_100k)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_run_file_after_caret_move_100k)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

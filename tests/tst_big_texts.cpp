@@ -378,11 +378,8 @@ void TstBigTexts::big_paste_ends_coloured_and_checked()
     QCOMPARE(first_wrongly_coloured(*editor.document()), QString());
 
     const DiagnosticsResult expected = run_diagnostics(editor.raw_text(), editor.textCursor().blockNumber() + 1);
-    QVERIFY(!expected.syntax_errors.isEmpty());
-    QCOMPARE(editor.issue_count(), expected.issue_count());
-    QCOMPARE(editor.issues().syntax_errors.size(), expected.syntax_errors.size());
-    QCOMPARE(editor.issues().syntax_errors.first().line, expected.syntax_errors.first().line);
-    QCOMPARE(editor.issues().parse_error_message, expected.parse_error_message);
+    QVERIFY(!expected.parsed && !expected.issues.isEmpty());
+    QCOMPARE(editor.issues(), expected.issues);
 
     // The paste is one undo step.
     editor.undo();

@@ -3,6 +3,7 @@
 #include "core/python/packed_tree.h"
 #include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
+#include "issue_test_helpers.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -17,15 +18,6 @@ using namespace ostrel;
 Q_DECLARE_METATYPE(python::ParseTree)
 
 namespace {
-
-// "line:start-end" per span, an absent end written as nothing after the dash.
-QString spans_text(const IssueSpans &spans)
-{
-    QStringList out;
-    for (const IssueSpan &s : spans)
-        out << QStringLiteral("%1:%2-%3").arg(s.line).arg(s.start).arg(s.end ? QString::number(*s.end) : QString());
-    return out.join(QLatin1Char(' '));
-}
 
 // Every fact of a tree, one per line, for comparing two trees as text.
 QString tree_text(const python::ParseTree &tree)
@@ -60,7 +52,8 @@ private slots:
     void suggestion_data();
     void suggestion();
     void defined_and_scope_names();
-    void messages_read_the_current_text();
+    void another_cursor_line_ranks_the_same_result();
+    void issue_messages_word_each_kind();
     void packed_trees_keep_every_fact_data();
     void packed_trees_keep_every_fact();
     void pieces_give_the_whole_tree_data();
@@ -110,12 +103,12 @@ void TstDiagnostics::pass_data()
     row("undefined keyword typo standing alone", QStringLiteral("defl"), "", "1:0-4", "", true,
         {QStringLiteral("Line 1: 'defl' is not valid Python. Did you mean 'def'?")});
     row("keyword typo keeps its span while the text does not parse", QStringLiteral("frm os import path"),
-        "1:5-7", "1:0-3", "", false,
+        "1:4-6", "1:0-3", "", false,
         {QStringLiteral("Line 1: Invalid syntax."),
          QStringLiteral("Line 1: 'frm' is not valid Python. Did you mean 'from'?")});
-    row("two different four-letter words never reach 0.85", QStringLiteral("frmo os import path"), "1:6-8", "", "",
+    row("two different four-letter words never reach 0.85", QStringLiteral("frmo os import path"), "1:5-7", "", "",
         false, {QStringLiteral("Line 1: Invalid syntax.")});
-    row("while typo in a broken statement", QStringLiteral("whle x:\n    pass"), "1:6-7", "1:0-4", "", false,
+    row("while typo in a broken statement", QStringLiteral("whle x:\n    pass"), "1:5-6", "1:0-4", "", false,
         {QStringLiteral("Line 1: Invalid syntax."),
          QStringLiteral("Line 1: 'whle' is not valid Python. Did you mean 'while'?")});
     row("only at the start of a statement", QStringLiteral("x = 1; defl\ny = [\n  defl]\nx = defl\n# c\ndefl"), "",
@@ -159,29 +152,29 @@ void TstDiagnostics::pass_data()
          QStringLiteral("Line 4: 'sef' is not recognized. Did you mean 'self'?")});
     row("a star import may bind any name", QStringLiteral("from turtle import *\nlisten()\nreset()\nsetx(10)\ncbreak()"),
         "", "", "", true, {});
-    row("a star import does not hide syntax errors", QStringLiteral("from turtle import *\nwhle x:\n    pass"), "2:6-7",
+    row("a star import does not hide syntax errors", QStringLiteral("from turtle import *\nwhle x:\n    pass"), "2:5-6",
         "2:0-4", "", false,
         {QStringLiteral("Line 2: Invalid syntax."),
          QStringLiteral("Line 2: 'whle' is not valid Python. Did you mean 'while'?")});
 
     // Syntax errors: one span per mistake, in CPython's own words, covering at least one character.
-    row("indentation error in Python's words", QStringLiteral("if True:\nx = 1"), "2:1-2", "", "", false,
+    row("indentation error in Python's words", QStringLiteral("if True:\nx = 1"), "2:0-1", "", "", false,
         {QStringLiteral("Line 2: Expected an indented block after 'if' statement on line 1.")});
-    row("unterminated string: the parser's error alone", QStringLiteral("x = 'abc"), "1:5-6", "", "", false,
+    row("unterminated string: the parser's error alone", QStringLiteral("x = 'abc"), "1:4-5", "", "", false,
         {QStringLiteral("Line 1: Unterminated string literal (detected at line 1).")});
-    row("tabs mixed with spaces", QStringLiteral("if x:\n\tif y:\n        pass"), "3:1-2", "", "", false,
+    row("tabs mixed with spaces", QStringLiteral("if x:\n\tif y:\n        pass"), "3:0-1", "", "", false,
         {QStringLiteral("Line 3: Inconsistent use of tabs and spaces in indentation.")});
-    row("missing colon past the line's end marks its last character", QStringLiteral("if True\n  pass"), "1:7-8",
+    row("missing colon past the line's end marks its last character", QStringLiteral("if True\n  pass"), "1:6-7",
         "", "", false, {QStringLiteral("Line 1: Expected ':'.")});
-    row("unclosed bracket: the culprit's line", QStringLiteral("x = [1,\n\ny = 3\n"), "1:5-6", "", "", false,
+    row("unclosed bracket: the culprit's line", QStringLiteral("x = [1,\n\ny = 3\n"), "1:4-5", "", "", false,
         {QStringLiteral("Line 1: '[' was never closed.")});
-    row("error on an empty line covers nothing", QStringLiteral("if True:\n\n"), "2:1-1", "", "", false,
+    row("error on an empty line covers nothing", QStringLiteral("if True:\n\n"), "2:0-0", "", "", false,
         {QStringLiteral("Line 2: Expected an indented block after 'if' statement on line 1.")});
-    row("error ending on a later line ends with its own line", QStringLiteral("print(1\n  2)"), "1:7-8", "", "",
+    row("error ending on a later line ends with its own line", QStringLiteral("print(1\n  2)"), "1:6-7", "", "",
         false, {QStringLiteral("Line 1: Invalid syntax. Perhaps you forgot a comma?")});
-    row("a character outside the BMP is one character", QStringLiteral("x = \U0001F600"), "1:5-7", "", "", false,
+    row("a character outside the BMP is one character", QStringLiteral("x = \U0001F600"), "1:4-6", "", "", false,
         {QStringLiteral("Line 1: Invalid character '\U0001F600' (U+1F600).")});
-    row("messages by line: a keyword typo before the syntax error", QStringLiteral("defl\nx = 1 +"), "2:7-8",
+    row("messages by line: a keyword typo before the syntax error", QStringLiteral("defl\nx = 1 +"), "2:6-7",
         "1:0-4", "", false,
         {QStringLiteral("Line 1: 'defl' is not valid Python. Did you mean 'def'?"), QStringLiteral("Line 2: Invalid syntax.")});
     row("messages by line: a name before a keyword typo", QStringLiteral("prnt(1)\ndefl"), "", "2:0-4", "1:0-4", true,
@@ -194,7 +187,7 @@ void TstDiagnostics::pass_data()
     row("a tab is one column", QStringLiteral("if x:\n\tprnt(x)"), "", "", "2:1-5", true,
         {QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?")});
     // toPlainText() would have turned the no-break space into a plain one.
-    row("no-break space", QStringLiteral("x =\u00a01"), "1:4-5", "", "", false,
+    row("no-break space", QStringLiteral("x =\u00a01"), "1:3-4", "", "", false,
         {QStringLiteral("Line 1: Invalid non-printable character U+00A0.")});
 
     // Columns are UTF-16 units of the editor's line.
@@ -216,7 +209,7 @@ void TstDiagnostics::pass_data()
     row("byte-order mark shifts line 1", QStringLiteral("\ufeffprnt(1)\nprnt(2)"), "", "", "1:1-5 2:0-4", true,
         {QStringLiteral("Line 1: 'prnt' is not recognized. Did you mean 'print'?"),
          QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?")});
-    row("byte-order mark and a syntax error", QStringLiteral("\ufeffx = ("), "1:6-7", "", "", false,
+    row("byte-order mark and a syntax error", QStringLiteral("\ufeffx = ("), "1:5-6", "", "", false,
         {QStringLiteral("Line 1: '(' was never closed.")});
     row("only a byte-order mark", QStringLiteral("\ufeff"), "", "", "", true, {});
 }
@@ -231,14 +224,12 @@ void TstDiagnostics::pass()
     QFETCH(QStringList, messages);
 
     const DiagnosticsResult result = run_diagnostics(text, 1);
-    QCOMPARE(spans_text(result.syntax_errors), syntax);
-    QCOMPARE(spans_text(result.keyword_errors), keyword);
-    QCOMPARE(spans_text(result.name_errors), name);
+    QCOMPARE(issue_spans(result.issues, IssueKind::Syntax), syntax);
+    QCOMPARE(issue_spans(result.issues, IssueKind::Keyword), keyword);
+    QCOMPARE(issue_spans(result.issues, IssueKind::Name), name);
     QCOMPARE(result.parsed, parsed);
     QCOMPARE(result.completions.has_value(), parsed);
-    QString editor_text = text;
-    editor_text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QCOMPARE(diagnostic_messages(result, editor_text), messages);
+    QCOMPARE(diagnostic_messages(result.issues), messages);
 }
 
 void TstDiagnostics::suggestion_data()
@@ -293,36 +284,75 @@ void TstDiagnostics::defined_and_scope_names()
     QCOMPARE(enclosing_scope_names(parse.tree, 9), QSet<QString>());
 }
 
-void TstDiagnostics::messages_read_the_current_text()
+void TstDiagnostics::another_cursor_line_ranks_the_same_result()
 {
-    // Hand-made spans, some outside the text or its lines, with CPython's words as they may come:
-    // empty, over several lines, already ending a sentence.
-    const IssueSpans syntax{{5, 1, std::nullopt, QStringLiteral("invalid syntax")},
-                            {1, 1, 2, QStringLiteral("expected ':'")},
-                            {2, 1, 2, QString()},
-                            {3, 1, 2, QStringLiteral("unexpected\n\n  indent \r\n")},
-                            {4, 1, 1, QStringLiteral("really?")},
-                            {4, 1, 1, QStringLiteral("'[' was never closed")}};
-    const IssueSpans keyword{{3, 0, 4}, {3, 10, 20}, {9, 0, 1}, {2, 0, 3}};
-    const IssueSpans names{{1, 0, 3}, {3, 50, 60}, {0, 0, 1}};
-    const QString text = QStringLiteral("abc = 1\n   \nfrmo\n");
-    // By line, and within a line syntax, keyword, then name spans, each list in its order.
-    QCOMPARE(diagnostic_messages(syntax, keyword, names, text),
-             QStringList({QStringLiteral("Line 0: name error."),
-                          QStringLiteral("Line 1: Expected ':'."),
-                          QStringLiteral("Line 1: 'abc' is not recognized. Check the spelling or name."),
-                          QStringLiteral("Line 2: Syntax error."),
-                          QStringLiteral("Line 2: Possible keyword typo."),
-                          QStringLiteral("Line 3: Unexpected indent."),
-                          QStringLiteral("Line 3: 'frmo' is not valid Python."),
-                          QStringLiteral("Line 3: Possible keyword typo."),
-                          QStringLiteral("Line 3: name error."),
-                          QStringLiteral("Line 4: Really?"),
-                          QStringLiteral("Line 4: '[' was never closed."),
-                          QStringLiteral("Line 5: Invalid syntax."),
-                          QStringLiteral("Line 9: Possible keyword typo.")}));
-    QCOMPARE(issue_message(IssueKind::Name, {2, 4, 8}, QStringLiteral("x = 1\ny = lenn")),
-             QStringLiteral("Line 2: 'lenn' is not recognized. Did you mean 'len'?"));
+    // Nested definitions, a lambda, a class with equal-span methods, names used more and less.
+    const QString text = QStringLiteral("import os\n"
+                                        "total = 0\n"
+                                        "class A:\n"
+                                        "    size = 1\n"
+                                        "    def m(self, n):\n"
+                                        "        def inner(k):\n"
+                                        "            return k + n\n"
+                                        "        return inner(total)\n"
+                                        "    def p(self): return self.size\n"
+                                        "f = lambda v: v\n"
+                                        "total = total + len(os.sep)\n");
+    const DiagnosticsResult at_one = run_diagnostics(text, 1);
+    QVERIFY(at_one.parsed);
+    for (int line = 0; line <= 13; ++line) {
+        const DiagnosticsResult fresh = run_diagnostics(text, line);
+        DiagnosticsResult moved = at_one;
+        set_cursor_line(moved, line);
+        QCOMPARE(moved.scope_names, fresh.scope_names);
+        QCOMPARE(moved.completions, fresh.completions);
+        QCOMPARE(moved.issues, fresh.issues);
+    }
+    // A text that does not parse has no list on any line.
+    DiagnosticsResult broken = run_diagnostics(QStringLiteral("def f(:\n"), 1);
+    set_cursor_line(broken, 1);
+    QVERIFY(!broken.completions && broken.scope_names.isEmpty());
+}
+
+void TstDiagnostics::issue_messages_word_each_kind()
+{
+    // Issues as they may come: columns outside their line, a line outside the text, CPython's
+    // words empty, over several lines or already ending a sentence.
+    struct Case
+    {
+        IssueKind kind;
+        int start, end;
+        const char *line; // null: the line is not in the text
+        const char *python_words;
+        const char *message;
+    };
+    const Case cases[] = {
+        {IssueKind::Syntax, 0, 1, "x", "invalid syntax", "Invalid syntax."},
+        {IssueKind::Syntax, 0, 1, "x", "expected ':'", "Expected ':'."},
+        {IssueKind::Syntax, 0, 1, "x", "", "Syntax error."},
+        {IssueKind::Syntax, 0, 1, "x", "unexpected\n\n  indent \r\n", "Unexpected indent."},
+        {IssueKind::Syntax, 0, 0, nullptr, "really?", "Really?"},
+        {IssueKind::Syntax, 0, 0, "", "'[' was never closed", "'[' was never closed."},
+        {IssueKind::Keyword, 0, 4, "frmo", "", "'frmo' is not valid Python."},
+        {IssueKind::Keyword, 0, 4, "defl", "", "'defl' is not valid Python. Did you mean 'def'?"},
+        {IssueKind::Keyword, 10, 20, "frmo", "", "Possible keyword typo."},
+        {IssueKind::Keyword, 0, 3, "   ", "", "Possible keyword typo."},
+        {IssueKind::Keyword, 0, 1, nullptr, "", "Possible keyword typo."},
+        {IssueKind::Name, 0, 3, "abc = 1", "", "'abc' is not recognized. Check the spelling or name."},
+        {IssueKind::Name, 4, 8, "y = lenn", "", "'lenn' is not recognized. Did you mean 'len'?"},
+        {IssueKind::Name, 50, 60, "frmo", "", "name error."},
+        {IssueKind::Name, 0, 1, nullptr, "", "name error."},
+    };
+    for (const Case &c : cases) {
+        const QString line = QString::fromUtf8(c.line);
+        const QString message = issue_message(c.kind, c.start, c.end, c.line ? std::optional<QStringView>(line) : std::nullopt,
+                                              QString::fromUtf8(c.python_words));
+        QCOMPARE(message, QString::fromUtf8(c.message));
+    }
+    // The report's line: "Line N: " and the message.
+    QCOMPARE(diagnostic_messages({{IssueKind::Name, 2, 4, 8, QStringLiteral("'lenn' is not recognized.")},
+                                  {IssueKind::Syntax, 10, 0, 1, QStringLiteral("Invalid syntax.")}}),
+             (QStringList{QStringLiteral("Line 2: 'lenn' is not recognized."), QStringLiteral("Line 10: Invalid syntax.")}));
 }
 
 void TstDiagnostics::packed_trees_keep_every_fact_data()
@@ -461,9 +491,7 @@ void TstDiagnostics::edits_reuse_pieces_without_changing_results()
         const DiagnosticsResult warm = run_diagnostics(edited, 1000);
         clear_parse_cache();
         const DiagnosticsResult cold = run_diagnostics(edited, 1000);
-        QCOMPARE(spans_text(warm.syntax_errors), spans_text(cold.syntax_errors));
-        QCOMPARE(spans_text(warm.keyword_errors), spans_text(cold.keyword_errors));
-        QCOMPARE(spans_text(warm.name_errors), spans_text(cold.name_errors));
+        QCOMPARE(warm.issues, cold.issues);
         QCOMPARE(warm.parse_error_message, cold.parse_error_message);
         QCOMPARE(warm.completions, cold.completions);
     }
@@ -552,21 +580,20 @@ void TstDiagnostics::bad_input_ends_in_spans()
     const DiagnosticsResult result = run_diagnostics(text, 1);
     QCOMPARE(result.parsed, parsed);
     if (!parsed)
-        QVERIFY(!result.syntax_errors.isEmpty());
-    // Every span lies on a line of the text; a syntax span covers at least one character there.
+        QVERIFY(std::any_of(result.issues.cbegin(), result.issues.cend(),
+                            [](const Issue &i) { return i.kind == IssueKind::Syntax; }));
+    // Every issue lies on a line of the text; a syntax issue covers at least one character there.
     const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const IssueSpans *spans : {&result.syntax_errors, &result.keyword_errors, &result.name_errors}) {
-        for (const IssueSpan &span : *spans)
-            QVERIFY2(span.line >= 1 && span.line <= lines.size(), qPrintable(QString::number(span.line)));
-    }
-    for (const IssueSpan &span : result.syntax_errors) {
-        const qsizetype length = lines[span.line - 1].size();
-        QVERIFY(span.end);
-        QVERIFY2(span.start >= 1 && *span.end > span.start && *span.end <= length + 1,
-                 qPrintable(QStringLiteral("%1-%2 on a line of %3").arg(span.start).arg(*span.end).arg(length)));
+    for (const Issue &issue : result.issues) {
+        QVERIFY2(issue.line >= 1 && issue.line <= lines.size(), qPrintable(QString::number(issue.line)));
+        if (issue.kind != IssueKind::Syntax)
+            continue;
+        const qsizetype length = lines[issue.line - 1].size();
+        QVERIFY2(issue.start >= 0 && issue.end > issue.start && issue.end <= length,
+                 qPrintable(QStringLiteral("%1-%2 on a line of %3").arg(issue.start).arg(issue.end).arg(length)));
     }
     // One message per issue, each on one line.
-    const QStringList messages = diagnostic_messages(result, text);
+    const QStringList messages = diagnostic_messages(result.issues);
     QCOMPARE(messages.size(), result.issue_count());
     for (const QString &message : messages)
         QVERIFY2(!message.contains(QLatin1Char('\n')), qPrintable(message));

@@ -4,6 +4,7 @@
 // text: results arrive after typing, the count follows, the old spans move with the edits.
 #include "core/python/diagnostics_worker.h"
 #include "ui/editor/editor.h"
+#include "issue_test_helpers.h"
 #include "test_support.h"
 
 #include <QAbstractItemView>
@@ -12,6 +13,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringListModel>
+#include <QTextBlock>
 #include <QtTest>
 
 #include <atomic>
@@ -55,9 +57,7 @@ std::shared_ptr<const DiagnosticsPass> delivered(const QSignalSpy &spy, qsizetyp
 
 void compare_results(const DiagnosticsResult &a, const DiagnosticsResult &b)
 {
-    QCOMPARE(a.syntax_errors, b.syntax_errors);
-    QCOMPARE(a.keyword_errors, b.keyword_errors);
-    QCOMPARE(a.name_errors, b.name_errors);
+    QCOMPARE(a.issues, b.issues);
     QCOMPARE(a.parse_error_message, b.parse_error_message);
     QCOMPARE(a.parsed, b.parsed);
     QCOMPARE(a.completions, b.completions);
@@ -98,10 +98,13 @@ private slots:
     void editor_applies_the_result_after_typing();
     void editor_moves_old_spans_with_the_edits();
     void popup_stays_open_when_the_result_arrives();
+    void synchronous_pass_inside_an_edit_data();
     void synchronous_pass_inside_an_edit();
     void editor_analyses_exactly_its_text_data();
     void editor_analyses_exactly_its_text();
     void no_result_while_a_text_loads();
+    void a_caret_move_runs_no_pass_data();
+    void a_caret_move_runs_no_pass();
 };
 
 void TstDiagnosticsWorker::only_the_newest_text_is_delivered()
@@ -229,13 +232,13 @@ void TstDiagnosticsWorker::failing_pass_is_a_parse_failure()
     const DiagnosticsResult &result = delivered(spy, 0)->result;
     QVERIFY(!result.parsed);
     // The same failure a pass on this thread reports: a syntax error on line 1.
-    QCOMPARE(result.syntax_errors, throwing ? DiagnosticsWorker::failed_pass_result().syntax_errors
-                                            : run_diagnostics(text, 1).syntax_errors);
-    QCOMPARE(result.syntax_errors.value(0).line, 1);
+    QCOMPARE(result.issues, throwing ? DiagnosticsWorker::failed_pass_result().issues : run_diagnostics(text, 1).issues);
+    QCOMPARE(result.issues.value(0).line, 1);
+    QVERIFY(result.issues.value(0).kind == IssueKind::Syntax);
     // The worker carries on with the next text.
     worker.request(QStringLiteral("x = 2\n"), 1);
     QTRY_COMPARE(spy.size(), 2);
-    QCOMPARE(worker.run_now(text, 1)->result.syntax_errors, result.syntax_errors);
+    QCOMPARE(worker.run_now(text, 1)->result.issues, result.issues);
 }
 
 void TstDiagnosticsWorker::synchronous_pass_equals_the_workers_data()
@@ -302,7 +305,7 @@ void TstDiagnosticsWorker::editor_applies_the_result_after_typing()
     QVERIFY(worker->pending()); // the keys returned before the pass did
     QTRY_VERIFY(!worker->pending());
     const int last_line = editor.document()->blockCount();
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{last_line, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("%1:0-4").arg(last_line));
     QCOMPARE(emitted(counts), (QList<int>{0, 1}));
     const std::optional<QStringList> completions = run_diagnostics(editor.raw_text(), last_line).completions;
     QVERIFY(completions && !completions->isEmpty());
@@ -316,7 +319,7 @@ void TstDiagnosticsWorker::editor_applies_the_result_after_typing()
     QTest::keyClick(&editor, Qt::Key_Right);
     QTest::keyClicks(&editor, QStringLiteral("i"));
     QTRY_COMPARE(emitted(counts), (QList<int>{0, 1, 0}));
-    QVERIFY(editor.issues().name_errors.isEmpty());
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QString());
 }
 
 void TstDiagnosticsWorker::editor_moves_old_spans_with_the_edits()
@@ -327,14 +330,14 @@ void TstDiagnosticsWorker::editor_moves_old_spans_with_the_edits()
     editor.setPlainText(QStringLiteral("prnt(1)\n") + large_text(QStringLiteral("lenn(2)\n")));
     QTRY_VERIFY(!worker->pending());
     const int last = editor.document()->blockCount() - 1;
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{1, 0, 4}, {last, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("1:0-4 %1:0-4").arg(last));
 
     // A line inserted above both: until the pass is back, the span of the edited line is
     // hidden and the one below moves down with its characters.
     editor.moveCursor(QTextCursor::Start);
     QTest::keyClick(&editor, Qt::Key_Return);
     QVERIFY(worker->pending());
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{last + 1, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("%1:0-4").arg(last + 1));
     QCOMPARE(editor.error_line_numbers(), QList<int>{last + 1});
     // Its underline, made when its line comes into view, sits on its characters.
     editor.moveCursor(QTextCursor::End);
@@ -348,13 +351,13 @@ void TstDiagnosticsWorker::editor_moves_old_spans_with_the_edits()
     editor.moveCursor(QTextCursor::Start);
     editor.moveCursor(QTextCursor::Down);
     QTRY_VERIFY(!worker->pending());
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("2:0-4 %1:0-4").arg(last + 1));
 
     // Joining two lines above the last span moves it up by one.
     QTest::keyClick(&editor, Qt::Key_Backspace);
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{last, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("%1:0-4").arg(last));
     QTRY_VERIFY(!worker->pending());
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{1, 0, 4}, {last, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("1:0-4 %1:0-4").arg(last));
 }
 
 // Typing a word with the popup open: the result of the key arrives after the popup was filtered
@@ -391,21 +394,31 @@ void TstDiagnosticsWorker::popup_stays_open_when_the_result_arrives()
 // The main window's title update asks for the current result from modificationChanged, among
 // the edit's own signals: the result must be that of the edited text, and its spans must not be
 // moved once more by the edit.
+void TstDiagnosticsWorker::synchronous_pass_inside_an_edit_data()
+{
+    QTest::addColumn<int>("repeats"); // of the large text's lines
+    QTest::newRow("large text") << 1;
+    // Over a million characters: the editor keeps a copy of the text, which has not heard of the
+    // edit yet when modificationChanged comes.
+    QTest::newRow("long text, with a copy kept in step") << 100;
+}
+
 void TstDiagnosticsWorker::synchronous_pass_inside_an_edit()
 {
+    QFETCH(int, repeats);
     CodeEditor editor;
     editor.show();
     auto *worker = editor.findChild<DiagnosticsWorker *>();
-    editor.setPlainText(QStringLiteral("prnt(1)\n") + large_text(QStringLiteral("lenn(2)\n")));
+    editor.setPlainText(QStringLiteral("prnt(1)\n") + large_text(QString()).repeated(repeats) + QStringLiteral("lenn(2)\n"));
     QTRY_VERIFY(!worker->pending());
     const int last = editor.document()->blockCount() - 1;
     editor.document()->setModified(false);
     connect(editor.document(), &QTextDocument::modificationChanged, &editor, [&editor] { editor.get_error_messages(); });
     editor.moveCursor(QTextCursor::Start);
     QTest::keyClick(&editor, Qt::Key_Return);
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("2:0-4 %1:0-4").arg(last + 1));
     QTRY_VERIFY(!worker->pending());
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}, {last + 1, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("2:0-4 %1:0-4").arg(last + 1));
 }
 
 void TstDiagnosticsWorker::editor_analyses_exactly_its_text_data()
@@ -432,6 +445,11 @@ void TstDiagnosticsWorker::editor_analyses_exactly_its_text()
         QTRY_VERIFY(!worker->pending());
         QVERIFY(worker->latest());
         QVERIFY2(worker->latest()->text == TextDigest::of(editor.raw_text()), what);
+        // A synchronous re-ask reads the same text (for a long one, from the copy it keeps).
+        const int passes = worker->passes_run_here();
+        editor.get_error_messages();
+        QVERIFY2(worker->latest()->text == TextDigest::of(editor.raw_text()), what);
+        QCOMPARE(worker->passes_run_here(), passes);
     };
     step("replaced whole", [&] { editor.setPlainText(text); });
     step("typing", [&] { QTest::keyClicks(&editor, QStringLiteral("abc = 1")); });
@@ -490,7 +508,49 @@ void TstDiagnosticsWorker::no_result_while_a_text_loads()
     QVERIFY(QTest::qWaitFor([&] { return !editor.loading() && !worker->pending(); }, 20000));
     QCOMPARE(while_loading, 0);
     QVERIFY(worker->latest()->text == TextDigest::of(editor.raw_text()));
-    QCOMPARE(editor.issues().name_errors.size(), 30);
+    QCOMPARE(editor.issue_count(), 30);
+}
+
+void TstDiagnosticsWorker::a_caret_move_runs_no_pass_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString tail = QStringLiteral("value = 1\ndef f(x):\n    return x\nprnt(value)\n");
+    QTest::newRow("small text, analysed inline") << tail;
+    QTest::newRow("large text, analysed by the worker") << large_text(tail);
+}
+
+// The issues and messages depend on the text alone: asking for the messages after the caret
+// moved (a run) answers from the last pass, with the completion list ranked for the new line.
+void TstDiagnosticsWorker::a_caret_move_runs_no_pass()
+{
+    QFETCH(QString, text);
+    CodeEditor editor;
+    editor.show();
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    editor.setPlainText(text);
+    QTRY_VERIFY(!worker->pending());
+    const int lines = editor.document()->blockCount(); // the last one is empty
+    const QStringList messages = editor.get_error_messages();
+    QCOMPARE(messages, QStringList{QStringLiteral("Line %1: 'prnt' is not recognized. Did you mean 'print'?").arg(lines - 1)});
+    const int started = worker->passes_started();
+    const int run_here = worker->passes_run_here();
+
+    for (const int line : {lines - 2, 1, lines - 3, lines - 2}) {
+        editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(line - 1)));
+        QCOMPARE(editor.get_error_messages(), messages);
+        QCOMPARE(worker->passes_run_here(), run_here);
+        QCOMPARE(worker->passes_started(), started);
+        // Ranked as a pass with the cursor there ranks it: inside f, its own names come first.
+        QCOMPARE(editor.completion_model()->stringList(), *run_diagnostics(text, line).completions);
+    }
+    QCOMPARE(editor.completion_model()->stringList().mid(0, 2), (QStringList{QStringLiteral("x"), QStringLiteral("f")}));
+
+    // A changed text is analysed again.
+    editor.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&editor, QStringLiteral("lenn"));
+    QTRY_VERIFY(!worker->pending());
+    QCOMPARE(editor.get_error_messages().size(), 2);
+    QVERIFY(worker->passes_run_here() + worker->passes_started() > run_here + started);
 }
 
 OSTREL_TEST_MAIN(TstDiagnosticsWorker)

@@ -2,6 +2,7 @@
 // pass, the characters the pass reads, and the window title and badge that follow the count.
 #include "ui/editor/editor.h"
 #include "ui/window/main_window.h"
+#include "issue_test_helpers.h"
 #include "test_support.h"
 #include "window_probe.h"
 #include "file_test_helpers.h"
@@ -94,11 +95,11 @@ void TstEditorDiagnostics::typing_runs_the_pass()
     // "x" parses (0), "x =" does not, "x = p" parses with the same count, "x = prnt" is a
     // misspelling (1), "x = prnt +" does not parse.
     QCOMPARE(emitted(spy), (QList<int>{0, 1}));
-    QVERIFY(!editor.issues().syntax_errors.isEmpty());
-    QVERIFY(editor.issues().name_errors.isEmpty());
+    QVERIFY(!issue_spans(editor.issues(), IssueKind::Syntax).isEmpty());
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QString());
     QTest::keyClick(&editor, Qt::Key_Backspace);
     QCOMPARE(emitted(spy), (QList<int>{0, 1}));
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{1, 4, 8}}));
+    QCOMPARE(editor.issues(), (IssueList{{IssueKind::Name, 1, 4, 8, QStringLiteral("'prnt' is not recognized. Did you mean 'print'?")}}));
     QCOMPARE(editor.error_line_numbers(), QList<int>{1});
 }
 
@@ -114,13 +115,13 @@ void TstEditorDiagnostics::reask_keeps_the_effects_on_the_editor()
     // signals nothing new.
     editor.setExtraSelections({});
     editor.get_error_messages();
-    QCOMPARE(editor.issues().name_errors, (IssueSpans{{2, 0, 4}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QStringLiteral("2:0-4"));
     QCOMPARE(editor.extraSelections().size(), 2);
     QCOMPARE(spy.size(), 1);
 
     // A changed text is analysed again.
     editor.setPlainText(QStringLiteral("x = 1\nprint(x)\n"));
-    QVERIFY(editor.issues().name_errors.isEmpty());
+    QVERIFY(editor.issues().isEmpty());
     QCOMPARE(emitted(spy), (QList<int>{1, 0}));
 }
 
@@ -155,7 +156,8 @@ void TstEditorDiagnostics::pass_reads_the_raw_characters()
     CodeEditor editor;
     editor.setPlainText(QStringLiteral("x =\u00a01\n"));
     QCOMPARE(editor.toPlainText(), QStringLiteral("x = 1\n"));
-    QCOMPARE(editor.issues().syntax_errors, (IssueSpans{{1, 4, 5, QStringLiteral("invalid non-printable character U+00A0")}}));
+    QCOMPARE(editor.issues(),
+             (IssueList{{IssueKind::Syntax, 1, 3, 4, QStringLiteral("Invalid non-printable character U+00A0.")}}));
     QCOMPARE(editor.get_error_messages(), QStringList{QStringLiteral("Line 1: Invalid non-printable character U+00A0.")});
 }
 
@@ -165,14 +167,12 @@ void TstEditorDiagnostics::messages_follow_the_spans()
     editor.setPlainText(QStringLiteral("if True:\nx = 1\n"));
     QCOMPARE(editor.get_error_messages(),
              QStringList{QStringLiteral("Line 2: Expected an indented block after 'if' statement on line 1.")});
-    QCOMPARE(editor.issues().parse_error_message,
-             std::optional<QString>(QStringLiteral("IndentationError: expected an indented block after 'if' "
-                                                   "statement on line 1 (<unknown>, line 2)")));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Syntax), QStringLiteral("2:0-1"));
     editor.setPlainText(QStringLiteral("\ufeffdefl\nprnt(1)\n"));
     QCOMPARE(editor.get_error_messages(),
              (QStringList{QStringLiteral("Line 1: 'defl' is not valid Python. Did you mean 'def'?"),
                           QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?")}));
-    QCOMPARE(editor.issues().keyword_errors, (IssueSpans{{1, 1, 5}}));
+    QCOMPARE(issue_spans(editor.issues(), IssueKind::Keyword), QStringLiteral("1:1-5"));
 }
 
 void TstEditorDiagnostics::title_and_badge_data()
@@ -224,7 +224,7 @@ void TstEditorDiagnostics::untitled_text_shows_no_count()
     editor_of(window)->document()->setModified(false);
     QTRY_COMPARE(window.windowTitle(), QStringLiteral("Untitled \u2014 Ostrel"));
     QCOMPARE(part<QLabel>(window, "error_badge")->text(), QString());
-    QCOMPARE(editor_of(window)->issues().syntax_errors.size(), 1); // the underline is still there
+    QCOMPARE(issue_spans(editor_of(window)->issues(), IssueKind::Syntax), QStringLiteral("2:4-5")); // the underline is still there
 }
 
 OSTREL_TEST_MAIN(TstEditorDiagnostics)

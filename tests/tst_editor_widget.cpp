@@ -208,43 +208,40 @@ private slots:
         QCOMPARE(line.cursor.blockNumber(), 3);
     }
 
-    void spans_become_underlines_data()
+    void issues_become_underlines_data()
     {
-        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("line");
         QTest::addColumn<int>("start");
-        QTest::addColumn<int>("end"); // -1: the span has no end
+        QTest::addColumn<int>("end");
         QTest::addColumn<QList<int>>("expected"); // line, first column, end column; empty: not drawn
 
-        QTest::newRow("syntax 1-based range") << "syntax" << 2 << 5 << 9 << QList<int>{2, 4, 8};
-        QTest::newRow("syntax end equal to start") << "syntax" << 2 << 5 << 5 << QList<int>{2, 4, 5};
-        QTest::newRow("syntax without end") << "syntax" << 2 << 5 << -1 << QList<int>{2, 4, 5};
-        QTest::newRow("syntax column 0 counts as 1") << "syntax" << 1 << 0 << -1 << QList<int>{1, 0, 1};
-        QTest::newRow("syntax no end just past the line") << "syntax" << 3 << 5 << -1 << QList<int>{3, 4, 4};
-        QTest::newRow("keyword 0-based, end exclusive") << "keyword" << 3 << 0 << 4 << QList<int>{3, 0, 4};
-        QTest::newRow("name 0-based, end exclusive") << "name" << 2 << 6 << 10 << QList<int>{2, 6, 10};
-        QTest::newRow("syntax on line 0") << "syntax" << 0 << 1 << 3 << QList<int>{};
+        QTest::newRow("syntax range") << "syntax" << 2 << 4 << 8 << QList<int>{2, 4, 8};
+        QTest::newRow("an empty range is one unit wide") << "syntax" << 2 << 4 << 4 << QList<int>{2, 4, 5};
+        QTest::newRow("an empty range just past the line") << "syntax" << 3 << 4 << 4 << QList<int>{3, 4, 5};
+        QTest::newRow("keyword range") << "keyword" << 3 << 0 << 4 << QList<int>{3, 0, 4};
+        QTest::newRow("name range") << "name" << 2 << 6 << 10 << QList<int>{2, 6, 10};
+        QTest::newRow("syntax on line 0") << "syntax" << 0 << 0 << 2 << QList<int>{};
         QTest::newRow("keyword on line 0") << "keyword" << 0 << 0 << 2 << QList<int>{};
         QTest::newRow("name past the end") << "name" << 5 << 0 << 2 << QList<int>{};
-        QTest::newRow("syntax past the end") << "syntax" << 40 << 1 << -1 << QList<int>{};
+        QTest::newRow("syntax past the end") << "syntax" << 40 << 0 << 1 << QList<int>{};
     }
 
-    void spans_become_underlines()
+    void issues_become_underlines()
     {
-        QFETCH(QString, list);
+        QFETCH(QString, kind);
         QFETCH(int, line);
         QFETCH(int, start);
         QFETCH(int, end);
         QFETCH(QList<int>, expected);
 
-        // Line 3 has four characters, so column 5 lies just past its last one.
+        // Line 3 has four characters, so column 4 lies just past its last one.
         _editor->setPlainText(QStringLiteral("import os\nprint(value)\nabcd\nx = 1"));
-        const IssueSpan span{line, start, end < 0 ? std::nullopt : std::optional<int>(end)};
         DiagnosticsResult result;
-        IssueSpans *target = list == QLatin1String("syntax")    ? &result.syntax_errors
-                             : list == QLatin1String("keyword") ? &result.keyword_errors
-                                                                : &result.name_errors;
-        target->append(span);
+        result.issues.append({kind == QLatin1String("syntax")    ? IssueKind::Syntax
+                              : kind == QLatin1String("keyword") ? IssueKind::Keyword
+                                                                 : IssueKind::Name,
+                              line, start, end, QStringLiteral("message")});
         _editor->apply_diagnostics(result);
 
         const QList<Underline> drawn = underlines();
@@ -258,13 +255,15 @@ private slots:
         QCOMPARE(drawn[0].end, expected[2]);
     }
 
-    void underlines_are_wavy_red_in_list_order()
+    void underlines_are_wavy_red_in_line_order()
     {
         _editor->setPlainText(QStringLiteral("import os\nprint(value)\nabcd\nx = 1"));
         DiagnosticsResult result;
-        result.name_errors = {{4, 0, 1}};
-        result.keyword_errors = {{1, 0, 6}, {3, 1, 2}};
-        result.syntax_errors = {{2, 3, std::nullopt}};
+        // Given by kind, as a pass made elsewhere might: they are shown by line.
+        result.issues = {{IssueKind::Syntax, 2, 2, 3, QStringLiteral("a")},
+                         {IssueKind::Keyword, 1, 0, 6, QStringLiteral("b")},
+                         {IssueKind::Keyword, 3, 1, 2, QStringLiteral("c")},
+                         {IssueKind::Name, 4, 0, 1, QStringLiteral("d")}};
         _editor->apply_diagnostics(result);
         move_cursor_to_line(*_editor, 3);
 
@@ -279,10 +278,9 @@ private slots:
             QVERIFY(!format.hasProperty(QTextFormat::ForegroundBrush));
         }
         const QList<Underline> drawn = underlines();
-        QCOMPARE(drawn[0].line, 2); // syntax first
-        QCOMPARE(drawn[1].line, 1); // then the keyword spans in their own order
-        QCOMPARE(drawn[2].line, 3);
-        QCOMPARE(drawn[3].line, 4); // names last
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(drawn[i].line, i + 1);
+        QCOMPARE(_editor->error_line_numbers(), (QList<int>{1, 2, 3, 4}));
     }
 
     // Hovering an underline or a red line number shows that line's messages; elsewhere nothing.
@@ -313,17 +311,17 @@ private slots:
         QCOMPARE(tooltip_at(gutter(), QPoint(gutter_x, text_point(15).y())), line_3.join('\n'));
         QCOMPARE(tooltip_at(gutter(), QPoint(gutter_x, text_point(1).y())), QString());
 
-        // The messages are listed by line, the spans by kind: each line still shows its own.
+        // Issues given out of line order: each line still shows its own.
         _editor->setPlainText(QStringLiteral("prnt(1)\nx = 1\nretrun\n"));
         DiagnosticsResult result;
         result.parsed = true;
-        result.keyword_errors = {{3, 0, 6}};
-        result.name_errors = {{1, 0, 4}};
+        result.issues = {{IssueKind::Keyword, 3, 0, 6, QStringLiteral("'retrun' is not valid Python.")},
+                         {IssueKind::Name, 1, 0, 4, QStringLiteral("'prnt' is not recognized.")}};
         _editor->apply_diagnostics(result);
         const QString first = tooltip_at(gutter(), QPoint(gutter_x, text_point(1).y()));
         const QString third = tooltip_at(gutter(), QPoint(gutter_x, text_point(16).y()));
-        QVERIFY2(first.startsWith(QStringLiteral("Line 1:")), qPrintable(first));
-        QVERIFY2(third.startsWith(QStringLiteral("Line 3:")), qPrintable(third));
+        QCOMPARE(first, QStringLiteral("Line 1: 'prnt' is not recognized."));
+        QCOMPARE(third, QStringLiteral("Line 3: 'retrun' is not valid Python."));
     }
 
     // Relative mode, issue on line 3, cursor on line 10: line 3 shows 7 in red, while lines 7 and
@@ -334,7 +332,7 @@ private slots:
         show_editor();
         _editor->set_line_number_mode(LineNumberMode::Relative);
         DiagnosticsResult result;
-        result.syntax_errors = {{3, 1, std::nullopt}};
+        result.issues = {{IssueKind::Syntax, 3, 0, 1, QStringLiteral("Invalid syntax.")}};
         _editor->apply_diagnostics(result);
         move_cursor_to_line(*_editor, 10);
 

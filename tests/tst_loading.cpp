@@ -96,8 +96,8 @@ void TstLoading::a_big_text_goes_in_slices()
     // The diagnostics waited for the whole text and then describe it.
     QVERIFY(QTest::qWaitFor([&] { return editor.issue_count() > 0; }, LOAD_TIMEOUT_MS));
     QVERIFY(!applied_while_loading);
-    QCOMPARE(editor.issue_count(), run_diagnostics(text, 1).issue_count());
-    QCOMPARE(editor.issues().name_errors.first().line, int(text.count(QLatin1Char('\n'))));
+    QCOMPARE(editor.issues(), run_diagnostics(text, 1).issues);
+    QCOMPARE(editor.issues().first().line, int(text.count(QLatin1Char('\n'))));
 }
 
 void TstLoading::no_piece_ends_inside_a_line_break()

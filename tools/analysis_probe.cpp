@@ -10,6 +10,9 @@
 //        "name": [[line, start, end], ...], "parse_error_message": string or null,
 //        "count": int or null, "messages": [string, ...], "completions": [string, ...]}
 //       with the messages sorted by line (within a line: syntax, keyword, then name spans).
+//       Syntax spans carry 1-based columns, the end just past the last character (null when
+//       the parser gave none, on a line outside the text); keyword and name spans carry
+//       0-based columns with an exclusive end. Each list keeps the order of the issues.
 //
 // The file is read as the editor opens it (read_file: UTF-8, a byte-order mark stays the first
 // character, CR LF and a lone CR become LF). Scripts outside the project parse this output: keep
@@ -39,15 +42,27 @@ void append_string(QString &out, QStringView s)
     out += json_ascii_string(s.toString());
 }
 
-void append_spans(QString &out, const IssueSpans &spans)
+// The issues of one kind as spans, in this format's columns for the kind. line_count: the lines of
+// the text.
+void append_spans(QString &out, const IssueList &issues, IssueKind kind, int line_count)
 {
     out += QLatin1Char('[');
-    for (qsizetype i = 0; i < spans.size(); ++i) {
-        const IssueSpan &span = spans[i];
-        if (i > 0)
+    bool first = true;
+    for (const Issue &issue : issues) {
+        if (issue.kind != kind)
+            continue;
+        if (!first)
             out += QLatin1String(", ");
-        out += QStringLiteral("[%1, %2, ").arg(span.line).arg(span.start);
-        out += span.end ? QString::number(*span.end) : QStringLiteral("null");
+        first = false;
+        if (kind == IssueKind::Syntax) {
+            // A syntax issue comes with an empty range only on an empty line of the text, or on a
+            // line outside it when the parser gave no end.
+            const bool no_end = issue.end == issue.start && (issue.line < 1 || issue.line > line_count);
+            out += QStringLiteral("[%1, %2, ").arg(issue.line).arg(issue.start + 1);
+            out += no_end ? QStringLiteral("null") : QString::number(issue.end + 1);
+        } else {
+            out += QStringLiteral("[%1, %2, %3").arg(issue.line).arg(issue.start).arg(issue.end);
+        }
         out += QLatin1Char(']');
     }
     out += QLatin1Char(']');
@@ -67,13 +82,14 @@ void append_strings(QString &out, const QStringList &strings)
 QString diagnostics_json(const QString &text, int cursor_line)
 {
     const DiagnosticsResult result = run_diagnostics(text, cursor_line);
+    const int line_count = int(text.count(QLatin1Char('\n'))) + 1;
     QString out;
     out += QLatin1String("{\"syntax\": ");
-    append_spans(out, result.syntax_errors);
+    append_spans(out, result.issues, IssueKind::Syntax, line_count);
     out += QLatin1String(", \"keyword\": ");
-    append_spans(out, result.keyword_errors);
+    append_spans(out, result.issues, IssueKind::Keyword, line_count);
     out += QLatin1String(", \"name\": ");
-    append_spans(out, result.name_errors);
+    append_spans(out, result.issues, IssueKind::Name, line_count);
     out += QLatin1String(", \"parse_error_message\": ");
     if (result.parse_error_message)
         append_string(out, *result.parse_error_message);
@@ -84,7 +100,7 @@ QString diagnostics_json(const QString &text, int cursor_line)
     out += QLatin1String(", \"count\": ");
     out += result.parsed ? QString::number(result.issue_count()) : QStringLiteral("null");
     out += QLatin1String(", \"messages\": ");
-    append_strings(out, diagnostic_messages(result, text));
+    append_strings(out, diagnostic_messages(result.issues));
     out += QLatin1String(", \"completions\": ");
     append_strings(out, result.completions.value_or(QStringList()));
     out += QLatin1String("}\n");

@@ -104,11 +104,26 @@ private:
     std::deque<QString> _normal_forms;
 };
 
-// The token's text, whose end column is on the same line for identifiers.
-IssueSpan token_span(const TokenizeResult &tokens, const Token &t)
+// The line's text as the editor holds it, or none when the line is not in the text.
+std::optional<QStringView> line_of(const TokenizeResult &tokens, int line)
 {
-    return {t.start_line, tokens.editor_column(t.start_line, t.start_col),
-            tokens.editor_column(t.end_line, t.end_col)};
+    if (line < 1 || line > tokens.line_count())
+        return std::nullopt;
+    return tokens.line_text(line);
+}
+
+// An issue of the kind at columns start..end of the line, with its message.
+Issue make_issue(const TokenizeResult &tokens, IssueKind kind, int line, int start, int end,
+                 const QString &python_words = QString())
+{
+    return {kind, line, start, end, issue_message(kind, start, end, line_of(tokens, line), python_words)};
+}
+
+// An issue on the token's text, whose end column is on the same line for identifiers.
+Issue token_issue(const TokenizeResult &tokens, IssueKind kind, const Token &t)
+{
+    return make_issue(tokens, kind, t.start_line, tokens.editor_column(t.start_line, t.start_col),
+                      tokens.editor_column(t.end_line, t.end_col));
 }
 
 bool is_layout(const Token &t)
@@ -116,40 +131,45 @@ bool is_layout(const Token &t)
     return t.type == TokenType::NL || t.type == TokenType::COMMENT;
 }
 
-// A syntax span on the editor's line that always shows: a span without an end, or with an end at
-// or before its start, covers one character (one code point) at its start, or the line's last
-// character when the start lies past the end of the line; on an empty line it covers nothing. An
-// end on a later line becomes the end of this line. Lines outside the text keep what they got.
-IssueSpan syntax_span(const TokenizeResult &tokens, int line, int start, std::optional<int> end, int end_line,
-                      const QString &message)
+// A syntax issue from CPython's 1-based columns (start, and end just past the last character),
+// on the editor's line, that always shows: one without an end, or with an end at or before its
+// start, covers one character (one code point) at its start, or the line's last character when
+// the start lies past the end of the line; on an empty line it covers nothing. An end on a later
+// line becomes the end of this line. On a line outside the text the columns are only converted,
+// and a missing end makes the range empty.
+Issue syntax_issue(const TokenizeResult &tokens, int line, int start, std::optional<int> end, int end_line,
+                   const QString &python_words)
 {
+    const auto issue = [&](int from, int to) {
+        return make_issue(tokens, IssueKind::Syntax, line, from - 1, to - 1, python_words);
+    };
     if (line < 1 || line > tokens.line_count())
-        return {line, start, end, message};
+        return issue(start, end.value_or(start));
     const QStringView text = tokens.line_text(line);
     const int length = int(text.size());
     if (end && end_line > line)
         end = length + 1;
     start = std::max(start, 1);
     if (start <= length && end && *end > start)
-        return {line, start, std::min(*end, length + 1), message};
+        return issue(start, std::min(*end, length + 1));
     if (length == 0)
-        return {line, 1, 1, message};
+        return issue(1, 1);
     // The character's first unit, 0-based; a character outside the BMP takes two units.
     int first = std::min(start, length) - 1;
     if (start > length && first > 0 && text[first].isLowSurrogate() && text[first - 1].isHighSurrogate())
         --first;
     const int width = first + 1 < length && text[first].isHighSurrogate() && text[first + 1].isLowSurrogate() ? 2 : 1;
-    return {line, first + 1, first + 1 + width, message};
+    return issue(first + 1, first + 1 + width);
 }
 
-// The tokenizer's failure as a syntax span covering the reported character.
-std::optional<IssueSpan> tokenizer_error_span(const TokenizeResult &tokens)
+// The tokenizer's failure as a syntax issue covering the reported character.
+std::optional<Issue> tokenizer_error_issue(const TokenizeResult &tokens)
 {
     if (!tokens.error || tokens.error->kind != TokenizeError::Kind::TokenError || !tokens.error->has_location)
         return std::nullopt;
     const int line = tokens.error->line;
-    return syntax_span(tokens, line, tokens.editor_column(line, tokens.error->column) + 1, std::nullopt, 0,
-                       tokens.error->message);
+    return syntax_issue(tokens, line, tokens.editor_column(line, tokens.error->column) + 1, std::nullopt, 0,
+                        tokens.error->message);
 }
 
 // The full description of a syntax error as Python's str() of it gives it.
@@ -256,22 +276,19 @@ bool close_to_builtin(QStringView word)
 
 namespace {
 
-// Calls add(name) for every name the facts bind whose scope passes in_subtree(scope).
-template <typename InSubtree, typename Add>
-void for_each_defined_name(const python::ParseTree &tree, InSubtree in_subtree, Add add)
+// Calls add(scope, name) for every name the facts bind, with the definition it is bound in (-1:
+// the module level); a definition's own name counts as bound in the definition itself.
+template <typename Add>
+void for_each_defined_name(const python::ParseTree &tree, Add add)
 {
-    for (int i = 0; i < tree.definitions.size(); ++i) {
-        if (in_subtree(i))
-            add(tree.definitions[i].name);
-    }
+    for (int i = 0; i < tree.definitions.size(); ++i)
+        add(i, tree.definitions[i].name);
     for (const python::NameRef &ref : tree.names) {
-        if (ref.context == python::NameRef::Store && in_subtree(ref.scope))
-            add(ref.id);
+        if (ref.context == python::NameRef::Store)
+            add(ref.scope, ref.id);
     }
-    for (const python::Binding &binding : tree.bindings) {
-        if (in_subtree(binding.scope))
-            add(binding.name);
-    }
+    for (const python::Binding &binding : tree.bindings)
+        add(binding.scope, binding.name);
 }
 
 } // namespace
@@ -279,20 +296,32 @@ void for_each_defined_name(const python::ParseTree &tree, InSubtree in_subtree, 
 QSet<QString> collect_defined_names(const python::ParseTree &tree)
 {
     QSet<QString> names;
-    for_each_defined_name(tree, [](int) { return true; }, [&](const QString &name) { names.insert(name); });
+    for_each_defined_name(tree, [&](int, const QString &name) { names.insert(name); });
     return names;
 }
 
-QSet<QString> enclosing_scope_names(const python::ParseTree &tree, int cursor_line)
+ScopeTable::ScopeTable(const python::ParseTree &tree)
+{
+    _scopes.reserve(size_t(tree.definitions.size()));
+    for (const python::Definition &d : tree.definitions)
+        _scopes.push_back({d.first_line, d.last_line, d.parent});
+    // Names bound at the module level are in no definition's subtree.
+    for_each_defined_name(tree, [this](int scope, const QString &name) {
+        if (scope >= 0)
+            _names.emplace_back(scope, name);
+    });
+}
+
+QSet<QString> ScopeTable::names_around(int cursor_line) const
 {
     int best = -1;
-    for (int i = 0; i < tree.definitions.size(); ++i) {
-        const python::Definition &d = tree.definitions[i];
+    for (int i = 0; i < int(_scopes.size()); ++i) {
+        const Scope &d = _scopes[size_t(i)];
         if (d.first_line <= 0 || d.first_line > cursor_line || cursor_line > d.last_line)
             continue;
         if (best < 0)
             best = i;
-        const python::Definition &b = tree.definitions[best];
+        const Scope &b = _scopes[size_t(best)];
         const int span = d.last_line - d.first_line;
         const int best_span = b.last_line - b.first_line;
         if (span < best_span || (span == best_span && d.first_line < b.first_line))
@@ -301,16 +330,47 @@ QSet<QString> enclosing_scope_names(const python::ParseTree &tree, int cursor_li
     if (best < 0)
         return {};
     // Definitions come in walk order, every one after its parent: one sweep marks the subtree.
-    std::vector<bool> inside(size_t(tree.definitions.size()), false);
-    for (int i = best; i < tree.definitions.size(); ++i) {
-        const int parent = tree.definitions[i].parent;
+    std::vector<bool> inside(_scopes.size(), false);
+    for (int i = best; i < int(_scopes.size()); ++i) {
+        const int parent = _scopes[size_t(i)].parent;
         inside[size_t(i)] = i == best || (parent >= 0 && inside[size_t(parent)]);
     }
     QSet<QString> names;
-    for_each_defined_name(
-        tree, [&](int scope) { return scope >= 0 && inside[size_t(scope)]; },
-        [&](const QString &name) { names.insert(name); });
+    for (const auto &[scope, name] : _names) {
+        if (inside[size_t(scope)])
+            names.insert(name);
+    }
     return names;
+}
+
+QSet<QString> enclosing_scope_names(const python::ParseTree &tree, int cursor_line)
+{
+    return ScopeTable(tree).names_around(cursor_line);
+}
+
+void set_cursor_line(DiagnosticsResult &result, int cursor_line)
+{
+    if (!result.parsed) {
+        result.scope_names.clear();
+        result.completions.reset();
+        return;
+    }
+    if (!result.completion_basis)
+        return; // made elsewhere than by run_diagnostics: nothing to rank from
+    const CompletionBasis &basis = *result.completion_basis;
+    result.scope_names = basis.scopes.names_around(cursor_line);
+    try {
+        if (basis.ranked) {
+            result.completions = ranked_completion_list(result.defined_names, result.scope_names, basis.counts);
+            return;
+        }
+    } catch (...) {
+    }
+    try {
+        result.completions = fallback_completion_list(result.defined_names);
+    } catch (...) {
+        result.completions.reset(); // the model keeps its list
+    }
 }
 
 DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
@@ -329,11 +389,12 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     const TokenizeResult tokens = tokenize_python(text);
     // Recorded only when the parse does not fail: then the parser's error is the one Python
     // reports, and the tokenizer's would name the same mistake a second time.
-    const std::optional<IssueSpan> tokenizer_error = tokenizer_error_span(tokens);
+    const std::optional<Issue> tokenizer_error = tokenizer_error_issue(tokens);
     const QList<Token> token_list = tokens.ok() ? tokens.tokens : QList<Token>();
 
     // Keyword stage: a likely typo of a keyword at the start of a statement.
-    QList<QStringView> keyword_words; // the token text of each keyword span
+    IssueList keyword_issues;
+    QList<QStringView> keyword_words; // the token text of each keyword issue
     {
         bool statement_start = true;
         for (const Token &t : token_list) {
@@ -350,7 +411,7 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
             if (is_python_builtin(word) || is_python_keyword(word) || is_provided_by_python(word))
                 continue;
             if (keyword_suggestion(word)) {
-                result.keyword_errors.append(token_span(tokens, t));
+                keyword_issues.append(token_issue(tokens, IssueKind::Keyword, t));
                 keyword_words.append(word);
             }
         }
@@ -362,11 +423,19 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     const python::ParseResult parse = parse_in_pieces(text, tokens);
     const auto shift = [bom](int line, int column) { return bom && line == 1 ? column + 1 : column; };
 
+    // Every stage appends its own issues in the order it finds them; sorting by line and kind
+    // then keeps that order within each kind of one line.
+    const auto finish = [&result]() -> DiagnosticsResult & {
+        sort_issues(result.issues);
+        return result;
+    };
+
     if (parse.status == python::ParseResult::Unavailable) {
         // Without the parser nothing is known to be defined: the name stages would only guess.
         if (tokenizer_error)
-            result.syntax_errors.append(*tokenizer_error);
-        return result;
+            result.issues.append(*tokenizer_error);
+        result.issues.append(keyword_issues);
+        return finish();
     }
     if (parse.status == python::ParseResult::Failed) {
         const python::SyntaxErrorInfo &error = *parse.error;
@@ -379,18 +448,20 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
             std::optional<int> end;
             if (error.end_offset)
                 end = shift(error.end_line, *error.end_offset);
-            result.syntax_errors.append(
-                syntax_span(tokens, error.line, shift(error.line, error.offset), end, error.end_line, error.message));
+            result.issues.append(
+                syntax_issue(tokens, error.line, shift(error.line, error.offset), end, error.end_line, error.message));
         }
-        return result;
+        result.issues.append(keyword_issues);
+        return finish();
     }
     if (tokenizer_error)
-        result.syntax_errors.append(*tokenizer_error);
+        result.issues.append(*tokenizer_error);
 
     result.parsed = true;
     const python::ParseTree &tree = parse.tree;
     result.defined_names = collect_defined_names(tree);
-    result.scope_names = enclosing_scope_names(tree, cursor_line);
+    auto basis = std::make_shared<CompletionBasis>();
+    basis->scopes = ScopeTable(tree);
 
     Vocabulary words;
     for (const QString &keyword : PYTHON_KEYWORDS)
@@ -409,14 +480,10 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
 
     // Once the text parses, a "typo" that the file defines is a name of its own: `form = 1`,
     // `width = 10`; after a star import any name may be defined.
-    if (!result.keyword_errors.isEmpty()) {
-        IssueSpans kept;
-        for (qsizetype i = 0; i < result.keyword_errors.size() && !star_import; ++i) {
-            const Word *info = words.find(words.normal_form(keyword_words[i]));
-            if (!info || !info->defined)
-                kept.append(result.keyword_errors[i]);
-        }
-        result.keyword_errors = kept;
+    for (qsizetype i = 0; i < keyword_issues.size() && !star_import; ++i) {
+        const Word *info = words.find(words.normal_form(keyword_words[i]));
+        if (!info || !info->defined)
+            result.issues.append(keyword_issues[i]);
     }
 
     // Name stage from the tokens; it also counts every identifier text for the completion list.
@@ -463,11 +530,11 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
         }
         if (!close_to_builtin(tokens.text(t)))
             continue;
-        const IssueSpan span = token_span(tokens, t);
-        const SpanKey key{span.line, span.start, *span.end};
+        const Issue issue = token_issue(tokens, IssueKind::Name, t);
+        const SpanKey key{issue.line, issue.start, issue.end};
         if (!seen.contains(key)) {
             seen.insert(key);
-            result.name_errors.append(span);
+            result.issues.append(issue);
         }
     }
 
@@ -482,12 +549,12 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
         const SpanKey key{ref.line, shift(ref.line, ref.start), shift(ref.line, ref.end)};
         if (!seen.contains(key)) {
             seen.insert(key);
-            result.name_errors.append({key.line, key.start, key.end});
+            result.issues.append(make_issue(tokens, IssueKind::Name, key.line, key.start, key.end));
         }
     }
 
     try {
-        QHash<QString, int> counts;
+        QHash<QString, int> &counts = basis->counts;
         counts.reserve(result.defined_names.size() + PYTHON_BUILTINS.size());
         for (const QString &name : result.defined_names) {
             if (const Word *info = words.find(name))
@@ -495,43 +562,15 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
         }
         for (const QString &name : PYTHON_BUILTINS)
             counts.insert(name, words[name].count);
-        result.completions = ranked_completion_list(result.defined_names, result.scope_names, counts);
     } catch (...) {
-        try {
-            result.completions = fallback_completion_list(result.defined_names);
-        } catch (...) {
-            result.completions.reset(); // the model keeps its list
-        }
+        basis->ranked = false;
     }
-    return result;
+    result.completion_basis = std::move(basis);
+    set_cursor_line(result, cursor_line);
+    return finish();
 }
 
 namespace {
-
-// The lines of a text as the editor holds them.
-class Lines
-{
-public:
-    explicit Lines(const QString &text) : _text(text)
-    {
-        _starts.push_back(0);
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == QLatin1Char('\n'))
-                _starts.push_back(i + 1);
-        }
-    }
-    bool has(int line) const { return line >= 1 && line <= int(_starts.size()); }
-    QStringView text(int line) const
-    {
-        const qsizetype start = _starts[size_t(line - 1)];
-        const qsizetype end = line < int(_starts.size()) ? _starts[size_t(line)] - 1 : _text.size();
-        return QStringView(_text).mid(start, end - start);
-    }
-
-private:
-    const QString &_text;
-    std::vector<qsizetype> _starts;
-};
 
 // CPython's words as one sentence: one line, the first letter in upper case, a full stop unless it
 // already ends in one, a question or an exclamation mark.
@@ -552,71 +591,40 @@ QString python_sentence(const QString &message)
     return text;
 }
 
-// One span's message; line is its line's text, or none when the line is not in the text.
-QString span_message(IssueKind kind, const IssueSpan &span, std::optional<QStringView> line)
+} // namespace
+
+QString issue_message(IssueKind kind, int start, int end, std::optional<QStringView> line, const QString &python_words)
 {
-    const QString prefix = QStringLiteral("Line %1: ").arg(span.line);
     if (kind == IssueKind::Syntax)
-        return prefix + python_sentence(span.message);
+        return python_sentence(python_words);
     // The characters from start up to end, trimmed; columns outside the line are clipped.
     QString token;
     if (line) {
-        const qsizetype start = std::clamp<qsizetype>(span.start, 0, line->size());
-        const qsizetype end = std::clamp<qsizetype>(span.end.value_or(span.start), start, line->size());
-        token = line->mid(start, end - start).trimmed().toString();
+        const qsizetype from = std::clamp<qsizetype>(start, 0, line->size());
+        const qsizetype to = std::clamp<qsizetype>(end, from, line->size());
+        token = line->mid(from, to - from).trimmed().toString();
     }
     if (kind == IssueKind::Keyword) {
         if (token.isEmpty())
-            return prefix + QStringLiteral("Possible keyword typo.");
+            return QStringLiteral("Possible keyword typo.");
         if (const std::optional<QString> suggestion = keyword_suggestion(token))
-            return prefix + QStringLiteral("'%1' is not valid Python. Did you mean '%2'?").arg(token, *suggestion);
-        return prefix + QStringLiteral("'%1' is not valid Python.").arg(token);
+            return QStringLiteral("'%1' is not valid Python. Did you mean '%2'?").arg(token, *suggestion);
+        return QStringLiteral("'%1' is not valid Python.").arg(token);
     }
     if (token.isEmpty())
-        return prefix + QStringLiteral("name error.");
+        return QStringLiteral("name error.");
     if (const std::optional<QString> suggestion = builtin_suggestion(token))
-        return prefix + QStringLiteral("'%1' is not recognized. Did you mean '%2'?").arg(token, *suggestion);
-    return prefix + QStringLiteral("'%1' is not recognized. Check the spelling or name.").arg(token);
+        return QStringLiteral("'%1' is not recognized. Did you mean '%2'?").arg(token, *suggestion);
+    return QStringLiteral("'%1' is not recognized. Check the spelling or name.").arg(token);
 }
 
-} // namespace
-
-QString issue_message(IssueKind kind, const IssueSpan &span, const QString &text)
+QStringList diagnostic_messages(const IssueList &issues)
 {
-    const Lines lines(text);
-    return span_message(kind, span, lines.has(span.line) ? std::optional<QStringView>(lines.text(span.line)) : std::nullopt);
-}
-
-QStringList diagnostic_messages(const IssueSpans &syntax_errors, const IssueSpans &keyword_errors,
-                                const IssueSpans &name_errors, const QString &text)
-{
-    const Lines lines(text);
-    // By line; within a line syntax, keyword, then name spans, each list in its own order.
-    struct Entry
-    {
-        IssueKind kind;
-        const IssueSpan *span;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(size_t(syntax_errors.size() + keyword_errors.size() + name_errors.size()));
-    for (const auto &[kind, spans] : {std::pair{IssueKind::Syntax, &syntax_errors}, std::pair{IssueKind::Keyword, &keyword_errors},
-                                      std::pair{IssueKind::Name, &name_errors}}) {
-        for (const IssueSpan &span : *spans)
-            entries.push_back({kind, &span});
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.span->line < b.span->line; });
     QStringList messages;
-    messages.reserve(qsizetype(entries.size()));
-    for (const Entry &e : entries) {
-        const int line = e.span->line;
-        messages << span_message(e.kind, *e.span, lines.has(line) ? std::optional<QStringView>(lines.text(line)) : std::nullopt);
-    }
+    messages.reserve(issues.size());
+    for (const Issue &issue : issues)
+        messages << issue.text();
     return messages;
-}
-
-QStringList diagnostic_messages(const DiagnosticsResult &result, const QString &text)
-{
-    return diagnostic_messages(result.syntax_errors, result.keyword_errors, result.name_errors, text);
 }
 
 } // namespace ostrel

@@ -278,11 +278,22 @@ std::shared_ptr<const DiagnosticsPass> DiagnosticsWorker::run_now(const QString 
         _channel->queued.reset();
     }
     const TextDigest digest = TextDigest::of(text);
-    if (_latest && _latest->cursor_line == cursor_line && _latest->text == digest)
+    if (_latest && _latest->text == digest) {
+        if (_latest->cursor_line == cursor_line)
+            return _latest;
+        // The same text with the cursor elsewhere: only the scope names and the completion list
+        // depend on the line, and they come from what the last pass kept for them.
+        auto moved = std::make_shared<DiagnosticsPass>(*_latest);
+        moved->generation = 0;
+        moved->cursor_line = cursor_line;
+        set_cursor_line(moved->result, cursor_line);
+        _latest = moved;
         return _latest;
+    }
     auto pass = std::make_shared<DiagnosticsPass>();
     pass->text = digest;
     pass->cursor_line = cursor_line;
+    ++_passes_run_here;
     pass->result = guarded_pass(_pass, text, cursor_line);
     _latest = pass;
     return _latest;
@@ -297,7 +308,7 @@ int DiagnosticsWorker::passes_started() const
 DiagnosticsResult DiagnosticsWorker::failed_pass_result()
 {
     DiagnosticsResult result;
-    result.syntax_errors.append({1, 1, std::nullopt});
+    result.issues.append({IssueKind::Syntax, 1, 0, 1, issue_message(IssueKind::Syntax, 0, 1, std::nullopt)});
     return result;
 }
 

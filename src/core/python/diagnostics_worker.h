@@ -9,7 +9,8 @@
 // never shown. request_soon() asks for a pass over a text taken later, once control is back in
 // the event loop: the edit that asks is painted before the text is copied out of the editor.
 // run_now() gives a result for a text at once, on the caller's thread, reusing the last
-// delivered one when it was made for exactly that text and cursor line.
+// delivered one when it was made for exactly that text: the cursor line only picks the scope names
+// and the order of the completion list, which are ranked again for a new line without a pass.
 //
 // After a pass over a text far longer or shorter than the one before (opening, closing or
 // pasting a big text), the worker of run_diagnostics hands what the pass freed back to the system
@@ -79,15 +80,20 @@ public:
     std::shared_ptr<const DiagnosticsPass> latest() const { return _latest; }
 
     // A result for text and cursor_line now, on the calling thread: the last delivered pass when
-    // it was made for exactly them, else a pass run here. The text becomes the current one: a
-    // pass requested before is superseded and its result never delivered.
+    // it was made for exactly them; for the same text and another line, that pass with the scope
+    // names and completion list ranked for the line (see set_cursor_line); else a pass run here.
+    // The text becomes the current one: a pass requested before is superseded and its result
+    // never delivered.
     std::shared_ptr<const DiagnosticsPass> run_now(const QString &text, int cursor_line);
 
     // Passes the worker thread has started so far.
     int passes_started() const;
+    // Whole passes run_now() has run on the calling thread so far (not the answers it gave from
+    // an earlier pass).
+    int passes_run_here() const { return _passes_run_here; }
 
     // What a pass that failed (an exception out of the analysis) reports: the parse failure of
-    // an unreadable text, one syntax span at line 1, column 1, and nothing parsed.
+    // an unreadable text, one syntax issue on the first character of line 1, and nothing parsed.
     static DiagnosticsResult failed_pass_result();
 
 signals:
@@ -110,6 +116,7 @@ private:
     QTimer *_snapshot_timer = nullptr;
     quint64 _generation = 0;
     quint64 _delivered = 0;
+    int _passes_run_here = 0;
     std::shared_ptr<const DiagnosticsPass> _latest;
 };
 

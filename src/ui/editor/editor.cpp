@@ -422,23 +422,14 @@ void CodeEditor::_highlight_current_line()
 void CodeEditor::_update_issue_layer()
 {
     _underlines.clear();
-    const auto add_spans = [&](const IssueSpans &spans, bool syntax) {
-        for (const IssueSpan &span : spans) {
-            if (span.line < 1)
-                continue;
-            if (syntax) {
-                // The parser's columns count from 1; a span without an end covers one character.
-                const int start = std::max(0, span.start - 1);
-                _underlines.push_back({span.line, start, span.end ? std::max(start + 1, *span.end - 1) : -1,
-                                       int(_underlines.size())});
-            } else {
-                _underlines.push_back({span.line, span.start, span.end.value_or(span.start), int(_underlines.size())});
-            }
-        }
-    };
-    add_spans(_issues.syntax_errors, true);
-    add_spans(_issues.keyword_errors, false);
-    add_spans(_issues.name_errors, false);
+    _underlines.reserve(size_t(_issues.size()));
+    for (const Issue &issue : std::as_const(_issues)) {
+        if (issue.line < 1)
+            continue;
+        // An empty range (a syntax error on an empty line) is underlined one unit wide.
+        const int start = std::max(0, issue.start);
+        _underlines.push_back({issue.line, start, std::max(start + 1, issue.end), int(_underlines.size())});
+    }
     std::stable_sort(_underlines.begin(), _underlines.end(),
                      [](const Underline &a, const Underline &b) { return a.line < b.line; });
     _merge_highlights();
@@ -459,7 +450,7 @@ QList<QTextEdit::ExtraSelection> CodeEditor::_underlines_on(int first, int last)
                                      [](int line, const Underline &u) { return line < u.line; });
     if (from == to)
         return selections;
-    // Painted in the lists' order, as the lists give them.
+    // Painted in the issues' order.
     std::vector<Underline> shown(from, to);
     std::sort(shown.begin(), shown.end(), [](const Underline &a, const Underline &b) { return a.order < b.order; });
     QTextEdit::ExtraSelection underline;
@@ -470,10 +461,9 @@ QList<QTextEdit::ExtraSelection> CodeEditor::_underlines_on(int first, int last)
         const QTextBlock block = document()->findBlockByNumber(u.line - 1);
         if (!block.isValid())
             continue;
-        const int end = u.end >= 0 ? u.end : std::min(u.start + 1, block.length() - 1);
         underline.cursor = QTextCursor(block);
         underline.cursor.setPosition(std::clamp(block.position() + u.start, 0, end_of_text));
-        underline.cursor.setPosition(std::clamp(block.position() + end, 0, end_of_text), QTextCursor::KeepAnchor);
+        underline.cursor.setPosition(std::clamp(block.position() + u.end, 0, end_of_text), QTextCursor::KeepAnchor);
         selections.append(underline);
     }
     return selections;

@@ -3,7 +3,7 @@
 // editor.cpp (widget, gutter, highlight layers, underlines, zoom), editor_diagnostics.cpp (the
 // analysis pass), editor_completion.cpp (the popup), editor_keys.cpp (editing keys and the
 // context menu), editor_multicursor.cpp (multi-occurrence editing).
-#include "core/python/issue_span.h"
+#include "core/python/issue.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -33,15 +33,6 @@ struct DiagnosticsResult;
 enum class LineNumberMode { Absolute, Relative, Hybrid };
 std::optional<LineNumberMode> line_number_mode_from_text(const QString &text);
 QString line_number_mode_text(LineNumberMode mode);
-
-// The issues of the last analysis pass, line numbers 1-based.
-struct EditorIssues
-{
-    IssueSpans syntax_errors;
-    IssueSpans keyword_errors;
-    IssueSpans name_errors;
-    std::optional<QString> parse_error_message;
-};
 
 class CodeEditor : public QPlainTextEdit
 {
@@ -110,13 +101,11 @@ public:
     // Takes one pass's result (of the current text): issue lists, underlines, completion list and
     // the diagnostics_changed signal. The editor's own passes end here; a pass run elsewhere can too.
     void apply_diagnostics(const DiagnosticsResult &result);
-    const EditorIssues &issues() const { return _issues; }
+    // The issues shown, those of the last applied result (moved with the edits since).
+    const IssueList &issues() const { return _issues; }
     // The number of issues shown (one message each), from the last applied result.
-    int issue_count() const
-    {
-        return int(_issues.syntax_errors.size() + _issues.keyword_errors.size() + _issues.name_errors.size());
-    }
-    // The lines holding an issue, each once, in the order the issue lists name them.
+    int issue_count() const { return int(_issues.size()); }
+    // The lines holding an issue, each once, in ascending order.
     QList<int> error_line_numbers() const;
 
     // --- debugger marks (editor_debug_marks.cpp)
@@ -207,9 +196,9 @@ private:
     std::pair<int, int> _lines_in_view() const;
     void _zoom_by(int delta);
     void _highlight_current_line();
-    // Rebuilds the underlines from the issue lists and shows those in view.
+    // Rebuilds the underlines from the issues and shows those in view.
     void _update_issue_layer();
-    // The underlines of lines first..last (1-based) as extra selections, in the lists' order.
+    // The underlines of lines first..last (1-based) as extra selections, in the issues' order.
     QList<QTextEdit::ExtraSelection> _underlines_on(int first, int last) const;
     // The only writer of the extra selections: every layer in a fixed order.
     void _merge_highlights();
@@ -233,6 +222,9 @@ private:
     void _apply_result(const DiagnosticsResult &result, bool from_worker);
     // The text as the document holds it now: the copy kept in step, else one made now.
     QString _current_text() const;
+    // raw_text() for a synchronous pass: the copy when it is known to hold exactly the document's
+    // text (not before an edit's contentsChange has reached it), else raw_text().
+    QString _text_for_pass();
     // Keeps _text_copy in step and moves or hides the shown spans until the next result.
     void _track_edit(int position, int removed, int added);
 
@@ -347,10 +339,10 @@ private:
     QTextCursor _load_cursor; // where it goes
     QTimer *_load_timer = nullptr;
 
-    // State of the diagnostics: the issue lists shown, the worker that runs the passes (its
+    // State of the diagnostics: the issues shown, the worker that runs the passes (its
     // latest() pass answers a re-ask for the same text and line) and the copy of the text that
     // the edits keep up to date for it.
-    EditorIssues _issues;
+    IssueList _issues;
     // Every issue's underline by line and columns, in line order. Only those in view become
     // extra selections (with a text cursor each, which every edit would have to move), so a
     // text with thousands of issues costs a keystroke no more than one with a few.
@@ -358,8 +350,8 @@ private:
     {
         int line = 0;  // 1-based
         int start = 0; // column
-        int end = -1;  // column after the last; -1: one character, within the line
-        int order = 0; // place in the issue lists: syntax, keyword, name, each in its own order
+        int end = 0;   // column after the last
+        int order = 0; // place in the issues
     };
     std::vector<Underline> _underlines;
     // The first underline on line (1-based) or after it.
@@ -369,6 +361,7 @@ private:
     // raw_text(), kept up to date edit by edit while the text is long (editor_diagnostics.cpp).
     QString _text_copy;
     bool _keeping_text_copy = false;
+    int _text_copy_revision = -1; // the document's revision when the copy last caught up with it
     int _diagnostics_block_count = 1;
     int _diagnostics_revision = -1;
 

@@ -1,7 +1,7 @@
 // The analysis pass of CodeEditor. Every change of the text hands a snapshot of it to the
 // editor's DiagnosticsWorker, which runs the non-visual run_diagnostics() on its own thread; the
-// result of the newest snapshot comes back to this thread, fills the issue lists, rebuilds the
-// completion list and signals the issue count. Until it arrives the spans shown are those of the
+// result of the newest snapshot comes back to this thread, replaces the issues, rebuilds the
+// completion list and signals the issue count. Until it arrives the issues shown are those of the
 // last result, moved with the edits and hidden on the edited lines, so that no underline ever
 // points at characters it was not found on. _check_errors() is the synchronous form, for callers
 // that need the result for the current text at once (a run, the messages).
@@ -14,7 +14,6 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QHelpEvent>
-#include <QSet>
 #include <QStringListModel>
 #include <QTextBlock>
 #include <QToolTip>
@@ -94,11 +93,21 @@ QString CodeEditor::_current_text() const
     return _keeping_text_copy ? _text_copy : _document_text();
 }
 
+QString CodeEditor::_text_for_pass()
+{
+    finish_loading();
+    // The copy catches up in the edit's contentsChange; a caller may ask before that (from among
+    // the edit's signals), when the document's revision has already moved on. Copying a long text
+    // out of the document instead costs several milliseconds.
+    if (_keeping_text_copy && _text_copy_revision == document()->revision()
+        && _text_copy.size() == document()->characterCount() - 1)
+        return _text_copy;
+    return _document_text();
+}
+
 void CodeEditor::_check_errors()
 {
-    // The document itself, not the copy: a caller may ask from among an edit's signals (the
-    // title update runs on modificationChanged), where the copy may not have heard of it yet.
-    _apply_diagnostics(_diagnostics_worker->run_now(raw_text(), textCursor().blockNumber() + 1));
+    _apply_diagnostics(_diagnostics_worker->run_now(_text_for_pass(), textCursor().blockNumber() + 1));
 }
 
 void CodeEditor::_apply_diagnostics(const std::shared_ptr<const DiagnosticsPass> &pass, bool from_worker)
@@ -115,10 +124,8 @@ void CodeEditor::apply_diagnostics(const DiagnosticsResult &result)
 
 void CodeEditor::_apply_result(const DiagnosticsResult &result, bool from_worker)
 {
-    _issues.syntax_errors = result.syntax_errors;
-    _issues.keyword_errors = result.keyword_errors;
-    _issues.name_errors = result.name_errors;
-    _issues.parse_error_message = result.parse_error_message;
+    _issues = result.issues;
+    sort_issues(_issues); // a result made elsewhere may come in another order
 
     // Only a pass over text that parses rebuilds the list; an equal list is left in place, so an
     // open popup keeps its filter and current row.
@@ -173,9 +180,11 @@ void CodeEditor::_track_edit(int position, int removed, int added)
         if (!in_step) // the text just grew this long (or, not expected, the copy lost step)
             _text_copy = _document_text();
         _keeping_text_copy = true;
+        _text_copy_revision = document()->revision();
     } else if (_keeping_text_copy) {
         _keeping_text_copy = false;
         _text_copy = QString();
+        _text_copy_revision = -1;
     }
 
     const int block_count = document()->blockCount();
@@ -189,9 +198,9 @@ void CodeEditor::_track_edit(int position, int removed, int added)
     // A small text gets its pass inside this change (textChanged follows), which replaces the spans.
     if (length <= INLINE_PASS_CHARS)
         return;
-    if (_issues.syntax_errors.isEmpty() && _issues.keyword_errors.isEmpty() && _issues.name_errors.isEmpty())
+    if (_issues.isEmpty())
         return;
-    // The spans shown already describe this text when a synchronous pass ran among the edit's
+    // The issues shown already describe this text when a synchronous pass ran among the edit's
     // signals: nothing was asked of the worker since, and that pass's text is this one.
     const std::shared_ptr<const DiagnosticsPass> shown = _diagnostics_worker->latest();
     if (shown && shown->generation == 0 && !_diagnostics_worker->pending()
@@ -199,24 +208,22 @@ void CodeEditor::_track_edit(int position, int removed, int added)
         return;
 
     // Lines are 1-based. The edit replaced the old lines first..first+old_lines with the new
-    // lines first..first+new_lines; spans on the replaced lines are hidden until the next
-    // result, those below move by the change in the number of lines.
+    // lines first..first+new_lines; issues on the replaced lines are hidden until the next
+    // result, those below move by the change in the number of lines (and stay in order).
     const int first = document()->findBlock(position).blockNumber() + 1;
     const int new_lines = document()->findBlock(position + added).blockNumber() + 1 - first;
     const int old_lines = new_lines - delta;
     bool changed = false;
-    for (IssueSpans *spans : {&_issues.syntax_errors, &_issues.keyword_errors, &_issues.name_errors}) {
-        for (qsizetype i = spans->size() - 1; i >= 0; --i) {
-            IssueSpan &span = (*spans)[i];
-            if (span.line < first)
-                continue;
-            if (span.line <= first + old_lines) {
-                spans->removeAt(i);
-                changed = true;
-            } else if (delta != 0) {
-                span.line += delta;
-                changed = true;
-            }
+    for (qsizetype i = _issues.size() - 1; i >= 0; --i) {
+        Issue &issue = _issues[i];
+        if (issue.line < first)
+            continue;
+        if (issue.line <= first + old_lines) {
+            _issues.removeAt(i);
+            changed = true;
+        } else if (delta != 0) {
+            issue.line += delta;
+            changed = true;
         }
     }
     if (changed)
@@ -225,39 +232,30 @@ void CodeEditor::_track_edit(int position, int removed, int added)
 
 QStringList CodeEditor::get_error_messages()
 {
-    const QString text = raw_text();
-    _apply_diagnostics(_diagnostics_worker->run_now(text, textCursor().blockNumber() + 1));
-    return diagnostic_messages(_issues.syntax_errors, _issues.keyword_errors, _issues.name_errors, text);
+    // An unchanged text is answered from the last pass, whatever line the cursor moved to.
+    _apply_diagnostics(_diagnostics_worker->run_now(_text_for_pass(), textCursor().blockNumber() + 1));
+    return diagnostic_messages(_issues);
 }
 
 QList<int> CodeEditor::error_line_numbers() const
 {
     QList<int> lines;
-    QSet<int> seen;
-    for (const IssueSpans *spans : {&_issues.syntax_errors, &_issues.keyword_errors, &_issues.name_errors}) {
-        for (const IssueSpan &span : *spans) {
-            if (!seen.contains(span.line)) {
-                seen.insert(span.line);
-                lines.append(span.line);
-            }
-        }
+    for (const Issue &issue : _issues) {
+        if (lines.isEmpty() || lines.last() != issue.line)
+            lines.append(issue.line);
     }
     return lines;
 }
 
 QStringList CodeEditor::_issue_messages_for_line(int line)
 {
-    // The spans shown on that line, worded as the run report words them (syntax, keyword, name)
-    // against the text they now sit in.
-    IssueSpans on_line[3];
-    const IssueSpans *lists[3] = {&_issues.syntax_errors, &_issues.keyword_errors, &_issues.name_errors};
-    for (int i = 0; i < 3; ++i) {
-        for (const IssueSpan &span : *lists[i]) {
-            if (span.line == line)
-                on_line[i].append(span);
-        }
-    }
-    return diagnostic_messages(on_line[0], on_line[1], on_line[2], _current_text());
+    // The issues shown on that line, as the run report lists them.
+    QStringList messages;
+    const auto from = std::lower_bound(_issues.cbegin(), _issues.cend(), line,
+                                       [](const Issue &issue, int n) { return issue.line < n; });
+    for (auto it = from; it != _issues.cend() && it->line == line; ++it)
+        messages << it->text();
+    return messages;
 }
 
 bool CodeEditor::viewportEvent(QEvent *event)

@@ -1,0 +1,39 @@
+count = 0
+scores = []
+
+
+def increase():
+    global count
+    count = count + 1
+
+
+def add_score(score):
+    scores.append(score)
+    highest = max(scores)
+    return highest
+
+
+def reset():
+    global count, lives
+    count = 0
+    lives = 3
+
+
+def report():
+    print("Count:", count, "lives:", lives, "highest:", highest)
+
+
+def lose_life():
+    lives -= 1
+    if lives == 0:
+        print("Game over, final count", cont)
+
+
+increase()
+increase()
+add_score(10)
+reset()
+report()
+print(total_score)
+del scores
+del highest

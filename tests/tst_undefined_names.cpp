@@ -258,6 +258,8 @@ void TstUndefinedNames::agrees_with_pyflakes()
         if (!facts.parsed)
             continue;
         const QList<UndefinedName> ours = find_undefined_names(text, facts);
+        // Parsed by pieces, the text gives the same findings.
+        QCOMPARE(find_undefined_names(text), ours);
         if (facts.star_import || facts.dynamic_names || facts.module_getattr) {
             QVERIFY(ours.isEmpty());
             continue;

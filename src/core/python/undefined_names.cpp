@@ -2,15 +2,19 @@
 
 #include "core/python/diagnostics.h"
 #include "core/python/name_facts.h"
+#include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "core/python/python_words.h"
 #include "core/python/similarity.h"
+#include "core/python/text_digest.h"
+#include "core/python/tokenizer.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace ostrel {
@@ -36,33 +40,62 @@ const QSet<QString> &builtin_set()
     return names;
 }
 
-bool has_surrogates(QStringView s)
+bool is_ascii(QStringView s)
 {
-    return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.isSurrogate(); });
+    return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // The best candidate as best_close_match() picks it (candidate as a, word as b; of equal ratios the
-// first), skipping candidates whose lengths alone keep the ratio below the cutoff.
-QString best_match(const QString &word, const QStringList &candidates)
+// first), over several lists in turn. For ASCII texts two upper bounds of the ratio come first, as
+// difflib's real_quick_ratio and quick_ratio: the lengths alone, then the characters both have in
+// common whatever their order; most candidates end there.
+class BestMatch
 {
-    const bool plain = !has_surrogates(word);
-    const double length = double(word.size());
-    const QString *best = nullptr;
-    double best_ratio = 0.0;
-    for (const QString &c : candidates) {
-        if (plain && !has_surrogates(c)) {
-            const double other = double(c.size());
-            if (2.0 * std::min(length, other) / (length + other) < MATCH_CUTOFF)
-                continue;
-        }
-        const double ratio = similarity_ratio(c, word);
-        if (ratio >= MATCH_CUTOFF && ratio > best_ratio) {
-            best = &c;
-            best_ratio = ratio;
+public:
+    explicit BestMatch(const QString &word) : _word(word), _ascii(is_ascii(word))
+    {
+        if (_ascii) {
+            for (QChar c : word)
+                ++_counts[c.unicode()];
         }
     }
-    return best ? *best : QString();
-}
+
+    void consider(const QStringList &candidates)
+    {
+        for (const QString &c : candidates) {
+            if (_ascii && is_ascii(c) && bound(c) < MATCH_CUTOFF)
+                continue;
+            const double ratio = similarity_ratio(c, _word);
+            if (ratio >= MATCH_CUTOFF && ratio > _best_ratio) {
+                _best = c;
+                _best_ratio = ratio;
+            }
+        }
+    }
+    const QString &best() const { return _best; }
+
+private:
+    double bound(const QString &c) const
+    {
+        const double total = double(_word.size() + c.size());
+        if (2.0 * double(std::min(_word.size(), c.size())) / total < MATCH_CUTOFF)
+            return 0.0;
+        int left[128];
+        std::copy(std::begin(_counts), std::end(_counts), left);
+        int common = 0;
+        for (QChar ch : c) {
+            if (left[ch.unicode()]-- > 0)
+                ++common;
+        }
+        return 2.0 * common / total;
+    }
+
+    const QString &_word;
+    const bool _ascii;
+    int _counts[128] = {};
+    QString _best;
+    double _best_ratio = 0.0;
+};
 
 class Resolver
 {
@@ -132,18 +165,17 @@ public:
         auto it = _suggestions.constFind(key);
         if (it != _suggestions.constEnd())
             return it.value();
-        QStringList candidates;
+        BestMatch match(name);
         bool only_comprehensions = true;
         for (int s = scope; s >= 0; s = _facts.scopes[s].parent) {
             const NameScope::Kind kind = _facts.scopes[s].kind;
             if (kind != NameScope::Class || s == scope || only_comprehensions)
-                candidates += _ordered[size_t(s)];
+                match.consider(_ordered[size_t(s)]);
             only_comprehensions = only_comprehensions && kind == NameScope::Comprehension;
         }
-        candidates += python::python_builtin_names();
-        const QString best = best_match(name, candidates);
-        _suggestions.insert(key, best);
-        return best;
+        match.consider(python::python_builtin_names());
+        _suggestions.insert(key, match.best());
+        return match.best();
     }
 
 private:
@@ -179,11 +211,108 @@ std::vector<qsizetype> line_starts(const QString &text)
     return starts;
 }
 
+// The facts of the pieces of the last call, by the digest of their text: a keystroke changes one
+// piece, the others come back from here. Only what the last call used is kept.
+class PieceFactsCache
+{
+public:
+    // The facts of text[from, from + size).
+    const NameFacts &facts(const QString &text, qsizetype from, qsizetype size)
+    {
+        const QStringView piece = QStringView(text).mid(from, size);
+        const TextDigest key = TextDigest::of(piece);
+        auto it = _current.find(key);
+        if (it != _current.end())
+            return it->second;
+        auto old = _previous.find(key);
+        if (old != _previous.end())
+            return _current.insert(_previous.extract(old)).position->second;
+        return _current.emplace(key, python::name_facts(piece.toString())).first->second;
+    }
+    void finish()
+    {
+        _previous.swap(_current);
+        _current.clear();
+    }
+
+private:
+    struct KeyHash
+    {
+        size_t operator()(const TextDigest &key) const noexcept { return key.first; }
+    };
+    using Map = std::unordered_map<TextDigest, NameFacts, KeyHash>;
+    Map _previous;
+    Map _current;
+};
+
+PieceFactsCache &piece_facts_cache()
+{
+    thread_local PieceFactsCache cache;
+    return cache;
+}
+
+// Appends the facts of a piece that starts on line first_line of the text: its module is the
+// text's, its other scopes follow those there already, its lines shift to the text's.
+void append_piece(NameFacts &out, const NameFacts &piece, int first_line)
+{
+    const int base = int(out.scopes.size()) - 1;
+    const auto scope = [base](int s) { return s <= 0 ? s : s + base; };
+    for (qsizetype i = 1; i < piece.scopes.size(); ++i)
+        out.scopes.append({piece.scopes[i].kind, scope(piece.scopes[i].parent)});
+    for (NameUse use : piece.uses) {
+        use.scope = scope(use.scope);
+        if (use.line > 0)
+            use.line += first_line - 1;
+        out.uses.append(use);
+    }
+    out.star_import = out.star_import || piece.star_import;
+    out.dynamic_names = out.dynamic_names || piece.dynamic_names;
+    out.module_getattr = out.module_getattr || piece.module_getattr;
+}
+
 } // namespace
 
 QList<UndefinedName> find_undefined_names(const QString &text)
 {
-    return find_undefined_names(text, python::name_facts(text));
+    return find_undefined_names(text, tokenize_python(text));
+}
+
+QList<UndefinedName> find_undefined_names(const QString &text, const TokenizeResult &tokens)
+{
+    // Without tokens there are no pieces; a lone "\r" ends a line for Python but not for the
+    // tokenizer's line count, so such a text goes whole as well.
+    if (!tokens.ok() || text.contains(QLatin1Char('\r')))
+        return find_undefined_names(text, python::name_facts(text));
+    PieceFactsCache &cache = piece_facts_cache();
+    const std::vector<int> starts = piece_start_lines(tokens);
+    const auto offset = [&](int line) { return line > tokens.line_count() ? text.size() : qsizetype(tokens.line_start(line)); };
+    std::vector<const NameFacts *> pieces;
+    pieces.reserve(starts.size());
+    qsizetype scopes = 1;
+    qsizetype uses = 0;
+    bool parsed = true;
+    for (size_t i = 0; i < starts.size() && parsed; ++i) {
+        const qsizetype from = offset(starts[i]);
+        const qsizetype to = i + 1 < starts.size() ? offset(starts[i + 1]) : text.size();
+        pieces.push_back(&cache.facts(text, from, to - from));
+        parsed = pieces.back()->parsed;
+        scopes += pieces.back()->scopes.size() - 1;
+        uses += pieces.back()->uses.size();
+    }
+    NameFacts joined;
+    joined.parsed = parsed;
+    if (parsed) {
+        joined.scopes.reserve(scopes);
+        joined.uses.reserve(uses);
+        joined.scopes.append({NameScope::Module, -1});
+        for (size_t i = 0; i < pieces.size(); ++i)
+            append_piece(joined, *pieces[i], starts[i]);
+    }
+    cache.finish();
+    // A piece that fails alone, in a text that may still parse whole: ask the whole text.
+    if (!joined.parsed)
+        return find_undefined_names(text, python::name_facts(text));
+    return find_undefined_names(text, joined);
 }
 
 QList<UndefinedName> find_undefined_names(const QString &text, const python::NameFacts &facts)

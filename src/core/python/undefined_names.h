@@ -40,9 +40,15 @@ struct UndefinedName
     friend bool operator==(const UndefinedName &, const UndefinedName &) = default;
 };
 
-// The findings for a text, in text order; none when the text does not parse.
+struct TokenizeResult;
+
+// The findings for a text, in text order; none when the text does not parse. The text is parsed
+// by pieces of whole top-level statements (parse_pieces.h); the facts of the pieces of the last
+// call on the same thread are reused where a piece did not change, which changes no result.
 QList<UndefinedName> find_undefined_names(const QString &text);
-// The same from facts gathered already (python::name_facts of the same text).
+// The same with the text's tokens made already (tokenize_python of the same text).
+QList<UndefinedName> find_undefined_names(const QString &text, const TokenizeResult &tokens);
+// The same from facts gathered already (python::name_facts of the whole text), without pieces.
 QList<UndefinedName> find_undefined_names(const QString &text, const python::NameFacts &facts);
 
 // "Line N: 'name' is not defined.", with "Did you mean 'best'?" for a close match, or, for a name

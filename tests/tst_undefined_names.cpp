@@ -58,6 +58,7 @@ class TstUndefinedNames : public QObject
 private slots:
     void findings_data();
     void findings();
+    void pieces_follow_edits();
     void files_that_may_bind_unseen_names_data();
     void files_that_may_bind_unseen_names();
     void reading_namespaces_judges_names();
@@ -137,6 +138,24 @@ void TstUndefinedNames::findings()
     QFETCH(QString, source);
     QFETCH(QString, expected);
     QCOMPARE(describe(find_undefined_names(source)), expected);
+}
+
+// Edits of a text long enough for several pieces: a piece kept from the call before still sees the
+// names the changed piece binds or no longer binds.
+void TstUndefinedNames::pieces_follow_edits()
+{
+    QString body;
+    for (int i = 0; i < 60; ++i)
+        body += QStringLiteral("value_%1 = %1\n").arg(i);
+    const QString head = QStringLiteral("def helper():\n    return 1\n");
+    const QString tail = QStringLiteral("print(helper(), value_59)\n");
+    const QString texts[] = {head + body + tail, QStringLiteral("def helpr():\n    return 1\n") + body + tail,
+                             head + body + tail, head + body + QStringLiteral("print(helper(), value_60)\n"),
+                             QChar(0xFEFF) + head + body + QStringLiteral("print(zz)\n")};
+    for (const QString &text : texts)
+        QCOMPARE(describe(find_undefined_names(text)), describe(find_undefined_names(text, python::name_facts(text))));
+    QCOMPARE(describe(find_undefined_names(texts[1])), QStringLiteral("helper@63:6-12>helpr"));
+    QCOMPARE(describe(find_undefined_names(texts[3])), QStringLiteral("value_60@63:16-24>value_0="));
 }
 
 void TstUndefinedNames::files_that_may_bind_unseen_names_data()

@@ -31,7 +31,6 @@ enum NodeKind : quint8 {
     NAMED_EXPR,
     ANN_ASSIGN,
     ALIAS,
-    IMPORT_FROM,
     EXCEPT_HANDLER,
     GLOBAL,
     MATCH_CAPTURE, // MatchAs, MatchStar: "name"; MatchMapping: "rest"
@@ -46,7 +45,6 @@ enum NodeKind : quint8 {
     ASSIGN_LIKE,  // Assign, Return, Yield: the "value" field
     AUG_ASSIGN,
     FOR_LOOP,
-    KIND_COUNT
 };
 
 struct Types
@@ -59,7 +57,7 @@ struct Types
     PyObject *k_id, *k_ctx, *k_name, *k_asname, *k_names, *k_arg, *k_rest, *k_lineno, *k_col, *k_end_col,
         *k_body, *k_args, *k_decorators, *k_returns, *k_bases, *k_keywords, *k_defaults, *k_kw_defaults,
         *k_annotation, *k_generators, *k_target, *k_iter, *k_value, *k_handlers, *k_type, *k_func,
-        *k_slice, *k_attr, *k_module, *k_elts;
+        *k_slice, *k_attr, *k_elts;
 };
 
 PyTypeObject *type_of(PyObject *module, const char *name)
@@ -104,7 +102,6 @@ void load_types(Types &t)
     kind("NamedExpr", NAMED_EXPR);
     kind("AnnAssign", ANN_ASSIGN);
     kind("alias", ALIAS);
-    kind("ImportFrom", IMPORT_FROM);
     kind("ExceptHandler", EXCEPT_HANDLER);
     kind("Global", GLOBAL);
     kind("Nonlocal", GLOBAL);
@@ -169,7 +166,6 @@ void load_types(Types &t)
     t.k_func = key("func");
     t.k_slice = key("slice");
     t.k_attr = key("attr");
-    t.k_module = key("module");
     t.k_elts = key("elts");
     t.ok = ok;
     PyGILState_Release(gil);
@@ -329,7 +325,7 @@ private:
         return PyObject_TypeCheck(v, reinterpret_cast<PyTypeObject *>(_t.ast_base));
     }
 
-    // Pushes the node or every node of the list held in field key (or the whole value).
+    // Pushes value, a node or a list of nodes, to be visited in scope with outer and flags.
     void push(PyObject *value, int scope, int outer, quint8 flags)
     {
         if (!value)
@@ -669,9 +665,7 @@ private:
                 push(value, s, item.outer, key == _t.k_iter ? (kept | READ_ONLY) : kept);
             break;
         }
-        case IMPORT_FROM:
         case OTHER:
-        case KIND_COUNT:
             push_children(dict, s, item.outer, kept);
             break;
         }

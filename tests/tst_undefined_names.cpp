@@ -79,6 +79,9 @@ void TstUndefinedNames::findings_data()
     QTest::newRow("text without quotes") << "name = input()\nprint(hello)\n" << "hello@2:6-11=";
     QTest::newRow("misspelt variable") << "total = 0\nprint(totl)\n" << "totl@2:6-10>total=";
     QTest::newRow("callee is no value") << "foo()\n" << "foo@1:0-3";
+    QTest::newRow("attribute base is no value") << "print(math.pi)\n" << "math@1:6-10";
+    QTest::newRow("compared and assigned are values") << "answer = input()\nif answer == Bob:\n    ok = no\n"
+                                                      << "Bob@2:13-16= no@3:9-11=";
     QTest::newRow("misspelt built-in is flagged") << "prnt('hi')\n" << "prnt@1:0-4>print*";
     QTest::newRow("bound later still counts") << "print(x)\nx = 1\n" << "";
     QTest::newRow("function sees module names bound anywhere") << "def f():\n    return y\ny = 2\n" << "";
@@ -128,6 +131,10 @@ void TstUndefinedNames::findings_data()
     QTest::newRow("byte-order mark counts on line 1") << QChar(0xFEFF) + QStringLiteral("print(zz)\nprint(zz)\n") << "zz@1:7-9= zz@2:6-8=";
     QTest::newRow("name as written, looked up normalised") << "ｆile = 1\nprint(ｆile, ﬁle)\n" << "";
     QTest::newRow("a syntax error judges nothing") << "print(x\n" << "";
+    // CPython gives up with a MemoryError; nothing is judged, and the next text still is.
+    QTest::newRow("absurd nesting") << QStringLiteral("x = ") + QString(100000, QLatin1Char('-')) + QStringLiteral("1\nzz\n")
+                                    << "";
+    QTest::newRow("after absurd nesting") << "zz\n" << "zz@1:0-2";
     QTest::newRow("suggestion from an enclosing scope first")
         << "def outer():\n    counter = 0\n    def inner():\n        return countr\n    return inner\n"
         << "countr@4:15-21>counter=";

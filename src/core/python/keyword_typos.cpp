@@ -41,7 +41,11 @@ std::optional<QString> swapped_keyword(QStringView word)
 
 std::optional<KeywordTypo> keyword_typo_at_error(const QString &text, int error_line, int error_column)
 {
-    const TokenizeResult tokens = tokenize_python(text);
+    return keyword_typo_at_error(tokenize_python(text), error_line, error_column);
+}
+
+std::optional<KeywordTypo> keyword_typo_at_error(const TokenizeResult &tokens, int error_line, int error_column)
+{
     const QList<Token> &list = tokens.tokens;
     // (line, 0-based editor column) of a token's start, for comparing places.
     const auto place = [&](const Token &t) { return std::pair(t.start_line, tokens.editor_column(t.start_line, t.start_col)); };

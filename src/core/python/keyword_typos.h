@@ -14,6 +14,8 @@
 
 namespace ostrel {
 
+struct TokenizeResult;
+
 struct KeywordTypo
 {
     int line = 0;
@@ -32,6 +34,8 @@ std::optional<QString> swapped_keyword(QStringView word);
 // the error follows. error_line is 1-based; error_column is the 1-based UTF-16 column of the
 // line as the editor holds it (the start of the syntax span).
 std::optional<KeywordTypo> keyword_typo_at_error(const QString &text, int error_line, int error_column);
+// The same with the text's tokens made already (tokenize_python of the text).
+std::optional<KeywordTypo> keyword_typo_at_error(const TokenizeResult &tokens, int error_line, int error_column);
 
 // "Line N: 'retrun' is not a Python keyword. Did you mean 'return'?"
 QString keyword_typo_message(const KeywordTypo &typo);

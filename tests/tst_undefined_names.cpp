@@ -107,6 +107,7 @@ void TstUndefinedNames::findings_data()
     QTest::newRow("dotted import binds the first part") << "import os.path\nprint(os.sep)\n" << "";
     QTest::newRow("global declared in a function") << "def init():\n    global counter\n    counter = 0\nprint(counter)\n"
                                                    << "";
+    QTest::newRow("global at module level binds nothing") << "global score\nprint(score)\n" << "score@2:6-11=";
     QTest::newRow("nonlocal") << "def f():\n    n = 0\n    def g():\n        nonlocal n\n        n += 1\n" << "";
     QTest::newRow("augmented assignment reads first") << "for i in range(3):\n    total += i\n" << "total@2:4-9";
     QTest::newRow("match captures") << "match p:\n    case [a, *rest]:\n        print(a, rest)\n    case {'k': v, **kw}:\n"

@@ -113,9 +113,11 @@ public:
                 _anywhere.insert(use.id);
                 break;
             case NameUse::Declare:
-                // Whatever global or nonlocal names is taken as a module name, as bound.
+                // Whatever global or nonlocal names in a function or class is taken as a module
+                // name, as bound; at module level the statement declares nothing.
                 _declared[size_t(use.scope)].insert(use.id);
-                bind(0, use.id);
+                if (use.scope != 0)
+                    bind(0, use.id);
                 _anywhere.insert(use.id);
                 break;
             case NameUse::AnnotationOnly:

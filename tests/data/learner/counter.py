@@ -1,5 +1,10 @@
+global high_score
 count = 0
 scores = []
+
+
+def show_high_score():
+    print("High score:", high_score)
 
 
 def increase():
@@ -34,6 +39,7 @@ increase()
 add_score(10)
 reset()
 report()
+show_high_score()
 print(total_score)
 del scores
 del highest

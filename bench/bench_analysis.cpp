@@ -1,6 +1,7 @@
 // The analysis engine on every keystroke: the tokenizer, the parser bridge, the whole diagnostics
 // pass and, in the same run, CPython's bare compile(text, "<unknown>", "exec", PyCF_ONLY_AST) as
-// the floor (bar: the whole pass costs at most 1.5 times that); highlighting a whole document; one
+// the floor (bar: the whole pass costs at most 1.5 times that); the undefined-name check, cold, on
+// a keystroke that changes one piece, and its resolution alone; highlighting a whole document; one
 // typed character in an editor holding the file (bar: under 25 ms median on typing.py); and the
 // resident memory after 10,000 passes (bar: less than 5 MB of growth); and the memory the analysis
 // keeps after one pass over a 101,567-line text (bar: at most 2 bytes per byte of text); and Run
@@ -11,7 +12,8 @@
 // re-parses only the piece it changed.
 //
 // Texts: the standard library's typing.py, and whole standard-library modules in name order until
-// 20,000 lines are reached (the text must parse, so no module is cut).
+// 20,000 lines are reached (the text must parse, so no module is cut); for the undefined-name
+// check also such modules that it judges (Arg 2).
 // Python.h first: Qt's "slots" macro breaks Python's object.h when a Qt header comes before it.
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
@@ -21,6 +23,8 @@
 #include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "core/python/tokenizer.h"
+#include "core/python/name_facts.h"
+#include "core/python/undefined_names.h"
 #include "ui/editor/editor.h"
 #include "ui/window/main_window.h"
 #include "ui/editor/python_highlighter.h"
@@ -55,9 +59,20 @@ const QString &stdlib_20000_lines()
     return text;
 }
 
+// The same for the undefined-name check, of modules it judges (none with a star import, exec,
+// eval or a write through globals()), so that every name of the text is resolved.
+const QString &judged_20000_lines()
+{
+    static const QString text = stdlib_modules(20000, [](const QString &module) {
+        const python::NameFacts facts = python::name_facts(module);
+        return facts.parsed && !facts.star_import && !facts.dynamic_names && !facts.module_getattr;
+    });
+    return text;
+}
+
 const QString &text_for(int which)
 {
-    return which == 0 ? typing_py() : stdlib_20000_lines();
+    return which == 0 ? typing_py() : which == 1 ? stdlib_20000_lines() : judged_20000_lines();
 }
 
 bool check_text(benchmark::State &state, const QString &text)
@@ -229,6 +244,65 @@ void BM_pass_over_compile_ratio(benchmark::State &state)
     state.counters["pass_median_ms"] = p;
     state.counters["compile_median_ms"] = c;
     state.counters["ratio"] = c > 0 ? p / c : 0;
+}
+
+// The undefined-name check on its own, cold: every piece parsed and walked for its name facts,
+// then every name resolved (the tokens made already, as the pass has them).
+void BM_undefined_names(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    const TokenizeResult tokens = tokenize_python(text);
+    qsizetype found = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        find_undefined_names(QStringLiteral("x = 1\n")); // forgets every piece of text
+        state.ResumeTiming();
+        const QList<UndefinedName> names = find_undefined_names(text, tokens);
+        found = names.size();
+        benchmark::DoNotOptimize(names.data());
+    }
+    state.counters["findings"] = double(found);
+}
+
+// A keystroke's share: a space at the end of a line in the middle comes and goes, so one piece
+// is parsed again and the others come from the pass before; the tokens are made already, as the
+// pass has them.
+void BM_undefined_names_one_piece_changed(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    qsizetype line_end = text.indexOf(QLatin1Char('\n'), text.size() / 2);
+    while (line_end > 0 && text[line_end - 1] == QLatin1Char('\\'))
+        line_end = text.indexOf(QLatin1Char('\n'), line_end + 1);
+    const QString texts[2] = {text, QString(text).insert(line_end, QLatin1Char(' '))};
+    const TokenizeResult tokens[2] = {tokenize_python(texts[0]), tokenize_python(texts[1])};
+    int which = 0;
+    find_undefined_names(texts[0], tokens[0]);
+    for (auto _ : state) {
+        which = 1 - which;
+        const QList<UndefinedName> names = find_undefined_names(texts[which], tokens[which]);
+        benchmark::DoNotOptimize(names.data());
+    }
+}
+
+// The resolution alone, on the facts of the whole text gathered once.
+void BM_undefined_names_resolution(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    const python::NameFacts facts = python::name_facts(text);
+    qsizetype found = 0;
+    for (auto _ : state) {
+        const QList<UndefinedName> names = find_undefined_names(text, facts);
+        found = names.size();
+        benchmark::DoNotOptimize(names.data());
+    }
+    state.counters["uses"] = double(facts.uses.size());
+    state.counters["findings"] = double(found);
 }
 
 void BM_highlight_document(benchmark::State &state)
@@ -497,6 +571,9 @@ BENCHMARK(BM_bare_compile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_whole_pass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_whole_pass_unchanged_text)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_pass_over_compile_ratio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_undefined_names)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_undefined_names_one_piece_changed)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_undefined_names_resolution)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_highlight_document)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character_changing_count_in_window)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -21,7 +21,7 @@ package_packages=(dpkg-dev)
 display_packages=(xvfb xauth xdotool imagemagick openbox)
 test_packages=(
     "${display_packages[@]}" "${package_packages[@]}" "${win32_packages[@]}"
-    git openssl desktop-file-utils appstream lintian
+    git openssl desktop-file-utils appstream lintian python3-pyflakes
 )
 bench_packages=(libbenchmark-dev)
 screenshots_packages=("${display_packages[@]}")

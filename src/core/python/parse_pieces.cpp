@@ -170,6 +170,11 @@ python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &t
     return result;
 }
 
+std::vector<int> piece_start_lines(const TokenizeResult &tokens)
+{
+    return piece_starts(tokens);
+}
+
 python::ParseResult parse_text_in_pieces(const QString &text)
 {
     return parse_in_pieces(text, tokenize_python(text));

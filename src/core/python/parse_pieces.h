@@ -6,6 +6,8 @@
 // for the whole text.
 #include "core/python/parser_bridge.h"
 
+#include <vector>
+
 namespace ostrel {
 
 struct TokenizeResult;
@@ -15,6 +17,10 @@ python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &t
 
 // The same for a text with its tokens still to make (tests).
 python::ParseResult parse_text_in_pieces(const QString &text);
+
+// The first line of every piece of a text, by its tokens: line 1, then lines where a top-level
+// statement begins that does not continue the one before, about every 48 lines.
+std::vector<int> piece_start_lines(const TokenizeResult &tokens);
 
 // Forgets the pieces of the last pass, so that the next pass parses everything (benchmarks).
 void clear_parse_cache();

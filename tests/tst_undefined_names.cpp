@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace ostrel;
 
 namespace {
@@ -234,7 +236,9 @@ void TstUndefinedNames::builtin_typo_flag_matches_the_name_check()
     const DiagnosticsResult diagnostics = run_diagnostics(source, 1);
     QVERIFY(diagnostics.parsed);
     for (const UndefinedName &f : find_undefined_names(source)) {
-        const bool reported = diagnostics.name_errors.contains(IssueSpan(f.line, f.start, f.end));
+        const bool reported = std::any_of(diagnostics.issues.cbegin(), diagnostics.issues.cend(), [&f](const Issue &issue) {
+            return issue.kind == IssueKind::Name && issue.line == f.line && issue.start == f.start && issue.end == f.end;
+        });
         QVERIFY2(reported == f.builtin_typo, qPrintable(describe({f})));
     }
 }

@@ -83,8 +83,8 @@ void CodeEditor::set_document_text(const QString &text)
     const qsizetype head = first_piece_end(text);
     // Marked as loading before the first piece goes in, so that no pass runs over a part.
     _loading = head < text.size();
-    _highlighter->set_replacing_text(true);
     {
+        const ShownLinesHighlighter::BigChange new_text(*_highlighter, ShownLinesHighlighter::ChangeKind::NewText);
         // For an empty text setPlainText runs QTextDocument::clear() outside an edit block. clear()
         // sets the document's list of cursors aside, makes its first edit and then puts the old
         // list back: a cursor freed by a handler of that edit (an extra selection replaced, an
@@ -96,7 +96,6 @@ void CodeEditor::set_document_text(const QString &text)
         setPlainText(head < text.size() ? text.left(head) : text);
         edit.endEditBlock();
     }
-    _highlighter->set_replacing_text(false);
     if (!_loading)
         return;
     document()->setUndoRedoEnabled(false);
@@ -199,13 +198,12 @@ qsizetype CodeEditor::_insert_load_piece(qsizetype chars)
     _load_at = end;
     // A paste's slices join its first one: the whole paste stays one undo step. The document
     // reports the change at the end of the edit block.
-    _highlighter->set_inserting_piece(true);
+    const ShownLinesHighlighter::BigChange in_pieces(*_highlighter, ShownLinesHighlighter::ChangeKind::Piece);
     if (_load_is_paste)
         _load_cursor.joinPreviousEditBlock();
     _load_cursor.insertText(piece);
     if (_load_is_paste)
         _load_cursor.endEditBlock();
-    _highlighter->set_inserting_piece(false);
     return end - start;
 }
 

@@ -19,7 +19,7 @@ namespace {
 QStringList popup_rows(CodeEditor &editor)
 {
     QStringList rows;
-    const QAbstractItemModel *model = editor.completion_popup()->model();
+    const QAbstractItemModel *model = editor.completion()->popup()->model();
     for (int row = 0; row < model->rowCount(); ++row)
         rows << model->index(row, 0).data().toString();
     return rows;
@@ -27,12 +27,12 @@ QStringList popup_rows(CodeEditor &editor)
 
 QString current_row(CodeEditor &editor)
 {
-    return editor.completion_popup()->currentIndex().data().toString();
+    return editor.completion()->popup()->currentIndex().data().toString();
 }
 
 bool popup_open(CodeEditor &editor)
 {
-    return editor.completion_popup()->isVisible();
+    return editor.completion()->popup()->isVisible();
 }
 
 // What a diagnostics pass gives for "printer = 1" and a word starting with "pri": the defined
@@ -59,7 +59,7 @@ private slots:
     }
     void cleanup()
     {
-        _editor->completion_popup()->hide();
+        _editor->completion()->popup()->hide();
         _editor.reset();
     }
 
@@ -98,13 +98,13 @@ void TstCompletionPopup::module_attributes_after_dot()
     QFETCH(QStringList, first_rows);
     const QString before = "import math, os, random\nx = " + module;
     set_text_with_cursor(*_editor, before + "|");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
 
     press(*_editor, ".");
     QCOMPARE(_editor->toPlainText(), before + ".");
     if (first_rows.isEmpty()) {
         QVERIFY(!popup_open(*_editor));
-        QCOMPARE(_editor->completion_model()->stringList(), RANKED);
+        QCOMPARE(_editor->completion()->model()->stringList(), RANKED);
         return;
     }
     // The popup stays open after the "." with every public name of the module, in
@@ -146,7 +146,7 @@ void TstCompletionPopup::typing_after_module_dot_filters_and_accepts()
 void TstCompletionPopup::typed_letters_filter_ignoring_case()
 {
     set_text_with_cursor(*_editor, "printer = 1\n|");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "PR");
     QVERIFY(popup_open(*_editor));
     const QStringList rows = popup_rows(*_editor);
@@ -166,7 +166,7 @@ void TstCompletionPopup::typing_inside_brackets_completes()
 {
     // Auto pairs leave the ")" right after the cursor while the argument is typed.
     set_text_with_cursor(*_editor, "printer = 1\nx = |");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "len(pri");
     QVERIFY(popup_open(*_editor));
     QCOMPARE(popup_rows(*_editor), (QStringList{"printer", "print"}));
@@ -207,7 +207,7 @@ void TstCompletionPopup::keys_with_the_popup_open()
     QFETCH(QString, after);
     QFETCH(bool, open);
     set_text_with_cursor(*_editor, before);
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "<Ctrl+Space>");
     QVERIFY(popup_open(*_editor));
     QVERIFY(!current_row(*_editor).isEmpty());
@@ -218,7 +218,7 @@ void TstCompletionPopup::keys_with_the_popup_open()
 
 void TstCompletionPopup::ctrl_space_without_a_word_shows_nothing()
 {
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     for (const char *text : {"|", "x = |", "f(1, |)", "a.|"}) {
         set_text_with_cursor(*_editor, text);
         press(*_editor, "<Ctrl+Space>");
@@ -234,11 +234,11 @@ void TstCompletionPopup::letter_after_module_dot_offers_its_attributes()
     // and Tab must write one of them.
     set_text_with_cursor(*_editor, "import math\nmath|");
     press(*_editor, ".");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     QVERIFY(popup_open(*_editor));
     QCOMPARE(popup_rows(*_editor), module_attributes(u"math"));
     press(*_editor, "s");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     QVERIFY(popup_open(*_editor));
     QCOMPARE(popup_rows(*_editor), (QStringList{"sin", "sinh", "sqrt"}));
     press(*_editor, "<Tab>");
@@ -255,7 +255,7 @@ void TstCompletionPopup::letter_after_module_dot_offers_its_attributes()
 void TstCompletionPopup::ctrl_space_after_module_dot_offers_its_attributes()
 {
     set_text_with_cursor(*_editor, "import os\nos.ma|");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "<Ctrl+Space>");
     // Matching ignores case: "Mapping" is one of the names.
     QCOMPARE(popup_rows(*_editor), (QStringList{"Mapping", "major", "makedev", "makedirs"}));
@@ -316,7 +316,7 @@ void TstCompletionPopup::placement_rule()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     const QPoint bottom_left = top_left + QPoint(0, 19);
-    QCOMPARE(CodeEditor::place_completion_popup(top_left, bottom_left, size, available), expected);
+    QCOMPARE(CompletionController::place_popup(top_left, bottom_left, size, available), expected);
 }
 
 void TstCompletionPopup::popup_placed_at_the_cursor_data()
@@ -339,12 +339,12 @@ void TstCompletionPopup::popup_placed_at_the_cursor()
         screen.setTop(top_left.y() - 20);
     if (where == "right edge")
         screen.setRight(top_left.x() + 30);
-    _editor->set_completion_screen_area(screen);
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->set_screen_area(screen);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "<Ctrl+Space>");
     QVERIFY(popup_open(*_editor));
 
-    QAbstractItemView *popup = _editor->completion_popup();
+    QAbstractItemView *popup = _editor->completion()->popup();
     const QRect geometry = popup->geometry();
     // Every matching entry has a row: "printer" and "print".
     QCOMPARE(geometry.height(), 2 * popup->sizeHintForRow(0) + 2 * popup->frameWidth() + 8);
@@ -364,16 +364,16 @@ void TstCompletionPopup::popup_placed_at_the_cursor()
 void TstCompletionPopup::replaced_when_the_model_or_cursor_changes()
 {
     set_text_with_cursor(*_editor, "printer = 1\n\n\n\n\n\n\n\n\n\nx = pri|");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "<Ctrl+Space>");
-    QAbstractItemView *popup = _editor->completion_popup();
+    QAbstractItemView *popup = _editor->completion()->popup();
     const int row_height = popup->sizeHintForRow(0);
     const QRect two_rows = popup->geometry();
 
     // A longer list: the popup grows to show every match and still ends above the cursor line.
     QStringList longer = RANKED;
     longer << "prize" << "prime" << "primary" << "pride" << "priest" << "prior" << "prism" << "privy";
-    _editor->completion_model()->setStringList(longer);
+    _editor->completion()->model()->setStringList(longer);
     QVERIFY(popup_open(*_editor));
     QCOMPARE(popup->geometry().height(), two_rows.height() + 8 * row_height);
     QCOMPARE(popup->geometry().bottom(), two_rows.bottom());

@@ -1,14 +1,13 @@
 #include "ui/editor/editor.h"
 
 #include "ui/editor/code_document_layout.h"
+#include "ui/editor/completion_controller.h"
 #include "ui/editor/line_number_area.h"
 #include "ui/editor/python_highlighter.h"
 
-#include <QCompleter>
 #include <QPainter>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStringListModel>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -81,7 +80,8 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     _highlighter = new PythonHighlighter(document());
     _last_diag_count = -1;
 
-    _setup_completion();
+    // After the line shading's connections: a cursor move shades the line before the popup follows.
+    _completion = new CompletionController(this);
 
     _setup_diagnostics();
 }
@@ -174,7 +174,7 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
     const QRect cr = contentsRect();
     _line_number_area->setGeometry(QRect(cr.left(), cr.top(), line_number_area_width(), cr.height()));
     _merge_highlights();
-    _reposition_completion_popup();
+    _completion->reposition();
 }
 
 void CodeEditor::_colour_shown_lines()

@@ -1,9 +1,10 @@
 #pragma once
 // CodeEditor: the one text editor of the main window. Its implementation is split by concern:
 // editor.cpp (widget, gutter, highlight layers, underlines, zoom), editor_diagnostics.cpp (the
-// analysis pass), editor_completion.cpp (the popup), editor_keys.cpp (editing keys and the
+// analysis pass), editor_keys.cpp (editing keys and the
 // context menu), editor_multicursor.cpp (multi-occurrence editing).
 #include "core/python/issue_span.h"
+#include "ui/editor/completion_controller.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -12,11 +13,8 @@
 #include <memory>
 #include <optional>
 
-class QAbstractItemView;
-class QCompleter;
 class QMenu;
 class QPainter;
-class QStringListModel;
 class QTimer;
 
 namespace ostrel {
@@ -143,17 +141,8 @@ public:
     // --- multi-occurrence editing (editor_multicursor.cpp)
     bool occurrence_editing() const { return _multi_cursor_active; }
 
-    // --- completion popup (editor_completion.cpp)
-    QAbstractItemView *completion_popup() const;
-    QStringListModel *completion_model() const { return _completion_model; }
-    // Closes the completion popup, e.g. when the keyboard moves to another panel.
-    void hide_completion_popup();
-    // When set, stands in for the available area of the screen under the cursor (tests pin it).
-    void set_completion_screen_area(std::optional<QRect> area) { _completion_screen_override = area; }
-    // The placement rule of the popup: cursor rectangle corners (global), popup size, screen area.
-    // Above the cursor line when there is room, else below, always inside the area.
-    static QRect place_completion_popup(const QPoint &top_left, const QPoint &bottom_left, const QSize &size,
-                                        const QRect &available);
+    // The completion popup (completion_controller.h).
+    CompletionController *completion() const { return _completion; }
 
 signals:
     void diagnostics_changed(int count);
@@ -180,7 +169,6 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class LineNumberArea;
@@ -267,30 +255,6 @@ private:
     // The context menu, built anew for every right click; the caller owns it.
     QMenu *_build_context_menu();
 
-    // --- completion (editor_completion.cpp)
-    void _setup_completion();
-    QString _word_under_cursor() const;
-    // A cursor selecting the word under the text cursor, or without a selection when there is none.
-    QTextCursor _word_cursor() const;
-    void _show_completion();
-    bool _accept_completion();
-    // Global screen coordinates of the popup: above the cursor line when there is room, else below.
-    QRect _completion_popup_geometry();
-    void _reposition_completion_popup();
-    void _position_completion_popup();
-    // The identifier-character trigger, run after the default handling of a key with this text.
-    void _complete_after_typing(const QString &text);
-    // After a "." has gone in: offers the module's names when "<module>." stands before the cursor.
-    void _trigger_module_attributes();
-    // The module name, dotted ones ("os.path") included, when the word under the cursor (possibly
-    // empty) directly follows "<module>." for a module with an attribute list; else empty.
-    QString _module_before_word() const;
-    // Whether the popup has something to complete: a word under the cursor, or the cursor right
-    // after "<module>." while the model holds that module's names.
-    bool _has_completion_context() const;
-    void _offer_module_attributes(const QString &module);
-    void _offer_ranked_list();
-
     // State of the widget and gutter.
     LineNumberMode _line_number_mode = LineNumberMode::Absolute;
     LineNumberArea *_line_number_area = nullptr;
@@ -365,14 +329,7 @@ private:
     bool _multi_cursor_editing = false;
     QMetaObject::Connection _multi_cursor_watch;
 
-    // State of the completion popup.
-    QStringListModel *_completion_model = nullptr;
-    QCompleter *_completer = nullptr;
-    bool _positioning_completion_popup = false;
-    std::optional<QRect> _completion_screen_override;
-    QString _completion_module;            // module whose attribute names the model holds, else empty
-    QStringList _completion_ranked_backup; // the model's list from before those names replaced it
-    bool _setting_module_attributes = false;
+    CompletionController *_completion = nullptr;
 };
 
 } // namespace ostrel

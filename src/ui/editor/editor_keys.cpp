@@ -2,8 +2,8 @@
 // a fixed sequence of tests; the first that handles it ends the handling.
 #include "ui/editor/editor.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
+#include "ui/editor/completion_controller.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -149,7 +149,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     }
     const QString text = event->text();
     QPlainTextEdit::keyPressEvent(event);
-    _complete_after_typing(text);
+    _completion->after_typing(text);
 }
 
 bool CodeEditor::_key_multi_cursor(QKeyEvent *event)
@@ -159,7 +159,7 @@ bool CodeEditor::_key_multi_cursor(QKeyEvent *event)
 
 bool CodeEditor::_key_accept_completion(QKeyEvent *event)
 {
-    return is_tab(event) && !(event->modifiers() & Qt::ShiftModifier) && _accept_completion();
+    return is_tab(event) && !(event->modifiers() & Qt::ShiftModifier) && _completion->accept();
 }
 
 bool CodeEditor::_key_auto_indent(QKeyEvent *event)
@@ -221,13 +221,7 @@ bool CodeEditor::_key_complete(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Space || !(event->modifiers() & Qt::ControlModifier))
         return false;
-    const QString module = _module_before_word();
-    if (module.isEmpty())
-        _offer_ranked_list();
-    else
-        _offer_module_attributes(module);
-    _completer->setCompletionPrefix(_word_under_cursor());
-    _show_completion();
+    _completion->complete_here();
     return true;
 }
 
@@ -236,7 +230,7 @@ bool CodeEditor::_key_module_attributes(QKeyEvent *event)
     if (event->text() != QLatin1String("."))
         return false;
     QPlainTextEdit::keyPressEvent(event);
-    _trigger_module_attributes();
+    _completion->after_dot();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "ui/editor/editor.h"
 
 #include "core/python/tokenizer.h"
+#include "ui/editor/completion_controller.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -72,7 +73,7 @@ void CodeEditor::syntax_highlight_change()
     // Without a selection, the word is the completion's word under the cursor: right before a
     // ")" or ":" that is the word ending at the cursor, never the punctuation itself.
     const QTextCursor cursor = textCursor();
-    const QString word = cursor.hasSelection() ? cursor.selectedText() : _word_under_cursor();
+    const QString word = cursor.hasSelection() ? cursor.selectedText() : CompletionController::word_cursor(cursor).selectedText();
     if (word.isEmpty())
         return;
 

@@ -32,7 +32,7 @@ bool MainWindow::_prepare_run(QString &path, QString &folder, QStringList &messa
     explorer->set_error_count(path, int(messages.size()));
 
     // A completion popup left open would keep taking keys meant for the program.
-    editor->hide_completion_popup();
+    editor->completion()->hide_popup();
     _layout->show_bottom(PanelLayout::Pane::Output);
     editor->clear_error_line_mark();
     return true;

@@ -1,6 +1,4 @@
-// The completion popup of CodeEditor: the word under the cursor, showing, placing, accepting,
-// and the module-attribute lists.
-#include "ui/editor/editor.h"
+#include "ui/editor/completion_controller.h"
 
 #include "core/python/module_attributes.h"
 
@@ -8,6 +6,7 @@
 #include <QCompleter>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScopeGuard>
 #include <QStringListModel>
@@ -16,46 +15,6 @@
 #include <algorithm>
 
 namespace ostrel {
-
-void CodeEditor::_setup_completion()
-{
-    _completion_model = new QStringListModel(this);
-    _positioning_completion_popup = false;
-    _completer = new QCompleter(_completion_model, this);
-    _completer->setWidget(this);
-    _completer->setCompletionMode(QCompleter::PopupCompletion);
-    _completer->setCaseSensitivity(Qt::CaseInsensitive);
-    // The completer installed its own filter when popup() created the list; a filter installed
-    // later runs first, so Tab reaches us before the completer treats it as "accept and close".
-    _completer->popup()->installEventFilter(this);
-
-    connect(_completion_model, &QAbstractItemModel::modelReset, this, &CodeEditor::_reposition_completion_popup);
-    connect(_completion_model, &QAbstractItemModel::rowsInserted, this, &CodeEditor::_reposition_completion_popup);
-    connect(_completion_model, &QAbstractItemModel::rowsRemoved, this, &CodeEditor::_reposition_completion_popup);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_reposition_completion_popup);
-    connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_reposition_completion_popup);
-
-    // A list written by someone else (the ranked list of a diagnostics pass) supersedes the
-    // module attributes, unless the cursor still stands after that module's ".": then the new
-    // list is kept aside for later and the module's names stay.
-    connect(_completion_model, &QAbstractItemModel::modelReset, this, [this] {
-        if (_setting_module_attributes || _completion_module.isEmpty())
-            return;
-        const QString module = _completion_module;
-        if (_module_before_word() == module) {
-            _completion_ranked_backup = _completion_model->stringList();
-            _setting_module_attributes = true;
-            const auto done = qScopeGuard([this] { _setting_module_attributes = false; });
-            _completion_model->setStringList(module_attributes(module));
-            // The reset left an open popup without a current row: show it again on the names.
-            if (_completer->popup()->isVisible())
-                _show_completion();
-            return;
-        }
-        _completion_module.clear();
-        _completion_ranked_backup.clear();
-    });
-}
 
 namespace {
 
@@ -66,18 +25,59 @@ bool is_word_char(QChar c)
 
 } // namespace
 
-QTextCursor CodeEditor::_word_cursor() const
+CompletionController::CompletionController(QPlainTextEdit *editor) : QObject(editor), _editor(editor)
 {
-    QTextCursor cursor = textCursor();
+    _model = new QStringListModel(this);
+    _completer = new QCompleter(_model, this);
+    _completer->setWidget(editor);
+    _completer->setCompletionMode(QCompleter::PopupCompletion);
+    _completer->setCaseSensitivity(Qt::CaseInsensitive);
+    // The completer installed its own filter when popup() created the list; a filter installed
+    // later runs first, so Tab reaches us before the completer treats it as "accept and close".
+    _completer->popup()->installEventFilter(this);
+
+    connect(_model, &QAbstractItemModel::modelReset, this, &CompletionController::reposition);
+    connect(_model, &QAbstractItemModel::rowsInserted, this, &CompletionController::reposition);
+    connect(_model, &QAbstractItemModel::rowsRemoved, this, &CompletionController::reposition);
+    connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &CompletionController::reposition);
+    connect(editor, &QPlainTextEdit::updateRequest, this, &CompletionController::reposition);
+    connect(_model, &QAbstractItemModel::modelReset, this, &CompletionController::_on_model_reset);
+}
+
+void CompletionController::_on_model_reset()
+{
+    // A list written by someone else (the ranked list of a diagnostics pass) supersedes the
+    // module attributes, unless the cursor still stands after that module's ".": then the new
+    // list is kept aside for later and the module's names stay.
+    if (_setting_module_attributes || _module.isEmpty())
+        return;
+    const QString module = _module;
+    if (_module_before_word() == module) {
+        _ranked_backup = _model->stringList();
+        _setting_module_attributes = true;
+        const auto done = qScopeGuard([this] { _setting_module_attributes = false; });
+        _model->setStringList(module_attributes(module));
+        // The reset left an open popup without a current row: show it again on the names.
+        if (_completer->popup()->isVisible())
+            _show();
+        return;
+    }
+    _module.clear();
+    _ranked_backup.clear();
+}
+
+QTextCursor CompletionController::word_cursor(const QTextCursor &caret)
+{
+    QTextCursor cursor = caret;
     cursor.select(QTextCursor::WordUnderCursor);
     const QString selected = cursor.selectedText();
     if (selected.isEmpty() || is_word_char(selected.front()))
         return cursor;
     // Right after a word and before punctuation, Qt selects the punctuation: "print(le|)" gives
     // ")". The word is the one that ends at the cursor; without one there is no word at all.
-    const int position = textCursor().position();
+    const int position = caret.position();
     cursor.setPosition(position);
-    if (position > 0 && is_word_char(document()->characterAt(position - 1))) {
+    if (position > 0 && is_word_char(caret.document()->characterAt(position - 1))) {
         QTextCursor before = cursor;
         before.setPosition(position - 1);
         before.select(QTextCursor::WordUnderCursor);
@@ -87,60 +87,60 @@ QTextCursor CodeEditor::_word_cursor() const
     return cursor;
 }
 
-QString CodeEditor::_word_under_cursor() const
+QString CompletionController::_word_under_cursor() const
 {
-    return _word_cursor().selectedText();
+    return word_cursor(_editor->textCursor()).selectedText();
 }
 
-void CodeEditor::_show_completion()
+void CompletionController::_show()
 {
-    const QRect rect = cursorRect();
+    const QRect rect = _editor->cursorRect();
     QAbstractItemView *popup = _completer->popup();
-    if (!_has_completion_context()) {
+    if (!_has_context()) {
         popup->hide();
         return;
     }
     _completer->complete(rect);
     if (!popup->currentIndex().isValid() && popup->model() && popup->model()->rowCount() > 0)
         popup->setCurrentIndex(popup->model()->index(0, 0));
-    _reposition_completion_popup();
+    reposition();
 }
 
-QAbstractItemView *CodeEditor::completion_popup() const
+QAbstractItemView *CompletionController::popup() const
 {
     return _completer->popup();
 }
 
-void CodeEditor::hide_completion_popup()
+void CompletionController::hide_popup()
 {
-    if (!_completer || !_completer->popup()->isVisible())
+    if (!_completer->popup()->isVisible())
         return;
     _completer->popup()->hide();
 }
 
-void CodeEditor::_reposition_completion_popup()
+void CompletionController::reposition()
 {
-    if (_positioning_completion_popup || !_completer || !_completer->popup()->isVisible())
+    if (_positioning || !_completer->popup()->isVisible())
         return;
-    if (!_has_completion_context())
+    if (!_has_context())
         _completer->popup()->hide();
     else
-        _position_completion_popup();
+        _position();
 }
 
-void CodeEditor::_position_completion_popup()
+void CompletionController::_position()
 {
     QAbstractItemView *popup = _completer->popup();
     if (!popup->isVisible())
         return;
     // The guard also covers adjustSize(): its resize would otherwise come back through the
     // event filter and place the popup once more from inside this placement.
-    _positioning_completion_popup = true;
-    const auto clear_flag = qScopeGuard([this] { _positioning_completion_popup = false; });
-    popup->setGeometry(_completion_popup_geometry());
+    _positioning = true;
+    const auto clear_flag = qScopeGuard([this] { _positioning = false; });
+    popup->setGeometry(_geometry());
 }
 
-QRect CodeEditor::_completion_popup_geometry()
+QRect CompletionController::_geometry()
 {
     QAbstractItemView *popup = _completer->popup();
     popup->adjustSize();
@@ -151,12 +151,12 @@ QRect CodeEditor::_completion_popup_geometry()
     const int width = std::max(1, popup->sizeHint().width());
     const int height = std::max(1, rows * row_height + 2 * popup->frameWidth() + 8);
 
-    const QRect cursor_rect = cursorRect();
-    const QPoint top_left = viewport()->mapToGlobal(cursor_rect.topLeft());
-    const QPoint bottom_left = viewport()->mapToGlobal(cursor_rect.bottomLeft());
+    const QRect cursor_rect = _editor->cursorRect();
+    const QPoint top_left = _editor->viewport()->mapToGlobal(cursor_rect.topLeft());
+    const QPoint bottom_left = _editor->viewport()->mapToGlobal(cursor_rect.bottomLeft());
     QRect available;
-    if (_completion_screen_override) {
-        available = *_completion_screen_override;
+    if (_screen_override) {
+        available = *_screen_override;
     } else {
         QScreen *screen = QGuiApplication::screenAt(top_left);
         if (!screen)
@@ -164,11 +164,11 @@ QRect CodeEditor::_completion_popup_geometry()
         if (screen)
             available = screen->availableGeometry();
     }
-    return place_completion_popup(top_left, bottom_left, QSize(width, height), available);
+    return place_popup(top_left, bottom_left, QSize(width, height), available);
 }
 
-QRect CodeEditor::place_completion_popup(const QPoint &top_left, const QPoint &bottom_left, const QSize &size,
-                                          const QRect &available)
+QRect CompletionController::place_popup(const QPoint &top_left, const QPoint &bottom_left, const QSize &size,
+                                        const QRect &available)
 {
     const int width = size.width();
     int height = size.height();
@@ -194,7 +194,7 @@ QRect CodeEditor::place_completion_popup(const QPoint &top_left, const QPoint &b
     return QRect(left, top, width, height);
 }
 
-bool CodeEditor::_accept_completion()
+bool CompletionController::accept()
 {
     QAbstractItemView *popup = _completer->popup();
     if (!popup->isVisible())
@@ -202,41 +202,41 @@ bool CodeEditor::_accept_completion()
     const QString value = popup->currentIndex().data().toString();
     if (value.isEmpty())
         return false;
-    QTextCursor cursor = _word_cursor();
+    QTextCursor cursor = word_cursor(_editor->textCursor());
     cursor.insertText(value);
-    setTextCursor(cursor);
+    _editor->setTextCursor(cursor);
     popup->hide();
     return true;
 }
 
-bool CodeEditor::eventFilter(QObject *watched, QEvent *event)
+bool CompletionController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!_completer || watched != _completer->popup())
-        return QPlainTextEdit::eventFilter(watched, event);
+    if (watched != _completer->popup())
+        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Show:
-        _reposition_completion_popup();
+        reposition();
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        if (!_positioning_completion_popup)
-            _reposition_completion_popup();
+        if (!_positioning)
+            reposition();
         break;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab && _accept_completion())
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab && accept())
             return true;
         break;
     default:
         break;
     }
-    return QPlainTextEdit::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
-QString CodeEditor::_module_before_word() const
+QString CompletionController::_module_before_word() const
 {
-    const QTextCursor word = _word_cursor();
-    const int start = word.hasSelection() ? word.selectionStart() : textCursor().position();
-    const QTextDocument *doc = document();
+    const QTextCursor word = word_cursor(_editor->textCursor());
+    const int start = word.hasSelection() ? word.selectionStart() : _editor->textCursor().position();
+    const QTextDocument *doc = _editor->document();
     if (start < 2 || doc->characterAt(start - 1) != QLatin1Char('.'))
         return {};
     // The dotted name ending at that ".": word characters and dots, back to the first other one.
@@ -253,38 +253,38 @@ QString CodeEditor::_module_before_word() const
     return name;
 }
 
-bool CodeEditor::_has_completion_context() const
+bool CompletionController::_has_context() const
 {
     if (!_word_under_cursor().isEmpty())
         return true;
-    return !_completion_module.isEmpty() && _module_before_word() == _completion_module;
+    return !_module.isEmpty() && _module_before_word() == _module;
 }
 
-void CodeEditor::_offer_module_attributes(const QString &module)
+void CompletionController::_offer_module_attributes(const QString &module)
 {
-    if (_completion_module == module)
+    if (_module == module)
         return;
-    if (_completion_module.isEmpty())
-        _completion_ranked_backup = _completion_model->stringList();
+    if (_module.isEmpty())
+        _ranked_backup = _model->stringList();
     _setting_module_attributes = true;
     const auto done = qScopeGuard([this] { _setting_module_attributes = false; });
     // The generated lists are already in character-code order.
-    _completion_model->setStringList(module_attributes(module));
-    _completion_module = module;
+    _model->setStringList(module_attributes(module));
+    _module = module;
 }
 
-void CodeEditor::_offer_ranked_list()
+void CompletionController::_offer_ranked_list()
 {
-    if (_completion_module.isEmpty())
+    if (_module.isEmpty())
         return;
     _setting_module_attributes = true;
     const auto done = qScopeGuard([this] { _setting_module_attributes = false; });
-    _completion_model->setStringList(_completion_ranked_backup);
-    _completion_module.clear();
-    _completion_ranked_backup.clear();
+    _model->setStringList(_ranked_backup);
+    _module.clear();
+    _ranked_backup.clear();
 }
 
-void CodeEditor::_trigger_module_attributes()
+void CompletionController::after_dot()
 {
     // Called once the "." is in: nothing is typed after it yet, so the whole list is offered, and
     // the popup stays open on the empty word after the module's ".".
@@ -293,10 +293,10 @@ void CodeEditor::_trigger_module_attributes()
         return;
     _offer_module_attributes(module);
     _completer->setCompletionPrefix(QString());
-    _show_completion();
+    _show();
 }
 
-void CodeEditor::_complete_after_typing(const QString &text)
+void CompletionController::after_typing(const QString &text)
 {
     if (text.isEmpty())
         return;
@@ -315,7 +315,44 @@ void CodeEditor::_complete_after_typing(const QString &text)
     else
         _offer_module_attributes(module);
     _completer->setCompletionPrefix(word);
-    _show_completion();
+    _show();
+}
+
+void CompletionController::complete_here()
+{
+    const QString module = _module_before_word();
+    if (module.isEmpty())
+        _offer_ranked_list();
+    else
+        _offer_module_attributes(module);
+    _completer->setCompletionPrefix(_word_under_cursor());
+    _show();
+}
+
+void CompletionController::take_ranked_list(const QStringList &list, bool from_worker)
+{
+    // An equal list is left in place, so an open popup keeps its filter and current row.
+    if (from_worker && !_module.isEmpty()) {
+        // A module's attribute names are on offer: the ranked list waits behind them.
+        _ranked_backup = list;
+        return;
+    }
+    if (_model->stringList() == list)
+        return;
+    QAbstractItemView *popup = _completer->popup();
+    const bool reopen = from_worker && popup->isVisible();
+    const QString current = reopen ? popup->currentIndex().data().toString() : QString();
+    _model->setStringList(list);
+    if (!reopen)
+        return;
+    // The popup was filtered for the word being typed: filter the new list the same way and keep
+    // the highlighted name when it is still there.
+    _show();
+    if (QAbstractItemModel *shown = popup->model(); shown && popup->isVisible()) {
+        const QModelIndexList same = shown->match(shown->index(0, 0), Qt::DisplayRole, current, 1, Qt::MatchExactly);
+        if (!same.isEmpty())
+            popup->setCurrentIndex(same.first());
+    }
 }
 
 } // namespace ostrel

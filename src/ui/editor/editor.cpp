@@ -77,6 +77,10 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
             clear_error_line_mark();
     });
 
+    _debug_marks = new DebugMarks(this);
+    connect(_debug_marks, &DebugMarks::changed, _line_number_area, qOverload<>(&QWidget::update));
+    connect(_debug_marks, &DebugMarks::execution_line_set, this, &CodeEditor::_show_line_unmoved);
+
     _highlighter = new PythonHighlighter(document());
     _last_diag_count = -1;
 
@@ -283,7 +287,7 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
             painter.setPen(has_issue(n) ? issue_pen : normal_pen);
             painter.drawText(0, int(top), _line_number_area->width() - 6, line_height, Qt::AlignRight,
                              QString::number(line_number_for(n, current)));
-            _paint_debug_marks(painter, n, int(top), line_height);
+            _debug_marks->paint(painter, n, int(top), line_height);
         }
         block = block.next();
         top = bottom;
@@ -312,6 +316,36 @@ void CodeEditor::clear_error_line_mark()
         return;
     _error_line_mark.reset();
     _line_number_area->update();
+}
+
+int CodeEditor::line_at_y(int y) const
+{
+    QTextBlock block = firstVisibleBlock();
+    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    while (block.isValid()) {
+        const qreal bottom = top + blockBoundingRect(block).height();
+        if (block.isVisible() && y >= top && y < bottom)
+            return block.blockNumber() + 1;
+        if (top > y)
+            break;
+        block = block.next();
+        top = bottom;
+    }
+    return 0;
+}
+
+void CodeEditor::_gutter_clicked(const QPoint &position)
+{
+    if (const int line = line_at_y(position.y()); line > 0)
+        _debug_marks->toggle_breakpoint(line);
+}
+
+void CodeEditor::_show_line_unmoved(int line)
+{
+    const int first = firstVisibleBlock().blockNumber();
+    const int rows = std::max(1, viewport()->height() / std::max(1, fontMetrics().height()));
+    if (line - 1 < first || line - 1 >= first + rows - 1)
+        verticalScrollBar()->setValue(std::max(0, line - 1 - rows / 3));
 }
 
 void CodeEditor::go_to_line(int line)

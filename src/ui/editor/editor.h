@@ -5,6 +5,7 @@
 // context menu), editor_multicursor.cpp (multi-occurrence editing).
 #include "core/python/issue_span.h"
 #include "ui/editor/completion_controller.h"
+#include "ui/editor/debug_marks.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -117,24 +118,8 @@ public:
     // The lines holding an issue, each once, in the order the issue lists name them.
     QList<int> error_line_numbers() const;
 
-    // --- debugger marks (editor_debug_marks.cpp)
-    // The line (1-based) the debugger stopped on: shaded, marked with an arrow in the gutter and
-    // scrolled into view; 0 clears it. The mark is anchored to the text, so it moves with edits.
-    void set_execution_line(int line);
-    // The marked line now (after edits), 0 when none.
-    int execution_line() const;
-    // The text was edited since the program started: the mark is drawn as an outline on a paler
-    // line, since the program runs code that no longer reads like this.
-    void set_execution_source_changed(bool changed);
-    bool execution_source_changed() const { return _execution_source_changed; }
-    // Breakpoints, 1-based lines in ascending order. They are anchored to the text: edits move
-    // them with their lines, and a deleted line takes its breakpoint along.
-    QList<int> breakpoint_lines() const;
-    // Replaces the breakpoints without emitting breakpoints_changed (the debugger's answer).
-    void set_breakpoint_lines(const QList<int> &lines);
-    // Removes the breakpoint on the line, or sets one there; a line without code (blank or only
-    // a comment) puts it on the next line that has some. Emits breakpoints_changed.
-    void toggle_breakpoint(int line);
+    // The debugger's line and breakpoints (debug_marks.h).
+    DebugMarks *debug_marks() const { return _debug_marks; }
     // The 1-based line at y (pixels in the viewport and gutter), 0 below the last line.
     int line_at_y(int y) const;
 
@@ -152,8 +137,6 @@ signals:
     void find_requested();
     // Multi-occurrence editing began or ended: the status line to show, empty when it ended.
     void occurrence_status_changed(const QString &status);
-    // A breakpoint was set or removed by the user (a gutter click): the lines now.
-    void breakpoints_changed(const QList<int> &lines);
     // A big text that was loading is now wholly in the document.
     void loading_finished();
 
@@ -202,13 +185,10 @@ private:
     // The only writer of the extra selections: every layer in a fixed order.
     void _merge_highlights();
 
-    // --- debugger marks (editor_debug_marks.cpp)
-    // Paints the breakpoint dot and the execution arrow of one gutter row.
-    void _paint_debug_marks(QPainter &painter, int line, int top, int height);
+    // A click on the gutter: a breakpoint toggled on the line there.
     void _gutter_clicked(const QPoint &position);
-    // The line of a breakpoint's cursor, 0 once its line has been deleted.
-    int _breakpoint_line(const QTextCursor &cursor) const;
-    void _update_execution_layer();
+    // Scrolls line (1-based) into view without moving the caret: the user may be editing elsewhere.
+    void _show_line_unmoved(int line);
 
     // --- diagnostics (editor_diagnostics.cpp)
     void _setup_diagnostics();
@@ -267,10 +247,7 @@ private:
     QTimer *_flash_timer = nullptr;
     std::optional<int> _error_line_mark;
     int _error_line_mark_revision = -1;
-    // Debugger marks, anchored in the text so that they move with edits.
-    QList<QTextCursor> _breakpoints;
-    std::optional<QTextCursor> _execution_line;
-    bool _execution_source_changed = false;
+    DebugMarks *_debug_marks = nullptr;
 
     // --- loading a big text (editor_loading.cpp)
     // Starts putting text from `from` on into the document at `at`, a slice at a time. A paste

@@ -143,14 +143,14 @@ void TstMulticursor::retyping()
     set_text_with_cursor(*_editor, before);
     press_all(*_editor, keys);
     QCOMPARE(_editor->toPlainText(), after);
-    QCOMPARE(_editor->occurrence_editing(), active);
+    QCOMPARE(_editor->occurrences()->active(), active);
 }
 
 void TstMulticursor::shortcut_takes_the_word_and_highlights()
 {
     set_text_with_cursor(*_editor, "count = co|unt + 1");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(_editor->occurrence_editing());
+    QVERIFY(_editor->occurrences()->active());
     QCOMPARE(highlighted_starts(*_editor), (QList<int>{0, 8}));
     QCOMPARE(highlighted(*_editor), (QStringList{"count", "count"}));
     QCOMPARE(text_with_cursor(*_editor), "count = co|unt + 1");
@@ -163,7 +163,7 @@ void TstMulticursor::highlights_follow_the_typed_text()
     set_text_with_cursor(*_editor, "count| = count + 1\nprint(count)");
     press_all(*_editor, {"<Ctrl+Shift+D>", "t", "<Left>", "<Right>"});
     QCOMPARE(highlighted(*_editor), (QStringList{"t", "t", "t"}));
-    QVERIFY(_editor->occurrence_editing());
+    QVERIFY(_editor->occurrences()->active());
     // The occurrences lie over the line shading, which stays.
     QVERIFY(shows_line_shading(*_editor));
 }
@@ -173,7 +173,7 @@ void TstMulticursor::backspace_as_first_key_deletes_every_occurrence()
     set_text_with_cursor(*_editor, "count| = count + 1");
     press_all(*_editor, {"<Ctrl+Shift+D>", "<Backspace>"});
     QCOMPARE(_editor->toPlainText(), " =  + 1");
-    QVERIFY(!_editor->occurrence_editing());
+    QVERIFY(!_editor->occurrences()->active());
     QVERIFY(highlighted(*_editor).isEmpty());
 }
 
@@ -181,7 +181,7 @@ void TstMulticursor::no_word_changes_nothing()
 {
     set_text_with_cursor(*_editor, "x = 1\n|\ny");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(!_editor->occurrence_editing());
+    QVERIFY(!_editor->occurrences()->active());
     press(*_editor, "z");
     QCOMPARE(_editor->toPlainText(), "x = 1\nz\ny");
 }
@@ -190,13 +190,13 @@ void TstMulticursor::multi_line_selection_edits_nothing()
 {
     set_text_with_cursor(*_editor, "^ab\ncd| ab");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(_editor->occurrence_editing());
+    QVERIFY(_editor->occurrences()->active());
     QVERIFY(highlighted(*_editor).isEmpty());
     press(*_editor, "z");
     QCOMPARE(_editor->toPlainText(), "ab\ncd ab");
-    QVERIFY(_editor->occurrence_editing());
+    QVERIFY(_editor->occurrences()->active());
     press(*_editor, "<Backspace>");
-    QVERIFY(!_editor->occurrence_editing());
+    QVERIFY(!_editor->occurrences()->active());
     QCOMPARE(_editor->toPlainText(), "ab\ncd ab");
 }
 
@@ -255,7 +255,7 @@ void TstMulticursor::the_mode_ends_and_says_so()
 {
     // Once ended, nothing typed later reaches the other occurrences, and the status is withdrawn.
     QFETCH(QString, how);
-    QSignalSpy status(_editor.get(), &CodeEditor::occurrence_status_changed);
+    QSignalSpy status(_editor->occurrences(), &OccurrenceEditor::status_changed);
     set_text_with_cursor(*_editor, "count| = 0\ncount += 1\nprint(count)");
     press(*_editor, "<Ctrl+Shift+D>");
     QCOMPARE(status.size(), 1);
@@ -275,7 +275,7 @@ void TstMulticursor::the_mode_ends_and_says_so()
         QVERIFY(QTest::qWaitForWindowActive(_editor.get()));
         _editor->setFocus();
     }
-    QVERIFY(!_editor->occurrence_editing());
+    QVERIFY(!_editor->occurrences()->active());
     QVERIFY(highlighted(*_editor).isEmpty());
     QCOMPARE(status.last().at(0).toString(), QString());
     QCOMPARE(_editor->toPlainText(), "n = 0\nn += 1\nprint(n)");
@@ -322,7 +322,7 @@ void TstMulticursor::foreign_edit_ends_the_mode()
     else
         press(*_editor, edit);
     QCOMPARE(_editor->toPlainText(), edit == "<Ctrl+Z>" ? "x = x + 1" : after);
-    QVERIFY(!_editor->occurrence_editing());
+    QVERIFY(!_editor->occurrences()->active());
     QVERIFY(shows_line_shading(*_editor));
     QVERIFY(highlighted(*_editor).isEmpty());
     if (edit == "<Ctrl+Z>") {

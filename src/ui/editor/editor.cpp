@@ -36,7 +36,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     _layout->set_line_width(viewport()->width());
 
     auto *occurrences_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+H")), this);
-    connect(occurrences_shortcut, &QShortcut::activated, this, &CodeEditor::syntax_highlight_change);
+    connect(occurrences_shortcut, &QShortcut::activated, this, [this] { _occurrences->take_word(); });
 
     QFont font(QStringLiteral("Consolas"));
     font.setStyleHint(QFont::Monospace);
@@ -55,7 +55,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::_update_line_number_area_width);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_update_line_number_area);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_highlight_current_line);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_on_caret_moved);
+    _occurrences = new OccurrenceEditor(this); // follows the caret after the line shading
     // Every change of the top line reports the scroll (dy) here, also where the scroll bar's own
     // signals are blocked (paging with the keys).
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {

@@ -1,11 +1,13 @@
 #pragma once
 // CodeEditor: the one text editor of the main window. Its implementation is split by concern:
 // editor.cpp (widget, gutter, highlight layers, underlines, zoom), editor_diagnostics.cpp (the
-// analysis pass), editor_keys.cpp (editing keys and the
-// context menu), editor_multicursor.cpp (multi-occurrence editing).
+// analysis pass), editor_keys.cpp (editing keys, the context menu and the other input events),
+// editor_loading.cpp (big texts in slices). Its parts with state of their own are classes it owns:
+// the completion popup, multi-occurrence editing and the debugger's marks.
 #include "core/python/issue_span.h"
 #include "ui/editor/completion_controller.h"
 #include "ui/editor/debug_marks.h"
+#include "ui/editor/occurrence_editor.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -123,8 +125,8 @@ public:
     // The 1-based line at y (pixels in the viewport and gutter), 0 below the last line.
     int line_at_y(int y) const;
 
-    // --- multi-occurrence editing (editor_multicursor.cpp)
-    bool occurrence_editing() const { return _multi_cursor_active; }
+    // Multi-occurrence editing (occurrence_editor.h).
+    OccurrenceEditor *occurrences() const { return _occurrences; }
 
     // The completion popup (completion_controller.h).
     CompletionController *completion() const { return _completion; }
@@ -135,8 +137,6 @@ signals:
     void diagnostics_applied();
     // The context menu's "Find": the window opens its find bar.
     void find_requested();
-    // Multi-occurrence editing began or ended: the status line to show, empty when it ended.
-    void occurrence_status_changed(const QString &status);
     // A big text that was loading is now wholly in the document.
     void loading_finished();
 
@@ -203,17 +203,6 @@ private:
     QString _current_text() const;
     // Keeps _text_copy in step and moves or hides the shown spans until the next result.
     void _track_edit(int position, int removed, int added);
-
-    // --- multi-occurrence editing (editor_multicursor.cpp)
-    void syntax_highlight_change();
-    // Writes one key into every occurrence; false for keys that keep their ordinary meaning.
-    bool _handle_multi_cursor_input(QKeyEvent *event);
-    void _highlight_multi_cursor_occurrences();
-    // Leaves the mode and drops its highlights.
-    void _end_multi_cursor();
-    void _on_document_edit(int position, int removed, int added);
-    // Ends the mode when the caret stands in none of the occurrences.
-    void _on_caret_moved();
 
     // --- editing keys and context menu (editor_keys.cpp): the tests of keyPressEvent, in their order
     bool _key_multi_cursor(QKeyEvent *event);
@@ -297,14 +286,7 @@ private:
     int _diagnostics_block_count = 1;
     int _diagnostics_revision = -1;
 
-    // State of multi-occurrence editing.
-    bool _multi_cursor_active = false;
-    QString _multi_cursor_word;
-    QString _multi_cursor_replacement;
-    QList<int> _multi_cursor_starts;
-    int _multi_cursor_original_length = 0;
-    bool _multi_cursor_editing = false;
-    QMetaObject::Connection _multi_cursor_watch;
+    OccurrenceEditor *_occurrences = nullptr;
 
     CompletionController *_completion = nullptr;
 };

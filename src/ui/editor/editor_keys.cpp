@@ -5,8 +5,10 @@
 #include "ui/editor/completion_controller.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -154,7 +156,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
 
 bool CodeEditor::_key_multi_cursor(QKeyEvent *event)
 {
-    return _multi_cursor_active && _handle_multi_cursor_input(event);
+    return _occurrences->active() && _occurrences->handle_key(event);
 }
 
 bool CodeEditor::_key_accept_completion(QKeyEvent *event)
@@ -180,7 +182,7 @@ bool CodeEditor::_key_take_word(QKeyEvent *event)
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (event->key() != Qt::Key_D || !(mods & Qt::ControlModifier) || !(mods & Qt::ShiftModifier))
         return false;
-    syntax_highlight_change();
+    _occurrences->take_word();
     return true;
 }
 
@@ -461,6 +463,20 @@ void CodeEditor::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = _build_context_menu();
     menu->exec(event->globalPos());
     delete menu;
+}
+
+void CodeEditor::mousePressEvent(QMouseEvent *event)
+{
+    _occurrences->end();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void CodeEditor::focusOutEvent(QFocusEvent *event)
+{
+    // A popup (the completion list, a menu) takes the focus only for a moment.
+    if (event->reason() != Qt::PopupFocusReason)
+        _occurrences->end();
+    QPlainTextEdit::focusOutEvent(event);
 }
 
 } // namespace ostrel

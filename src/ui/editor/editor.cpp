@@ -4,6 +4,7 @@
 #include "ui/editor/completion_controller.h"
 #include "ui/editor/line_number_area.h"
 #include "ui/editor/python_highlighter.h"
+#include "ui/editor/slice_loader.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -82,6 +83,8 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(_debug_marks, &DebugMarks::execution_line_set, this, &CodeEditor::_show_line_unmoved);
 
     _highlighter = new PythonHighlighter(document());
+    _loader = new SliceLoader(document(), _highlighter, this);
+    connect(_loader, &SliceLoader::finished, this, &CodeEditor::_on_loading_finished);
     _last_diag_count = -1;
 
     // After the line shading's connections: a cursor move shades the line before the popup follows.

@@ -27,6 +27,7 @@ class DiagnosticsWorker;
 struct DiagnosticsPass;
 class LineNumberArea;
 class PythonHighlighter;
+class SliceLoader;
 struct DiagnosticsResult;
 
 // How the gutter numbers the lines. The words "absolute", "relative" and "hybrid" are the
@@ -84,7 +85,7 @@ public:
     void set_document_text(const QString &text);
     // True while a big text (set_document_text or a paste) is still going into the document.
     // The issue lists and the diagnostics wait until it is in.
-    bool loading() const { return _loading; }
+    bool loading() const;
     // Puts the rest of a text still loading into the document now.
     void finish_loading();
 
@@ -238,28 +239,14 @@ private:
     int _error_line_mark_revision = -1;
     DebugMarks *_debug_marks = nullptr;
 
-    // --- loading a big text (editor_loading.cpp)
-    // Starts putting text from `from` on into the document at `at`, a slice at a time. A paste
-    // keeps undo on and makes the whole text one undo step; a new text keeps undo off meanwhile.
-    void _start_loading(const QString &text, qsizetype from, const QTextCursor &at, bool paste);
-    void _load_some();
-    // Inserts the next piece of about `chars` characters, whole lines; returns its length.
-    qsizetype _insert_load_piece(qsizetype chars);
-    void _end_loading();
+    // --- texts going in (editor_loading.cpp)
+    // A big text is wholly in: the diagnostics may look at it.
+    void _on_loading_finished(bool paste, int end_position);
     // Keys that only move the caret or the selection: they need no more of the text than is in.
     static bool _key_only_moves(const QKeyEvent *event);
-    // Stops a load without putting the rest in (the whole text is being replaced).
-    void _cancel_loading();
     // The document's characters as they stand, a load still going or not.
     QString _document_text() const;
-
-    bool _loading = false;
-    bool _load_is_paste = false;
-    QString _load_text;
-    qsizetype _load_at = 0;   // the next character of _load_text to put in
-    qsizetype _load_piece_chars = 0; // the size of the next piece
-    QTextCursor _load_cursor; // where it goes
-    QTimer *_load_timer = nullptr;
+    SliceLoader *_loader = nullptr;
 
     // State of the diagnostics: the issue lists shown, the worker that runs the passes (its
     // latest() pass answers a re-ask for the same text and line) and the copy of the text that

@@ -11,6 +11,7 @@
 #include "core/python/diagnostics_worker.h"
 #include "ui/editor/completion_controller.h"
 #include "ui/editor/line_number_area.h"
+#include "ui/editor/slice_loader.h"
 
 #include <QHelpEvent>
 #include <QSet>
@@ -65,7 +66,7 @@ void CodeEditor::_setup_diagnostics()
 void CodeEditor::_schedule_diagnostics()
 {
     // A text still loading gets its pass once it is wholly in.
-    if (_loading)
+    if (_loader->loading())
         return;
     const int cursor_line = textCursor().blockNumber() + 1;
     if (_keeping_text_copy) {
@@ -81,7 +82,7 @@ void CodeEditor::_schedule_diagnostics()
     // done once the edit is painted, and once for all the edits of one turn of the event loop.
     // A text that began loading meanwhile is asked for again once it is wholly in.
     _diagnostics_worker->request_soon([this]() -> std::optional<std::pair<QString, int>> {
-        if (_loading)
+        if (_loader->loading())
             return std::nullopt;
         return std::make_pair(_document_text(), textCursor().blockNumber() + 1);
     });

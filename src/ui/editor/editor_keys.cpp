@@ -136,7 +136,7 @@ std::pair<int, int> selected_lines(const QTextCursor &cursor)
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
     // An edit lands in the whole text, never between two slices of one still loading.
-    if (_loading && !_key_only_moves(event))
+    if (loading() && !_key_only_moves(event))
         finish_loading();
     using KeyTest = bool (CodeEditor::*)(QKeyEvent *);
     static constexpr KeyTest TESTS[] = {

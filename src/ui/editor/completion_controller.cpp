@@ -101,6 +101,8 @@ void CompletionController::_show()
         return;
     }
     _completer->complete(rect);
+    // complete() filtered the list anew: its first entry is highlighted, and nobody chose it.
+    _chosen_with_keys = false;
     if (!popup->currentIndex().isValid() && popup->model() && popup->model()->rowCount() > 0)
         popup->setCurrentIndex(popup->model()->index(0, 0));
     reposition();
@@ -149,7 +151,7 @@ QRect CompletionController::_geometry()
     if (row_height <= 0)
         row_height = std::max(1, QFontMetrics(popup->font()).height() + 8);
     const int width = std::max(1, popup->sizeHint().width());
-    const int height = std::max(1, rows * row_height + 2 * popup->frameWidth() + 8);
+    const int height = std::max(1, std::min(rows, MAX_VISIBLE_ROWS) * row_height + 2 * popup->frameWidth() + 8);
 
     const QRect cursor_rect = _editor->cursorRect();
     const QPoint top_left = _editor->viewport()->mapToGlobal(cursor_rect.topLeft());
@@ -164,6 +166,8 @@ QRect CompletionController::_geometry()
         if (screen)
             available = screen->availableGeometry();
     }
+    // Never over the window's title and menu bars, nor anything else above the text.
+    available.setTop(std::max(available.top(), _editor->viewport()->mapToGlobal(QPoint(0, 0)).y()));
     return place_popup(top_left, bottom_left, QSize(width, height), available);
 }
 
@@ -175,11 +179,12 @@ QRect CompletionController::place_popup(const QPoint &top_left, const QPoint &bo
     const int left = std::min(std::max(top_left.x(), available.left()), std::max(available.left(), available.right() - width));
     const int room_above = top_left.y() - available.top() - 6;
     const int room_below = available.bottom() - bottom_left.y() - 4;
+    // Below the line being typed, so that neither it nor the lines just above it are hidden.
     int top = 0;
-    if (height <= room_above) {
-        top = top_left.y() - height - 4;
-    } else if (height <= room_below || std::max(room_above, room_below) < 1) {
+    if (height <= room_below || std::max(room_above, room_below) < 1) {
         top = bottom_left.y() + 4;
+    } else if (height <= room_above) {
+        top = top_left.y() - height - 4;
     } else {
         // Too tall for either side (a module's long list): the side with more room, cut to fit,
         // so the popup neither covers the line being typed nor runs off the screen out of reach.
@@ -223,8 +228,21 @@ bool CompletionController::eventFilter(QObject *watched, QEvent *event)
             reposition();
         break;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab && accept())
-            return true;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Tab:
+            if (accept())
+                return true;
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            // The completer or the list moves the highlight: the user is choosing.
+            _chosen_with_keys = true;
+            break;
+        default:
+            break;
+        }
         break;
     default:
         break;
@@ -318,6 +336,17 @@ void CompletionController::after_typing(const QString &text)
     _show();
 }
 
+bool CompletionController::enter()
+{
+    if (!_completer->popup()->isVisible())
+        return false;
+    if (_chosen_with_keys && accept())
+        return true;
+    // Closed before the new line goes in: a word at the start of the next line would keep it open.
+    _completer->popup()->hide();
+    return false;
+}
+
 void CompletionController::complete_here()
 {
     const QString module = _module_before_word();
@@ -342,6 +371,7 @@ void CompletionController::take_ranked_list(const QStringList &list, bool from_w
     QAbstractItemView *popup = _completer->popup();
     const bool reopen = from_worker && popup->isVisible();
     const QString current = reopen ? popup->currentIndex().data().toString() : QString();
+    const bool chosen = _chosen_with_keys;
     _model->setStringList(list);
     if (!reopen)
         return;
@@ -350,8 +380,10 @@ void CompletionController::take_ranked_list(const QStringList &list, bool from_w
     _show();
     if (QAbstractItemModel *shown = popup->model(); shown && popup->isVisible()) {
         const QModelIndexList same = shown->match(shown->index(0, 0), Qt::DisplayRole, current, 1, Qt::MatchExactly);
-        if (!same.isEmpty())
+        if (!same.isEmpty()) {
             popup->setCurrentIndex(same.first());
+            _chosen_with_keys = chosen;
+        }
     }
 }
 

@@ -22,6 +22,9 @@ class CompletionController : public QObject
 {
     Q_OBJECT
 public:
+    // The popup shows at most this many rows; a longer list scrolls.
+    static constexpr int MAX_VISIBLE_ROWS = 12;
+
     explicit CompletionController(QPlainTextEdit *editor);
 
     QAbstractItemView *popup() const;
@@ -31,7 +34,8 @@ public:
     // When set, stands in for the available area of the screen under the cursor (tests pin it).
     void set_screen_area(std::optional<QRect> area) { _screen_override = area; }
     // The placement rule of the popup: cursor rectangle corners (global), popup size, screen area.
-    // Above the cursor line when there is room, else below, always inside the area.
+    // Below the cursor line when there is room, else above it, always inside the area; a popup
+    // too tall for either side is cut to the side with more room, and its list scrolls.
     static QRect place_popup(const QPoint &top_left, const QPoint &bottom_left, const QSize &size,
                              const QRect &available);
     // A cursor selecting the word at the caret, or without a selection when there is none. Right
@@ -42,6 +46,10 @@ public:
     // Tab: writes the highlighted entry over the word at the caret; false when the popup is closed
     // or highlights nothing.
     bool accept();
+    // Return or Enter: writes the highlighted entry only when the user chose it with the keys
+    // since the popup opened or was last filtered; otherwise closes the popup and returns false,
+    // and the key makes its new line.
+    bool enter();
     // Ctrl+Space: the popup on the word at the caret (possibly empty).
     void complete_here();
     // A "." has just gone in: offers the module's names when "<module>." stands before the caret.
@@ -77,6 +85,8 @@ private:
     QStringListModel *_model = nullptr;
     QCompleter *_completer = nullptr;
     bool _positioning = false;
+    // The user moved the highlight with the keys since the popup opened or was last filtered.
+    bool _chosen_with_keys = false;
     std::optional<QRect> _screen_override;
     QString _module;            // module whose attribute names the model holds, else empty
     QStringList _ranked_backup; // the model's list from before those names replaced it

@@ -161,6 +161,13 @@ bool CodeEditor::_key_multi_cursor(QKeyEvent *event)
 
 bool CodeEditor::_key_accept_completion(QKeyEvent *event)
 {
+    if (is_return(event)) {
+        // Enter takes an entry the user chose; with a modifier it only makes its new line.
+        if (!has_command_modifier(event) && !(event->modifiers() & Qt::ShiftModifier))
+            return _completion->enter();
+        _completion->hide_popup();
+        return false;
+    }
     return is_tab(event) && !(event->modifiers() & Qt::ShiftModifier) && _completion->accept();
 }
 

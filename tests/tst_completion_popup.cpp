@@ -81,6 +81,7 @@ private slots:
     void popup_placed_at_the_cursor();
     void replaced_when_the_model_or_cursor_changes();
     void long_lists_scroll_below_the_title_bar();
+    void another_text_closes_the_popup();
 };
 
 void TstCompletionPopup::module_attributes_after_dot_data()
@@ -462,6 +463,21 @@ void TstCompletionPopup::long_lists_scroll_below_the_title_bar()
     QVERIFY(popup->viewport()->rect().intersects(popup->visualRect(popup->currentIndex())));
     press(*_editor, "<Return>");
     QCOMPARE(text_with_cursor(*_editor), "x = 1\n\n\n\n\nprint_30|");
+}
+
+void TstCompletionPopup::another_text_closes_the_popup()
+{
+    // A text put in while the popup is open (a file opened, a snapshot restored) starts with the
+    // caret on its first word: the popup of the old text must not stay open on it, or Tab would
+    // write the old text's entry over that word.
+    set_text_with_cursor(*_editor, "printer = 1\nx = pri|");
+    _editor->completion()->model()->setStringList(RANKED);
+    press(*_editor, "<Ctrl+Space>");
+    QVERIFY(popup_open(*_editor));
+    _editor->set_document_text("import os\n");
+    QVERIFY(!popup_open(*_editor));
+    press(*_editor, "<Tab>");
+    QCOMPARE(_editor->toPlainText(), "    import os\n");
 }
 
 OSTREL_TEST_MAIN(TstCompletionPopup)

@@ -49,6 +49,7 @@ private slots:
     void breakpoints_follow_their_lines();
     void execution_line_follows_its_line();
     void gutter_click_toggles();
+    void another_text_takes_the_marks_away();
 };
 
 void TstDebugMarks::toggling_data()
@@ -129,6 +130,18 @@ void TstDebugMarks::gutter_click_toggles()
     QCOMPARE(changed.count(), 1);
     QTest::mousePress(gutter, Qt::LeftButton, {}, QPoint(5, line4.center().y()));
     QCOMPARE(marks()->breakpoint_lines(), QList<int>{});
+}
+
+void TstDebugMarks::another_text_takes_the_marks_away()
+{
+    // The marks belong to lines of the text they were set in; a new text has none of them.
+    marks()->set_breakpoint_lines({1, 4});
+    marks()->set_execution_line(4);
+    _editor->set_document_text(QStringLiteral("a = 1\nb = 2\nc = 3\nd = 4\n"));
+    QCOMPARE(marks()->breakpoint_lines(), QList<int>{});
+    QCOMPARE(marks()->execution_line(), 0);
+    _editor->set_document_text(QString());
+    QCOMPARE(marks()->execution_line(), 0);
 }
 
 OSTREL_TEST_MAIN(TstDebugMarks)

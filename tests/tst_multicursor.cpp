@@ -68,6 +68,7 @@ private slots:
 
     void retyping_data();
     void retyping();
+    void another_text_ends_the_mode();
     void shortcut_takes_the_word_and_highlights();
     void highlights_follow_the_typed_text();
     void backspace_as_first_key_deletes_every_occurrence();
@@ -328,6 +329,21 @@ void TstMulticursor::foreign_edit_ends_the_mode()
     if (edit == "<Ctrl+Z>") {
         press(*_editor, "<Ctrl+Z>");
         QCOMPARE(_editor->toPlainText(), after);
+    }
+}
+
+void TstMulticursor::another_text_ends_the_mode()
+{
+    // The recorded occurrences are positions in the old text: a new text (an empty one too)
+    // ends the mode, and the next key is typed once, where the caret stands.
+    for (const QString &next : {QStringLiteral("count = 0\nprint(count)\n"), QString()}) {
+        set_text_with_cursor(*_editor, "count = co|unt + 1");
+        press(*_editor, "<Ctrl+Shift+H>");
+        QVERIFY(_editor->occurrences()->active());
+        _editor->set_document_text(next);
+        QVERIFY(!_editor->occurrences()->active());
+        press(*_editor, "z");
+        QCOMPARE(_editor->toPlainText(), "z" + next);
     }
 }
 

@@ -111,6 +111,12 @@ void DebugMarks::set_breakpoint_lines(const QList<int> &lines)
     emit changed();
 }
 
+void DebugMarks::clear()
+{
+    _breakpoints.clear();
+    set_execution_line(0);
+}
+
 void DebugMarks::toggle_breakpoint(int line)
 {
     QTextBlock block = _editor->document()->findBlockByNumber(line - 1);

@@ -39,6 +39,10 @@ public:
     // a comment) puts it on the next line that has some. Emits breakpoints_changed.
     void toggle_breakpoint(int line);
 
+    // Drops every mark, without emitting breakpoints_changed: the whole text is being replaced,
+    // and the cursors would otherwise end up on lines of the new text that were never marked.
+    void clear();
+
     // Paints the breakpoint dot and the execution arrow of one gutter row (the editor's gutter).
     void paint(QPainter &painter, int line, int top, int height) const;
 

@@ -31,6 +31,9 @@ QString CodeEditor::raw_text()
 void CodeEditor::set_document_text(const QString &text)
 {
     _loader->cancel();
+    // The marks are positions in the old text; its replacement would move them to the new
+    // text's end. Dropped before the text goes, outside the document's report of the change.
+    _debug_marks->clear();
     const qsizetype head = SliceLoader::first_piece_end(text);
     // Marked as loading before the first piece goes in, so that no pass runs over a part.
     if (head < text.size())

@@ -2,8 +2,9 @@
 // CodeEditor: the one text editor of the main window. Its implementation is split by concern:
 // editor.cpp (widget, gutter, highlight layers, underlines, zoom), editor_diagnostics.cpp (the
 // analysis pass), editor_keys.cpp (editing keys, the context menu and the other input events),
-// editor_loading.cpp (big texts in slices). Its parts with state of their own are classes it owns:
-// the completion popup, multi-occurrence editing and the debugger's marks.
+// editor_loading.cpp (how a text goes in). Its parts with state of their own are classes it owns:
+// the completion popup, multi-occurrence editing, the debugger's marks and the loading of a big
+// text in slices.
 #include "core/python/issue_span.h"
 #include "ui/editor/completion_controller.h"
 #include "ui/editor/debug_marks.h"

@@ -161,6 +161,7 @@ int ShownLinesHighlighter::_colour_blocks(int from, int to, bool fresh)
         return to;
     const int start = block.position();
     int end = start;
+    bool changed = false;
     QList<QTextLayout::FormatRange> ranges;
     while (block.isValid() && block.position() < to) {
         const QString text = block.text();
@@ -183,20 +184,24 @@ int ShownLinesHighlighter::_colour_blocks(int from, int to, bool fresh)
             }
             i = j;
         }
-        // A new line has no formats yet: without colours it needs no layout either.
+        // A new line has no formats yet: without colours it needs no layout either. A line whose
+        // colours stay as they were is left alone, as QSyntaxHighlighter leaves it: new formats
+        // would make the document report the line changed again, and the view repaint it whole.
         if (!ranges.isEmpty() || !fresh) {
             QTextLayout *layout = block.layout();
-            if (layout->preeditAreaText().isEmpty())
-                layout->setFormats(ranges);
-            else
+            if (!layout->preeditAreaText().isEmpty()) {
                 rehighlightBlock(block); // QSyntaxHighlighter keeps the input method's text apart
+            } else if (layout->formats() != ranges) {
+                layout->setFormats(ranges);
+                changed = true;
+            }
         }
         end = block.position() + block.length();
         block = block.next();
     }
     // Lines already laid out take their new formats; the others read them when first laid out.
     // Marking the range also ends the change that setting formats records in the document.
-    if (end > start)
+    if (changed && end > start)
         doc->markContentsDirty(start, end - start);
     return std::max(end, from);
 }

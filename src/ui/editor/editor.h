@@ -141,6 +141,9 @@ signals:
     void find_requested();
     // A big text that was loading is now wholly in the document.
     void loading_finished();
+    // The whole text was replaced (set_document_text): positions kept in the old text mean
+    // nothing in the new one.
+    void text_replaced();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

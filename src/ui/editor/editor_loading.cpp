@@ -51,6 +51,7 @@ void CodeEditor::set_document_text(const QString &text)
         setPlainText(head < text.size() ? text.left(head) : text);
         edit.endEditBlock();
     }
+    emit text_replaced();
     if (!_loader->loading())
         return;
     QTextCursor end(document());

@@ -165,7 +165,7 @@ void TstDebugSession::f5_stops_at_the_first_line_and_f10_steps()
     start("a = 1\n"
           "print('one')\n"
           "b = 2\n");
-    QCOMPARE(editor()->execution_line(), 1);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 1);
     QVERIFY(session()->is_paused());
     QVERIFY(output().contains(QStringLiteral("Debugging at ") + _path));
     // The shaded line is among the editor's extra selections.
@@ -178,19 +178,19 @@ void TstDebugSession::f5_stops_at_the_first_line_and_f10_steps()
     QVERIFY(!action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
 
     step(Qt::Key_F10);
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
     QVERIFY(!output().contains(QStringLiteral("one")));
     // The Variables view's button does what the key does.
     const int before = _stops;
     QTest::mouseClick(part<QPushButton>(*_window, "debug_step_over_button"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(_stops > before, WAIT_MS);
-    QCOMPARE(editor()->execution_line(), 3);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 3);
     // The program's output is shown before the stop after its line.
     QVERIFY(output().contains(QStringLiteral("one\n")));
 
     press(Qt::Key_F5);
     wait_end();
-    QCOMPARE(editor()->execution_line(), 0);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 0);
     QVERIFY(output().contains(QStringLiteral("Process finished with exit code 0")));
     QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
     QVERIFY(!action_of(*_window, QStringLiteral("Step Over"))->isEnabled());
@@ -212,23 +212,23 @@ void TstDebugSession::gutter_click_sets_a_breakpoint_that_continue_stops_at()
     const QRect line2 = editor()->cursorRect(QTextCursor(editor()->document()->findBlockByNumber(1)));
     const QPoint at(4, line2.center().y());
     QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{2});
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{2});
     QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{});
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{});
     QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
 
     editor()->setFocus();
     step(Qt::Key_F5);
-    QCOMPARE(editor()->execution_line(), 1);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 1);
     step(Qt::Key_F5);
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
     QCOMPARE(value_of(QStringLiteral("x")), QStringLiteral("0"));
     step(Qt::Key_F5);
     QCOMPARE(value_of(QStringLiteral("x")), QStringLiteral("1"));
 
     // Removed during the session: Continue runs to the end.
     QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{});
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{});
     press(Qt::Key_F5);
     wait_end();
     QVERIFY(output().contains(QStringLiteral("total 6")));
@@ -237,29 +237,29 @@ void TstDebugSession::gutter_click_sets_a_breakpoint_that_continue_stops_at()
 void TstDebugSession::breakpoint_on_a_line_without_code_moves_to_the_next()
 {
     editor()->setPlainText(QStringLiteral("a = 1\n\n# note\nb = 2\n"));
-    editor()->toggle_breakpoint(2);
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{4});
+    editor()->debug_marks()->toggle_breakpoint(2);
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{4});
     // Toggling the blank line again removes the breakpoint it placed.
-    editor()->toggle_breakpoint(2);
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{});
-    editor()->toggle_breakpoint(4);
-    editor()->toggle_breakpoint(1);
-    QCOMPARE(editor()->breakpoint_lines(), (QList<int>{1, 4}));
+    editor()->debug_marks()->toggle_breakpoint(2);
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{});
+    editor()->debug_marks()->toggle_breakpoint(4);
+    editor()->debug_marks()->toggle_breakpoint(1);
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), (QList<int>{1, 4}));
 }
 
 void TstDebugSession::breakpoints_move_with_edits()
 {
     editor()->setPlainText(QStringLiteral("a = 1\nb = 2\nc = 3\n"));
-    editor()->toggle_breakpoint(2);
-    editor()->toggle_breakpoint(3);
+    editor()->debug_marks()->toggle_breakpoint(2);
+    editor()->debug_marks()->toggle_breakpoint(3);
     QTextCursor cursor(editor()->document());
     cursor.insertText(QStringLiteral("x = 0\ny = 0\n"));
-    QCOMPARE(editor()->breakpoint_lines(), (QList<int>{4, 5}));
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), (QList<int>{4, 5}));
     // Deleting a line takes its breakpoint along.
     QTextCursor line(editor()->document()->findBlockByNumber(3));
     line.select(QTextCursor::BlockUnderCursor);
     line.removeSelectedText();
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{4});
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{4});
 }
 
 void TstDebugSession::variables_show_values_and_mark_changed_ones()
@@ -287,13 +287,13 @@ void TstDebugSession::variables_show_values_and_mark_changed_ones()
     QVERIFY(changed(QStringLiteral("count  (global)")));
 
     step(Qt::Key_F11);
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
     QCOMPARE(part<QLabel>(*_window, "call_stack_label")->text(), QStringLiteral("<module> \u2192 area"));
     QCOMPARE(value_of(QStringLiteral("w")), QStringLiteral("3"));
     QCOMPARE(value_of(QStringLiteral("h")), QStringLiteral("4"));
     // Step Out lands on the caller's next line.
     step(Qt::Key_F11, Qt::ShiftModifier);
-    QCOMPARE(editor()->execution_line(), 8);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 8);
     QCOMPARE(value_of(QStringLiteral("size  (global)")), QStringLiteral("12"));
     QCOMPARE(part<QLabel>(*_window, "call_stack_label")->text(), QStringLiteral("<module>"));
     press(Qt::Key_F5);
@@ -308,7 +308,7 @@ void TstDebugSession::exception_stops_on_the_raising_line_then_prints_the_traceb
           "print(values[5])\n"
           "print('never')\n");
     step(Qt::Key_F5);
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
     QLabel *exception = part<QLabel>(*_window, "exception_label");
     QVERIFY(exception->isVisible());
     QVERIFY2(exception->text().startsWith(QStringLiteral("IndexError: ")), qPrintable(exception->text()));
@@ -360,7 +360,7 @@ void TstDebugSession::stop_ends_the_program_and_its_children()
     QTRY_VERIFY_WITH_TIMEOUT(!session()->is_active(), WAIT_MS);
     QTRY_VERIFY(!process_alive(child));
     QVERIFY(output().contains(QStringLiteral("Code stop running successfully.")));
-    QCOMPARE(editor()->execution_line(), 0);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 0);
 }
 
 void TstDebugSession::issues_block_the_debug_run()
@@ -432,7 +432,7 @@ void TstDebugSession::programs_that_break_the_debugger_are_reported()
     if (told_at_once)
         QVERIFY2(!output().contains(QStringLiteral("Process finished")), qPrintable(output()));
     QTRY_VERIFY_WITH_TIMEOUT(!session()->is_active(), WAIT_MS);
-    QCOMPARE(editor()->execution_line(), 0);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 0);
     QCOMPARE(output().contains(QStringLiteral("still here")), runs_on);
     QVERIFY(output().contains(QStringLiteral("Process finished with exit code")));
     QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
@@ -464,7 +464,7 @@ void TstDebugSession::input_is_answered_in_the_output_view()
     QTest::keyClicks(output_panel_of(*_window), "Ada");
     QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(_stops > before, WAIT_MS);
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
     QCOMPARE(value_of(QStringLiteral("name  (global)")), QStringLiteral("'Ada'"));
     press(Qt::Key_F5);
     wait_end();
@@ -480,13 +480,13 @@ void TstDebugSession::editing_during_a_session_says_source_changed()
     QTextCursor cursor(editor()->document());
     cursor.insertText(QStringLiteral("# added\n"));
     QVERIFY(header().contains(QStringLiteral("(source changed)")));
-    QVERIFY(editor()->execution_source_changed());
+    QVERIFY(editor()->debug_marks()->execution_source_changed());
     QVERIFY(_window->statusBar()->currentMessage().startsWith(QStringLiteral("Source changed")));
     // The debugger goes on in the code it started with.
     step(Qt::Key_F10);
     QVERIFY(header().startsWith(QStringLiteral("Paused at line 2")));
     QVERIFY(header().contains(QStringLiteral("(source changed)")));
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
 
     // Another file in the editor: no mark on its lines, and stepping in the debugged file goes on.
     const QString other = _dir->filePath(QStringLiteral("other.py"));
@@ -496,14 +496,14 @@ void TstDebugSession::editing_during_a_session_says_source_changed()
     file.close();
     _window->open_file(other);
     QCOMPARE(_window->current_file_path().value_or(QString()), other);
-    QCOMPARE(editor()->execution_line(), 0);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 0);
     step(Qt::Key_F10);
-    QCOMPARE(editor()->execution_line(), 0);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 0);
     QVERIFY(header().startsWith(QStringLiteral("Paused at line 3")));
     press(Qt::Key_F5);
     wait_end();
     QVERIFY(!header().contains(QStringLiteral("source changed")));
-    QVERIFY(!editor()->execution_source_changed());
+    QVERIFY(!editor()->debug_marks()->execution_source_changed());
 }
 
 void TstDebugSession::closing_the_window_ends_the_program()

@@ -511,7 +511,7 @@ void TstUserFlows::save_shortcut_right_after_typing_a_name()
     open_through_dialog(path);
     QTest::keyClick(editor_of(*_window), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(editor_of(*_window), QStringLiteral("print(coun"));
-    QVERIFY(editor_of(*_window)->completion_popup()->isVisible());
+    QVERIFY(editor_of(*_window)->completion()->popup()->isVisible());
     QTest::keyClick(editor_of(*_window), Qt::Key_S, Qt::ControlModifier);
     QVERIFY2(!editor_of(*_window)->document()->isModified(),
              "Ctrl+S ignored while the completion list is open");
@@ -585,7 +585,7 @@ void TstUserFlows::an_answer_typed_while_the_completion_list_is_open_reaches_the
     QTest::keyClick(editor, Qt::Key_Right);
     QTest::keyClick(window, 'i');
     QCOMPARE(editor->document()->findBlockByNumber(1).text(), QStringLiteral("print('Hello', name)"));
-    const bool list_open = editor->completion_popup()->isVisible();
+    const bool list_open = editor->completion()->popup()->isVisible();
 
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name: ")), RUN_TIMEOUT_MS);

@@ -106,7 +106,7 @@ void MainWindow::_build_widgets()
     auto *find_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this);
     connect(find_shortcut, &QShortcut::activated, _find_bar, &FindBar::open);
     connect(editor, &CodeEditor::find_requested, _find_bar, &FindBar::open);
-    connect(editor, &CodeEditor::occurrence_status_changed, this, [this](const QString &status) {
+    connect(editor->occurrences(), &OccurrenceEditor::status_changed, this, [this](const QString &status) {
         if (!status.isEmpty())
             statusBar()->showMessage(status);
         else if (statusBar()->currentMessage().startsWith(QLatin1String("Editing ")))
@@ -131,7 +131,7 @@ void MainWindow::_build_widgets()
     connect(_run_session, &RunSession::running_changed, this, &MainWindow::_set_running_controls);
     connect(_run_session, &RunSession::status_changed, this, [this](const QString &message) { statusBar()->showMessage(message); });
     // An open completion popup would keep the keyboard and take the answer's first keys.
-    connect(_run_session, &RunSession::prompt_shown, editor, &CodeEditor::hide_completion_popup);
+    connect(_run_session, &RunSession::prompt_shown, editor->completion(), &CompletionController::hide_popup);
     connect(_run_session, &RunSession::traceback_link_clicked, this, &MainWindow::_open_traceback_location);
     connect(_run_session, &RunSession::ended_in_traceback, this, &MainWindow::_mark_traceback_end);
     // Tracebacks line up under the source lines they quote only in the editor's monospace font.

@@ -224,6 +224,8 @@ void TstCompletionPopup::enter_accepts_only_a_chosen_entry_data()
                                               << "printer = 1\nx = pr\n|";
     QTest::newRow("down, then enter") << "printer = 1\npri|nt" << QStringList{"<Down>", "<Return>"}
                                       << "printer = 1\nprint|";
+    QTest::newRow("one entry: down, then enter") << "x = ran|" << QStringList{"<Down>", "<Return>"}
+                                                 << "x = range|";
     QTest::newRow("down and up, then keypad enter") << "printer = 1\nx = pr|"
                                                     << QStringList{"<Down>", "<Up>", "<Enter>"}
                                                     << "printer = 1\nx = printer|";

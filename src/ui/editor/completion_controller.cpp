@@ -32,6 +32,10 @@ CompletionController::CompletionController(QPlainTextEdit *editor) : QObject(edi
     _completer->setWidget(editor);
     _completer->setCompletionMode(QCompleter::PopupCompletion);
     _completer->setCaseSensitivity(Qt::CaseInsensitive);
+    // Up on the first entry and Down on the last keep the highlight where it is: wrapping would
+    // leave nothing highlighted for a moment, and Enter on a one-entry list after Down would then
+    // make a new line instead of taking the entry the user chose.
+    _completer->setWrapAround(false);
     // The completer installed its own filter when popup() created the list; a filter installed
     // later runs first, so Tab reaches us before the completer treats it as "accept and close".
     _completer->popup()->installEventFilter(this);

@@ -276,7 +276,7 @@ void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project()
 
     _dialogs->answer(QMessageBox::StandardButton(answer));
     QTest::keyClick(editor_of(*_window), Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("This file has unsaved changes. Save before continuing?"));
+    QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("Save changes to notes.py before closing?"));
     QCOMPARE(bytes_of(notes), answer == QMessageBox::Save ? QByteArray("x = 1\ny = 2") : QByteArray("x = 1\n"));
     if (!closes) {
         QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("x = 1\ny = 2"));

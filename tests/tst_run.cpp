@@ -332,14 +332,13 @@ void TstRun::stop_kills_the_program_and_its_children()
     QVERIFY(second_child != child);
 
     part<QPushButton>(*_window, "run_stop_button")->click();
-    QVERIFY(text().endsWith("\n\n\nCode stop running successfully."));
+    QVERIFY(text().endsWith("\n\n\nThe program was stopped."));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("Killed"));
-    QTRY_VERIFY(finished());
-    QVERIFY(text().endsWith("successfully.\nProcess finished with exit code 9" + FINISH));
+    QTRY_VERIFY(!runner()->is_running() && text().endsWith("stopped.\nProcess stopped.\n"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
     QTRY_VERIFY(!process_alive(second_child));
     _window->stop_running(); // idle: nothing happens
-    QVERIFY(text().endsWith(FINISH));
+    QVERIFY(text().endsWith("Process stopped.\n"));
 }
 
 void TstRun::ctrl_c_interrupts_the_program()

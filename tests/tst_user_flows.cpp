@@ -253,9 +253,10 @@ void TstUserFlows::output_arrives_while_the_program_still_runs()
     QVERIFY(_window->findChild<PythonRunner *>("python_runner")->is_running());
 
     QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
-    QVERIFY(output().contains(QStringLiteral("tick\n\n\nCode stop running successfully.")));
+    QVERIFY(output().contains(QStringLiteral("tick\n\n\nThe program was stopped.")));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Killed"));
-    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("The program was stopped.\nProcess stopped.\n")), RUN_TIMEOUT_MS);
+    QVERIFY(!output().contains(QStringLiteral("exit code")));
     QVERIFY(!output().contains(QStringLiteral("never")));
     QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
     QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
@@ -272,10 +273,9 @@ void TstUserFlows::a_flood_of_output_can_be_stopped()
 
     QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);
-    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("\nProcess stopped.\n")), RUN_TIMEOUT_MS);
     // Output already in the pipe may still follow the stop message; the finish line ends the view.
-    QVERIFY(output().contains(QStringLiteral("\n\nCode stop running successfully.")));
-    QVERIFY(output().endsWith(QStringLiteral(". Thank You for using Ostrel!\n")));
+    QVERIFY(output().contains(QStringLiteral("\n\nThe program was stopped.")));
     QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
 }
 
@@ -366,7 +366,7 @@ void TstUserFlows::closing_the_window()
 
     QCOMPARE(int(_dialogs->calls.size()) - calls_before, int(answers.size()));
     QCOMPARE(_dialogs->calls.at(calls_before).text,
-             QStringLiteral("This file has unsaved changes. Save before continuing?"));
+             QStringLiteral("Save changes to keep.py before closing?"));
     if (running)
         QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("A program is still running. Stop it and quit?"));
     QCOMPARE(_window->isVisible(), !closes);
@@ -609,7 +609,7 @@ void TstUserFlows::a_line_without_end_can_be_stopped()
     QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().size() > 300000, RUN_TIMEOUT_MS);
     QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral(". Thank You for using Ostrel!\n")), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("\nProcess stopped.\n")), RUN_TIMEOUT_MS);
 }
 
 void TstUserFlows::a_terminal_flood_can_be_interrupted()
@@ -695,7 +695,7 @@ void TstUserFlows::a_new_run_starts_clean_after_a_stopped_prompt()
     QTest::keyClicks(output_panel_of(*_window), QStringLiteral("4"));
     // Stopped from the Output view's own key while half an answer is typed.
     QTest::keyClick(output_panel_of(*_window), Qt::Key_Period, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process stopped.")), RUN_TIMEOUT_MS);
     QVERIFY(!output_panel_of(*_window)->input_open());
 
     QTest::keyClick(output_panel_of(*_window), Qt::Key_R, Qt::ControlModifier);

@@ -64,6 +64,7 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
     _line_tail.clear();
     _active_prompt.clear();
     _output_tail.clear();
+    _stopped = false;
     _folder = folder;
     _view->suspend_input();
     _view->clear();
@@ -104,8 +105,9 @@ void RunSession::stop()
         return;
     _view->stop_input();
     _active_prompt.clear();
+    _stopped = true;
     _runner->stop();
-    _append_output(QStringLiteral("\n\nCode stop running successfully."));
+    _append_output(tr("\n\nThe program was stopped."));
     emit status_changed(QStringLiteral("Killed"));
 }
 
@@ -155,7 +157,12 @@ void RunSession::_on_finished(int exit_code)
     const std::optional<TracebackLocation> frame =
         exit_code != 0 ? last_traceback_frame(_output_tail) : std::nullopt;
     _output_tail.clear();
-    _append_output(QStringLiteral("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
+    // A stopped program's exit code is the kill's, which says nothing about the program.
+    if (_stopped)
+        _append_output(tr("\nProcess stopped.\n"));
+    else
+        _append_output(QStringLiteral("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
+    _stopped = false;
     emit running_changed(false);
     emit status_changed(QStringLiteral("status: ready"));
     if (frame)

@@ -66,6 +66,8 @@ private:
     QString _folder;
     // The newest output of the run, enough to hold the traceback it may end with.
     QString _output_tail;
+    // The running program was stopped by the user: its end says so instead of the kill's code.
+    bool _stopped = false;
 };
 
 } // namespace ostrel

@@ -232,10 +232,16 @@ void MainWindow::_build_layout()
     _layout->apply();
 }
 
+QString MainWindow::_document_name() const
+{
+    const bool titled = _current_file_path && !_current_file_path->isEmpty();
+    return titled ? QFileInfo(*_current_file_path).fileName() : QStringLiteral("Untitled");
+}
+
 void MainWindow::_update_title()
 {
     const bool titled = _current_file_path && !_current_file_path->isEmpty();
-    const QString name = titled ? QFileInfo(*_current_file_path).fileName() : QStringLiteral("Untitled");
+    const QString name = _document_name();
     const QString star = editor->document()->isModified() ? QStringLiteral("*") : QString();
     // The last applied result's count: the title never runs a pass of its own, which would put
     // a whole analysis of a large file on the keystroke that first modifies it.

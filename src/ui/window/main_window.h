@@ -46,6 +46,8 @@ class TerminalPanel;
 class UpdateCheck;
 
 inline constexpr const char *APP_NAME = "Ostrel";
+// APP_NAME as text: the title of the window's message boxes.
+inline QString app_name() { return QString::fromLatin1(APP_NAME); }
 inline constexpr const char *SETTINGS_ORGANIZATION = "Ostrel";
 inline constexpr const wchar_t *APP_ID = L"io.github.ostrel_ide.Ostrel";
 // The recent-project file ".ostrel_recent.json" in the user's home folder.
@@ -102,6 +104,8 @@ private:
     void _build_layout();
     void _build_menu_and_shortcuts();
     void _update_title();
+    // The open document's file name, or "Untitled".
+    QString _document_name() const;
     void _show_welcome();
     // The welcome page: its three commands, the line on running a file (main_window_start.cpp).
     void _build_welcome_page();

@@ -24,11 +24,6 @@ namespace {
 const QString PYTHON_FILTER = QStringLiteral("Python Files (*.py)");
 const QString FILE_FILTER = PYTHON_FILTER + QStringLiteral(";;All Files (*)");
 
-QString app_name()
-{
-    return QString::fromLatin1(APP_NAME);
-}
-
 } // namespace
 
 QString MainWindow::_document_dialog_folder() const
@@ -41,7 +36,7 @@ bool MainWindow::_confirm_discard_changes()
     if (!editor->document()->isModified())
         return true;
     const QMessageBox::StandardButton answer =
-        dialogs().question(this, app_name(), QStringLiteral("This file has unsaved changes. Save before continuing?"),
+        dialogs().question(this, app_name(), tr("Save changes to %1 before closing?").arg(_document_name()),
                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer == QMessageBox::Save)
         return save_file();

@@ -25,11 +25,6 @@ namespace ostrel {
 
 namespace {
 
-QString app_title()
-{
-    return QString::fromLatin1(APP_NAME);
-}
-
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -99,7 +94,7 @@ bool MainWindow::_ensure_project_root()
         // Created earlier in this run and gone since: the user already agreed, so no question.
         if (make_folders(folder, &error))
             return true;
-        dialogs().critical(this, app_title(),
+        dialogs().critical(this, app_name(),
                            QStringLiteral("Ostrel cannot create the project folder at:\n%1\n\n%2\n\n"
                                           "Please choose a different writable location.")
                                .arg(native(folder), error.message));
@@ -107,12 +102,12 @@ bool MainWindow::_ensure_project_root()
     }
 
     const QMessageBox::StandardButton answer = dialogs().question(
-        this, app_title(),
+        this, app_name(),
         QStringLiteral("Ostrel wants to create a project folder in your home directory:\n%1\n\nAllow it?").arg(native(folder)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer == QMessageBox::Yes) {
         if (!make_folders(folder, &error)) {
-            dialogs().critical(this, app_title(),
+            dialogs().critical(this, app_name(),
                                QStringLiteral("Permission denied while creating the project folder:\n%1\n\n%2\n\n"
                                               "Please choose a different writable location.")
                                    .arg(native(folder), error.message));
@@ -151,13 +146,13 @@ void MainWindow::new_folder()
     const QString target = native(QDir(parent).filePath(name));
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
-        dialogs().warning(this, app_title(),
+        dialogs().warning(this, app_name(),
                           QStringLiteral("A project folder named '%1' already exists at:\n%2").arg(name, target));
         return;
     }
     FileError error;
     if (!create_new_folder(target, &error)) {
-        dialogs().critical(this, app_title(),
+        dialogs().critical(this, app_name(),
                            QStringLiteral("Could not create project folder:\n%1\n\n%2").arg(target, error.message));
         return;
     }
@@ -168,7 +163,7 @@ void MainWindow::new_folder()
 
     const QString opened = QStringLiteral("Project folder opened: ") + target;
     const QMessageBox::StandardButton starter = dialogs().question(
-        this, app_title(),
+        this, app_name(),
         QStringLiteral("Project folder created at:\n%1\n\nCreate a starter .py file in it now?").arg(target),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (starter == QMessageBox::Yes) {
@@ -179,7 +174,7 @@ void MainWindow::new_folder()
         if (!file_entry.isNull() && _confirm_discard_changes()) {
             const QString file_path = native(QDir(target).filePath(starter_file_name(file_entry)));
             if (!create_new_file(file_path, &error, MissingParents::Create)) {
-                dialogs().critical(this, app_title(),
+                dialogs().critical(this, app_name(),
                                    QStringLiteral("Could not create starter file:\n%1\n\n%2").arg(file_path, error.message));
                 return;
             }

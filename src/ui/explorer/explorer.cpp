@@ -61,6 +61,35 @@ QString join_relative(const QString &folder, const QString &name)
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
+// Why a name typed for a new or renamed entry cannot be used, or nothing when it can. The rules
+// are those of Linux and Windows together, so that a project can be copied between the two:
+// none of : * ? " < > | in a name, and no name ending with a dot or a space. Slashes separate
+// the folders of a path and are judged by the caller.
+QString name_problem(const QString &entry)
+{
+    static const QString FORBIDDEN = QStringLiteral(":*?\"<>|");
+    for (const QChar c : entry) {
+        if (FORBIDDEN.contains(c))
+            return FileExplorer::tr("A name cannot contain \"%1\".").arg(c);
+    }
+    for (const QString &part : entry.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            continue;
+        if (part.endsWith(QLatin1Char('.')))
+            return FileExplorer::tr("A name cannot end with a dot (\".\"): \"%1\".").arg(part);
+        if (part.endsWith(QLatin1Char(' ')))
+            return FileExplorer::tr("A name cannot end with a space: \"%1\".").arg(part);
+    }
+    return QString();
+}
+
+// A new file's name without a suffix becomes a Python file, as File > New File makes it.
+QString with_python_suffix(const QString &entry)
+{
+    const QString last = entry.section(QLatin1Char('/'), -1);
+    return last.contains(QLatin1Char('.')) ? entry : entry + QStringLiteral(".py");
+}
+
 } // namespace
 
 FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
@@ -355,15 +384,21 @@ void FileExplorer::_refresh(const QString &folder)
 
 void FileExplorer::create_file_in(const QString &folder)
 {
-    const QString name = dialogs().get_text(this, QStringLiteral("New File"), QStringLiteral("File name:"));
-    if (name.trimmed().isEmpty())
+    const QString entry = dialogs().get_text(this, QStringLiteral("New File"), QStringLiteral("File name:"));
+    if (entry.trimmed().isEmpty())
         return;
+    if (const QString problem = name_problem(entry); !problem.isEmpty()) {
+        dialogs().warning(this, QStringLiteral("New File"), problem);
+        return;
+    }
+    const QString path = join_relative(folder, with_python_suffix(entry));
     FileError error;
-    if (!create_new_file(join_relative(folder, name), &error)) {
+    if (!create_new_file(path, &error)) {
         dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not create file:\n") + error.message);
         return;
     }
     _refresh(folder);
+    emit file_created(path);
 }
 
 void FileExplorer::create_folder_in(const QString &folder)
@@ -371,6 +406,10 @@ void FileExplorer::create_folder_in(const QString &folder)
     const QString name = dialogs().get_text(this, QStringLiteral("New Folder"), QStringLiteral("Folder name:"));
     if (name.trimmed().isEmpty())
         return;
+    if (const QString problem = name_problem(name); !problem.isEmpty()) {
+        dialogs().warning(this, QStringLiteral("New Folder"), problem);
+        return;
+    }
     FileError error;
     if (!create_new_folder(join_relative(folder, name), &error)) {
         dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not create folder:\n") + error.message);
@@ -392,6 +431,10 @@ void FileExplorer::rename_entry(const QString &path)
     if (name.contains(QLatin1Char('\\')))
         return;
 #endif
+    if (const QString problem = name_problem(name); !problem.isEmpty()) {
+        dialogs().warning(this, QStringLiteral("Rename"), problem);
+        return;
+    }
     const QString folder = info.path();
     const QString target = join_relative(folder, name);
     // Renaming the project folder's own row: the row under its new name is the one to keep shown.
@@ -423,6 +466,7 @@ void FileExplorer::delete_entry(const QString &path)
         return;
     }
     _refresh(QFileInfo(path).path());
+    emit entry_deleted(path);
 }
 
 void FileExplorer::copy_path(const QString &path)

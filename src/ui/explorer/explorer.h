@@ -74,9 +74,13 @@ public:
 
 signals:
     void file_double_clicked(const QString &path);
+    // New File made this file (the main window opens it).
+    void file_created(const QString &path);
     void minimize_requested();
     void maximize_requested();
     void commands_visibility_changed(bool visible);
+    // Delete removed the entry (a file, or a folder with everything in it), as the model gives it.
+    void entry_deleted(const QString &path);
     // An entry was renamed or moved from one path to another (both as the model gives them).
     void entry_renamed(const QString &from, const QString &to);
 

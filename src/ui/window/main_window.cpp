@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -119,6 +120,8 @@ void MainWindow::_build_widgets()
 
     connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::_open_file_from_explorer);
     connect(explorer, &FileExplorer::entry_renamed, this, &MainWindow::_on_entry_renamed);
+    connect(explorer, &FileExplorer::file_created, this, &MainWindow::_open_file_from_explorer);
+    connect(explorer, &FileExplorer::entry_deleted, this, &MainWindow::_on_entry_deleted);
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));
@@ -276,6 +279,36 @@ void MainWindow::_on_diagnostics_changed(int count)
         return;
     explorer->set_error_count(*_current_file_path, count);
     _update_title();
+}
+
+void MainWindow::_on_entry_deleted(const QString &path)
+{
+    if (!_current_file_path || _current_file_path->isEmpty())
+        return;
+    const QString open = QDir::cleanPath(QDir::fromNativeSeparators(*_current_file_path));
+    const QString removed = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    if (open != removed && !open.startsWith(removed + QLatin1Char('/')))
+        return;
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
+    // Cancel keeps the text open; Save writes the file back, and a file that is there again stays.
+    if (!_confirm_discard_changes() || QFileInfo::exists(*_current_file_path))
+        return;
+    const QString closed = *_current_file_path;
+    explorer->set_error_count(closed, 0);
+    _forget_snapshots();
+    _current_file_path.reset();
+    _known_fingerprint.reset();
+    _watch_current_file();
+    editor->set_document_text(QString());
+    editor->document()->setModified(false);
+    _update_title();
+    statusBar()->showMessage(tr("Closed %1: it was deleted").arg(closed));
+}
+
+void MainWindow::_reveal_current_file()
+{
+    if (_current_file_path && !_current_file_path->isEmpty())
+        explorer->reveal_path(*_current_file_path);
 }
 
 void MainWindow::_show_welcome()

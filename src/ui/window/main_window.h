@@ -68,8 +68,8 @@ public:
     bool save_file_as();
     // The file the editor's text belongs to; none for an untitled text.
     const std::optional<QString> &current_file_path() const { return _current_file_path; }
-    // The New File entry made a file name: blank gives "untitled.py", ".py" is appended when missing.
-    static QString clean_new_file_name(const QString &entry);
+    // A typed file name made a Python file's: blank gives blank_name, ".py" is appended when missing.
+    static QString clean_new_file_name(const QString &entry, const QString &blank_name = QStringLiteral("untitled.py"));
 
     // --- project commands (main_window_project.cpp)
     void new_folder();
@@ -124,6 +124,11 @@ private:
     void _open_file_from_explorer(const QString &path);
     // An entry renamed in the explorer: the open file and the project folder follow it.
     void _on_entry_renamed(const QString &from, const QString &to);
+    // An entry deleted in the explorer: the open file, when it was that entry or lay inside it,
+    // is closed after the unsaved-changes question (Save writes it back and keeps it open).
+    void _on_entry_deleted(const QString &path);
+    // The open file's row is the explorer's selection again (after a cancelled open or a rename).
+    void _reveal_current_file();
     bool _confirm_discard_changes();
     QString _document_dialog_folder() const;
     void _maybe_autosave();

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QStatusBar>
 
@@ -49,11 +50,11 @@ bool MainWindow::_confirm_discard_changes()
     return true;
 }
 
-QString MainWindow::clean_new_file_name(const QString &entry)
+QString MainWindow::clean_new_file_name(const QString &entry, const QString &blank_name)
 {
     QString name = entry.trimmed();
     if (name.isEmpty())
-        name = QStringLiteral("untitled.py");
+        name = blank_name;
     if (!name.endsWith(QLatin1String(".py")))
         name += QLatin1String(".py");
     return name;
@@ -153,8 +154,11 @@ void MainWindow::_open_file_from_explorer(const QString &path)
     const bool same_file = _current_file_path && *_current_file_path == path;
     if (editor->document()->isModified()) {
         // Reloading the open file would throw the unsaved edits away; another file asks first.
-        if (same_file || !_confirm_discard_changes())
+        if (same_file || !_confirm_discard_changes()) {
+            // The row clicked is selected now; the file still open is the one to show.
+            _reveal_current_file();
             return;
+        }
     }
     open_file(path);
 }
@@ -190,6 +194,8 @@ void MainWindow::_on_entry_renamed(const QString &from, const QString &to)
             _current_file_path = *file;
             _watch_current_file();
             _update_title();
+            // Selected under its new name once the model lists it.
+            QTimer::singleShot(0, this, &MainWindow::_reveal_current_file);
         }
     }
 }

@@ -58,16 +58,6 @@ QString clean_project_name(const QString &entry)
     return name.mid(begin, end - begin);
 }
 
-QString starter_file_name(const QString &entry)
-{
-    QString name = entry.trimmed();
-    if (name.isEmpty())
-        name = QStringLiteral("main.py");
-    if (!name.endsWith(QLatin1String(".py")))
-        name += QLatin1String(".py");
-    return name;
-}
-
 } // namespace
 
 QString MainWindow::_project_root() const
@@ -172,7 +162,7 @@ void MainWindow::new_folder()
         // The starter file replaces the editor's text: unsaved work is offered for saving first,
         // and a cancel keeps it (the new folder stays open as the project).
         if (!file_entry.isNull() && _confirm_discard_changes()) {
-            const QString file_path = native(QDir(target).filePath(starter_file_name(file_entry)));
+            const QString file_path = native(QDir(target).filePath(clean_new_file_name(file_entry, QStringLiteral("main.py"))));
             if (!create_new_file(file_path, &error, MissingParents::Create)) {
                 dialogs().critical(this, app_name(),
                                    QStringLiteral("Could not create starter file:\n%1\n\n%2").arg(file_path, error.message));

@@ -33,7 +33,77 @@ bool may_be_error(QStringView chunk)
     return false;
 }
 
+// A shell or a command-line tool reporting a failure: "<program>: ...<reason>", where the
+// reason is one of the system's usual error texts.
+const QRegularExpression &tool_error_pattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\S+: .*(?:No such file or directory|Permission denied|command not found|not found$|)"
+                       R"(Is a directory|Not a directory|Operation not permitted|cannot |invalid option|)"
+                       R"(unrecognized option|illegal option|Directory not empty|File exists))"));
+    return pattern;
+}
+
+bool starts_indented(QStringView line)
+{
+    return !line.isEmpty() && (line.front() == u' ' || line.front() == u'\t');
+}
+
 } // namespace
+
+bool OutputColouring::_line_is_error(const QString &line)
+{
+    if (line.startsWith(QLatin1String("Traceback (most recent call last):"))) {
+        _in_traceback = true;
+        return true;
+    }
+    if (_in_traceback) {
+        // The frames and their source lines are indented; the exception line ends the traceback.
+        if (!starts_indented(line))
+            _in_traceback = false;
+        return true;
+    }
+    return is_error_chunk(line) || (line.contains(u':') && tool_error_pattern().match(line).hasMatch());
+}
+
+QList<OutputColouring::Piece> OutputColouring::split(const QString &chunk)
+{
+    QList<Piece> pieces;
+    const auto add = [&pieces](QStringView text, bool error) {
+        if (text.isEmpty())
+            return;
+        if (!pieces.isEmpty() && pieces.last().error == error)
+            pieces.last().text += text;
+        else
+            pieces.append({text.toString(), error});
+    };
+    qsizetype begin = 0;
+    while (begin < chunk.size()) {
+        const qsizetype end = chunk.indexOf(u'\n', begin);
+        const bool complete = end >= 0;
+        const QStringView part = QStringView(chunk).mid(begin, (complete ? end + 1 : chunk.size()) - begin);
+        // A line cut by a chunk's end is judged again, whole so far, with each later part; only
+        // a finished line moves into or out of a traceback.
+        _line += part.left(complete ? part.size() - 1 : part.size());
+        if (_line.size() > MAX_LINE_TAIL)
+            _line = _line.right(MAX_LINE_TAIL);
+        const bool in_traceback = _in_traceback;
+        const bool error = _line_is_error(_line);
+        if (!complete)
+            _in_traceback = in_traceback;
+        add(part, error);
+        if (complete)
+            _line.clear();
+        begin += part.size();
+    }
+    return pieces;
+}
+
+void OutputColouring::reset()
+{
+    _line.clear();
+    _in_traceback = false;
+}
 
 bool is_error_chunk(const QString &chunk)
 {

@@ -113,7 +113,9 @@ void InlineInputOutput::replace_input(const QString &text)
     QTextCursor cursor = textCursor();
     cursor.setPosition(*_input_start);
     cursor.setPosition(_input_end(), QTextCursor::KeepAnchor);
-    cursor.insertText(text);
+    QTextCharFormat format;
+    format.setForeground(ANSWER_COLOR);
+    cursor.insertText(text, format);
     setTextCursor(cursor);
 }
 
@@ -343,7 +345,18 @@ void InlineInputOutput::keyPressEvent(QKeyEvent *event)
         || key == Qt::Key_Meta || key == Qt::Key_AltGr;
     if (selection_start < start && !modifier_only)
         move_caret_to_input_end();
+    _use_answer_colour();
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void InlineInputOutput::_use_answer_colour()
+{
+    // Only a caret or a selection inside the answer: a format set on a selection recolours it.
+    if (!_input_start || textCursor().selectionStart() < *_input_start)
+        return;
+    QTextCharFormat format;
+    format.setForeground(ANSWER_COLOR);
+    setCurrentCharFormat(format);
 }
 
 bool InlineInputOutput::_selection_in_answer() const
@@ -370,6 +383,7 @@ void InlineInputOutput::insertFromMimeData(const QMimeData *source)
         return;
     if (!_selection_in_answer())
         move_caret_to_input_end();
+    _use_answer_colour();
     QPlainTextEdit::insertFromMimeData(source);
 }
 

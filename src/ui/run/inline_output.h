@@ -3,6 +3,7 @@
 // Output tab and by the terminal. The answer area always runs from `_input_start` to the end of
 // the document; output the owner appends while it is open goes in before the answer, never into
 // it. The view never talks to a process: answers leave through `input_submitted`.
+#include <QColor>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -11,6 +12,10 @@
 class QColor;
 
 namespace ostrel {
+
+// The learner's own typing in an answer or a command line: blue, apart from the program's
+// green and red, and light enough for the dark background.
+inline const QColor ANSWER_COLOR = QColor(0x6c, 0xb6, 0xff);
 
 struct TracebackLocation;
 
@@ -106,6 +111,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Text typed or pasted into the answer from here on takes ANSWER_COLOR.
+    void _use_answer_colour();
     int _input_end() const;
     // True when the selection (or the caret) lies inside the open answer area.
     bool _selection_in_answer() const;

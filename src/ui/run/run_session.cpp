@@ -65,6 +65,7 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
     _active_prompt.clear();
     _output_tail.clear();
     _stopped = false;
+    _colouring.reset();
     _folder = folder;
     _view->suspend_input();
     _view->clear();
@@ -123,7 +124,8 @@ void RunSession::_send_input(const QString &text)
 
 void RunSession::_append_output(const QString &text)
 {
-    _view->append_output(text, QColor(output_color(text)));
+    for (const OutputColouring::Piece &piece : _colouring.split(text))
+        _view->append_output(piece.text, QColor(QString::fromLatin1(piece.error ? OUTPUT_ERROR_COLOR : OUTPUT_NORMAL_COLOR)));
     _line_tail = next_line_tail(_line_tail, text);
     _output_tail += text;
     if (_output_tail.size() > 2 * OUTPUT_TAIL_CHARS)

@@ -4,6 +4,8 @@
 // area the keyboard focus for the whole run (a recognised prompt takes it back to the answer),
 // sends each answer to the program, and prints the stop and finish lines. It knows nothing of
 // the window: the window saves the document and gathers the issues, then calls start.
+#include "core/run/output_rules.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -68,6 +70,8 @@ private:
     QString _output_tail;
     // The running program was stopped by the user: its end says so instead of the kill's code.
     bool _stopped = false;
+    // Colours the program's output line by line.
+    OutputColouring _colouring;
 };
 
 } // namespace ostrel

@@ -7,6 +7,8 @@
 #include "window_probe.h"
 
 #include "core/files/recent_project.h"
+#include "core/run/runner.h"
+#include "process_test_support.h"
 
 using namespace ostrel;
 
@@ -121,6 +123,48 @@ private slots:
     }
 
     // From a first start the three commands are reached with Tab and pressed with Return or Space.
+    // The answer line has the keyboard while the program runs; its end gives it back.
+    void focus_after_a_run_data()
+    {
+        QTest::addColumn<QString>("from"); // "editor" or "explorer": where Ctrl+R is pressed
+        QTest::addColumn<QByteArray>("program");
+        QTest::newRow("an answer, then the editor again") << "editor" << QByteArray("name = input('Name? ')\nprint(name)\n");
+        QTest::newRow("a print, from the explorer") << "explorer" << QByteArray("print('hi')\n");
+    }
+
+    void focus_after_a_run()
+    {
+        QFETCH(QString, from);
+        QFETCH(QByteArray, program);
+        QVERIFY(write_bytes(home(QStringLiteral("proj/main.py")), program));
+        flow::make_active_window(_window);
+        _window->findChild<PythonRunner *>(QStringLiteral("python_runner"))->set_interpreter(test_python());
+        _window->open_file(home(QStringLiteral("proj/main.py")));
+        QWidget *start = editor_of(*_window);
+        if (from == QLatin1String("explorer")) {
+            _window->open_folder(home(QStringLiteral("proj")));
+            start = tree_of(*explorer_of(*_window));
+        }
+        start->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, Qt::Key_R, Qt::ControlModifier);
+        const auto output = [this] { return output_panel_of(*_window)->toPlainText(); };
+        if (program.contains("input(")) {
+            QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name? ")), 20000);
+            QTRY_COMPARE(QApplication::focusWidget(), output_panel_of(*_window));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ada"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), 20000);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        // The keys typed after the run reach the widget they were typed in before it.
+        if (start == editor_of(*_window)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("# after"));
+            QVERIFY(editor_of(*_window)->toPlainText().endsWith(QStringLiteral("# after")));
+        }
+    }
+
     void welcome_page_by_keyboard_data()
     {
         QTest::addColumn<int>("tabs");

@@ -198,7 +198,9 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
 
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nName: Zoë\nHello Zoë\n").arg(path) + FINISH_OK);
-    QCOMPARE(colours_of(output_panel_of(*_window)), QStringList{QStringLiteral("#00ff00")});
+    // The program's output is green, the learner's answer blue.
+    QCOMPARE(colours_of(output_panel_of(*_window)), (QStringList{QStringLiteral("#00ff00"), ANSWER_COLOR.name()}));
+    QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("Zoë")), ANSWER_COLOR.name());
     QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
     QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));

@@ -14,6 +14,7 @@
 #include "ui/window/update_check.h"
 #include "ui/run/variables_view.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -136,6 +137,20 @@ void MainWindow::_build_widgets()
     _run_session = new RunSession(_runner, output_panel, this);
     _run_session->setObjectName(QStringLiteral("run_session"));
     connect(_run_session, &RunSession::running_changed, this, &MainWindow::_set_running_controls);
+    // The run's answer line takes the keyboard; once the program ends, the keys go back to
+    // where they went before it started (unless the user has moved on elsewhere meanwhile).
+    connect(_run_session, &RunSession::running_changed, this, [this](bool running) {
+        if (running) {
+            _focus_before_run = QApplication::focusWidget();
+            return;
+        }
+        QWidget *now = QApplication::focusWidget();
+        QWidget *before = _focus_before_run;
+        _focus_before_run = nullptr;
+        // A focus that is still in the Output tab is the run's; anywhere else the user put it.
+        if (before && before->isVisible() && (!now || _output_container->isAncestorOf(now)))
+            before->setFocus(Qt::OtherFocusReason);
+    });
     connect(_run_session, &RunSession::status_changed, this, [this](const QString &message) { statusBar()->showMessage(message); });
     // An open completion popup would keep the keyboard and take the answer's first keys.
     connect(_run_session, &RunSession::prompt_shown, editor, &CodeEditor::hide_completion_popup);

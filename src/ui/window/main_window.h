@@ -15,6 +15,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QTextCursor>
 
@@ -226,6 +227,8 @@ private:
     // The file a printed traceback path names, when it may be opened (see traceback_path_to_open).
     std::optional<QString> _traceback_file(const QString &path) const;
     bool _git_push_pending = false;
+    // The widget that had the keyboard when the running program started.
+    QPointer<QWidget> _focus_before_run;
     PythonRunner *_runner = nullptr;
     RunSession *_run_session = nullptr;
     QAction *_stop_running_action = nullptr;

@@ -9,6 +9,9 @@
 #include "core/files/recent_project.h"
 #include "core/run/runner.h"
 #include "process_test_support.h"
+#include "ui/window/pane_focus.h"
+
+#include <QPushButton>
 
 using namespace ostrel;
 
@@ -163,6 +166,60 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("# after"));
             QVERIFY(editor_of(*_window)->toPlainText().endsWith(QStringLiteral("# after")));
         }
+    }
+
+    // F6 and Shift+F6 go round the panes, the focused one framed; Escape comes back to the code.
+    void f6_goes_round_the_panes()
+    {
+        QVERIFY(write_recent_project(RECENT_PROJECT_FILE(),
+                                     RecentProject{home(QStringLiteral("proj")), home(QStringLiteral("proj/main.py"))}));
+        flow::make_active_window(_window);
+        auto *panes = _window->findChild<PaneFocus *>(QStringLiteral("pane_focus"));
+        QVERIFY(panes);
+        const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        };
+        const auto frame_shown = [this](const char *pane) {
+            return part<QWidget>(*_window, (QByteArray(pane) + "_focus_frame").constData())->isVisible();
+        };
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor_of(*_window)));
+        QCOMPARE(panes->current_pane(), QStringLiteral("editor"));
+        QVERIFY(frame_shown("editor"));
+
+        const QStringList forward = {"output", "terminal", "variables", "explorer", "editor"};
+        for (const QString &expected : forward) {
+            press(Qt::Key_F6);
+            QCOMPARE(panes->current_pane(), expected);
+        }
+        QVERIFY(frame_shown("editor") && !frame_shown("output"));
+        const QStringList backward = {"explorer", "variables", "terminal", "output", "editor"};
+        for (const QString &expected : backward) {
+            press(Qt::Key_F6, Qt::ShiftModifier);
+            QCOMPARE(panes->current_pane(), expected);
+        }
+
+        // Escape from each of the bottom panes.
+        for (int steps = 1; steps <= 3; ++steps) {
+            for (int i = 0; i < steps; ++i)
+                press(Qt::Key_F6);
+            QCOMPARE(panes->current_pane(), forward.at(steps - 1));
+            QVERIFY(frame_shown(qPrintable(forward.at(steps - 1))));
+            press(Qt::Key_Escape);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor_of(*_window)));
+        }
+
+        // A minimised pane is shown on the way; a hidden explorer (no project) is passed over.
+        QTest::mouseClick(part<QPushButton>(*_window, "output_minimize_button"), Qt::LeftButton);
+        QVERIFY(!part<QWidget>(*_window, "bottom_tabs")->isVisible());
+        editor_of(*_window)->setFocus();
+        press(Qt::Key_F6);
+        QCOMPARE(panes->current_pane(), QStringLiteral("output"));
+        QVERIFY(part<QWidget>(*_window, "bottom_tabs")->isVisible());
+        _window->close_project();
+        _window->new_file();
+        editor_of(*_window)->setFocus();
+        press(Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(panes->current_pane(), QStringLiteral("variables"));
     }
 
     void welcome_page_by_keyboard_data()

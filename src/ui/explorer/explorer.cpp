@@ -297,6 +297,13 @@ void FileExplorer::reveal_path(const QString &path)
     _select_row(path);
 }
 
+void FileExplorer::focus_tree()
+{
+    if (!_tree->currentIndex().isValid() && _view->rowCount(_tree->rootIndex()) > 0)
+        _tree->setCurrentIndex(_view->index(0, 0, _tree->rootIndex()));
+    _tree->setFocus(Qt::ShortcutFocusReason);
+}
+
 void FileExplorer::_select_row(const QString &path)
 {
     QModelIndex row = _view->index_of(path);

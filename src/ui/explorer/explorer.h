@@ -48,6 +48,9 @@ public:
     // view at the file's folder until the next set_root_folder.
     void reveal_path(const QString &path);
 
+    // Gives the tree the keyboard focus, its current row (or its first) selected.
+    void focus_tree();
+
     // --- file operations, as the tree's context menu offers them
     // The context menu for the row at path, parented to the explorer; the caller owns it.
     QMenu *context_menu_for(const QString &path);

@@ -7,6 +7,7 @@
 #include "ui/explorer/explorer.h"
 #include "ui/editor/find_bar.h"
 #include "ui/run/inline_output.h"
+#include "ui/window/pane_focus.h"
 #include "ui/window/panel_icons.h"
 #include "ui/window/panel_layout.h"
 #include "ui/run/run_session.h"
@@ -248,6 +249,61 @@ void MainWindow::_build_layout()
     connect(explorer, &FileExplorer::minimize_requested, _layout, &PanelLayout::minimize_explorer);
     connect(explorer, &FileExplorer::maximize_requested, _layout, [this] { _layout->toggle_maximized(Pane::Explorer); });
     _layout->apply();
+    _build_pane_focus();
+}
+
+void MainWindow::_build_pane_focus()
+{
+    using Pane = PanelLayout::Pane;
+    // A bottom tab is reached by making it current; minimised tabs come back first.
+    const auto enter_tab = [this](QWidget *page, Pane pane, QWidget *target) {
+        if (_bottom_tabs->isVisible())
+            _bottom_tabs->setCurrentWidget(page);
+        else
+            _layout->show_bottom(pane);
+        target->setFocus(Qt::ShortcutFocusReason);
+    };
+    const auto tab_reachable = [this](QWidget *page) {
+        return [this, page] {
+            return (_bottom_tabs->isVisible() && _bottom_tabs->indexOf(page) >= 0) || _layout->bottom_minimized();
+        };
+    };
+    QList<PaneFocus::Pane> panes;
+    panes.append({QStringLiteral("explorer"), explorer,
+                  [this] { return explorer->isVisible() || _layout->explorer_minimized(); },
+                  [this] {
+                      if (!explorer->isVisible())
+                          _layout->show_explorer();
+                      explorer->focus_tree();
+                  }});
+    panes.append({QStringLiteral("editor"), _editor_stack, [this] { return _editor_stack->isVisible(); },
+                  [this] { _focus_current_page(); }});
+    panes.append({QStringLiteral("output"), _output_container, tab_reachable(_output_container),
+                  [this, enter_tab] { enter_tab(_output_container, Pane::Output, output_panel); }});
+    panes.append({QStringLiteral("terminal"), terminal_panel, tab_reachable(terminal_panel), [this] {
+                      if (_bottom_tabs->isVisible())
+                          _bottom_tabs->setCurrentWidget(terminal_panel);
+                      else
+                          _layout->show_bottom(Pane::Terminal);
+                      terminal_panel->focus_input();
+                  }});
+    panes.append({QStringLiteral("variables"), _variables_view, tab_reachable(_variables_view),
+                  [this, enter_tab] { enter_tab(_variables_view, Pane::Variables, _variables_view); }});
+    _pane_focus = new PaneFocus(this, panes, this);
+    _pane_focus->setObjectName(QStringLiteral("pane_focus"));
+
+    // Escape in a console or the Variables view goes back to the code.
+    for (QWidget *pane : {static_cast<QWidget *>(output_panel), static_cast<QWidget *>(terminal_panel),
+                          static_cast<QWidget *>(_variables_view)}) {
+        auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), pane);
+        back->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(back, &QShortcut::activated, this, [this] {
+            // A maximised pane covers the editor: the layout comes back around it.
+            if (!_editor_stack->isVisible())
+                _layout->apply();
+            _focus_current_page();
+        });
+    }
 }
 
 QString MainWindow::_document_name() const

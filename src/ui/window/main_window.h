@@ -38,6 +38,7 @@ class CodeEditor;
 class FileExplorer;
 class FindBar;
 class InlineInputOutput;
+class PaneFocus;
 class PanelLayout;
 class PythonRunner;
 class RunSession;
@@ -104,6 +105,8 @@ private:
     void _build_widgets();
     void _build_layout();
     void _build_menu_and_shortcuts();
+    // F6 and Shift+F6 round the panes, Escape from a console back to the editor.
+    void _build_pane_focus();
     void _update_title();
     // The open document's file name, or "Untitled".
     QString _document_name() const;
@@ -188,6 +191,7 @@ private:
     InlineInputOutput *output_panel = nullptr;
     TerminalPanel *terminal_panel = nullptr;
     PanelLayout *_layout = nullptr;
+    PaneFocus *_pane_focus = nullptr;
     UpdateCheck *_update_check = nullptr;
 
     std::optional<QString> _current_file_path;

@@ -315,6 +315,10 @@ QList<KeyboardReference::Row> MainWindow::_keyboard_reference_rows() const
     rows.append({in_editor, QStringLiteral("Indent the lines, or take the completion"), native("Tab")});
     rows.append({in_editor, QStringLiteral("Unindent the lines"), native("Shift+Tab")});
     rows.append({in_editor, QStringLiteral("Zoom in, zoom out"), native("Ctrl++") + QStringLiteral(", ") + native("Ctrl+-")});
+    const QString in_window = tr("Window");
+    rows.append({in_window, tr("Next pane, previous pane (Explorer, Editor, Output, Terminal, Variables)"),
+                 native("F6") + QStringLiteral(", ") + native("Shift+F6")});
+    rows.append({tr("Output, Terminal, Variables"), tr("Back to the editor"), native("Esc")});
     rows.append({in_find, QStringLiteral("Next match, previous match"), native("Return") + QStringLiteral(", ") + native("Shift+Return")});
     rows.append({in_find, QStringLiteral("Close the find bar"), native("Esc")});
     return rows;

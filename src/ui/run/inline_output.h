@@ -65,6 +65,9 @@ public:
     // where the press was, selecting nothing) emits traceback_link_clicked. Off by default; the
     // text typed into the answer area is never a link.
     void set_traceback_links(bool enabled);
+    // Appends text as a link to target (any text the owner chooses); a click on it emits
+    // link_clicked with target, as a traceback link does.
+    void append_link(const QString &text, const QString &target, const QColor &color);
     // Shows the text in `source`'s font, family and size, from now on: a font change of the source
     // (a zoom step, a style sheet applied to it) is followed.
     void follow_font_of(QWidget *source);
@@ -88,6 +91,7 @@ signals:
     void history_requested(int direction);
     // A traceback link was clicked: the path as Python printed it and the 1-based line.
     void traceback_link_clicked(const QString &path, int line);
+    void link_clicked(const QString &target);
 
 public slots:
     // Edit > Cut: cuts only a selection inside the answer; a selection reaching into the
@@ -127,6 +131,8 @@ private:
     void _restart_link_line(bool holds_answer = false);
     // The link under a viewport point, or none.
     std::optional<TracebackLocation> _link_at(const QPoint &point) const;
+    // The target of a link made by append_link under point; empty when there is none.
+    QString _target_at(const QPoint &point) const;
     void _set_text_font(const QFont &font);
 
     // Line breaks in the output appended since the view was last emptied, and how many lines

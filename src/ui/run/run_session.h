@@ -47,6 +47,9 @@ signals:
     void prompt_shown(const QString &prompt);
     // A traceback link in the output was clicked: the path as printed and the 1-based line.
     void traceback_link_clicked(const QString &path, int line);
+    // An issue of the "Code Issues" report was clicked: its 1-based line, and which of the issues
+    // reported on that line it is (0 for the first).
+    void issue_link_clicked(int line, int nth_on_line);
     // The run ended with a non-zero exit code after a traceback: its last frame, as printed.
     void ended_in_traceback(const QString &path, int line);
 

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTextBlock>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -156,6 +157,7 @@ void MainWindow::_build_widgets()
     // An open completion popup would keep the keyboard and take the answer's first keys.
     connect(_run_session, &RunSession::prompt_shown, editor, &CodeEditor::hide_completion_popup);
     connect(_run_session, &RunSession::traceback_link_clicked, this, &MainWindow::_open_traceback_location);
+    connect(_run_session, &RunSession::issue_link_clicked, this, &MainWindow::_go_to_issue);
     connect(_run_session, &RunSession::ended_in_traceback, this, &MainWindow::_mark_traceback_end);
     // Tracebacks line up under the source lines they quote only in the editor's monospace font.
     output_panel->follow_font_of(editor);
@@ -374,6 +376,28 @@ void MainWindow::_on_entry_deleted(const QString &path)
     editor->document()->setModified(false);
     _update_title();
     statusBar()->showMessage(tr("Closed %1: it was deleted").arg(closed));
+}
+
+void MainWindow::_go_to_issue(int line, int nth_on_line)
+{
+    // The report lists the issues as the editor holds them: syntax, then keywords, then names.
+    std::optional<int> column;
+    int seen = 0;
+    const EditorIssues &issues = editor->issues();
+    for (const IssueSpans *spans : {&issues.syntax_errors, &issues.keyword_errors, &issues.name_errors}) {
+        for (const IssueSpan &span : *spans) {
+            if (span.line == line && seen++ == nth_on_line && !column)
+                column = span.start;
+        }
+    }
+    editor->go_to_line(line);
+    if (column && *column > 0) {
+        QTextCursor cursor = editor->textCursor();
+        const int length = cursor.block().length() - 1;
+        cursor.setPosition(cursor.block().position() + std::min(*column, length));
+        editor->setTextCursor(cursor);
+    }
+    editor->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::_reveal_current_file()

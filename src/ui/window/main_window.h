@@ -228,6 +228,8 @@ private:
     void _open_traceback_location(const QString &path, int line);
     // The run ended in a traceback: its last frame's line is marked when it is in the open file.
     void _mark_traceback_end(const QString &path, int line);
+    // A clicked issue of the "Code Issues" report: the caret goes to its line and column.
+    void _go_to_issue(int line, int nth_on_line);
     // The file a printed traceback path names, when it may be opened (see traceback_path_to_open).
     std::optional<QString> _traceback_file(const QString &path) const;
     bool _git_push_pending = false;

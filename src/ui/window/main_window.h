@@ -143,6 +143,9 @@ private:
     // True when New Folder may go on: the projects folder exists or was created, or the user
     // picked another folder in its place (kept in _chosen_project_parent).
     bool _ensure_project_root();
+    // Puts the caret on line (1-based; the last line of a shorter file) of file once all of it is
+    // in the editor, unless another file was opened or the caret moved before.
+    void _restore_caret_line(const QString &file, int line);
     // Makes folder the project: window, explorer and terminal.
     void _enter_project(const QString &folder);
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace ostrel {
 
@@ -236,6 +237,32 @@ void MainWindow::close_project()
     statusBar()->showMessage(QStringLiteral("Project closed"));
 }
 
+void MainWindow::_restore_caret_line(const QString &file, int line)
+{
+    const auto place = [this, file, line] {
+        if (_current_file_path != file)
+            return; // another file was opened meanwhile
+        QTextDocument *document = editor->document();
+        const int block = std::min(line, document->blockCount()) - 1;
+        editor->setTextCursor(QTextCursor(document->findBlockByNumber(block)));
+        // Centred once the window has its size.
+        QTimer::singleShot(0, editor, [e = editor] { e->centerCursor(); });
+    };
+    if (!editor->loading()) {
+        place();
+        return;
+    }
+    // A big file goes in a slice at a time: its lines are all there only once the loading is done.
+    // A caret the user moved meanwhile stays where the user put it.
+    const int untouched = editor->textCursor().position();
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(editor, &CodeEditor::loading_finished, this, [this, place, untouched, connection] {
+        disconnect(*connection);
+        if (editor->textCursor().position() == untouched)
+            place();
+    });
+}
+
 void MainWindow::load_recent_project()
 {
     const QString recent_file = RECENT_PROJECT_FILE();
@@ -260,13 +287,8 @@ void MainWindow::load_recent_project()
     if (recent->file && !recent->file->isEmpty() && QFileInfo(*recent->file).isFile()) {
         open_file(*recent->file);
         // The caret goes back to its line (the last one when the file got shorter).
-        if (recent->line && _current_file_path == *recent->file) {
-            QTextDocument *document = editor->document();
-            const int line = std::min(*recent->line, document->blockCount()) - 1;
-            editor->setTextCursor(QTextCursor(document->findBlockByNumber(line)));
-            // Centred once the window has its size.
-            QTimer::singleShot(0, editor, [e = editor] { e->centerCursor(); });
-        }
+        if (recent->line && _current_file_path == *recent->file)
+            _restore_caret_line(*recent->file, *recent->line);
     }
 }
 

@@ -14,9 +14,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -551,26 +549,19 @@ void collect_menu(QList<CommandEntry> &entries, const QMenu *menu, QSet<const QM
 
 } // namespace
 
-void FileExplorer::populate_commands(QMainWindow *window)
+void FileExplorer::populate_commands(const QList<QAction *> &menu_bar_actions)
 {
     for (int i = _commands_list_layout->count() - 1; i >= 0; --i) {
         QLayoutItem *item = _commands_list_layout->takeAt(i);
         delete item->widget();
         delete item;
     }
-    if (!window)
-        return;
 
     QList<CommandEntry> collected;
-    if (auto *bar = qobject_cast<QMenuBar *>(window->menuWidget())) {
-        QSet<const QMenu *> walked;
-        for (const QAction *top : bar->actions()) {
-            if (top->menu())
-                collect_menu(collected, top->menu(), walked);
-        }
-    } else {
-        for (const QAction *action : window->findChildren<QAction *>())
-            add_entry(collected, action);
+    QSet<const QMenu *> walked;
+    for (const QAction *top : menu_bar_actions) {
+        if (top && top->menu())
+            collect_menu(collected, top->menu(), walked);
     }
 
     QList<CommandEntry> entries;

@@ -18,7 +18,7 @@
 class QBoxLayout;
 class QFileSystemModel;
 class QLabel;
-class QMainWindow;
+class QAction;
 class QMenu;
 class QProcess;
 class QPushButton;
@@ -67,8 +67,9 @@ public:
     void set_reveal_timeout(int ms) { _reveal_timeout_ms = ms; }
 
     // --- key-shortcut list
-    // Lists the window's menu commands that have a shortcut.
-    void populate_commands(QMainWindow *window);
+    // Lists the commands with a shortcut of the menus behind a menu bar's actions (its
+    // QMenuBar::actions(), in order), each menu's entries before its submenus'.
+    void populate_commands(const QList<QAction *> &menu_bar_actions);
     // Whether the section is set to be shown (not hidden), whatever the panel's own visibility.
     bool commands_section_shown() const;
     // Shows the section again while a project is open.

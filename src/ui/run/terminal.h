@@ -39,6 +39,8 @@ public:
     QString working_directory() const { return _working_dir; }
     // Gives the view the keyboard focus with the caret at the end.
     void focus_input();
+    // The console view the commands run in.
+    InlineInputOutput *view() const { return _output; }
     // Runs the command line as if typed at the prompt: built-in commands, else the shell; while
     // a command runs it is refused with a message. It is recorded in the history either way.
     void run_command(const QString &command);

@@ -180,6 +180,11 @@ void TstRun::colouring_by_line_data()
                        "    print(i)\nKeyboardInterrupt\n"}
         << "1\n2\n3\n[Traceback (most recent call last):\n  File \"loop.py\", line 2, in <module>\n"
            "    print(i)\nKeyboardInterrupt\n]";
+    QTest::newRow("a traceback that cuts into a printed line")
+        << QStringList{"41\n4", "2Traceback (most recent call last):\n  File \"loop.py\", line 4, in <module>\n    print(i)\n",
+                       "KeyboardInterrupt\n"}
+        << "41\n42[Traceback (most recent call last):\n  File \"loop.py\", line 4, in <module>\n    print(i)\n"
+           "KeyboardInterrupt\n]";
         QTest::newRow("output after an error line is green again")
         << QStringList{"ValueError: bad\nnext\n"} << "[ValueError: bad\n]next\n";
     QTest::newRow("a line cut across chunks")

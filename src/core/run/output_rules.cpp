@@ -33,6 +33,8 @@ bool may_be_error(QStringView chunk)
     return false;
 }
 
+const QLatin1String TRACEBACK_HEADER("Traceback (most recent call last):");
+
 // A shell or a command-line tool reporting a failure: "<program>: ...<reason>", where the
 // reason is one of the system's usual error texts.
 const QRegularExpression &tool_error_pattern()
@@ -53,7 +55,7 @@ bool starts_indented(QStringView line)
 
 bool OutputColouring::_line_is_error(const QString &line)
 {
-    if (line.startsWith(QLatin1String("Traceback (most recent call last):"))) {
+    if (line.contains(TRACEBACK_HEADER)) {
         _in_traceback = true;
         return true;
     }
@@ -80,11 +82,21 @@ QList<OutputColouring::Piece> OutputColouring::split(const QString &chunk)
     qsizetype begin = 0;
     while (begin < chunk.size()) {
         const qsizetype end = chunk.indexOf(u'\n', begin);
-        const bool complete = end >= 0;
-        const QStringView part = QStringView(chunk).mid(begin, (complete ? end + 1 : chunk.size()) - begin);
+        bool complete = end >= 0;
+        qsizetype stop = complete ? end + 1 : chunk.size();
+        // A traceback that interrupts a line the program was printing ("1590086Traceback ...",
+        // after Ctrl+C) begins a line of its own: the program's text before it is judged alone.
+        const qsizetype header = chunk.indexOf(TRACEBACK_HEADER, begin);
+        bool cut_at_header = false;
+        if (header > begin && header < stop) {
+            stop = header;
+            complete = true;
+            cut_at_header = true;
+        }
+        const QStringView part = QStringView(chunk).mid(begin, stop - begin);
         // A line cut by a chunk's end is judged again, whole so far, with each later part; only
         // a finished line moves into or out of a traceback.
-        _line += part.left(complete ? part.size() - 1 : part.size());
+        _line += part.left(complete && !cut_at_header ? part.size() - 1 : part.size());
         if (_line.size() > MAX_LINE_TAIL)
             _line = _line.right(MAX_LINE_TAIL);
         const bool in_traceback = _in_traceback;

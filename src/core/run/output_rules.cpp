@@ -71,6 +71,21 @@ bool OutputColouring::_line_is_error(const QString &line)
 QList<OutputColouring::Piece> OutputColouring::split(const QString &chunk)
 {
     QList<Piece> pieces;
+    // Most output (a flood of numbers, say) holds nothing any rule looks for: one normal piece,
+    // with only the unfinished line kept.
+    if (!_in_traceback && !may_be_error(chunk) && !may_be_error(_line)) {
+        if (chunk.isEmpty())
+            return pieces;
+        const qsizetype last_break = chunk.lastIndexOf(u'\n');
+        if (last_break >= 0)
+            _line = chunk.mid(last_break + 1);
+        else
+            _line += chunk;
+        if (_line.size() > MAX_LINE_TAIL)
+            _line = _line.right(MAX_LINE_TAIL);
+        pieces.append({chunk, false});
+        return pieces;
+    }
     const auto add = [&pieces](QStringView text, bool error) {
         if (text.isEmpty())
             return;
@@ -86,10 +101,12 @@ QList<OutputColouring::Piece> OutputColouring::split(const QString &chunk)
         qsizetype stop = complete ? end + 1 : chunk.size();
         // A traceback that interrupts a line the program was printing ("1590086Traceback ...",
         // after Ctrl+C) begins a line of its own: the program's text before it is judged alone.
-        const qsizetype header = chunk.indexOf(TRACEBACK_HEADER, begin);
+        // Searched within this line only: a search to the chunk's end for every line of a big
+        // chunk would cost the square of its size.
+        const qsizetype header = QStringView(chunk).mid(begin, stop - begin).indexOf(TRACEBACK_HEADER);
         bool cut_at_header = false;
-        if (header > begin && header < stop) {
-            stop = header;
+        if (header > 0) {
+            stop = begin + header;
             complete = true;
             cut_at_header = true;
         }
@@ -105,7 +122,7 @@ QList<OutputColouring::Piece> OutputColouring::split(const QString &chunk)
             _in_traceback = in_traceback;
         add(part, error);
         if (complete)
-            _line.clear();
+            _line.resize(0); // keeps its buffer for the next line
         begin += part.size();
     }
     return pieces;

@@ -3,7 +3,9 @@
 // Stop, the issue report, input answered in the Output view, edits during a session, and the
 // window closing.
 #include "core/run/runner.h"
+#include "core/run/debug_channel.h"
 #include "ui/run/debug_session.h"
+#include "ui/run/variables_view.h"
 #include "ui/editor/editor.h"
 #include "ui/run/inline_output.h"
 #include "ui/editor/line_number_area.h"
@@ -40,6 +42,7 @@ private slots:
     void breakpoint_on_a_line_without_code_moves_to_the_next();
     void breakpoints_move_with_edits();
     void variables_show_values_and_mark_changed_ones();
+    void name_column_fits_the_longest_name();
     void exception_stops_on_the_raising_line_then_prints_the_traceback();
     void stop_ends_the_program_and_its_children_data();
     void stop_ends_the_program_and_its_children();
@@ -302,6 +305,31 @@ void TstDebugSession::variables_show_values_and_mark_changed_ones()
     QCOMPARE(header(), QStringLiteral("Debugging ended"));
 }
 
+// The Name column shows the longest name whole, but never takes more than a third of the view.
+void TstDebugSession::name_column_fits_the_longest_name()
+{
+    VariablesView view;
+    view.resize(900, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *names = view.findChild<QTableWidget *>(QStringLiteral("variables_table"));
+    DebugStop stop;
+    stop.line = 1;
+    const QString long_name = QStringLiteral("total_of_every_price_in_the_basket");
+    stop.variables = {DebugVariable{QStringLiteral("n"), QStringLiteral("int"), QStringLiteral("1")},
+                      DebugVariable{long_name, QStringLiteral("int"), QStringLiteral("2")}};
+    view.show_stop(stop);
+    const int needed = names->fontMetrics().horizontalAdvance(long_name);
+    QVERIFY2(names->columnWidth(0) > needed, qPrintable(QString::number(names->columnWidth(0))));
+    QVERIFY(names->columnWidth(0) <= names->width() / 3);
+
+    stop.variables.append(DebugVariable{QString(200, QLatin1Char('x')), QStringLiteral("int"), QStringLiteral("3")});
+    view.show_stop(stop);
+    QCOMPARE(names->columnWidth(0), names->width() / 3);
+    view.resize(600, 300);
+    QTRY_COMPARE(names->columnWidth(0), names->width() / 3);
+}
+
 void TstDebugSession::exception_stops_on_the_raising_line_then_prints_the_traceback()
 {
     start("values = [1, 2]\n"
@@ -359,7 +387,7 @@ void TstDebugSession::stop_ends_the_program_and_its_children()
         QTest::mouseClick(part<QPushButton>(*_window, "debug_stop_button"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!session()->is_active(), WAIT_MS);
     QTRY_VERIFY(!process_alive(child));
-    QVERIFY(output().contains(QStringLiteral("Code stop running successfully.")));
+    QVERIFY(output().contains(QStringLiteral("The program was stopped.")));
     QCOMPARE(editor()->debug_marks()->execution_line(), 0);
 }
 
@@ -434,7 +462,10 @@ void TstDebugSession::programs_that_break_the_debugger_are_reported()
     QTRY_VERIFY_WITH_TIMEOUT(!session()->is_active(), WAIT_MS);
     QCOMPARE(editor()->debug_marks()->execution_line(), 0);
     QCOMPARE(output().contains(QStringLiteral("still here")), runs_on);
-    QVERIFY(output().contains(QStringLiteral("Process finished with exit code")));
+    // A program the session had to end says it was stopped; one that ran on, how it ended.
+    QVERIFY2(output().contains(QStringLiteral("Process finished with exit code"))
+                 || output().endsWith(QStringLiteral("\nProcess stopped.\n")),
+             qPrintable(output()));
     QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
     // One notice, however many ways the loss was noticed.
     QCOMPARE(output().count(QStringLiteral("runs on")), runs_on ? 1 : 0);

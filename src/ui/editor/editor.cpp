@@ -97,23 +97,20 @@ CodeEditor::~CodeEditor() = default;
 
 std::optional<LineNumberMode> line_number_mode_from_text(const QString &text)
 {
-    if (text == QLatin1String("absolute"))
-        return LineNumberMode::Absolute;
-    if (text == QLatin1String("relative"))
-        return LineNumberMode::Relative;
-    if (text == QLatin1String("hybrid"))
-        return LineNumberMode::Hybrid;
+    for (const LineNumberModeName &name : LINE_NUMBER_MODE_NAMES) {
+        if (text == QLatin1String(name.stored))
+            return name.mode;
+    }
     return std::nullopt;
 }
 
 QString line_number_mode_text(LineNumberMode mode)
 {
-    switch (mode) {
-    case LineNumberMode::Relative: return QStringLiteral("relative");
-    case LineNumberMode::Hybrid: return QStringLiteral("hybrid");
-    case LineNumberMode::Absolute: break;
+    for (const LineNumberModeName &name : LINE_NUMBER_MODE_NAMES) {
+        if (name.mode == mode)
+            return QString::fromLatin1(name.stored);
     }
-    return QStringLiteral("absolute");
+    return QString::fromLatin1(LINE_NUMBER_MODE_NAMES[0].stored);
 }
 
 void CodeEditor::set_line_number_mode(LineNumberMode mode)

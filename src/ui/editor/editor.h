@@ -34,6 +34,18 @@ struct DiagnosticsResult;
 // How the gutter numbers the lines. The words "absolute", "relative" and "hybrid" are the
 // stored form; they are converted only where the setting is read or written.
 enum class LineNumberMode { Absolute, Relative, Hybrid };
+// Every mode once, in menu order: its stored word and its Line Numbers menu entry.
+struct LineNumberModeName
+{
+    LineNumberMode mode;
+    const char *stored;
+    const char *menu_text;
+};
+inline constexpr LineNumberModeName LINE_NUMBER_MODE_NAMES[] = {
+    {LineNumberMode::Absolute, "absolute", QT_TRANSLATE_NOOP("MainWindow", "Absolute Line Numbers (Default)")},
+    {LineNumberMode::Relative, "relative", QT_TRANSLATE_NOOP("MainWindow", "Relative Line Numbers (Advanced)")},
+    {LineNumberMode::Hybrid, "hybrid", QT_TRANSLATE_NOOP("MainWindow", "Hybrid Line Numbers (Neovim)")},
+};
 std::optional<LineNumberMode> line_number_mode_from_text(const QString &text);
 QString line_number_mode_text(LineNumberMode mode);
 

@@ -208,6 +208,16 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor_of(*_window)));
         }
 
+        // The completion list goes with the keyboard: it never stays open over another pane.
+        QTest::keyClicks(editor_of(*_window), QStringLiteral("pri"));
+        QTRY_VERIFY(editor_of(*_window)->completion()->popup()->isVisible());
+        press(Qt::Key_F6);
+        QCOMPARE(panes->current_pane(), QStringLiteral("output"));
+        QVERIFY(!editor_of(*_window)->completion()->popup()->isVisible());
+        press(Qt::Key_Escape);
+        editor_of(*_window)->document()->undo();
+        QVERIFY(!editor_of(*_window)->document()->isModified());
+
         // A minimised pane is shown on the way; a hidden explorer (no project) is passed over.
         QTest::mouseClick(part<QPushButton>(*_window, "output_minimize_button"), Qt::LeftButton);
         QVERIFY(!part<QWidget>(*_window, "bottom_tabs")->isVisible());

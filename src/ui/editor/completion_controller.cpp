@@ -3,6 +3,7 @@
 #include "core/python/module_attributes.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -46,6 +47,13 @@ CompletionController::CompletionController(QPlainTextEdit *editor) : QObject(edi
     connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &CompletionController::reposition);
     connect(editor, &QPlainTextEdit::updateRequest, this, &CompletionController::reposition);
     connect(_model, &QAbstractItemModel::modelReset, this, &CompletionController::_on_model_reset);
+    // The list goes with the keyboard: when another widget takes it (a click, F6 to another
+    // pane) the list closes instead of staying open over the pane the keys now go to. While the
+    // list is open the editor has already lost the focus to it, so its own focus-out says nothing.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != _editor && now != _completer->popup())
+            hide_popup();
+    });
 }
 
 void CompletionController::_on_model_reset()

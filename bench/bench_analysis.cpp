@@ -1,6 +1,7 @@
 // The analysis engine on every keystroke: the tokenizer, the parser bridge, the whole diagnostics
 // pass and, in the same run, CPython's bare compile(text, "<unknown>", "exec", PyCF_ONLY_AST) as
-// the floor (bar: the whole pass costs at most 1.5 times that); highlighting a whole document; one
+// the floor (bar: the whole pass costs at most 1.5 times that); the member list after a dot (bar:
+// within 20 ms at 20,000 lines); highlighting a whole document; one
 // typed character in an editor holding the file (bar: under 25 ms median on typing.py); and the
 // resident memory after 10,000 passes (bar: less than 5 MB of growth); and the memory the analysis
 // keeps after one pass over a 101,567-line text (bar: at most 2 bytes per byte of text).
@@ -15,6 +16,7 @@
 #include <Python.h>
 
 #include "core/python/diagnostics.h"
+#include "core/python/member_completion.h"
 #include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "core/python/tokenizer.h"
@@ -228,6 +230,27 @@ void BM_pass_over_compile_ratio(benchmark::State &state)
     state.counters["ratio"] = c > 0 ? p / c : 0;
 }
 
+void BM_member_completion(benchmark::State &state)
+{
+    // The learner's lines at the end of the text, the caret after the dot of their last line.
+    const QString text = text_for(int(state.range(0)))
+        + QStringLiteral("\nwords = input().split()\nfor w in words:\n    w.");
+    if (!check_text(state, text))
+        return;
+    const int line = int(text.count(QLatin1Char('\n'))) + 1;
+    std::vector<double> samples;
+    int found = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto members = member_completion(text, line, 6);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+        found = members && members->type_name == u"str";
+    }
+    state.counters["median_ms"] = median_ms(samples);
+    state.counters["found"] = found;
+}
+
 void BM_highlight_document(benchmark::State &state)
 {
     const QString &text = text_for(int(state.range(0)));
@@ -431,6 +454,7 @@ BENCHMARK(BM_bare_compile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_whole_pass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_whole_pass_unchanged_text)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_pass_over_compile_ratio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_member_completion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_highlight_document)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character_changing_count_in_window)->Arg(0)->Unit(benchmark::kMillisecond);

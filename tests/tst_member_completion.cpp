@@ -2,7 +2,13 @@
 // call being typed, worked out from small files with the caret at "‸".
 #include "core/python/member_completion.h"
 #include "core/python/type_members.h"
+#include "process_test_support.h"
 #include "test_support.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 
 #include <QtTest>
 
@@ -111,6 +117,19 @@ void TstMemberCompletion::members_data()
         << "names = []\ndef add(n):\n    names.‸" << "list" << list;
     QTest::newRow("inside unclosed call") << "s = 'a'\nprint(s.‸\nx = 1\n" << "str" << str;
     QTest::newRow("comprehension variable") << "ws = ['a']\nys = [w.‸ for w in ws]" << "str" << str;
+    QTest::newRow("rebinding on the caret's line") << "x = 'a'\nx = x.‸" << "str" << str;
+    QTest::newRow("enclosing function's variable")
+        << "def outer():\n    xs = []\n    def inner():\n        xs.‸" << "list" << list;
+    QTest::newRow("loop rebinding of the same type")
+        << "line = ''\nwhile True:\n    line.‸\n    line = input()\n" << "str" << str;
+    QTest::newRow("rebinding in both branches") << "if input():\n    x = 'a'\nelse:\n    x = 'b'\nx.‸" << "str" << str;
+    {
+        // Each name refers to both branches of the one before: every binding is worked out once.
+        QString chain = QStringLiteral("x = 'a'\n");
+        for (int n = 0; n < 30; ++n)
+            chain += QStringLiteral("if input():\n    x = x.strip()\nelse:\n    x = x.lower()\n");
+        QTest::newRow("long chain of branches") << chain + "x.‸" << "str" << str;
+    }
     QTest::newRow("subscript of list of str") << "ws = ['a', 'b']\nws[0].‸" << "str" << str;
 }
 
@@ -153,6 +172,10 @@ void TstMemberCompletion::learners_classes_data()
     QTest::newRow("attribute typed through self")
         << "class Bag:\n    def __init__(self):\n        self.items = []\n    def add(self, x):\n        self.items.‸"
         << "list" << QStringList{"append", "extend", "insert", "pop"};
+    QTest::newRow("standard-library value kept through self")
+        << "import turtle\nclass Game:\n    def __init__(self):\n        self.pen = turtle.Turtle()\n"
+           "    def draw(self):\n        self.pen.‸"
+        << "Turtle" << QStringList{"forward", "backward", "left"};
     QTest::newRow("base class members")
         << "class A:\n    def a(self):\n        pass\nclass B(A):\n    def b(self):\n        pass\nB().‸" << "B"
         << QStringList{"a", "b"};
@@ -196,6 +219,9 @@ void TstMemberCompletion::nothing_new_data()
     QTest::newRow("None has nothing") << "x = None\nx.‸";
     QTest::newRow("decorated class") << "@dataclass\nclass P:\n    pass\nP().‸";
     QTest::newRow("open with a computed mode") << "m = 'rb'\nf = open('a', m)\nf.‸";
+    QTest::newRow("local bound only after the caret") << "x = 'a'\ndef f():\n    x.‸\n    x = 1\n";
+    QTest::newRow("other type in a loop after the caret")
+        << "line = ''\nwhile True:\n    line.‸\n    line = 3\n";
     QTest::newRow("parameter without annotation but with default") << "def f(n=0):\n    n.‸";
 }
 
@@ -218,6 +244,28 @@ void TstMemberCompletion::generated_tables_come_from_the_interpreter()
     QVERIFY(type_member_names(u"random.Random").contains(QStringLiteral("randint")));
     QVERIFY(type_member_names(u"datetime.date").contains(QStringLiteral("isoformat")));
     QVERIFY(type_member_names(u"no.such").isEmpty());
+
+    // Exactly the interpreter's dir() without the "_" names, for types of each origin.
+    const QString python = test_python();
+    QVERIFY2(!python.isEmpty(), "python3 is needed for this test");
+    const QString script = QStringLiteral("import json, random, turtle, pathlib\n"
+                                          "types = {'str': str, 'list': list, 'dict_items': type({}.items()),\n"
+                                          "         'random.Random': random.Random, 'turtle.Turtle': turtle.Turtle,\n"
+                                          "         'pathlib.Path': pathlib.Path}\n"
+                                          "print(json.dumps({k: sorted(n for n in dir(t) if not n.startswith('_'))\n"
+                                          "                  for k, t in types.items()}))\n");
+    QProcess process;
+    process.start(python, {QStringLiteral("-I"), QStringLiteral("-S"), QStringLiteral("-c"), script});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QJsonObject expected = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    QCOMPARE(expected.size(), 6);
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        QStringList names;
+        for (const QJsonValue &name : it.value().toArray())
+            names << name.toString();
+        QCOMPARE(type_member_names(it.key()), names);
+    }
 
     const CallableInfo *randint = find_callable(u"random.randint");
     QVERIFY(randint);

@@ -964,13 +964,14 @@ class Analyzer
 public:
     explicit Analyzer(const Structure &s) : _s(s) {}
 
-    // The type of the expression in tokens [a, b), its names seen from token pos of scope.
+    // The type of the expression in tokens [a, b), its names seen from token pos of scope. The
+    // state of an evaluation in progress is kept, so this nests anywhere.
     Type eval(int a, int b, int scope, int pos)
     {
-        if (a < 0 || a >= b || ++_depth > 40) {
-            --_depth;
+        if (a < 0 || a >= b || _depth >= MAX_DEPTH)
             return {};
-        }
+        const int saved_scope = _scope, saved_pos = _pos, saved_end = _end;
+        ++_depth;
         _scope = scope;
         _pos = pos;
         _end = b;
@@ -979,6 +980,9 @@ public:
         if (i != b)
             t = {};
         --_depth;
+        _scope = saved_scope;
+        _pos = saved_pos;
+        _end = saved_end;
         return t;
     }
 
@@ -1317,19 +1321,12 @@ private:
             }
             ++iter_end;
         }
-        const int scope = _scope, pos = _pos, end = _end;
-        const Type element = element_type(eval(for_tok + 3, iter_end, scope, pos));
-        _scope = scope;
-        _pos = pos;
-        _end = end;
+        const Type element = element_type(eval(for_tok + 3, iter_end, _scope, _pos));
         if (!element.known())
             return {};
         _overlay.push_back({_s.text(for_tok + 1).toString(), element});
-        const Type t = eval(a, for_tok, scope, pos);
+        const Type t = eval(a, for_tok, _scope, _pos);
         _overlay.pop_back();
-        _scope = scope;
-        _pos = pos;
-        _end = end;
         return t;
     }
 
@@ -1446,12 +1443,7 @@ private:
                 if (it->first == name)
                     return it->second;
             }
-            const int scope = _scope, pos = _pos, end = _end;
-            const Type t = name_type(name, scope, pos, -1);
-            _scope = scope;
-            _pos = pos;
-            _end = end;
-            return t;
+            return name_type(name, _scope, _pos, -1);
         }
         i = _end;
         return {};
@@ -1474,15 +1466,7 @@ private:
         return -1;
     }
 
-    Type sub_eval(int a, int b)
-    {
-        const int scope = _scope, pos = _pos, end = _end;
-        const Type t = eval(a, b, scope, pos);
-        _scope = scope;
-        _pos = pos;
-        _end = end;
-        return t;
-    }
+    Type sub_eval(int a, int b) { return eval(a, b, _scope, _pos); }
 
     Type primary(int &i)
     {
@@ -1495,11 +1479,7 @@ private:
                 const int close = close_of(i);
                 if (close >= _end)
                     return i = _end, Type();
-                const int scope = _scope, pos = _pos, end = _end;
                 t = call(t, i, close);
-                _scope = scope;
-                _pos = pos;
-                _end = end;
                 i = close + 1;
             } else if (_s.is_op(i, u"[")) {
                 const int close = close_of(i);
@@ -1535,6 +1515,8 @@ private:
     int _depth = 0;
     std::vector<std::pair<QString, Type>> _overlay; // comprehension variables
     QSet<int> _evaluating;                          // bindings whose type is being worked out
+    QHash<int, Type> _binding_types;                // bindings whose type is known
+    static constexpr int MAX_DEPTH = 40;            // nested evaluations; deeper ones are unknown
 
 };
 
@@ -1723,9 +1705,15 @@ Type Analyzer::call(const Type &callee, int open, int close)
 
 Type Analyzer::binding_type(int index)
 {
+    if (const auto it = _binding_types.constFind(index); it != _binding_types.cend())
+        return *it;
     if (_evaluating.contains(index))
         return {};
     _evaluating.insert(index);
+    // Another binding's value does not see the comprehension variables of the expression that
+    // asked for it.
+    std::vector<std::pair<QString, Type>> overlay;
+    overlay.swap(_overlay);
     const Binding &b = _s.bindings[size_t(index)];
     Type t;
     const auto walk = [&](Type v) {
@@ -1790,7 +1778,9 @@ Type Analyzer::binding_type(int index)
     default:
         break;
     }
+    _overlay.swap(overlay);
     _evaluating.remove(index);
+    _binding_types.insert(index, t);
     return t;
 }
 

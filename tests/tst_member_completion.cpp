@@ -130,6 +130,10 @@ void TstMemberCompletion::members_data()
             chain += QStringLiteral("if input():\n    x = x.strip()\nelse:\n    x = x.lower()\n");
         QTest::newRow("long chain of branches") << chain + "x.‸" << "str" << str;
     }
+    QTest::newRow("data attribute of a standard-library value")
+        << "from pathlib import Path\np = Path('a.txt')\np.parent.name.‸" << "str" << str;
+    QTest::newRow("text with CRLF line ends") << "s = 'a'\r\nif s:\r\n    s.‸\r\n" << "str" << str;
+    QTest::newRow("characters outside the BMP before the caret") << "s = '\U0001F600'; s.‸" << "str" << str;
     QTest::newRow("subscript of list of str") << "ws = ['a', 'b']\nws[0].‸" << "str" << str;
 }
 

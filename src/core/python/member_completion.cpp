@@ -201,10 +201,27 @@ const QHash<QString, QString> &return_specs()
     return specs;
 }
 
-// Module attributes that are values, not callables.
-Type module_value(const QString &key)
+// Module and instance attributes that are values, not callables.
+Type attribute_value(const QString &key)
 {
     static const QHash<QString, QString> values = {
+        {QStringLiteral("datetime.date.year"), QStringLiteral("int")},
+        {QStringLiteral("datetime.date.month"), QStringLiteral("int")},
+        {QStringLiteral("datetime.date.day"), QStringLiteral("int")},
+        {QStringLiteral("datetime.datetime.year"), QStringLiteral("int")},
+        {QStringLiteral("datetime.datetime.month"), QStringLiteral("int")},
+        {QStringLiteral("datetime.datetime.day"), QStringLiteral("int")},
+        {QStringLiteral("datetime.datetime.hour"), QStringLiteral("int")},
+        {QStringLiteral("datetime.datetime.minute"), QStringLiteral("int")},
+        {QStringLiteral("datetime.datetime.second"), QStringLiteral("int")},
+        {QStringLiteral("datetime.timedelta.days"), QStringLiteral("int")},
+        {QStringLiteral("datetime.timedelta.seconds"), QStringLiteral("int")},
+        {QStringLiteral("pathlib.Path.name"), QStringLiteral("str")},
+        {QStringLiteral("pathlib.Path.stem"), QStringLiteral("str")},
+        {QStringLiteral("pathlib.Path.suffix"), QStringLiteral("str")},
+        {QStringLiteral("pathlib.Path.parent"), QStringLiteral("pathlib.Path")},
+        {QStringLiteral("io.TextIOWrapper.name"), QStringLiteral("str")},
+        {QStringLiteral("io.TextIOWrapper.mode"), QStringLiteral("str")},
         {QStringLiteral("math.pi"), QStringLiteral("float")},   {QStringLiteral("math.e"), QStringLiteral("float")},
         {QStringLiteral("math.tau"), QStringLiteral("float")},  {QStringLiteral("math.inf"), QStringLiteral("float")},
         {QStringLiteral("sys.argv"), QStringLiteral("list")},   {QStringLiteral("sys.path"), QStringLiteral("list")},
@@ -374,6 +391,15 @@ struct Structure
     bool is_op(int i, QStringView s) const { return type(i) == TokenType::OP && text(i) == s; }
     bool is_name(int i) const { return type(i) == TokenType::NAME && !is_python_keyword(text(i)); }
 };
+
+// The letters before a string literal's first quote: "b", "rb", "f"...
+QStringView string_prefix(QStringView literal)
+{
+    qsizetype q = 0;
+    while (q < literal.size() && literal[q] != u'\'' && literal[q] != u'"')
+        ++q;
+    return literal.left(q);
+}
 
 bool is_open(QStringView s) { return s == u"(" || s == u"[" || s == u"{"; }
 bool is_close(QStringView s) { return s == u")" || s == u"]" || s == u"}"; }
@@ -1347,9 +1373,7 @@ private:
             bool is_bytes = false;
             while (i < _end && (_s.type(i) == TokenType::STRING || _s.type(i) == TokenType::FSTRING_START)) {
                 if (_s.type(i) == TokenType::STRING) {
-                    const QStringView s = _s.text(i);
-                    const qsizetype quote = std::min(s.indexOf(u'\''), s.indexOf(u'"') < 0 ? s.size() : s.indexOf(u'"'));
-                    const QStringView prefix = s.left(quote < 0 ? s.indexOf(u'"') : quote);
+                    const QStringView prefix = string_prefix(_s.text(i));
                     if (prefix.contains(u'b') || prefix.contains(u'B'))
                         is_bytes = true;
                     ++i;
@@ -1574,7 +1598,7 @@ Type Analyzer::attribute(const Type &t, const QString &name)
             return {Type::Function, dotted, {}};
         if (attribute_modules().contains(dotted))
             return {Type::Module, dotted, {}};
-        return module_value(dotted);
+        return attribute_value(dotted);
     }
     case Type::Instance:
     case Type::Class: {
@@ -1625,7 +1649,7 @@ Type Analyzer::attribute(const Type &t, const QString &name)
         const QString dotted = t.key + u'.' + name;
         if (find_callable(dotted))
             return {Type::Function, dotted, t.kind == Type::Instance ? std::vector<Type>{t} : std::vector<Type>{}};
-        return {};
+        return t.kind == Type::Instance ? attribute_value(dotted) : Type();
     }
     default:
         return {};
@@ -2231,10 +2255,8 @@ namespace {
 // non-empty line, trimmed.
 QString docstring_line(QStringView literal)
 {
-    qsizetype q = 0;
-    while (q < literal.size() && literal[q] != u'\'' && literal[q] != u'"')
-        ++q;
-    const QStringView prefix = literal.left(q);
+    const QStringView prefix = string_prefix(literal);
+    const qsizetype q = prefix.size();
     if (prefix.contains(u'b') || prefix.contains(u'B') || prefix.contains(u'f') || prefix.contains(u'F'))
         return {};
     QStringView body = literal.mid(q);

@@ -54,6 +54,7 @@ private slots:
     void signature();
     void no_signature_data();
     void no_signature();
+    void every_caret_position_is_safe();
 };
 
 void TstMemberCompletion::members_data()
@@ -167,12 +168,13 @@ void TstMemberCompletion::learners_classes_data()
                                          "        self.moved = True\n"
                                          "    def _check(self):\n"
                                          "        pass\n");
-    const QStringList all = {"_check", "dims", "move", "moved", "x", "y"};
-    QTest::newRow("constructor call") << point + "p = Point(1, 2)\np.‸" << "Point" << all;
+    // Outside the class its "_" names are not offered; inside, they are.
+    QTest::newRow("constructor call") << point + "p = Point(1, 2)\np.‸" << "Point"
+                                      << QStringList{"dims", "move", "moved", "x", "y"};
     QTest::newRow("self in a method") << point + "    def show(self):\n        self.‸" << "Point"
                                       << QStringList{"_check", "dims", "move", "moved", "show", "x", "y"};
     QTest::newRow("class itself has no instance attributes") << point + "Point.‸" << "Point"
-                                                             << QStringList{"_check", "dims", "move"};
+                                                             << QStringList{"dims", "move"};
     QTest::newRow("attribute typed through self")
         << "class Bag:\n    def __init__(self):\n        self.items = []\n    def add(self, x):\n        self.items.‸"
         << "list" << QStringList{"append", "extend", "insert", "pop"};
@@ -360,6 +362,41 @@ void TstMemberCompletion::no_signature()
     const Caret c = caret_in(text);
     const auto got = call_signature(c.text, c.line, c.column);
     QVERIFY2(!got, got ? qPrintable(got->label) : "");
+}
+
+void TstMemberCompletion::every_caret_position_is_safe()
+{
+    // Half-typed and broken texts: at every caret position both questions end with an answer or
+    // none, and an answer's parameter spans lie inside its label.
+    const QStringList texts = {
+        QStringLiteral("import random\nclass A(B, metaclass=M):\n    x: int = 1\n"
+                       "    def m(self, *a, k=[1, (2,)], **kw) -> str:\n"
+                       "        self.v = [w for w in 'ab' if w]\n        return f'{self.v!r:>{3}}'\n"
+                       "a = A(); a.m(1, k=2).\nfor (i, j), *r in enumerate(zip(a, b)): i.\n"),
+        QStringLiteral("def f(:\n    x = ((\n]\nwith open(\n"),
+        QStringLiteral("s = '''abc\n\ndef g(a, /, b, *, c):\n    pass\n"),
+        QStringLiteral("match x:\n    case Point(x=0) | [a, *rest]:\n        a.\n\tif y: y.\nx = lambda q: q.\n"),
+        QStringLiteral("@deco\nclass C:\n    @staticmethod\n    def s(v: list[str]): v.\n    global g\ng.\nnonlocal\n"),
+        QStringLiteral("x = 1 +\ny = [\n  1,\n  x.\nz = {**d, 'a': 1}\nz.\n"),
+    };
+    for (const QString &text : texts) {
+        const QStringList lines = text.split(u'\n');
+        for (int line = 1; line <= lines.size(); ++line) {
+            for (int column = 0; column <= lines[line - 1].size(); ++column) {
+                member_completion(text, line, column);
+                if (const auto sig = call_signature(text, line, column)) {
+                    for (const auto &[start, length] : sig->parameters)
+                        QVERIFY(start >= 0 && start + length <= sig->label.size());
+                    QVERIFY(sig->current_parameter < sig->parameters.size());
+                }
+            }
+        }
+        // Carets outside the text have no answer.
+        QVERIFY(!member_completion(text, 0, 0));
+        QVERIFY(!member_completion(text, int(lines.size()) + 1, 0));
+        QVERIFY(!call_signature(text, 1, -1));
+        QVERIFY(!call_signature(text, 1, int(lines[0].size()) + 1));
+    }
 }
 
 OSTREL_TEST_MAIN(TstMemberCompletion)

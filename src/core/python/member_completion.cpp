@@ -1053,7 +1053,9 @@ public:
     Type binding_type(int index);
     Type attribute(const Type &t, const QString &name);
     Type call(const Type &callee, int open, int close);
-    QStringList members(const Type &t, QString *type_name);
+    // The members of a value of type t. Names with a leading "_" of the learner's classes are
+    // offered only inside the class's own code (from_scope: where the caret is).
+    QStringList members(const Type &t, QString *type_name, int from_scope);
     std::vector<Type> bases(int cls);
     const Structure &structure() const { return _s; }
 
@@ -2207,7 +2209,7 @@ std::vector<Type> Analyzer::bases(int cls)
     return out;
 }
 
-QStringList Analyzer::members(const Type &t, QString *type_name)
+QStringList Analyzer::members(const Type &t, QString *type_name, int from_scope)
 {
     *type_name = display_name(_s, t);
     if (t.kind == Type::Module)
@@ -2241,7 +2243,12 @@ QStringList Analyzer::members(const Type &t, QString *type_name)
                 names << type_member_names(base.key);
         }
     }
-    names.removeIf([](const QString &n) { return n.startsWith(u"__") && n.endsWith(u"__"); });
+    bool inside = false;
+    for (int sc = from_scope; sc >= 0 && !inside; sc = _s.scopes[size_t(sc)].parent)
+        inside = sc == cls;
+    names.removeIf([inside](const QString &n) {
+        return (n.startsWith(u"__") && n.endsWith(u"__")) || (!inside && n.startsWith(u'_'));
+    });
     names.removeDuplicates();
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return code_point_less(a, b); });
     return names;
@@ -2538,7 +2545,7 @@ std::optional<MemberCompletion> member_completion(const QString &text, int line,
     if (!t.known())
         return std::nullopt;
     MemberCompletion out;
-    out.members = an.members(t, &out.type_name);
+    out.members = an.members(t, &out.type_name, scope);
     if (out.members.isEmpty())
         return std::nullopt;
     return out;

@@ -188,6 +188,10 @@ void TstMemberCompletion::learners_classes_data()
     QTest::newRow("class used before its definition in a function")
         << "def main():\n    c = Counter()\n    c.‸\nclass Counter:\n    def tick(self):\n        self.n = 1\n"
         << "Counter" << QStringList{"n", "tick"};
+    QTest::newRow("user function returning one type")
+        << "def make(n):\n    if n:\n        return Point()\n    return Point()\nclass Point:\n    def go(self):\n"
+           "        pass\nmake(1).‸"
+        << "Point" << QStringList{"go"};
     QTest::newRow("user function with return annotation")
         << "def name() -> str:\n    return 'a'\nn = name()\nn.‸" << "str"
         << QStringList{"split", "strip", "replace", "lower", "upper", "join"}.mid(0, 4);
@@ -228,6 +232,9 @@ void TstMemberCompletion::nothing_new_data()
     QTest::newRow("local bound only after the caret") << "x = 'a'\ndef f():\n    x.‸\n    x = 1\n";
     QTest::newRow("other type in a loop after the caret")
         << "line = ''\nwhile True:\n    line.‸\n    line = 3\n";
+    QTest::newRow("function that may fall off its end") << "def f(n):\n    if n:\n        return 'a'\nf(1).‸";
+    QTest::newRow("function returning two types") << "def f(n):\n    if n:\n        return 'a'\n    return 1\nf(1).‸";
+    QTest::newRow("generator function") << "def f():\n    yield 1\n    return 'a'\nf().‸";
     QTest::newRow("parameter without annotation but with default") << "def f(n=0):\n    n.‸";
 }
 

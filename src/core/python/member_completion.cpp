@@ -345,6 +345,9 @@ struct Scope
     bool is_static = false, is_classmethod = false;
     QStringList methods;      // Class: the functions defined in its body
     int scope_index = 0;
+    int body_block = -1;       // the block of the def's or class's own body
+    bool has_yield = false;    // a generator: what a call gives is not what it returns
+    bool ends_in_return = false; // the body's last statement is "return <value>"
 };
 
 struct Block
@@ -382,6 +385,11 @@ struct Structure
     QHash<QString, std::vector<int>> by_name;             // name -> bindings
     QHash<int, QHash<QString, std::vector<int>>> self_attrs; // class scope -> attribute -> bindings
     QSet<QString> declared_global;
+    struct Return
+    {
+        int scope, a, b;
+    };
+    std::vector<Return> returns; // "return <value>" statements
 
     const Token &tok(int i) const { return tokens_result.tokens[toks[size_t(i)]]; }
     int size() const { return int(toks.size()); }
@@ -579,6 +587,13 @@ private:
     void logical_line(int a, int e)
     {
         walrus(a, e);
+        Scope &scope = _s.scopes[size_t(cur_scope())];
+        if (scope.body_block == cur_block())
+            scope.ends_in_return = false;
+        for (int i = a; i < e; ++i) {
+            if (_s.type(i) == TokenType::NAME && _s.text(i) == u"yield")
+                scope.has_yield = true;
+        }
         const QStringView first = _s.text(a);
         if (_s.is_op(a, u"@")) {
             // Decorators: staticmethod and classmethod change what the method's first parameter is.
@@ -717,6 +732,7 @@ private:
             add_binding(bd);
 
         const int block = open_block(false, -1, scope);
+        _s.scopes[size_t(scope)].body_block = block;
         if (!is_class && sc.params_open >= 0)
             parameters(scope, block, sc.params_open, sc.params_close, end);
         body(block, colon, e);
@@ -829,6 +845,15 @@ private:
                 for (int i = a + 1; i < e; ++i) {
                     if (_s.is_name(i))
                         _s.declared_global.insert(_s.text(i).toString());
+                }
+                return;
+            }
+            if (first == u"return") {
+                if (a + 1 < e) {
+                    _s.returns.push_back({cur_scope(), a + 1, e});
+                    Scope &scope = _s.scopes[size_t(cur_scope())];
+                    if (scope.body_block == cur_block())
+                        scope.ends_in_return = true;
                 }
                 return;
             }
@@ -1051,6 +1076,10 @@ public:
     }
 
     Type binding_type(int index);
+    // What a call of the learner's function without a return annotation gives: the type every
+    // "return <value>" of it agrees on, when its body ends in one (so it never falls off the end
+    // and returns None) and it is no generator.
+    Type returned_type(int scope);
     Type attribute(const Type &t, const QString &name);
     Type call(const Type &callee, int open, int close);
     // The members of a value of type t. Names with a leading "_" of the learner's classes are
@@ -1696,10 +1725,11 @@ Type Analyzer::call(const Type &callee, int open, int close)
     if (callee.kind != Type::Function)
         return {};
     if (callee.key.startsWith(u"user:")) {
-        const Scope &fn = _s.scopes[size_t(callee.key.mid(5).toInt())];
-        if (fn.returns < 0)
-            return {};
-        return annotation(fn.returns, fn.returns_end, fn.parent, fn.header);
+        const int scope_index = callee.key.mid(5).toInt();
+        const Scope &fn = _s.scopes[size_t(scope_index)];
+        if (fn.returns >= 0)
+            return annotation(fn.returns, fn.returns_end, fn.parent, fn.header);
+        return returned_type(scope_index);
     }
     if (callee.key == u"open" || callee.key == u"pathlib.Path.open") {
         // Text mode unless the mode argument (second, or mode=) holds "b".
@@ -1727,6 +1757,39 @@ Type Analyzer::call(const Type &callee, int open, int close)
         return {};
     QStringView spec = *it;
     return parse_spec(spec, callee.args.empty() ? Type() : callee.args[0], args);
+}
+
+Type Analyzer::returned_type(int scope)
+{
+    const Scope &fn = _s.scopes[size_t(scope)];
+    if (!fn.ends_in_return || fn.has_yield || fn.decorated || fn.kind != Scope::Function)
+        return {};
+    // Bindings are numbered from 0; a function's returns take the keys below them.
+    const int key = -1 - scope;
+    if (const auto it = _binding_types.constFind(key); it != _binding_types.cend())
+        return *it;
+    if (_evaluating.contains(key))
+        return {};
+    _evaluating.insert(key);
+    std::vector<std::pair<QString, Type>> overlay;
+    overlay.swap(_overlay);
+    Type t;
+    bool first = true;
+    for (const Structure::Return &r : _s.returns) {
+        if (r.scope != scope)
+            continue;
+        const Type one = eval(r.a, r.b, scope, r.b);
+        if (!one.known() || (!first && !(one == t))) {
+            t = {};
+            break;
+        }
+        t = one;
+        first = false;
+    }
+    _overlay.swap(overlay);
+    _evaluating.remove(key);
+    _binding_types.insert(key, t);
+    return t;
 }
 
 Type Analyzer::binding_type(int index)

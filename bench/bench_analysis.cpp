@@ -251,6 +251,31 @@ void BM_member_completion(benchmark::State &state)
     state.counters["found"] = found;
 }
 
+void BM_member_completion_in_unclosed_call(benchmark::State &state)
+{
+    // The caret in the middle of the text, after "print(w." with its bracket still open: the
+    // text is read a second time with the caret's line cut there and closed.
+    const QString &base = text_for(int(state.range(0)));
+    if (!check_text(state, base))
+        return;
+    // Before a top-level definition, so that the lines go in between two statements.
+    const qsizetype middle = base.indexOf(QStringLiteral("\ndef "), base.size() / 2) + 1;
+    const QString lines = QStringLiteral("words = input().split()\nfor w in words:\n    print(w.\n");
+    const QString text = base.left(middle) + lines + base.mid(middle);
+    const int line = int(base.left(middle).count(QLatin1Char('\n'))) + 3;
+    std::vector<double> samples;
+    int found = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto members = member_completion(text, line, 12);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+        found = members && members->type_name == u"str";
+    }
+    state.counters["median_ms"] = median_ms(samples);
+    state.counters["found"] = found;
+}
+
 void BM_highlight_document(benchmark::State &state)
 {
     const QString &text = text_for(int(state.range(0)));
@@ -455,6 +480,7 @@ BENCHMARK(BM_whole_pass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_whole_pass_unchanged_text)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_pass_over_compile_ratio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_member_completion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_member_completion_in_unclosed_call)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_highlight_document)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_typed_character_changing_count_in_window)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -182,6 +182,10 @@ void TstMemberCompletion::learners_classes_data()
         << "import turtle\nclass Game:\n    def __init__(self):\n        self.pen = turtle.Turtle()\n"
            "    def draw(self):\n        self.pen.‸"
         << "Turtle" << QStringList{"forward", "backward", "left"};
+    QTest::newRow("attribute counted up through self")
+        << "class Score:\n    def __init__(self):\n        self.points = 0\n    def win(self):\n"
+           "        self.points += 1\n        self.points.‸"
+        << "int" << QStringList{"bit_length"};
     QTest::newRow("base class members")
         << "class A:\n    def a(self):\n        pass\nclass B(A):\n    def b(self):\n        pass\nB().‸" << "B"
         << QStringList{"a", "b"};

@@ -1076,6 +1076,8 @@ public:
     }
 
     Type binding_type(int index);
+    // The one type all these bindings give (augmented assignments must keep it), else unknown.
+    Type agreed_type(const std::vector<int> &bindings);
     // What a call of the learner's function without a return annotation gives: the type every
     // "return <value>" of it agrees on, when its body ends in one (so it never falls off the end
     // and returns None) and it is no generator.
@@ -1651,22 +1653,17 @@ Type Analyzer::attribute(const Type &t, const QString &name)
                     }
                     return {};
                 }
-                std::vector<Type> found;
+                std::vector<int> found;
                 for (const int b : _s.by_name.value(name)) {
                     if (_s.bindings[size_t(b)].scope == chain[k])
-                        found.push_back(binding_type(b));
+                        found.push_back(b);
                 }
                 if (t.kind == Type::Instance) {
                     for (const int b : _s.self_attrs.value(chain[k]).value(name))
-                        found.push_back(binding_type(b));
+                        found.push_back(b);
                 }
-                if (!found.empty()) {
-                    for (const Type &f : found) {
-                        if (!f.known() || !(f == found[0]))
-                            return {};
-                    }
-                    return found[0];
-                }
+                if (!found.empty())
+                    return agreed_type(found);
                 for (const Type &base : bases(chain[k])) {
                     const int b = user_class_scope(base);
                     if (b >= 0)
@@ -1873,6 +1870,36 @@ Type Analyzer::binding_type(int index)
     return t;
 }
 
+Type Analyzer::agreed_type(const std::vector<int> &bindings)
+{
+    std::vector<Type> types;
+    std::vector<const Binding *> augs;
+    for (const int b : bindings) {
+        const Binding &bd = _s.bindings[size_t(b)];
+        if (bd.kind == Binding::Aug) {
+            augs.push_back(&bd);
+            continue;
+        }
+        Type t = binding_type(b);
+        if (!t.known())
+            return {};
+        types.push_back(t);
+    }
+    if (types.empty())
+        return {};
+    for (const Type &t : types) {
+        if (!(t == types[0]))
+            return {};
+    }
+    // An augmented assignment keeps the type only when the operation gives that type back.
+    for (const Binding *bd : augs) {
+        const Type r = eval(bd->a, bd->b, bd->scope, bd->pos);
+        if (!(binop(bd->op, types[0], r) == types[0]))
+            return {};
+    }
+    return types[0];
+}
+
 Type Analyzer::name_type(const QString &name, int scope, int pos, int block)
 {
     if (_s.declared_global.contains(name))
@@ -1956,32 +1983,7 @@ Type Analyzer::name_type(const QString &name, int scope, int pos, int block)
     }
     if (reaching.empty())
         return {};
-    std::vector<Type> types;
-    std::vector<const Binding *> augs;
-    for (const int b : reaching) {
-        const Binding &bd = _s.bindings[size_t(b)];
-        if (bd.kind == Binding::Aug) {
-            augs.push_back(&bd);
-            continue;
-        }
-        Type t = binding_type(b);
-        if (!t.known())
-            return {};
-        types.push_back(t);
-    }
-    if (types.empty())
-        return {};
-    for (const Type &t : types) {
-        if (!(t == types[0]))
-            return {};
-    }
-    // An augmented assignment keeps the type only when the operation gives that type back.
-    for (const Binding *bd : augs) {
-        const Type r = eval(bd->a, bd->b, bd->scope, bd->pos);
-        if (!(binop(bd->op, types[0], r) == types[0]))
-            return {};
-    }
-    return types[0];
+    return agreed_type(reaching);
 }
 
 

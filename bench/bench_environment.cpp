@@ -1,10 +1,11 @@
 // A project's own Python environment: the time to create one with Debian's python3, to list its
 // packages, and to install a small package with its dependency from a local index (the tests'
-// index server; no network).
+// index server; no network), and to open the package dialog.
 #include "bench_support.h"
 #include "core/run/package_manager.h"
 #include "core/run/python_environment.h"
 #include "package_index_server.h"
+#include "ui/run/manage_packages_dialog.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -123,9 +124,33 @@ void BM_install_demo_package(benchmark::State &state)
     }
 }
 
+// From construction to the dialog drawn for the first time; the list arrives later.
+void BM_open_manage_packages_dialog(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    if (f.interpreter.isEmpty()) {
+        state.SkipWithError("no environment");
+        return;
+    }
+    for (auto _ : state) {
+        ManagePackagesDialog dialog(f.interpreter);
+        PaintCounter painted(&dialog);
+        dialog.show();
+        if (!QTest::qWaitFor([&] { return painted.paints > 0; }, 5000)) {
+            state.SkipWithError("the dialog was not drawn");
+            return;
+        }
+        state.PauseTiming();
+        QSignalSpy listed(dialog.package_manager(), &PackageManager::packages_listed);
+        listed.wait(30000);
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_create_environment)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_list_packages)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_install_demo_package)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_open_manage_packages_dialog)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -134,7 +159,9 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -117,6 +117,12 @@ bool is_valid_requirement(const QString &text)
     return requirement_pattern().match(text).hasMatch();
 }
 
+QString compact_requirement(const QString &typed)
+{
+    static const QRegularExpression spaced_condition(QStringLiteral("\\s*(==|!=|<=|>=|~=|<|>)\\s*"));
+    return typed.trimmed().replace(spaced_condition, QStringLiteral("\\1"));
+}
+
 QString pip_failure_reason(const QString &pip_output, const QString &package_name)
 {
     // Checked in this order: pip that cannot reach the index also says it found no version.
@@ -247,9 +253,7 @@ void PackageManager::list_packages()
 
 bool PackageManager::install(const QString &requirement)
 {
-    // "name == 1.0" is "name==1.0"; a space anywhere else makes the text invalid.
-    static const QRegularExpression spaced_condition(QStringLiteral("\\s*(==|!=|<=|>=|~=|<|>)\\s*"));
-    const QString compact = requirement.trimmed().replace(spaced_condition, QStringLiteral("\\1"));
+    const QString compact = compact_requirement(requirement);
     if (!is_valid_requirement(compact))
         return false;
     return _start_pip(Operation::Install, requirement_name(compact), {QStringLiteral("install"), compact});

@@ -38,6 +38,10 @@ bool is_standard_library_module(QStringView module_name);
 // and nothing else: no option, path or address can reach pip through it.
 bool is_valid_requirement(const QString &text);
 
+// The requirement as typed, trimmed and with spaces around a version condition removed
+// ("name == 1.0" becomes "name==1.0"); other spaces stay, so the result is then invalid.
+QString compact_requirement(const QString &typed);
+
 // The plain sentence for a failed pip run, from its output; empty when no known cause is seen.
 QString pip_failure_reason(const QString &pip_output, const QString &package_name);
 

@@ -50,6 +50,7 @@ private slots:
     void finding_the_environment();
     void broken_environment_is_made_anew();
     void environment_deleted_by_hand_falls_back_to_base_python();
+    void cancel_leaves_no_half_made_folder();
     void creation_failures_are_explained_data();
     void creation_failures_are_explained();
 
@@ -199,6 +200,26 @@ void TstPythonEnvironment::environment_deleted_by_hand_falls_back_to_base_python
     // Without a base interpreter set, runs use the same Python as the runner does today.
     environment.set_base_interpreter(QString());
     QCOMPARE(environment.interpreter(), default_python_interpreter());
+}
+
+void TstPythonEnvironment::cancel_leaves_no_half_made_folder()
+{
+    QTemporaryDir project;
+    PythonEnvironment environment;
+    environment.set_base_interpreter(test_python());
+    environment.set_project_folder(project.path());
+    QSignalSpy failed(&environment, &PythonEnvironment::failed);
+    QSignalSpy created(&environment, &PythonEnvironment::created);
+    environment.create();
+    QVERIFY(environment.is_busy());
+    environment.set_project_folder(project.filePath("elsewhere")); // ignored while busy
+    QCOMPARE(environment.project_folder(), project.path());
+    environment.cancel();
+    QVERIFY(failed.wait(20000));
+    QCOMPARE(failed.at(0).at(0).toString(), QString("Creating the environment was cancelled."));
+    QCOMPARE(created.size(), 0);
+    QVERIFY(!environment.is_busy());
+    QVERIFY(!QFileInfo::exists(project.filePath(".venv")));
 }
 
 void TstPythonEnvironment::creation_failures_are_explained_data()

@@ -177,8 +177,9 @@ void PythonEnvironment::create()
     _output.clear();
 
     QStringList arguments{QStringLiteral("-m"), QStringLiteral("venv")};
-    // Only a folder recognised as an environment is ever emptied.
-    if (found.state != State::Missing)
+    // Only a folder that venv itself marked as an environment is ever emptied; another one is
+    // made into an environment with its other files left alone.
+    if (found.state != State::Missing && QFileInfo::exists(configuration_path(found.folder)))
         arguments << QStringLiteral("--clear");
     arguments << QDir::toNativeSeparators(found.folder);
 

@@ -24,7 +24,7 @@ struct DemoPackage
     QString version;
     QString summary;
     QStringList depends;   // requirements
-    bool broken = false;   // an sdist whose build fails
+    QByteArray backend;    // when set: an sdist built by this in-tree back-end (backend.py)
 };
 
 class PackageIndexServer : public QObject
@@ -33,15 +33,25 @@ class PackageIndexServer : public QObject
 public:
     enum class FileMode { Serve, CutShort, Hold };
 
-    // The packages the tests use: an app that needs a base, the base in two versions, and a
-    // package that cannot be built.
+    // The packages the tests use: an app that needs a base, the base in two versions, a package
+    // that cannot be built, and one whose build writes its process id to $OSTREL_DEMO_PID_FILE,
+    // ignores Ctrl+C and never ends.
     static QList<DemoPackage> demo_packages()
     {
         return {
-            {"ostrel-demo-base", "1.0", "Base of the demo", {}},
-            {"ostrel-demo-base", "2.0", "Base of the demo", {}},
-            {"ostrel-demo-app", "1.0", "App of the demo", {"ostrel-demo-base"}},
-            {"ostrel-demo-broken", "1.0", "Does not build", {}, true},
+            {"ostrel-demo-base", "1.0", "Base of the demo", {}, {}},
+            {"ostrel-demo-base", "2.0", "Base of the demo", {}, {}},
+            {"ostrel-demo-app", "1.0", "App of the demo", {"ostrel-demo-base"}, {}},
+            {"ostrel-demo-broken", "1.0", "Does not build", {},
+             "def build_wheel(*args, **kwargs):\n"
+             "    raise RuntimeError('no compiler for this package')\n"},
+            {"ostrel-demo-endless", "1.0", "Builds for ever", {},
+             "import os, signal, time\n"
+             "def build_wheel(*args, **kwargs):\n"
+             "    signal.signal(signal.SIGINT, signal.SIG_IGN)\n"
+             "    with open(os.environ['OSTREL_DEMO_PID_FILE'], 'w') as f:\n"
+             "        f.write(str(os.getpid()))\n"
+             "    time.sleep(300)\n"},
         };
     }
 
@@ -59,15 +69,14 @@ public:
         for (const DemoPackage &package : packages) {
             const QString module = QString(package.name).replace('-', '_');
             const QString tree = _dir.filePath(QStringLiteral("src/%1-%2").arg(module, package.version));
-            if (package.broken) {
+            if (!package.backend.isEmpty()) {
                 // An in-tree build back-end with no requirements: pip builds it without an index.
                 const QString root = module + '-' + package.version;
                 const QString folder = tree + '/' + root;
                 QDir().mkpath(folder);
                 write(folder + "/pyproject.toml", "[build-system]\nrequires = []\nbuild-backend = \"backend\"\n"
                                                   "backend-path = [\".\"]\n");
-                write(folder + "/backend.py", "def build_wheel(*args, **kwargs):\n"
-                                              "    raise RuntimeError('no compiler for this package')\n");
+                write(folder + "/backend.py", package.backend);
                 write(folder + "/PKG-INFO", QStringLiteral("Metadata-Version: 2.1\nName: %1\nVersion: %2\n")
                                                 .arg(package.name, package.version).toUtf8());
                 QProcess tar;

@@ -30,6 +30,7 @@ private slots:
     void failures_are_explained();
     void network_gone_mid_download_leaves_nothing_installed();
     void cancel_ends_pip_and_installs_nothing();
+    void cancel_ends_what_pip_started();
     void texts_that_are_not_package_names_are_refused_data();
     void texts_that_are_not_package_names_are_refused();
     void no_environment_no_pip();
@@ -216,6 +217,29 @@ void TstPackageManager::cancel_ends_pip_and_installs_nothing()
     QTRY_COMPARE_WITH_TIMEOUT(_index.open_connections(), 0, 10000);
     _index.set_file_mode(PackageIndexServer::FileMode::Serve);
     QVERIFY(!listed().contains("ostrel-demo-app"));
+}
+
+void TstPackageManager::cancel_ends_what_pip_started()
+{
+    // The package's build runs in a child of pip that ignores Ctrl+C and would run for minutes.
+    QTemporaryDir scratch;
+    const QString pid_file = scratch.filePath("build.pid");
+    QProcessEnvironment extra;
+    extra.insert("PIP_INDEX_URL", _index.index_url());
+    extra.insert("PIP_NO_CACHE_DIR", "1");
+    extra.insert("OSTREL_DEMO_PID_FILE", pid_file);
+    _manager->set_extra_environment(extra);
+    QSignalSpy failed(_manager, &PackageManager::operation_failed);
+    QVERIFY(_manager->install("ostrel-demo-endless"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pid_file).size() > 0, 60000);
+    QFile file(pid_file);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const qint64 build_pid = file.readAll().toLongLong();
+    QVERIFY(process_alive(build_pid));
+    _manager->cancel();
+    QVERIFY(failed.wait(20000));
+    QCOMPARE(failed.at(0).at(2).toString(), QString("Cancelled."));
+    QTRY_VERIFY_WITH_TIMEOUT(!process_alive(build_pid), 10000);
 }
 
 void TstPackageManager::texts_that_are_not_package_names_are_refused_data()

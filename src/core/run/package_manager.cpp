@@ -283,6 +283,7 @@ bool PackageManager::_start_pip(Operation operation, const QString &name, const 
     _name = name;
     _output.clear();
     _cancelled = false;
+    _group = 0;
 
     auto *process = new QProcess;
     _process = process;
@@ -294,6 +295,7 @@ bool PackageManager::_start_pip(Operation operation, const QString &name, const 
         _output += text;
         emit output_ready(text);
     });
+    connect(process, &QProcess::started, this, [this, process] { _group = process->processId(); });
     connect(process, &QProcess::finished, this, [this](int exit_code, QProcess::ExitStatus status) {
         _pip_finished(exit_code, status != QProcess::NormalExit);
     });
@@ -340,6 +342,9 @@ void PackageManager::_pip_finished(int exit_code, bool crashed)
     const QString name = _name;
     const QString output = _output;
     const bool cancelled = _cancelled;
+    // pip may end before what it started (a build back-end that ignores Ctrl+C): none outlives it.
+    kill_process_group(_group);
+    _group = 0;
     _end_operation();
 
     const QString lines = last_lines(output, PIP_LINES_REPORTED);

@@ -102,6 +102,7 @@ private:
     Operation _operation = Operation::None;
     QString _name;
     QString _output;
+    qint64 _group = 0; // pip's process group (its process id), 0 before it has started
     bool _cancelled = false;
 };
 

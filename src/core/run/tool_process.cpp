@@ -73,6 +73,16 @@ void kill_tool_process(QProcess &process)
 #endif
 }
 
+void kill_process_group([[maybe_unused]] qint64 group)
+{
+#ifndef Q_OS_WIN
+    // A group with a living member keeps its id, so no other group is signalled; an empty one
+    // answers ESRCH.
+    if (group > 0)
+        ::kill(-pid_t(group), SIGKILL);
+#endif
+}
+
 QString last_lines(const QString &text, int count)
 {
     QStringList lines;

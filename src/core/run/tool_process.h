@@ -19,6 +19,10 @@ void interrupt_tool_process(QProcess &process);
 // Kills the process's whole group at once.
 void kill_tool_process(QProcess &process);
 
+// Kills what is left of a process group after its leader has ended (a child that ignored Ctrl+C,
+// say); `group` is the leader's process id. Does nothing where process groups do not exist.
+void kill_process_group(qint64 group);
+
 // The last `count` non-empty lines of text, joined by "\n".
 QString last_lines(const QString &text, int count);
 

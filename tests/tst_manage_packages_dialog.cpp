@@ -29,6 +29,7 @@ private slots:
     void install_uninstall_upgrade_from_the_dialog();
     void failure_is_shown_in_plain_words();
     void cancel_stops_pip();
+    void closing_while_pip_works_cancels_it_first();
 
 private:
     template<typename T> T *child(const char *name) { return _dialog->findChild<T *>(QString::fromLatin1(name)); }
@@ -166,6 +167,22 @@ void TstManagePackagesDialog::cancel_stops_pip()
     QCOMPARE(child<QLabel>("status_label")->text(), QString("Cancelled."));
     QVERIFY(!child<QProgressBar>("busy_bar")->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(_index.open_connections(), 0, 10000);
+}
+
+void TstManagePackagesDialog::closing_while_pip_works_cancels_it_first()
+{
+    _dialog->show();
+    _index.set_file_mode(PackageIndexServer::FileMode::Hold);
+    QSignalSpy requested(&_index, &PackageIndexServer::file_requested);
+    QSignalSpy failed(_dialog->package_manager(), &PackageManager::operation_failed);
+    QTest::keyClicks(child<QLineEdit>("package_name_edit"), "ostrel-demo-app");
+    click("install_button");
+    QVERIFY(requested.wait(60000));
+    QTest::keyClick(_dialog, Qt::Key_Escape);
+    QVERIFY(_dialog->isVisible()); // until pip has ended
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(failed.at(0).at(2).toString(), QString("Cancelled."));
+    QTRY_VERIFY(!_dialog->isVisible());
 }
 
 OSTREL_TEST_MAIN(TstManagePackagesDialog)

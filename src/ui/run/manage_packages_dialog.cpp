@@ -117,6 +117,11 @@ ManagePackagesDialog::ManagePackagesDialog(const QString &interpreter, QWidget *
     connect(_manager, &PackageManager::busy_changed, this, [this](bool busy) {
         _busy->setVisible(busy);
         _update_buttons();
+        if (!busy && _close_when_idle) {
+            _close_when_idle = false;
+            // After the operation's own signal has been handled.
+            QTimer::singleShot(0, this, &ManagePackagesDialog::reject);
+        }
     });
     connect(_manager, &PackageManager::operation_finished, this,
             [this](PackageManager::Operation operation, const QString &name) {
@@ -155,6 +160,17 @@ void ManagePackagesDialog::showEvent(QShowEvent *event)
     _show_status(tr("Listing the installed packages…"), false);
     // After the dialog has been drawn: the listing takes a moment.
     QTimer::singleShot(0, _manager, &PackageManager::list_packages);
+}
+
+void ManagePackagesDialog::reject()
+{
+    if (_manager->is_busy()) {
+        _close_when_idle = true;
+        _manager->cancel();
+        _show_status(tr("Stopping pip…"), false);
+        return;
+    }
+    QDialog::reject();
 }
 
 void ManagePackagesDialog::_show_packages(const QList<InstalledPackage> &packages)

@@ -27,6 +27,10 @@ public:
 
     PackageManager *package_manager() const { return _manager; }
 
+    // Closing while pip works cancels it first (pip rolls back a half-done install) and closes
+    // the dialog when pip has ended.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -51,6 +55,7 @@ private:
     QPlainTextEdit *_output = nullptr;
     bool _listed_once = false;
     bool _first_listing = false;
+    bool _close_when_idle = false;
 };
 
 } // namespace ostrel

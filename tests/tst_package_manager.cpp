@@ -23,6 +23,7 @@ private slots:
     void init();
     void cleanup();
     void lists_only_the_environments_own_packages();
+    void leftovers_of_an_interrupted_pip_are_not_listed();
     void install_brings_its_dependency();
     void version_pin_then_upgrade();
     void uninstall_and_uninstall_again();
@@ -115,8 +116,12 @@ QMap<QString, InstalledPackage> TstPackageManager::listed()
     QSignalSpy failed(_manager, &PackageManager::list_failed);
     _manager->list_packages();
     QMap<QString, InstalledPackage> packages;
-    if (!QTest::qWaitFor([&] { return !listed.isEmpty() || !failed.isEmpty(); }, 30000) || listed.isEmpty())
+    if (!QTest::qWaitFor([&] { return !listed.isEmpty() || !failed.isEmpty(); }, 30000) || listed.isEmpty()) {
+        // A listing that fails must not pass for an empty one.
+        const QString reason = failed.isEmpty() ? QStringLiteral("no answer") : failed.at(0).at(0).toString();
+        QTest::qFail(qPrintable("the packages were not listed: " + reason), __FILE__, __LINE__);
         return packages;
+    }
     for (const InstalledPackage &package : listed.at(0).at(0).value<QList<InstalledPackage>>())
         packages.insert(PackageIndexServer::normalized(package.name), package);
     return packages;
@@ -129,6 +134,26 @@ void TstPackageManager::lists_only_the_environments_own_packages()
     _manager->list_packages();
     QVERIFY(listed.wait(30000));
     QCOMPARE(listed.at(0).at(0).value<QList<InstalledPackage>>(), QList<InstalledPackage>());
+}
+
+void TstPackageManager::leftovers_of_an_interrupted_pip_are_not_listed()
+{
+    // pip renames a package's metadata folder to "~..." while it uninstalls, and a write cut
+    // short leaves a folder without metadata; neither is an installed package.
+    QDir lib(QFileInfo(_interpreter).absolutePath() + "/../lib");
+    const QStringList pythons = lib.entryList({"python3*"}, QDir::Dirs);
+    QCOMPARE(pythons.size(), 1);
+    const QString site = lib.filePath(pythons.first() + "/site-packages");
+    const QString renamed = site + "/~strel_demo_gone-1.0.dist-info";
+    const QString empty = site + "/ostrel_demo_empty-1.0.dist-info";
+    QVERIFY(QDir().mkpath(renamed) && QDir().mkpath(empty));
+    QFile metadata(renamed + "/METADATA");
+    QVERIFY(metadata.open(QIODevice::WriteOnly));
+    metadata.write("Metadata-Version: 2.1\nName: ostrel-demo-gone\nVersion: 1.0\n");
+    metadata.close();
+    const auto packages = listed();
+    QVERIFY(QDir(renamed).removeRecursively() && QDir(empty).removeRecursively());
+    QCOMPARE(packages.keys(), QStringList());
 }
 
 void TstPackageManager::install_brings_its_dependency()

@@ -29,7 +29,7 @@ deb="$work/out/ostrel_${version}_amd64.deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for dep in python3 libqt6svg6 libqt6widgets6 libpython3.11; do
+for dep in python3 python3-venv libqt6svg6 libqt6widgets6 libpython3.11; do
     grep -q "\b$dep\b" <<<"$depends" || fail "the dependencies lack $dep"
 done
 

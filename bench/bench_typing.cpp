@@ -373,9 +373,15 @@ bool typing_figures()
     // The typed line is the widest of the file, so that every Backspace makes the widest line
     // narrower: the width of the document must follow without measuring the other lines again.
     const QString widest = QStringLiteral("value = '%1' + pa").arg(QString(400, u'x'));
+    // Typed on the first line with 10,000 issues below it: every key moves them all down or up
+    // (until the next result), yet only those in view may cost the key anything more.
+    QString issues_below;
+    for (int i = 1; i <= 10000; ++i)
+        issues_below += QStringLiteral("value_%1 = %1\n").arg(i).repeated(9) + QStringLiteral("pirnt(value_%1)\n").arg(i);
     return report_file("typing.py", typing, 300) && report_file("20k lines", lines20k, 200)
         && report_file("100k lines", lines100k, 100) && report_file("100k, widest", lines100k, 100, widest)
-        && report_file("100k, 1st line", lines100k, 100, QStringLiteral("value = pa"), true);
+        && report_file("100k, 1st line", lines100k, 100, QStringLiteral("value = pa"), true)
+        && report_file("100k, 10k issues", issues_below, 100, QStringLiteral("value = pa"), true);
 }
 
 } // namespace

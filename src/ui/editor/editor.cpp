@@ -22,8 +22,6 @@ constexpr int DEFAULT_POINT_SIZE = 11;
 constexpr int MIN_POINT_SIZE = 8;
 constexpr int MAX_POINT_SIZE = 32;
 constexpr int FLASH_MS = 1500;
-// Issues: the underlines and the line numbers of their lines.
-constexpr QRgb ISSUE_COLOUR = 0xf44747;
 }
 
 CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
@@ -53,6 +51,11 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(_release_timer, &QTimer::timeout, this, &CodeEditor::_release_left_lines);
 
     _line_number_area = new LineNumberArea(this);
+    _issue_marks = new IssueMarks(this);
+    connect(_issue_marks, &IssueMarks::changed, this, [this] {
+        _merge_highlights();
+        _line_number_area->update();
+    });
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::_update_line_number_area_width);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_update_line_number_area);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_highlight_current_line);
@@ -269,14 +272,9 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
     qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
     qreal bottom = top + blockBoundingRect(block).height();
 
-    // Looked up once per painted line, by bisection: many issues cost no more than a few.
-    const auto has_issue = [this](int line) {
-        const auto it = _first_underline_from(line);
-        return it != _underlines.cend() && it->line == line;
-    };
     const int current = textCursor().blockNumber() + 1;
     const int line_height = fontMetrics().height();
-    const QColor issue_pen(ISSUE_COLOUR);
+    const QColor issue_pen(IssueMarks::COLOUR);
     const QColor normal_pen(QStringLiteral("#858585"));
     painter.setFont(font());
 
@@ -284,7 +282,7 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
         if (block.isVisible() && bottom >= event->rect().top()) {
             const int n = block_number + 1;
             _paint_error_line_mark(painter, n, QRect(0, int(top), _line_number_area->width(), line_height));
-            painter.setPen(has_issue(n) ? issue_pen : normal_pen);
+            painter.setPen(_issue_marks->has_issue_on(n) ? issue_pen : normal_pen);
             painter.drawText(0, int(top), _line_number_area->width() - 6, line_height, Qt::AlignRight,
                              QString::number(line_number_for(n, current)));
             _debug_marks->paint(painter, n, int(top), line_height);
@@ -422,7 +420,7 @@ void CodeEditor::_merge_highlights()
     QList<QTextEdit::ExtraSelection> merged;
     for (std::size_t i = 0; i < _layers.size(); ++i) {
         if (HighlightLayer(i) == HighlightLayer::Issues)
-            merged.append(_underlines_on(first_line, last_line));
+            merged.append(_issue_marks->underlines_on(first_line, last_line));
         const QList<QTextEdit::ExtraSelection> &layer = _layers[i];
         if (HighlightLayer(i) == HighlightLayer::SearchMatches) {
             // Held in document order: the visible ones are found by bisection.
@@ -451,56 +449,6 @@ void CodeEditor::_highlight_current_line()
     line.cursor.clearSelection();
     set_highlights(HighlightLayer::CurrentLine, {line});
     _line_number_area->update();
-}
-
-void CodeEditor::_update_issue_layer()
-{
-    _underlines.clear();
-    _underlines.reserve(size_t(_issues.size()));
-    for (const Issue &issue : std::as_const(_issues)) {
-        if (issue.line < 1)
-            continue;
-        // An empty range (a syntax error on an empty line) is underlined one unit wide.
-        const int start = std::max(0, issue.start);
-        _underlines.push_back({issue.line, start, std::max(start + 1, issue.end), int(_underlines.size())});
-    }
-    std::stable_sort(_underlines.begin(), _underlines.end(),
-                     [](const Underline &a, const Underline &b) { return a.line < b.line; });
-    _merge_highlights();
-    _line_number_area->update();
-}
-
-std::vector<CodeEditor::Underline>::const_iterator CodeEditor::_first_underline_from(int line) const
-{
-    return std::lower_bound(_underlines.cbegin(), _underlines.cend(), line,
-                            [](const Underline &u, int n) { return u.line < n; });
-}
-
-QList<QTextEdit::ExtraSelection> CodeEditor::_underlines_on(int first, int last) const
-{
-    QList<QTextEdit::ExtraSelection> selections;
-    const auto from = _first_underline_from(first);
-    const auto to = std::upper_bound(from, _underlines.cend(), last,
-                                     [](int line, const Underline &u) { return line < u.line; });
-    if (from == to)
-        return selections;
-    // Painted in the issues' order.
-    std::vector<Underline> shown(from, to);
-    std::sort(shown.begin(), shown.end(), [](const Underline &a, const Underline &b) { return a.order < b.order; });
-    QTextEdit::ExtraSelection underline;
-    underline.format.setUnderlineColor(QColor(ISSUE_COLOUR));
-    underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-    const int end_of_text = document()->characterCount() - 1;
-    for (const Underline &u : shown) {
-        const QTextBlock block = document()->findBlockByNumber(u.line - 1);
-        if (!block.isValid())
-            continue;
-        underline.cursor = QTextCursor(block);
-        underline.cursor.setPosition(std::clamp(block.position() + u.start, 0, end_of_text));
-        underline.cursor.setPosition(std::clamp(block.position() + u.end, 0, end_of_text), QTextCursor::KeepAnchor);
-        selections.append(underline);
-    }
-    return selections;
 }
 
 void CodeEditor::zoom_in()

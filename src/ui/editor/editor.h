@@ -1,13 +1,14 @@
 #pragma once
 // CodeEditor: the one text editor of the main window. Its implementation is split by concern:
-// editor.cpp (widget, gutter, highlight layers, underlines, zoom), editor_diagnostics.cpp (the
-// analysis pass), editor_keys.cpp (editing keys, the context menu and the other input events),
+// editor.cpp (widget, gutter, highlight layers, zoom), editor_diagnostics.cpp (the analysis
+// pass), editor_keys.cpp (editing keys, the context menu and the other input events),
 // editor_loading.cpp (how a text goes in). Its parts with state of their own are classes it owns:
-// the completion popup, multi-occurrence editing, the debugger's marks and the loading of a big
-// text in slices.
+// the completion popup, multi-occurrence editing, the debugger's marks, the issue underlines and
+// tooltips, and the loading of a big text in slices.
 #include "core/python/issue.h"
 #include "ui/editor/completion_controller.h"
 #include "ui/editor/debug_marks.h"
+#include "ui/editor/issue_marks.h"
 #include "ui/editor/occurrence_editor.h"
 
 #include <QPlainTextEdit>
@@ -117,11 +118,13 @@ public:
     // the diagnostics_changed signal. The editor's own passes end here; a pass run elsewhere can too.
     void apply_diagnostics(const DiagnosticsResult &result);
     // The issues shown, those of the last applied result (moved with the edits since).
-    const IssueList &issues() const { return _issues; }
+    const IssueList &issues() const { return _issue_marks->issues(); }
     // The number of issues shown (one message each), from the last applied result.
-    int issue_count() const { return int(_issues.size()); }
+    int issue_count() const { return _issue_marks->count(); }
     // The lines holding an issue, each once, in ascending order.
-    QList<int> error_line_numbers() const;
+    QList<int> error_line_numbers() const { return _issue_marks->lines(); }
+    // The issues' underlines, gutter colours and tooltips (issue_marks.h).
+    IssueMarks *issue_marks() const { return _issue_marks; }
 
     // The debugger's line and breakpoints (debug_marks.h).
     DebugMarks *debug_marks() const { return _debug_marks; }
@@ -168,8 +171,6 @@ private:
     void _paint_error_line_mark(QPainter &painter, int line, const QRect &row) const;
     // The gutter's tooltip: the issue messages of the line under the pointer (y in gutter pixels).
     void show_gutter_tooltip(const QPoint &position, const QPoint &global_position);
-    // The messages of the issues on line (1-based), as the diagnostics word them.
-    QStringList _issue_messages_for_line(int line);
     void _update_line_number_area_width(int new_block_count);
     void _update_line_number_area(const QRect &rect, int dy);
     // Colours the waiting lines of the view before anything lays them out or paints them.
@@ -184,10 +185,6 @@ private:
     std::pair<int, int> _lines_in_view() const;
     void _zoom_by(int delta);
     void _highlight_current_line();
-    // Rebuilds the underlines from the issues and shows those in view.
-    void _update_issue_layer();
-    // The underlines of lines first..last (1-based) as extra selections, in the issues' order.
-    QList<QTextEdit::ExtraSelection> _underlines_on(int first, int last) const;
     // The only writer of the extra selections: every layer in a fixed order.
     void _merge_highlights();
 
@@ -275,20 +272,7 @@ private:
     // State of the diagnostics: the issues shown, the worker that runs the passes (its
     // latest() pass answers a re-ask for the same text and line) and the copy of the text that
     // the edits keep up to date for it.
-    IssueList _issues;
-    // Every issue's underline by line and columns, in line order. Only those in view become
-    // extra selections (with a text cursor each, which every edit would have to move), so a
-    // text with thousands of issues costs a keystroke no more than one with a few.
-    struct Underline
-    {
-        int line = 0;  // 1-based
-        int start = 0; // column
-        int end = 0;   // column after the last
-        int order = 0; // place in the issues
-    };
-    std::vector<Underline> _underlines;
-    // The first underline on line (1-based) or after it.
-    std::vector<Underline>::const_iterator _first_underline_from(int line) const;
+    IssueMarks *_issue_marks = nullptr;
     int _last_diag_count = -1;
     DiagnosticsWorker *_diagnostics_worker = nullptr;
     // raw_text(), kept up to date edit by edit while the text is long (editor_diagnostics.cpp).

@@ -16,7 +16,6 @@
 #include <QHelpEvent>
 #include <QSet>
 #include <QTextBlock>
-#include <QToolTip>
 
 namespace ostrel {
 
@@ -124,14 +123,11 @@ void CodeEditor::apply_diagnostics(const DiagnosticsResult &result)
 
 void CodeEditor::_apply_result(const DiagnosticsResult &result, bool from_worker)
 {
-    _issues = result.issues;
-    sort_issues(_issues); // a result made elsewhere may come in another order
-
     // Only a pass over text that parses rebuilds the list.
     if (result.completions)
         _completion->take_ranked_list(*result.completions, from_worker);
 
-    _update_issue_layer();
+    _issue_marks->set_issues(result.issues);
 
     if (result.parsed) {
         const int count = result.issue_count();
@@ -177,7 +173,7 @@ void CodeEditor::_track_edit(int position, int removed, int added)
     // A small text gets its pass inside this change (textChanged follows), which replaces the spans.
     if (length <= INLINE_PASS_CHARS)
         return;
-    if (_issues.isEmpty())
+    if (_issue_marks->issues().isEmpty())
         return;
     // The issues shown already describe this text when a synchronous pass ran among the edit's
     // signals: nothing was asked of the worker since, and that pass's text is this one.
@@ -185,83 +181,30 @@ void CodeEditor::_track_edit(int position, int removed, int added)
     if (shown && shown->generation == 0 && !_diagnostics_worker->pending()
         && shown->text == TextDigest::of(_current_text()))
         return;
-
-    // Lines are 1-based. The edit replaced the old lines first..first+old_lines with the new
-    // lines first..first+new_lines; issues on the replaced lines are hidden until the next
-    // result, those below move by the change in the number of lines (and stay in order).
-    const int first = document()->findBlock(position).blockNumber() + 1;
-    const int new_lines = document()->findBlock(position + added).blockNumber() + 1 - first;
-    const int old_lines = new_lines - delta;
-    bool changed = false;
-    for (qsizetype i = _issues.size() - 1; i >= 0; --i) {
-        Issue &issue = _issues[i];
-        if (issue.line < first)
-            continue;
-        if (issue.line <= first + old_lines) {
-            _issues.removeAt(i);
-            changed = true;
-        } else if (delta != 0) {
-            issue.line += delta;
-            changed = true;
-        }
-    }
-    if (changed)
-        _update_issue_layer();
+    _issue_marks->follow_edit(position, added, delta);
 }
 
 QStringList CodeEditor::get_error_messages()
 {
     // An unchanged text is answered from the last pass, whatever line the cursor moved to.
     _apply_diagnostics(_diagnostics_worker->run_now(_text_for_pass(), textCursor().blockNumber() + 1));
-    return diagnostic_messages(_issues);
-}
-
-QList<int> CodeEditor::error_line_numbers() const
-{
-    QList<int> lines;
-    for (const Issue &issue : _issues) {
-        if (lines.isEmpty() || lines.last() != issue.line)
-            lines.append(issue.line);
-    }
-    return lines;
-}
-
-QStringList CodeEditor::_issue_messages_for_line(int line)
-{
-    // The issues shown on that line, as the run report lists them.
-    QStringList messages;
-    const auto from = std::lower_bound(_issues.cbegin(), _issues.cend(), line,
-                                       [](const Issue &issue, int n) { return issue.line < n; });
-    for (auto it = from; it != _issues.cend() && it->line == line; ++it)
-        messages << it->text();
-    return messages;
+    return diagnostic_messages(_issue_marks->issues());
 }
 
 bool CodeEditor::viewportEvent(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QPlainTextEdit::viewportEvent(event);
+    // Over an underline: the messages of its line.
     const auto *help = static_cast<QHelpEvent *>(event);
-    const int position = cursorForPosition(help->pos()).position();
-    const int line = document()->findBlock(position).blockNumber() + 1;
-    for (const QTextEdit::ExtraSelection &underline : _underlines_on(line, line)) {
-        if (position >= underline.cursor.selectionStart() && position <= underline.cursor.selectionEnd()) {
-            QToolTip::showText(help->globalPos(), _issue_messages_for_line(line).join(QLatin1Char('\n')), viewport());
-            return true;
-        }
-    }
-    QToolTip::hideText();
+    const int line = _issue_marks->underlined_line_at(cursorForPosition(help->pos()).position());
+    _issue_marks->show_tooltip(line, help->globalPos(), viewport());
     return true;
 }
 
 void CodeEditor::show_gutter_tooltip(const QPoint &position, const QPoint &global_position)
 {
-    const int line = line_at_y(position.y());
-    const QStringList messages = line > 0 ? _issue_messages_for_line(line) : QStringList();
-    if (messages.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(global_position, messages.join(QLatin1Char('\n')), _line_number_area);
+    _issue_marks->show_tooltip(line_at_y(position.y()), global_position, _line_number_area);
 }
 
 } // namespace ostrel

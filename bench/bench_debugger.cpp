@@ -1,5 +1,5 @@
 // The debugger over its channel: one step in a frame of 100 variables (command sent to stop
-// parsed and its changes marked), the same step in the real window (F10 to the line marked and
+// parsed and its changes marked), the same with a call's return value shown at every step, the same step in the real window (F10 to the line marked and
 // the Variables view filled), and a program of 10,000 loop iterations run from the start of
 // the interpreter to a breakpoint on its last line, next to the same program run plainly.
 #include "bench_support.h"
@@ -99,15 +99,32 @@ QString hundred_variables_program()
     return source;
 }
 
-void BM_step_with_100_variables(benchmark::State &state)
+// The same frame, whose loop is one line that calls a function: every Step Over of it stops there
+// again with the call's return value shown.
+QString hundred_variables_returning_program()
 {
-    ChannelRun session(hundred_variables_program());
+    QString source = QStringLiteral("def work():\n");
+    for (int i = 0; i < 100; ++i)
+        source += QStringLiteral("    v%1 = [%1, 'text %1', {'k': %1}]\n").arg(i);
+    source += QStringLiteral("    i = 0\n"
+                             "    while True: i = ident([i[0] + 1] if i else [1])\n"
+                             "def ident(x):\n"
+                             "    return x\n"
+                             "work()\n");
+    return source;
+}
+
+// Step Over in a frame of 100 variables, from the command sent to the stop parsed and its changes
+// marked; `line` is the loop's line where stepping starts.
+void step_with_100_variables(benchmark::State &state, const QString &source, int line)
+{
+    ChannelRun session(source);
     if (!session.start()) {
         state.SkipWithError("the debugger did not start");
         return;
     }
     // Into the loop of work(), where every step has its 100 variables and more.
-    session.channel.set_breakpoints(session.program, {105});
+    session.channel.set_breakpoints(session.program, {line});
     session.channel.resume();
     if (!session.wait_stop()) {
         state.SkipWithError("the breakpoint was not reached");
@@ -116,6 +133,7 @@ void BM_step_with_100_variables(benchmark::State &state)
     session.channel.set_breakpoints(session.program, {});
     DebugStop previous = *session.last_stop;
     qsizetype variables = 0;
+    int returns = 0;
     for (auto _ : state) {
         session.channel.step_over();
         if (!session.wait_stop()) {
@@ -125,11 +143,25 @@ void BM_step_with_100_variables(benchmark::State &state)
         DebugStop current = *session.last_stop;
         mark_changed_variables(previous, current);
         variables = current.variables.size();
+        returns += current.returned ? 1 : 0;
         previous = std::move(current);
     }
     state.counters["variables"] = double(variables);
+    // How many of the steps showed a return value.
+    state.counters["returns"] = double(returns);
+}
+
+void BM_step_with_100_variables(benchmark::State &state)
+{
+    step_with_100_variables(state, hundred_variables_program(), 105);
 }
 BENCHMARK(BM_step_with_100_variables)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_step_with_return_value(benchmark::State &state)
+{
+    step_with_100_variables(state, hundred_variables_returning_program(), 103);
+}
+BENCHMARK(BM_step_with_return_value)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Waits with the event loop running until the window's debug session shows its next stop, or
 // ends. False when it ended.

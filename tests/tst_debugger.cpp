@@ -150,6 +150,7 @@ private slots:
     void breakpoints_move_to_code_lines();
     void breakpoint_set_while_running_is_hit();
     void uncaught_exception_stops_then_prints_traceback();
+    void syntax_error_prints_as_a_plain_run();
     void variables_are_filtered_and_bounded();
     void stop_ends_the_program_data();
     void stop_ends_the_program();
@@ -453,6 +454,17 @@ void TstDebugger::uncaught_exception_stops_then_prints_traceback()
     QVERIFY(text.contains(QStringLiteral("line 6, in <module>")));
     QVERIFY(text.contains(QStringLiteral("json.decoder.JSONDecodeError: Expecting property name")));
     QVERIFY2(!text.contains(QStringLiteral("ostrel_debug")), qPrintable(text));
+}
+
+void TstDebugger::syntax_error_prints_as_a_plain_run()
+{
+    DebugRun run("x = (1,\n");
+    QVERIFY(!run.start()); // nothing runs, so nothing stops
+    QVERIFY(run.wait_end());
+    QCOMPARE(run.exit_codes, QList<int>{1});
+    QVERIFY2(run.text().startsWith(QStringLiteral("  File \"")), qPrintable(run.text()));
+    QVERIFY(run.text().endsWith(QStringLiteral("SyntaxError: '(' was never closed\n")));
+    QVERIFY(!run.text().contains(QStringLiteral("ostrel_debug")));
 }
 
 void TstDebugger::variables_are_filtered_and_bounded()

@@ -827,7 +827,8 @@ def main():
         debugger.finish(2)
         return 2
     except (SyntaxError, ValueError) as error:
-        sys.excepthook(type(error), error, None)
+        # Shown as a plain run shows it: the error alone, without the frame that compiled it.
+        sys.excepthook(type(error), error.with_traceback(None), None)
         debugger.finish(1)
         return 1
 

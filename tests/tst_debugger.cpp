@@ -146,6 +146,7 @@ private slots:
     void steps_through_a_program();
     void returned_values_while_stepping_data();
     void returned_values_while_stepping();
+    void breakpoint_met_while_stepping_shows_no_return_value();
     void steps_over_library_code_but_into_project_callbacks();
     void breakpoints_move_to_code_lines();
     void breakpoint_set_while_running_is_hit();
@@ -341,6 +342,38 @@ void TstDebugger::returned_values_while_stepping()
     run.channel.resume();
     QVERIFY(run.wait_end());
     QCOMPARE(run.process.exitCode(), 0);
+}
+
+void TstDebugger::breakpoint_met_while_stepping_shows_no_return_value()
+{
+    DebugRun run("def g():\n"          // 1
+                 "    return 5\n"      // 2
+                 "def h():\n"          // 3
+                 "    return 7\n"      // 4
+                 "y = g() + h()\n"     // 5
+                 "print(y)\n");        // 6
+    QVERIFY(run.start());
+    run.channel.set_breakpoints(run.program, {4});
+    QTRY_COMPARE(run.breakpoint_answers.size(), 1);
+    for (int line : {3, 5}) {
+        run.channel.step_over();
+        QVERIFY(run.wait_stops(int(run.stops.size()) + 1));
+        QCOMPARE(run.last().line, line);
+    }
+    // Stepping over line 5: g returns, then the breakpoint in h stops, where g's value would mislead.
+    run.channel.step_over();
+    QVERIFY(run.wait_stops(4));
+    QCOMPARE(run.last().reason, QStringLiteral("breakpoint"));
+    QVERIFY(!run.last().returned);
+    run.channel.step_over();
+    QVERIFY(run.wait_stops(5));
+    QCOMPARE(run.last().line, 5);
+    QVERIFY(run.last().returned);
+    QCOMPARE(run.last().returned->function, QStringLiteral("h"));
+    QCOMPARE(run.last().returned->value, QStringLiteral("7"));
+    run.channel.resume();
+    QVERIFY(run.wait_end());
+    QCOMPARE(run.text(), QStringLiteral("12\n"));
 }
 
 void TstDebugger::steps_over_library_code_but_into_project_callbacks()

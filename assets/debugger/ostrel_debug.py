@@ -444,8 +444,10 @@ class Debugger(bdb.Bdb):
             "stack": entries,
             "variables": self._variables(frame),
         }
+        # Only a step shows what it saw return: a breakpoint or an exception met on the way is
+        # somewhere else, where that value would mislead.
         returned, self._returned = self._returned, None
-        if returned is not None:
+        if returned is not None and reason == "step":
             code, value = returned
             message["returned"] = {
                 "function": _cut(getattr(code, "co_qualname", code.co_name), NAME_LIMIT),

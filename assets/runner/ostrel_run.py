@@ -303,7 +303,17 @@ class Runner:
 
     def send(self, message):
         import json
-        return self.send_raw(json.dumps(message, ensure_ascii=True, separators=(",", ":")).encode("ascii") + b"\n")
+        data = json.dumps(message, ensure_ascii=True, separators=(",", ":")).encode("ascii") + b"\n"
+        # Ctrl+C waits until the message is out whole: cut in the middle, it would garble the next.
+        try:
+            import _signal
+            blocked = _signal.pthread_sigmask(_signal.SIG_BLOCK, {_signal.SIGINT})
+        except (ImportError, AttributeError, OSError):
+            return self.send_raw(data)
+        try:
+            return self.send_raw(data)
+        finally:
+            _signal.pthread_sigmask(_signal.SIG_SETMASK, blocked)
 
     def lose(self, reason):
         if not self._lost:

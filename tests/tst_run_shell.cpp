@@ -130,6 +130,7 @@ private slots:
     void shell_lines_data();
     void shell_lines();
     void ctrl_c_interrupts_the_line_and_the_shell_stays();
+    void program_that_closes_the_channel_ends_with_its_status();
     void channel_rejects_bad_messages();
 };
 
@@ -285,6 +286,18 @@ void TstRunShell::ctrl_c_interrupts_the_line_and_the_shell_stays()
     QVERIFY(run.finish());
     QVERIFY2(run.text().endsWith(QStringLiteral("\nKeyboardInterrupt\n3\n")), qPrintable(run.text()));
     QCOMPARE(run.process.exitCode(), 0);
+}
+
+void TstRunShell::program_that_closes_the_channel_ends_with_its_status()
+{
+    // The shell cannot follow, so the process ends on its own, with the program's status and a
+    // line that says why.
+    ShellRun run("import os\nos.closerange(3, 4096)\nprint('done')\n");
+    QVERIFY(run.start());
+    QVERIFY(run.prompts.isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return run.process.state() == QProcess::NotRunning; }, WAIT_MS));
+    QCOMPARE(run.process.exitCode(), 0);
+    QTRY_VERIFY(run.text().startsWith(QStringLiteral("done\nOstrel runner: the program closed the channel")));
 }
 
 void TstRunShell::channel_rejects_bad_messages()

@@ -148,12 +148,11 @@ class Variables:
     classes, built-ins and the standard dunder names hidden; reprs bounded, cut to VALUE_LIMIT
     characters and computed on a thread of their own with a time limit per value."""
 
-    def __init__(self, roots, program):
+    def __init__(self, roots):
         import reprlib
         import types
         self._types = types
         self._roots = tuple(os.path.join(self._real(root), "") for root in roots)
-        self._program = program
         self._known = {}
         self._worker = None
         repr_ = reprlib.Repr()
@@ -373,7 +372,7 @@ class Runner:
 
     def shell(self, namespace):
         import code
-        variables = Variables(self.roots, self.program)
+        variables = Variables(self.roots)
         console = code.InteractiveConsole(namespace, filename=SHELL_FILE)
         if not self.send({"event": "globals", "variables": variables.of(namespace)}):
             return

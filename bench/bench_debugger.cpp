@@ -1,5 +1,5 @@
 // The debugger over its channel: one step in a frame of 100 variables (command sent to stop
-// parsed and its changes marked), the same step in the real window (F10 to the line marked and
+// parsed and its changes marked), the same with a call's return value shown at every step (both also in the real window), the same step in the real window (F10 to the line marked and
 // the Variables view filled), and a program of 10,000 loop iterations run from the start of
 // the interpreter to a breakpoint on its last line, next to the same program run plainly.
 #include "bench_support.h"
@@ -99,15 +99,32 @@ QString hundred_variables_program()
     return source;
 }
 
-void BM_step_with_100_variables(benchmark::State &state)
+// The same frame, whose loop is one line that calls a function: every Step Over of it stops there
+// again with the call's return value shown.
+QString hundred_variables_returning_program()
 {
-    ChannelRun session(hundred_variables_program());
+    QString source = QStringLiteral("def work():\n");
+    for (int i = 0; i < 100; ++i)
+        source += QStringLiteral("    v%1 = [%1, 'text %1', {'k': %1}]\n").arg(i);
+    source += QStringLiteral("    i = 0\n"
+                             "    while True: i = ident([i[0] + 1] if i else [1])\n"
+                             "def ident(x):\n"
+                             "    return x\n"
+                             "work()\n");
+    return source;
+}
+
+// Step Over in a frame of 100 variables, from the command sent to the stop parsed and its changes
+// marked; `line` is the loop's line where stepping starts.
+void step_with_100_variables(benchmark::State &state, const QString &source, int line)
+{
+    ChannelRun session(source);
     if (!session.start()) {
         state.SkipWithError("the debugger did not start");
         return;
     }
     // Into the loop of work(), where every step has its 100 variables and more.
-    session.channel.set_breakpoints(session.program, {105});
+    session.channel.set_breakpoints(session.program, {line});
     session.channel.resume();
     if (!session.wait_stop()) {
         state.SkipWithError("the breakpoint was not reached");
@@ -116,6 +133,7 @@ void BM_step_with_100_variables(benchmark::State &state)
     session.channel.set_breakpoints(session.program, {});
     DebugStop previous = *session.last_stop;
     qsizetype variables = 0;
+    int returns = 0;
     for (auto _ : state) {
         session.channel.step_over();
         if (!session.wait_stop()) {
@@ -125,11 +143,25 @@ void BM_step_with_100_variables(benchmark::State &state)
         DebugStop current = *session.last_stop;
         mark_changed_variables(previous, current);
         variables = current.variables.size();
+        returns += current.returned ? 1 : 0;
         previous = std::move(current);
     }
     state.counters["variables"] = double(variables);
+    // How many of the steps showed a return value.
+    state.counters["returns"] = double(returns);
+}
+
+void BM_step_with_100_variables(benchmark::State &state)
+{
+    step_with_100_variables(state, hundred_variables_program(), 105);
 }
 BENCHMARK(BM_step_with_100_variables)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_step_with_return_value(benchmark::State &state)
+{
+    step_with_100_variables(state, hundred_variables_returning_program(), 103);
+}
+BENCHMARK(BM_step_with_return_value)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Waits with the event loop running until the window's debug session shows its next stop, or
 // ends. False when it ended.
@@ -153,10 +185,10 @@ bool wait_window_stop(DebugSession *session, int &stops)
 // Step Over in the real window, from its action (what F10 triggers) to the stop shown: the current
 // line marked in the editor and the Variables view's table filled with the frame's 100 and more
 // variables, painted.
-void BM_window_step_with_100_variables(benchmark::State &state)
+void window_step_with_100_variables(benchmark::State &state, const QString &source, int line)
 {
     QTemporaryDir folder;
-    const QString program = write_program(folder, hundred_variables_program());
+    const QString program = write_program(folder, source);
     MainWindow window;
     window.findChild<PythonRunner *>(QStringLiteral("python_runner"))->set_interpreter(test_python());
     auto *session = window.findChild<DebugSession *>(QStringLiteral("debug_session"));
@@ -167,18 +199,18 @@ void BM_window_step_with_100_variables(benchmark::State &state)
     window.show();
     window.open_folder(folder.path());
     window.open_file(program);
-    editor->debug_marks()->toggle_breakpoint(105);
+    editor->debug_marks()->toggle_breakpoint(line);
     window.debug_file();
     if (!wait_window_stop(session, stops)) {
         state.SkipWithError("the debugger did not start");
         return;
     }
     session->resume();
-    if (!wait_window_stop(session, stops) || editor->debug_marks()->execution_line() != 105) {
+    if (!wait_window_stop(session, stops) || editor->debug_marks()->execution_line() != line) {
         state.SkipWithError("the breakpoint was not reached");
         return;
     }
-    editor->debug_marks()->toggle_breakpoint(105);
+    editor->debug_marks()->toggle_breakpoint(line);
     QAction *step_over = nullptr;
     for (QAction *action : window.findChildren<QAction *>())
         if (action->text() == QLatin1String("Step Over"))
@@ -196,10 +228,26 @@ void BM_window_step_with_100_variables(benchmark::State &state)
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
     state.counters["rows"] = double(table->rowCount());
+    // The first row is the return value's when one is shown.
+    state.counters["return_row"] = table->rowCount() > 0
+                                           && table->item(0, 0)->text().endsWith(QLatin1String(" returned"))
+                                       ? 1.0
+                                       : 0.0;
     session->stop();
     wait_window_stop(session, stops);
 }
+
+void BM_window_step_with_100_variables(benchmark::State &state)
+{
+    window_step_with_100_variables(state, hundred_variables_program(), 105);
+}
 BENCHMARK(BM_window_step_with_100_variables)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_window_step_with_return_value(benchmark::State &state)
+{
+    window_step_with_100_variables(state, hundred_variables_returning_program(), 103);
+}
+BENCHMARK(BM_window_step_with_return_value)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Arg 0: the loop body alone; 1: a call of a project function; 2: a call into the standard
 // library's pure-Python statistics module, which must run untraced.

@@ -294,9 +294,16 @@ void TstDebugSession::variables_show_values_and_mark_changed_ones()
     QCOMPARE(part<QLabel>(*_window, "call_stack_label")->text(), QStringLiteral("<module> \u2192 area"));
     QCOMPARE(value_of(QStringLiteral("w")), QStringLiteral("3"));
     QCOMPARE(value_of(QStringLiteral("h")), QStringLiteral("4"));
-    // Step Out lands on the caller's next line.
+    // Step Out stops on the caller's line with the value returned at the top of the table, then
+    // the next step goes on to the next line and the row is gone.
     step(Qt::Key_F11, Qt::ShiftModifier);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 7);
+    QCOMPARE(row_of(QStringLiteral("area returned")), 0);
+    QCOMPARE(value_of(QStringLiteral("area returned")), QStringLiteral("12"));
+    QCOMPARE(table()->item(0, 1)->text(), QStringLiteral("int"));
+    step(Qt::Key_F10);
     QCOMPARE(editor()->debug_marks()->execution_line(), 8);
+    QCOMPARE(row_of(QStringLiteral("area returned")), -1);
     QCOMPARE(value_of(QStringLiteral("size  (global)")), QStringLiteral("12"));
     QCOMPARE(part<QLabel>(*_window, "call_stack_label")->text(), QStringLiteral("<module>"));
     press(Qt::Key_F5);

@@ -144,10 +144,14 @@ class TstDebugger : public QObject
 private slots:
     void runs_like_a_plain_run();
     void steps_through_a_program();
+    void returned_values_while_stepping_data();
+    void returned_values_while_stepping();
+    void breakpoint_met_while_stepping_shows_no_return_value();
     void steps_over_library_code_but_into_project_callbacks();
     void breakpoints_move_to_code_lines();
     void breakpoint_set_while_running_is_hit();
     void uncaught_exception_stops_then_prints_traceback();
+    void syntax_error_prints_as_a_plain_run();
     void variables_are_filtered_and_bounded();
     void stop_ends_the_program_data();
     void stop_ends_the_program();
@@ -227,17 +231,27 @@ void TstDebugger::steps_through_a_program()
     QVERIFY(run.wait_stops(5));
     QCOMPARE(run.last().line, 3);
     QCOMPARE(run.value(QStringLiteral("b"), DebugScope::Local), QStringLiteral("2"));
-    // Stepping over the function's last line lands on the caller's next line.
+    // Stepping over the function's last line stops on the caller's line with the value returned,
+    // then on its next line.
     run.channel.step_over();
     QVERIFY(run.wait_stops(6));
+    QCOMPARE(run.last().line, 5);
+    QVERIFY(run.last().returned);
+    QCOMPARE(run.last().returned->value, QStringLiteral("2"));
+    run.channel.step_over();
+    QVERIFY(run.wait_stops(7));
     QCOMPARE(run.last().line, 6);
+    QVERIFY(!run.last().returned);
     QCOMPARE(run.value(QStringLiteral("y"), DebugScope::Global), QStringLiteral("2"));
 
     run.channel.step_into();
-    QVERIFY(run.wait_stops(7));
+    QVERIFY(run.wait_stops(8));
     QCOMPARE(run.last().line, 2);
     run.channel.step_out();
-    QVERIFY(run.wait_stops(8));
+    QVERIFY(run.wait_stops(9));
+    QCOMPARE(run.last().line, 6);
+    run.channel.step_over();
+    QVERIFY(run.wait_stops(10));
     QCOMPARE(run.last().line, 7);
     QCOMPARE(run.value(QStringLiteral("z"), DebugScope::Global), QStringLiteral("4"));
 
@@ -246,6 +260,120 @@ void TstDebugger::steps_through_a_program()
     QCOMPARE(run.process.exitCode(), 0);
     QCOMPARE(run.exit_codes, QList<int>{0});
     QCOMPARE(run.text(), QStringLiteral("z is 4\n"));
+}
+
+void TstDebugger::returned_values_while_stepping_data()
+{
+    // Steps: o = over, i = into, u = out. Each stop after the start as "<line>" or
+    // "<line> <function>=<value>" when it shows what the call it left returned.
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("stops");
+    const QByteArray fact = "def fact(n):\n"                 // 1
+                            "    if n <= 1:\n"               // 2
+                            "        return 1\n"             // 3
+                            "    return n * fact(n - 1)\n"   // 4
+                            "result = fact(4)\n"             // 5
+                            "print(result)\n";               // 6
+    QTest::newRow("step out climbs the recursion one return at a time")
+        << fact << "oioioiuuuo"
+        << QStringList{"5", "2", "4", "2", "4", "2", "4 fact=2", "4 fact=6", "5 fact=24", "6"};
+    QTest::newRow("step over a recursive return stops at the caller")
+        << fact << "oiooo" << QStringList{"5", "2", "4", "5 fact=24", "6"};
+    QTest::newRow("step over a call shows its value on the next line")
+        << fact << "oo" << QStringList{"5", "6 fact=24"};
+    const QByteArray methods = "class Box:\n"                       // 1
+                               "    def area(self):\n"              // 2
+                               "        return 6\n"                 // 3
+                               "def long():\n"                      // 4
+                               "    return 'x' * 1000\n"            // 5
+                               "a = Box().area()\n"                 // 6
+                               "b = long()\n"                       // 7
+                               "c = len('ab')\n"                    // 8
+                               "print(a, c)\n";                     // 9
+    QTest::newRow("step into then off a method's return")
+        << methods << "ooiii" << QStringList{"4", "6", "3", "6 Box.area=6", "7"};
+    QTest::newRow("a long value is cut; a built-in call shows nothing")
+        << methods << "ooooo"
+        << QStringList{"4", "6", "7 Box.area=6",
+                       "8 long='" + QString(97, QLatin1Char('x')) + "..." + QString(98, QLatin1Char('x')) + "'", "9"};
+    const QByteArray raising = "def bad():\n"               // 1
+                               "    raise ValueError\n"     // 2
+                               "try:\n"                     // 3
+                               "    bad()\n"                // 4
+                               "except ValueError:\n"       // 5
+                               "    pass\n"                 // 6
+                               "def gen():\n"               // 7
+                               "    yield 1\n"              // 8
+                               "    yield 2\n"              // 9
+                               "g = gen()\n"                // 10
+                               "v = next(g)\n"              // 11
+                               "print(v)\n";                // 12
+    QTest::newRow("an exception or a yield leaving a function shows no value")
+        << raising << "ooioooooio" << QStringList{"3", "4", "2", "5", "6", "7", "10", "11", "8", "12"};
+}
+
+void TstDebugger::returned_values_while_stepping()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, stops);
+    DebugRun run(source);
+    QVERIFY(run.start());
+    QStringList seen;
+    for (const QChar step : steps) {
+        const int count = int(run.stops.size());
+        if (step == QLatin1Char('o'))
+            run.channel.step_over();
+        else if (step == QLatin1Char('i'))
+            run.channel.step_into();
+        else
+            run.channel.step_out();
+        QVERIFY2(run.wait_stops(count + 1), qPrintable(seen.join(QStringLiteral(" | ")) + "\n" + run.text()));
+        const DebugStop &stop = run.last();
+        QString text = QString::number(stop.line);
+        if (stop.returned) {
+            text += QStringLiteral(" %1=%2").arg(stop.returned->function, stop.returned->value);
+            QVERIFY(stop.returned->value.size() <= 200);
+        }
+        seen.append(text);
+    }
+    QCOMPARE(seen, stops);
+    run.channel.resume();
+    QVERIFY(run.wait_end());
+    QCOMPARE(run.process.exitCode(), 0);
+}
+
+void TstDebugger::breakpoint_met_while_stepping_shows_no_return_value()
+{
+    DebugRun run("def g():\n"          // 1
+                 "    return 5\n"      // 2
+                 "def h():\n"          // 3
+                 "    return 7\n"      // 4
+                 "y = g() + h()\n"     // 5
+                 "print(y)\n");        // 6
+    QVERIFY(run.start());
+    run.channel.set_breakpoints(run.program, {4});
+    QTRY_COMPARE(run.breakpoint_answers.size(), 1);
+    for (int line : {3, 5}) {
+        run.channel.step_over();
+        QVERIFY(run.wait_stops(int(run.stops.size()) + 1));
+        QCOMPARE(run.last().line, line);
+    }
+    // Stepping over line 5: g returns, then the breakpoint in h stops, where g's value would mislead.
+    run.channel.step_over();
+    QVERIFY(run.wait_stops(4));
+    QCOMPARE(run.last().reason, QStringLiteral("breakpoint"));
+    QVERIFY(!run.last().returned);
+    run.channel.step_over();
+    QVERIFY(run.wait_stops(5));
+    QCOMPARE(run.last().line, 5);
+    QVERIFY(run.last().returned);
+    QCOMPARE(run.last().returned->function, QStringLiteral("h"));
+    QCOMPARE(run.last().returned->value, QStringLiteral("7"));
+    run.channel.resume();
+    QVERIFY(run.wait_end());
+    QCOMPARE(run.text(), QStringLiteral("12\n"));
 }
 
 void TstDebugger::steps_over_library_code_but_into_project_callbacks()
@@ -359,6 +487,17 @@ void TstDebugger::uncaught_exception_stops_then_prints_traceback()
     QVERIFY(text.contains(QStringLiteral("line 6, in <module>")));
     QVERIFY(text.contains(QStringLiteral("json.decoder.JSONDecodeError: Expecting property name")));
     QVERIFY2(!text.contains(QStringLiteral("ostrel_debug")), qPrintable(text));
+}
+
+void TstDebugger::syntax_error_prints_as_a_plain_run()
+{
+    DebugRun run("x = (1,\n");
+    QVERIFY(!run.start()); // nothing runs, so nothing stops
+    QVERIFY(run.wait_end());
+    QCOMPARE(run.exit_codes, QList<int>{1});
+    QVERIFY2(run.text().startsWith(QStringLiteral("  File \"")), qPrintable(run.text()));
+    QVERIFY(run.text().endsWith(QStringLiteral("SyntaxError: '(' was never closed\n")));
+    QVERIFY(!run.text().contains(QStringLiteral("ostrel_debug")));
 }
 
 void TstDebugger::variables_are_filtered_and_bounded()
@@ -615,6 +754,9 @@ void TstDebugger::channel_rejects_bad_messages_data()
                    "\n";
     QTest::newRow("variable without value")
         << hello + R"({"event":"stopped","reason":"step","file":"a.py","line":3,"stack":[],"variables":[{"name":"x","type":"int","scope":"local"}]})"
+                   "\n";
+    QTest::newRow("returned value that is not text")
+        << hello + R"({"event":"stopped","reason":"step","file":"a.py","line":3,"stack":[],"variables":[],"returned":{"function":"f","type":"int","value":3}})"
                    "\n";
     QTest::newRow("over-long line") << hello + QByteArray(DebugChannel::MAX_LINE_BYTES + 10, 'x');
 }

@@ -9,7 +9,9 @@ to say why debugging ended early.
 
 Both directions carry JSON objects, one per line. Ostrel sends {"command": ...}: step_over,
 step_into, step_out, continue, stop, and set_breakpoints with "file" and "lines". The debugger
-sends {"event": ...}: hello, stopped, breakpoints, detached and finished.
+sends {"event": ...}: hello, stopped, breakpoints, detached and finished. A stop that a step made
+by leaving a function (or after a stepped-over call) carries "returned": the function, and the
+type and repr of what it returned.
 
 Only files of the project (and of the program's own folder) are traced: every other frame gets no
 local trace function, so library code runs without bdb's per-line cost and stepping never enters it.
@@ -49,7 +51,7 @@ MODULE_DUNDERS = frozenset({
 # Built-in types whose bounded repr is computed at once, without the repr thread's time limit.
 PLAIN_TYPES = (int, float, complex, bool, type(None), str, bytes)
 
-PAUSED, INTO, OVER, CONTINUE = range(4)
+PAUSED, INTO, OVER, OUT, CONTINUE = range(5)
 STEPPING = {"step_over", "step_into", "step_out", "continue"}
 
 
@@ -240,6 +242,8 @@ class Debugger(bdb.Bdb):
         self._waiting = False
         self._mode = INTO
         self._target = None
+        # (code, value) of the last call a step saw return, shown at the step's stop.
+        self._returned = None
         # Detached: tracing has ended. Channel lost: nothing more may be sent (it failed, or this
         # is a forked child); a lost channel also detaches.
         self._detached = False
@@ -317,7 +321,18 @@ class Debugger(bdb.Bdb):
         breaks = self._breaks.get(self.canonic(code.co_filename))
         if breaks and not breaks.isdisjoint(self._lines_of(code)):
             return self.trace_local
+        if self._mode == OVER and frame.f_back is self._target:
+            # A call made by the line being stepped over: only its return is watched, for the
+            # value the stop shows; its lines cost nothing.
+            frame.f_trace_lines = False
+            return self.trace_return
         return None
+
+    def trace_return(self, frame, event, arg):
+        """The trace function of calls made by a stepped-over line: keeps what they return."""
+        if event == "return" and not self._detached and frame.f_back is self._target and _returns(frame):
+            self._returned = (frame.f_code, arg)
+        return self.trace_return
 
     def trace_local(self, frame, event, arg):
         """The trace function of project frames: stops on lines, follows returns while stepping."""
@@ -334,14 +349,25 @@ class Debugger(bdb.Bdb):
                         self._stop(frame, "breakpoint")
             elif event == "return":
                 mode = self._mode
-                if mode == INTO or (mode == OVER and frame is self._target):
+                if mode == INTO or (mode in (OVER, OUT) and frame is self._target):
                     caller = self._project_caller(frame)
                     if caller is None:
                         self._mode, self._target = CONTINUE, None
-                    else:
+                    elif _returns(frame):
+                        # Leaving a function is a step of its own: the caller stops on the line
+                        # that called, with the value it gets.
                         caller.f_trace = self.trace_local
-                        if mode == OVER:
-                            self._target = caller
+                        caller.f_trace_lines = True
+                        self._returned = (frame.f_code, arg)
+                        self._stop(caller, "step")
+                    else:
+                        # An exception (or a yield) leaves the frame: stop on the caller's next line.
+                        caller.f_trace = self.trace_local
+                        caller.f_trace_lines = True
+                        if mode != INTO:
+                            self._mode, self._target = OVER, caller
+                elif mode == OVER and frame.f_back is self._target and _returns(frame):
+                    self._returned = (frame.f_code, arg)
         except ChannelLost:
             pass
         except Exception as error:
@@ -363,8 +389,9 @@ class Debugger(bdb.Bdb):
         a breakpoint set in a function that is already running is still hit."""
         frame = sys._current_frames().get(self._main_thread)
         while frame is not None and frame is not self._base_frame:
-            if frame.f_trace is None and self._in_project(frame.f_code.co_filename):
+            if frame.f_trace in (None, self.trace_return) and self._in_project(frame.f_code.co_filename):
                 frame.f_trace = self.trace_local
+                frame.f_trace_lines = True
             frame = frame.f_back
 
     # Stops -----------------------------------------------------------------------------------
@@ -381,12 +408,12 @@ class Debugger(bdb.Bdb):
         elif command == "step_into":
             self._mode = INTO
         elif command == "step_out":
-            caller = self._project_caller(frame)
-            if caller is None:
+            # Runs to the frame's return, which stops in the caller with the value returned.
+            if self._project_caller(frame) is None:
                 self._mode = CONTINUE
             else:
-                caller.f_trace = self.trace_local
-                self._mode, self._target = OVER, caller
+                frame.f_trace = self.trace_local
+                self._mode, self._target = OUT, frame
         else:
             self._mode = CONTINUE
 
@@ -417,6 +444,16 @@ class Debugger(bdb.Bdb):
             "stack": entries,
             "variables": self._variables(frame),
         }
+        # Only a step shows what it saw return: a breakpoint or an exception met on the way is
+        # somewhere else, where that value would mislead.
+        returned, self._returned = self._returned, None
+        if returned is not None and reason == "step":
+            code, value = returned
+            message["returned"] = {
+                "function": _cut(getattr(code, "co_qualname", code.co_name), NAME_LIMIT),
+                "type": _cut(type(value).__name__, NAME_LIMIT),
+                "value": self._guarded(self._repr.repr, value, VALUE_LIMIT, [REPR_BUDGET_SECONDS]),
+            }
         if exception is not None:
             kind, value = exception
             message["exception"] = {
@@ -689,6 +726,26 @@ class Debugger(bdb.Bdb):
             pass
 
 
+_RETURN_OPCODES = frozenset(
+    opcode for name, opcode in __import__("opcode").opmap.items() if name in ("RETURN_VALUE", "RETURN_CONST"))
+
+
+CO_OPTIMIZED = 0x0001  # the code flag of functions (inspect.CO_OPTIMIZED), not class bodies
+# Code that Python runs as a function of its own, though the program wrote none.
+_HIDDEN_FUNCTIONS = frozenset({"<listcomp>", "<setcomp>", "<dictcomp>", "<genexpr>"})
+
+
+def _returns(frame):
+    """True when a frame's return event is a function's real return: not an exception leaving it,
+    nor a yield, nor the end of a class body or a comprehension."""
+    code = frame.f_code
+    if not code.co_flags & CO_OPTIMIZED or code.co_name in _HIDDEN_FUNCTIONS:
+        return False
+    raw = code.co_code
+    lasti = frame.f_lasti
+    return 0 <= lasti < len(raw) and raw[lasti] in _RETURN_OPCODES
+
+
 def _resume_offset(code):
     """The offset of the instruction where a frame starts running (RESUME on CPython 3.11+)."""
     import opcode
@@ -772,7 +829,8 @@ def main():
         debugger.finish(2)
         return 2
     except (SyntaxError, ValueError) as error:
-        sys.excepthook(type(error), error, None)
+        # Shown as a plain run shows it: the error alone, without the frame that compiled it.
+        sys.excepthook(type(error), error.with_traceback(None), None)
         debugger.finish(1)
         return 1
 

@@ -6,3 +6,8 @@ set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 90)
 # each write a file; every file must appear exactly when its line has been stepped over.
 add_test(NAME flow_xvfb_debug COMMAND ${CMAKE_SOURCE_DIR}/tests/flow_xvfb_debug.sh $<TARGET_FILE:ostrel>)
 set_tests_properties(flow_xvfb_debug PROPERTIES TIMEOUT 120)
+
+# Return values in the real window: a recursive factorial stepped into, then Step Out three times,
+# one return at a time, then to its end; screenshots show the "fact returned" rows when asked for.
+add_test(NAME flow_xvfb_debug_returns COMMAND ${CMAKE_SOURCE_DIR}/tests/flow_xvfb_debug_returns.sh $<TARGET_FILE:ostrel>)
+set_tests_properties(flow_xvfb_debug_returns PROPERTIES TIMEOUT 120)

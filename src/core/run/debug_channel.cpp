@@ -118,6 +118,17 @@ std::optional<DebugStop> parse_stop(const QJsonObject &object)
             return std::nullopt;
         stop.exception = DebugException{*type, *message};
     }
+    if (object.contains(QLatin1StringView("returned"))) {
+        const QJsonValue value = object.value(QLatin1StringView("returned"));
+        if (!value.isObject())
+            return std::nullopt;
+        const auto function = string_field(value.toObject(), QLatin1StringView("function"));
+        const auto type = string_field(value.toObject(), QLatin1StringView("type"));
+        const auto text = string_field(value.toObject(), QLatin1StringView("value"));
+        if (!function || !type || !text)
+            return std::nullopt;
+        stop.returned = DebugReturn{*function, *type, *text};
+    }
     return stop;
 }
 

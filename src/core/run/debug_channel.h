@@ -48,6 +48,14 @@ struct DebugException
     QString message;
 };
 
+// What the call that a step just left returned: shown with the stop, until the next one.
+struct DebugReturn
+{
+    QString function; // qualified name, as in DebugFrame
+    QString type;
+    QString value; // the repr, by DebugVariable's rules
+};
+
 struct DebugStop
 {
     // "start" (before the first line), "step", "breakpoint" or "exception" (uncaught; the
@@ -58,6 +66,7 @@ struct DebugStop
     QList<DebugFrame> stack; // outermost first; the last entry is the current frame
     QList<DebugVariable> variables; // the frame's locals, then the module's own globals
     std::optional<DebugException> exception;
+    std::optional<DebugReturn> returned;
 };
 
 // The function chain of a stop, outermost first, as one line: "<module> → main → area".

@@ -104,12 +104,12 @@ void VariablesView::show_stop(const DebugStop &stop)
 
     // The rows are refilled in place, with updates held back, so a step costs one repaint.
     _table->setUpdatesEnabled(false);
-    _table->setRowCount(int(stop.variables.size()));
-    for (int row = 0; row < stop.variables.size(); ++row) {
-        const DebugVariable &variable = stop.variables.at(row);
-        const QString name = variable.scope == DebugScope::Global ? variable.name + QStringLiteral("  (global)")
-                                                                  : variable.name;
-        const QString cells[3] = {name, variable.type, variable.value};
+    // The value of the call the step just left leads the table, highlighted as new.
+    const int first = stop.returned ? 1 : 0;
+    _table->setRowCount(int(stop.variables.size()) + first);
+    const auto fill_row = [this](int row, const QString &name, const QString &type, const QString &value,
+                                 bool changed) {
+        const QString cells[3] = {name, type, value};
         for (int column = 0; column < 3; ++column) {
             QTableWidgetItem *item = _table->item(row, column);
             if (!item) {
@@ -117,9 +117,17 @@ void VariablesView::show_stop(const DebugStop &stop)
                 _table->setItem(row, column, item);
             }
             item->setText(cells[column]);
-            item->setToolTip(column == 2 ? variable.value : QString());
-            item->setData(Qt::BackgroundRole, variable.changed ? QVariant(CHANGED_BACKGROUND) : QVariant());
+            item->setToolTip(column == 2 ? value : QString());
+            item->setData(Qt::BackgroundRole, changed ? QVariant(CHANGED_BACKGROUND) : QVariant());
         }
+    };
+    if (stop.returned)
+        fill_row(0, tr("%1 returned").arg(stop.returned->function), stop.returned->type, stop.returned->value, true);
+    for (int row = 0; row < stop.variables.size(); ++row) {
+        const DebugVariable &variable = stop.variables.at(row);
+        const QString name = variable.scope == DebugScope::Global ? variable.name + QStringLiteral("  (global)")
+                                                                  : variable.name;
+        fill_row(row + first, name, variable.type, variable.value, variable.changed);
     }
     _fit_name_column();
     _table->setUpdatesEnabled(true);

@@ -1,0 +1,512 @@
+"""Ostrel's runner: runs one Python program as a plain run would, then offers a Python shell in the
+program's namespace over a private channel.
+
+Usage: python3 ostrel_run.py --channel ADDRESS [--project FOLDER] -- PROGRAM.py [ARGS...]
+
+ADDRESS is the Unix domain socket (or, on Windows, the named pipe) that Ostrel listens on. The
+program runs as __main__ with the sys.argv, __file__, sys.path[0] and standard streams of a plain
+`python3 PROGRAM.py ARGS` run; its tracebacks hold none of the runner's frames, and the process
+ends with the program's exit status.
+
+When the program ends normally or by an uncaught exception (after its traceback), the runner reads
+lines from Ostrel and runs them in the program's namespace as Python's interactive mode does: an
+expression prints its repr on standard output, a compound statement goes on until an empty line,
+an error prints its traceback on standard error. A program that ends through sys.exit() or
+os._exit() gets no shell.
+
+Both directions carry JSON objects, one per line. The runner sends {"event": ...}: hello, ended
+(the program's exit code, and whether a shell follows), globals (the module's variables, by the
+debugger's rules) and prompt (">>> " or "... ", never printed on standard output). Ostrel sends
+{"command": "line", "text": ...}: one line of the shell. Nothing else is ever run.
+"""
+
+import os
+import sys
+
+PROTOCOL = 1
+MAX_COMMAND_LINE = 1 << 20
+VALUE_LIMIT = 200
+NAME_LIMIT = 100
+MAX_VARIABLES = 500
+REPR_SECONDS = 0.25
+REPR_BUDGET_SECONDS = 1.0
+UNAVAILABLE = "<unavailable>"
+PREFIX = "Ostrel runner: "
+SHELL_FILE = "<stdin>"
+PS1, PS2 = ">>> ", "... "
+
+# Names every module namespace holds; a user who assigns another dunder name sees it.
+MODULE_DUNDERS = frozenset({
+    "__name__", "__doc__", "__package__", "__loader__", "__spec__", "__annotations__",
+    "__builtins__", "__file__", "__cached__", "__class__",
+})
+
+
+class ChannelLost(Exception):
+    pass
+
+
+def _say(text):
+    """Writes a line to the process's standard error, whatever the program did to sys.stderr."""
+    try:
+        os.write(2, (PREFIX + text + "\n").encode("utf-8", "replace"))
+    except OSError:
+        pass
+
+
+def _cut(text, limit):
+    return text if len(text) <= limit else text[: limit - 1] + "\u2026"
+
+
+class SocketChannel:
+    """The Unix domain socket to Ostrel, moved to a high descriptor that no child inherits. Before
+    each use the descriptor is checked to still be the socket it was: a program that closed it, or
+    opened something else under its number, ends the channel rather than receiving its messages.
+    Only the C module _socket is loaded, so the program finds no more of the library imported."""
+
+    def __init__(self, address):
+        import _socket
+        sock = _socket.socket(_socket.AF_UNIX, _socket.SOCK_STREAM)
+        sock.connect(address)
+        try:
+            import fcntl
+            import resource
+            soft = resource.getrlimit(resource.RLIMIT_NOFILE)[0]
+            high = max(3, min(soft if soft > 0 else 1024, 1024) - 24)
+            fd = fcntl.fcntl(sock.fileno(), fcntl.F_DUPFD_CLOEXEC, high)
+            moved = _socket.socket(fileno=fd)
+            sock.close()
+            sock = moved
+        except (ImportError, OSError):
+            pass
+        self._sock = sock
+        self._fd = sock.fileno()
+        st = os.fstat(self._fd)
+        self._identity = (st.st_dev, st.st_ino)
+        self._pid = os.getpid()
+
+    def _check(self):
+        if os.getpid() != self._pid:
+            raise ChannelLost("a forked process may not use the channel")
+        try:
+            st = os.fstat(self._fd)
+        except OSError:
+            raise ChannelLost("the program closed the channel's descriptor")
+        if (st.st_dev, st.st_ino) != self._identity:
+            raise ChannelLost("the program replaced the channel's descriptor")
+
+    def send(self, data):
+        self._check()
+        try:
+            self._sock.sendall(data)
+        except OSError as error:
+            raise ChannelLost("the channel failed (%s)" % error.strerror)
+
+    def receive(self):
+        self._check()
+        try:
+            data = self._sock.recv(65536)
+        except OSError as error:
+            raise ChannelLost("the channel failed (%s)" % error.strerror)
+        if not data:
+            raise ChannelLost("Ostrel closed the channel")
+        return data
+
+
+class PipeChannel:
+    """The named pipe to Ostrel on Windows; the handle is not inheritable."""
+
+    def __init__(self, address):
+        import _winapi
+        self._winapi = _winapi
+        self._handle = _winapi.CreateFile(
+            address, _winapi.GENERIC_READ | _winapi.GENERIC_WRITE, 0, _winapi.NULL,
+            _winapi.OPEN_EXISTING, 0, _winapi.NULL)
+
+    def send(self, data):
+        try:
+            written, error = self._winapi.WriteFile(self._handle, data)
+        except OSError as failure:
+            raise ChannelLost("the channel failed (%s)" % failure)
+        if error or written != len(data):
+            raise ChannelLost("the channel failed (error %d)" % error)
+
+    def receive(self):
+        try:
+            data, error = self._winapi.ReadFile(self._handle, 65536)
+        except OSError as failure:
+            raise ChannelLost("the channel failed (%s)" % failure)
+        if error and error != self._winapi.ERROR_MORE_DATA:
+            raise ChannelLost("the channel failed (error %d)" % error)
+        if not data:
+            raise ChannelLost("Ostrel closed the channel")
+        return data
+
+
+class Variables:
+    """The module's variables by the debugger's rules: imported modules, library functions and
+    classes, built-ins and the standard dunder names hidden; reprs bounded, cut to VALUE_LIMIT
+    characters and computed on a thread of their own with a time limit per value."""
+
+    def __init__(self, roots):
+        import reprlib
+        import types
+        self._types = types
+        self._roots = tuple(os.path.join(self._real(root), "") for root in roots)
+        self._known = {}
+        self._worker = None
+        repr_ = reprlib.Repr()
+        repr_.maxlevel = 3
+        repr_.maxtuple = repr_.maxlist = repr_.maxarray = repr_.maxset = repr_.maxfrozenset = 30
+        repr_.maxdeque = 30
+        repr_.maxdict = 20
+        repr_.maxstring = repr_.maxlong = repr_.maxother = VALUE_LIMIT
+
+        def repr_instance(x, level):
+            # reprlib hides a failing __repr__ behind a made-up text; here the failure must show.
+            text = repr(x)
+            return text if len(text) <= VALUE_LIMIT else text[:VALUE_LIMIT] + "..."
+        repr_.repr_instance = repr_instance
+        self._repr = repr_.repr
+        self._plain = (int, float, complex, bool, type(None), str, bytes)
+
+    @staticmethod
+    def _real(path):
+        return os.path.normcase(os.path.realpath(os.path.abspath(path)))
+
+    def _ours(self, filename):
+        """True for code of the project, of the program's folder and of the shell."""
+        if filename == SHELL_FILE:
+            return True
+        known = self._known.get(filename)
+        if known is None:
+            if filename.startswith("<"):
+                known = False
+            else:
+                path = self._real(filename)
+                parts = path.split(os.sep)
+                known = (path.startswith(self._roots)
+                         and "site-packages" not in parts and "dist-packages" not in parts)
+            self._known[filename] = known
+        return known
+
+    def _shown(self, name, value):
+        types = self._types
+        if isinstance(name, str) and name in MODULE_DUNDERS:
+            return False
+        kind = type(value)
+        try:
+            if kind is types.ModuleType or issubclass(kind, types.ModuleType):
+                return self._ours(getattr(value, "__file__", None) or "<none>")
+            if kind is types.FunctionType:
+                return self._ours(value.__code__.co_filename)
+            if kind in (types.BuiltinFunctionType, types.BuiltinMethodType):
+                return False
+            if issubclass(kind, type):
+                module_name = type.__getattribute__(value, "__module__")
+                if module_name == "__main__":
+                    return True
+                module = sys.modules.get(module_name)
+                return self._ours(getattr(module, "__file__", None) or "<none>")
+        except Exception:
+            return True
+        return True
+
+    def of(self, namespace):
+        budget = [REPR_BUDGET_SECONDS]
+        result = []
+        for name, value in list(namespace.items()):
+            if not self._shown(name, value):
+                continue
+            if len(result) >= MAX_VARIABLES:
+                break
+            shown_name = name if isinstance(name, str) else repr(name)
+            result.append({
+                "name": _cut(shown_name, NAME_LIMIT),
+                "type": _cut(type(value).__name__, NAME_LIMIT),
+                "value": self._guarded(value, budget),
+                "scope": "global",
+            })
+        return result
+
+    def _guarded(self, value, budget):
+        """The bounded repr, or UNAVAILABLE when it raises or takes longer than REPR_SECONDS. Plain
+        values are shown at once; other values go to the repr thread, and once the budget of one
+        listing is spent they are all UNAVAILABLE."""
+        if type(value) in self._plain:
+            try:
+                return _cut(self._repr(value), VALUE_LIMIT)
+            except Exception:
+                return UNAVAILABLE
+        if budget[0] <= 0:
+            return UNAVAILABLE
+        import queue
+        import time
+        started = time.monotonic()
+        if self._worker is None:
+            self._worker = _ReprThread(self._repr)
+        worker = self._worker
+        worker.jobs.put(value)
+        try:
+            text = worker.results.get(timeout=min(REPR_SECONDS, budget[0]))
+        except queue.Empty:
+            # A __repr__ that never returns holds up only that thread; the next value gets a new one.
+            self._worker = None
+            text = None
+        budget[0] -= time.monotonic() - started
+        return UNAVAILABLE if text is None else _cut(text, VALUE_LIMIT)
+
+
+class _ReprThread:
+    def __init__(self, function):
+        import queue
+        import threading
+        self.jobs = queue.SimpleQueue()
+        self.results = queue.SimpleQueue()
+        self._function = function
+        threading.Thread(target=self._run, name="ostrel-run-repr", daemon=True).start()
+
+    def _run(self):
+        while True:
+            value = self.jobs.get()
+            try:
+                text = self._function(value)
+                if not isinstance(text, str):
+                    text = None
+            except BaseException:
+                text = None
+            value = None
+            self.results.put(text)
+
+
+class Runner:
+    def __init__(self, channel, roots, program):
+        self.channel = channel
+        self.roots = roots
+        self.program = program
+        self.pid = os.getpid()
+        self._lost = False
+        self._pending = b""
+
+    # The channel -----------------------------------------------------------------------------
+
+    def send_raw(self, data):
+        if self._lost or os.getpid() != self.pid:
+            return False
+        try:
+            self.channel.send(data)
+        except ChannelLost as lost:
+            self.lose(str(lost))
+            return False
+        return True
+
+    def send(self, message):
+        import json
+        data = json.dumps(message, ensure_ascii=True, separators=(",", ":")).encode("ascii") + b"\n"
+        # Ctrl+C waits until the message is out whole: cut in the middle, it would garble the next.
+        try:
+            import _signal
+            blocked = _signal.pthread_sigmask(_signal.SIG_BLOCK, {_signal.SIGINT})
+        except (ImportError, AttributeError, OSError):
+            return self.send_raw(data)
+        try:
+            return self.send_raw(data)
+        finally:
+            _signal.pthread_sigmask(_signal.SIG_SETMASK, blocked)
+
+    def lose(self, reason):
+        if not self._lost:
+            self._lost = True
+            if reason != "Ostrel closed the channel":
+                _say("%s; the shell has ended." % reason)
+
+    def read_line(self):
+        """The next shell line from Ostrel; None once the channel has closed."""
+        import json
+        while True:
+            while b"\n" in self._pending:
+                line, self._pending = self._pending.split(b"\n", 1)
+                try:
+                    message = json.loads(line)
+                except ValueError:
+                    continue
+                if (isinstance(message, dict) and message.get("command") == "line"
+                        and isinstance(message.get("text"), str)):
+                    return message["text"]
+            if len(self._pending) > MAX_COMMAND_LINE:
+                self.lose("Ostrel sent an over-long line")
+                return None
+            if self._lost:
+                return None
+            try:
+                self._pending += self.channel.receive()
+            except ChannelLost as lost:
+                self.lose(str(lost))
+                return None
+
+    # The program -----------------------------------------------------------------------------
+
+    def run_program(self, code, namespace):
+        """Runs the program; returns its exit status, or re-raises its SystemExit."""
+        try:
+            exec(code, namespace)
+        except SystemExit:
+            raise
+        except BaseException as error:
+            self.print_exception(error)
+            return 1
+        return 0
+
+    @staticmethod
+    def print_exception(error):
+        """Prints an uncaught exception as a plain run does, without the runner's frame."""
+        traceback = error.__traceback__.tb_next if error.__traceback__ else None
+        error.__traceback__ = traceback
+        sys.last_type, sys.last_value, sys.last_traceback = type(error), error, traceback
+        try:
+            sys.excepthook(type(error), error, traceback)
+        except BaseException:
+            sys.__excepthook__(type(error), error, traceback)
+
+    # The shell -------------------------------------------------------------------------------
+
+    def shell(self, namespace):
+        import code
+        variables = Variables(self.roots)
+        console = code.InteractiveConsole(namespace, filename=SHELL_FILE)
+        if not self.send({"event": "globals", "variables": variables.of(namespace)}):
+            return
+        more = False
+        while True:
+            try:
+                if not self.send({"event": "prompt", "text": PS2 if more else PS1}):
+                    return
+                text = self.read_line()
+                if text is None:
+                    return
+                # One message may hold several lines (a pasted block); each goes in as typed.
+                for line in text.split("\n"):
+                    more = console.push(line.rstrip("\r"))
+                _flush()
+                if not more and not self.send({"event": "globals", "variables": variables.of(namespace)}):
+                    return
+            except KeyboardInterrupt:
+                # Ctrl+C between lines drops what was typed, as in Python's interactive mode.
+                console.resetbuffer()
+                more = False
+                try:
+                    sys.stderr.write("\nKeyboardInterrupt\n")
+                    _flush()
+                except Exception:
+                    pass
+
+
+def _flush():
+    for stream in (sys.stdout, sys.stderr):
+        try:
+            stream.flush()
+        except Exception:
+            pass
+
+
+def exit_status(exit_):
+    code = exit_.code
+    if code is None:
+        return 0
+    if isinstance(code, int):
+        return code & 0xFF if os.name != "nt" else code
+    return 1
+
+
+USAGE = "usage: ostrel_run.py --channel ADDRESS [--project FOLDER] -- PROGRAM [ARGS]"
+
+
+def parse_arguments(argv):
+    channel, project, rest = None, None, list(argv)
+    while rest and rest[0].startswith("--"):
+        option = rest.pop(0)
+        if option == "--":
+            break
+        if option in ("--channel", "--project") and rest:
+            value = rest.pop(0)
+            if option == "--channel":
+                channel = value
+            else:
+                project = value
+        else:
+            raise SystemExit(USAGE)
+    if channel is None or not rest:
+        raise SystemExit(USAGE)
+    return channel, project, rest[0], rest[1:]
+
+
+def main():
+    address, project, program, arguments = parse_arguments(sys.argv[1:])
+    try:
+        channel = PipeChannel(address) if os.name == "nt" else SocketChannel(address)
+    except OSError as error:
+        _say("cannot reach Ostrel at %s (%s)" % (address, error))
+        return 2
+    roots = [os.path.dirname(os.path.abspath(program))]
+    if project:
+        roots.append(project)
+    runner = Runner(channel, roots, program)
+    # Written by hand: json is loaded only once the program has ended.
+    if not runner.send_raw(b'{"event":"hello","protocol":%d,"pid":%d}\n' % (PROTOCOL, os.getpid())):
+        return 2
+
+    # The program's own view of its run: its path as sys.argv[0], its folder first on sys.path
+    # (instead of the runner's), a fresh __main__ namespace holding what a plain run's holds.
+    path = os.path.abspath(program)
+    sys.argv[:] = [program] + arguments
+    sys.path[0] = os.path.dirname(os.path.realpath(program))
+    import __main__
+    import builtins
+    import importlib.machinery
+    namespace = __main__.__dict__
+    namespace.clear()
+    namespace.update({
+        "__name__": "__main__", "__doc__": None, "__package__": None,
+        "__loader__": importlib.machinery.SourceFileLoader("__main__", path), "__spec__": None,
+        "__annotations__": {}, "__builtins__": builtins, "__file__": path, "__cached__": None,
+    })
+    try:
+        with open(program, "rb") as source:
+            code = compile(source.read(), path, "exec", dont_inherit=True)
+    except OSError as error:
+        print("%s: can't open file %r: [Errno %d] %s" % (sys.executable, path, error.errno, error.strerror),
+              file=sys.stderr)
+        runner.send({"event": "ended", "exit_code": 2, "shell": False})
+        return 2
+    except (SyntaxError, ValueError) as error:
+        # Shown as a plain run shows it: the error alone, without the frame that compiled it.
+        sys.excepthook(type(error), error.with_traceback(None), None)
+        status = 1
+    else:
+        try:
+            status = runner.run_program(code, namespace)
+        except SystemExit as exit_:
+            _flush()
+            runner.send({"event": "ended", "exit_code": exit_status(exit_), "shell": False})
+            raise
+    _flush()
+    # exit() or sys.exit() typed in the shell ends it and the process, with that status, as in
+    # Python's interactive mode; closing the channel ends it with the program's status.
+    if runner.send({"event": "ended", "exit_code": status, "shell": True}):
+        runner.shell(namespace)
+    return status
+
+
+if __name__ == "__main__":
+    # Run as a module of its own so that clearing __main__ for the program leaves the runner's
+    # functions their namespace.
+    import importlib.util
+    _spec = importlib.util.spec_from_file_location("_ostrel_run", __file__)
+    _module = importlib.util.module_from_spec(_spec)
+    sys.modules["_ostrel_run"] = _module
+    # No __pycache__ beside the script: the resource folder is read-only data.
+    _writes_bytecode = not sys.dont_write_bytecode
+    sys.dont_write_bytecode = True
+    _spec.loader.exec_module(_module)
+    sys.dont_write_bytecode = not _writes_bytecode
+    sys.exit(_module.main())

@@ -1,7 +1,8 @@
 // The analysis engine on every keystroke: the tokenizer, the parser bridge, the whole diagnostics
 // pass and, in the same run, CPython's bare compile(text, "<unknown>", "exec", PyCF_ONLY_AST) as
-// the floor (bar: the whole pass costs at most 1.5 times that); the undefined-name check, cold, on
-// a keystroke that changes one piece, and its resolution alone; highlighting a whole document; one
+// the floor (bar: the whole pass costs at most 1.5 times that), and warm on a keystroke that
+// changes one piece; the undefined-name check, cold, on a keystroke that changes one piece, and
+// its resolution alone; highlighting a whole document; one
 // typed character in an editor holding the file (bar: under 25 ms median on typing.py); and the
 // resident memory after 10,000 passes (bar: less than 5 MB of growth); and the memory the analysis
 // keeps after one pass over a 101,567-line text (bar: at most 2 bytes per byte of text); and Run
@@ -216,6 +217,29 @@ void BM_whole_pass_unchanged_text(benchmark::State &state)
         DiagnosticsResult r = run_diagnostics(text, 1000);
         benchmark::DoNotOptimize(r.issues.data());
     }
+}
+
+// Warm, a keystroke's share: a space at the end of a line in the middle comes and goes, so one
+// piece is parsed again and every other piece comes from the pass before.
+void BM_whole_pass_one_piece_changed(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    qsizetype line_end = text.indexOf(QLatin1Char('\n'), text.size() / 2);
+    while (line_end > 0 && text[line_end - 1] == QLatin1Char('\\'))
+        line_end = text.indexOf(QLatin1Char('\n'), line_end + 1);
+    const QString texts[2] = {text, QString(text).insert(line_end, QLatin1Char(' '))};
+    int which = 0;
+    int issues = 0;
+    run_diagnostics(texts[0], 1000);
+    for (auto _ : state) {
+        which = 1 - which;
+        DiagnosticsResult r = run_diagnostics(texts[which], 1000);
+        issues = r.issue_count();
+        benchmark::DoNotOptimize(r.issues.data());
+    }
+    state.counters["issues"] = issues;
 }
 
 // The bar as one figure: the whole pass over the bare compile, both timed here, interleaved, so
@@ -570,6 +594,7 @@ BENCHMARK(BM_parser_bridge)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_bare_compile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_whole_pass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_whole_pass_unchanged_text)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_whole_pass_one_piece_changed)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_pass_over_compile_ratio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_undefined_names)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_undefined_names_one_piece_changed)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

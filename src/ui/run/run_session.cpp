@@ -36,15 +36,16 @@ bool RunSession::is_running() const
     return _runner->is_running();
 }
 
-void RunSession::start(const QString &path, const QString &folder, const QStringList &issues)
+void RunSession::start(const QString &path, const QString &folder, const QStringList &issues,
+                       const QStringList &possible_problems)
 {
-    _start(path, folder, issues, {});
+    _start(path, folder, issues, {}, possible_problems);
 }
 
 void RunSession::start_debug(const QString &path, const QString &folder, const QStringList &issues,
-                             const QStringList &interpreter_arguments)
+                             const QStringList &interpreter_arguments, const QStringList &possible_problems)
 {
-    _start(path, folder, issues, interpreter_arguments);
+    _start(path, folder, issues, interpreter_arguments, possible_problems);
 }
 
 void RunSession::flush_output()
@@ -53,7 +54,7 @@ void RunSession::flush_output()
 }
 
 void RunSession::_start(const QString &path, const QString &folder, const QStringList &issues,
-                        const QStringList &interpreter_arguments)
+                        const QStringList &interpreter_arguments, const QStringList &possible_problems)
 {
     if (_runner->is_running()) {
         // The old program ends (its stop and finish lines go with the view's old text) before
@@ -79,6 +80,15 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
         emit running_changed(false);
         emit status_changed(QStringLiteral("status: ready"));
         return;
+    }
+
+    // Likely mistakes Python may still run past (a misspelt or undefined name fails only when
+    // that line runs): listed, and the program runs below them.
+    if (!possible_problems.isEmpty()) {
+        _append_report(tr("Possible problems (%1):\n").arg(possible_problems.size()));
+        for (const QString &message : possible_problems)
+            _append_report(QStringLiteral("\u2022 %1\n").arg(message));
+        _append_report(QStringLiteral("\n"));
     }
 
     if (interpreter_arguments.isEmpty()) {

@@ -174,6 +174,7 @@ private slots:
     void unsaved_changes_are_asked_about_before_another_file_opens()
     {
         run("import helper\nhelper.fail()\n");
+        QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(editor(), QStringLiteral("# note"));
         const QString link = QStringLiteral("File \"%1/helper.py\", line 62").arg(_project);
 

@@ -199,7 +199,10 @@ void BM_whole_pass(benchmark::State &state)
         return;
     int issues = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         clear_parse_cache();
+        find_undefined_names(QStringLiteral("x = 1\n")); // forgets the name facts of every piece
+        state.ResumeTiming();
         DiagnosticsResult r = run_diagnostics(text, 1000);
         issues = r.issue_count();
         benchmark::DoNotOptimize(r.issues.data());
@@ -258,6 +261,7 @@ void BM_pass_over_compile_ratio(benchmark::State &state)
         compile.run();
         compile_ms.push_back(timer.nsecsElapsed() / 1e6);
         clear_parse_cache();
+        find_undefined_names(QStringLiteral("x = 1\n"));
         timer.start();
         DiagnosticsResult r = run_diagnostics(text, 1000);
         benchmark::DoNotOptimize(r.issues.data());
@@ -535,7 +539,8 @@ const QString &stdlib_100000_lines()
 
 // Run File on a saved, unchanged text whose caret has just moved to another line: the call is
 // timed whole (the issues brought up to date and listed, the explorer's count, the Output panel
-// and its report). The text ends in a misspelt call, so the report is shown and nothing runs.
+// and its report). The text ends in a misspelt keyword that Python cannot run, so the report is
+// shown and nothing runs.
 // Between calls the caret goes elsewhere and the events are processed, untimed.
 void BM_run_file_after_caret_move_100k(benchmark::State &state)
 {
@@ -553,7 +558,7 @@ void BM_run_file_after_caret_move_100k(benchmark::State &state)
             state.SkipWithError("could not write the file");
             return;
         }
-        file.write((text + QStringLiteral("prnt(1)\n")).toUtf8());
+        file.write((text + QStringLiteral("def f():\n    retrun 1\n")).toUtf8());
     }
     window.open_file(path);
     auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));

@@ -2,7 +2,8 @@
 // pass and, in the same run, CPython's bare compile(text, "<unknown>", "exec", PyCF_ONLY_AST) as
 // the floor (bar: the whole pass costs at most 1.5 times that), and warm on a keystroke that
 // changes one piece; the undefined-name check, cold, on a keystroke that changes one piece, and
-// its resolution alone; highlighting a whole document; one
+// its resolution alone; the member list after a dot (bar: within 20 ms at 20,000 lines);
+// highlighting a whole document; one
 // typed character in an editor holding the file (bar: under 25 ms median on typing.py); and the
 // resident memory after 10,000 passes (bar: less than 5 MB of growth); and the memory the analysis
 // keeps after one pass over a 101,567-line text (bar: at most 2 bytes per byte of text); and Run
@@ -21,6 +22,7 @@
 
 #include "core/python/diagnostics.h"
 #include "core/python/diagnostics_worker.h"
+#include "core/python/member_completion.h"
 #include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "core/python/tokenizer.h"
@@ -594,6 +596,52 @@ void BM_run_file_after_caret_move_100k(benchmark::State &state)
 
 } // namespace
 
+void BM_member_completion(benchmark::State &state)
+{
+    // The learner's lines at the end of the text, the caret after the dot of their last line.
+    const QString text = text_for(int(state.range(0)))
+        + QStringLiteral("\nwords = input().split()\nfor w in words:\n    w.");
+    if (!check_text(state, text))
+        return;
+    const int line = int(text.count(QLatin1Char('\n'))) + 1;
+    std::vector<double> samples;
+    int found = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto members = member_completion(text, line, 6);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+        found = members && members->type_name == u"str";
+    }
+    state.counters["median_ms"] = median_ms(samples);
+    state.counters["found"] = found;
+}
+
+void BM_member_completion_in_unclosed_call(benchmark::State &state)
+{
+    // The caret in the middle of the text, after "print(w." with its bracket still open: the
+    // text is read a second time with the caret's line cut there and closed.
+    const QString &base = text_for(int(state.range(0)));
+    if (!check_text(state, base))
+        return;
+    // Before a top-level definition, so that the lines go in between two statements.
+    const qsizetype middle = base.indexOf(QStringLiteral("\ndef "), base.size() / 2) + 1;
+    const QString lines = QStringLiteral("words = input().split()\nfor w in words:\n    print(w.\n");
+    const QString text = base.left(middle) + lines + base.mid(middle);
+    const int line = int(base.left(middle).count(QLatin1Char('\n'))) + 3;
+    std::vector<double> samples;
+    int found = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto members = member_completion(text, line, 12);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+        found = members && members->type_name == u"str";
+    }
+    state.counters["median_ms"] = median_ms(samples);
+    state.counters["found"] = found;
+}
+
 BENCHMARK(BM_tokenizer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_parser_bridge)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_bare_compile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -611,6 +659,8 @@ BENCHMARK(BM_typed_character_through_syntax_error)->Arg(0)->Unit(benchmark::kMil
 BENCHMARK(BM_memory_10000_passes)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_memory_retained_after_pass_100k)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_run_file_after_caret_move_100k)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_member_completion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_member_completion_in_unclosed_call)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -167,18 +167,18 @@ void BM_window_step_with_100_variables(benchmark::State &state)
     window.show();
     window.open_folder(folder.path());
     window.open_file(program);
-    editor->toggle_breakpoint(105);
+    editor->debug_marks()->toggle_breakpoint(105);
     window.debug_file();
     if (!wait_window_stop(session, stops)) {
         state.SkipWithError("the debugger did not start");
         return;
     }
     session->resume();
-    if (!wait_window_stop(session, stops) || editor->execution_line() != 105) {
+    if (!wait_window_stop(session, stops) || editor->debug_marks()->execution_line() != 105) {
         state.SkipWithError("the breakpoint was not reached");
         return;
     }
-    editor->toggle_breakpoint(105);
+    editor->debug_marks()->toggle_breakpoint(105);
     QAction *step_over = nullptr;
     for (QAction *action : window.findChildren<QAction *>())
         if (action->text() == QLatin1String("Step Over"))

@@ -79,7 +79,7 @@ struct LargeFileEditor
         settle();
         press(editor, Qt::Key_A, QStringLiteral("a"));
         settle();
-        ready = editor.completion_popup()->isVisible();
+        ready = editor.completion()->popup()->isVisible();
     }
 };
 
@@ -109,7 +109,7 @@ void BM_TypeWithPopupOpen(benchmark::State &state)
         slowest_timer.start();
         press(editor, Qt::Key_R, QStringLiteral("r"));
         slowest = std::max(slowest, slowest_timer.nsecsElapsed());
-        if (!editor.completion_popup()->isVisible()) {
+        if (!editor.completion()->popup()->isVisible()) {
             state.SkipWithError("the popup closed while typing");
             return;
         }

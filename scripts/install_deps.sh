@@ -14,16 +14,20 @@ run_packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev libqt6svg6
     python3 python3.11-dev libpython3.11-dev libpython3-dev python3-tk
+    python3-venv python3-pip
     fonts-dejavu-core
 )
+# Building the small wheels that the package tests and benchmarks install from a local index.
+wheel_packages=(python3-setuptools python3-wheel)
 win32_packages=(g++-mingw-w64-x86-64)
 package_packages=(dpkg-dev)
 display_packages=(xvfb xauth xdotool imagemagick openbox)
 test_packages=(
     "${display_packages[@]}" "${package_packages[@]}" "${win32_packages[@]}"
+    "${wheel_packages[@]}"
     git openssl desktop-file-utils appstream lintian python3-pyflakes
 )
-bench_packages=(libbenchmark-dev)
+bench_packages=(libbenchmark-dev "${wheel_packages[@]}")
 screenshots_packages=("${display_packages[@]}")
 
 packages=("${run_packages[@]}")

@@ -28,6 +28,9 @@ namespace {
 
 // Set by the start-up benchmark: the program quits right after the main window's first paint.
 constexpr const char *QUIT_AFTER_FIRST_PAINT_VARIABLE = "OSTREL_QUIT_AFTER_FIRST_PAINT";
+// Set, it makes the start print where the application icon was looked for and whether it loaded:
+// a check for packagers. A normal start prints nothing.
+constexpr const char *ICON_REPORT_VARIABLE = "OSTREL_ICON_REPORT";
 
 // Quits the application from a zero-delay timer once the watched window has painted, so that the
 // paint (and the flush to the screen that follows it in the same pass) completes first.
@@ -154,11 +157,13 @@ int main(int argc, char *argv[])
 
     const QString icon_path = get_icon_path();
     const QIcon icon = load_app_icon(icon_path);
-    std::printf("Icon path: %s\n", qPrintable(QDir::toNativeSeparators(icon_path)));
-    std::printf("Icon exists: %s\n", QFileInfo::exists(icon_path) ? "True" : "False");
-    std::printf("Icon loaded: %s\n", icon.isNull() ? "False" : "True");
-    // Flushed now so that a reader of a pipe sees the lines before the window is built.
-    std::fflush(stdout);
+    if (qEnvironmentVariableIsSet(ICON_REPORT_VARIABLE)) {
+        std::printf("Icon path: %s\n", qPrintable(QDir::toNativeSeparators(icon_path)));
+        std::printf("Icon exists: %s\n", QFileInfo::exists(icon_path) ? "True" : "False");
+        std::printf("Icon loaded: %s\n", icon.isNull() ? "False" : "True");
+        // Flushed now so that a reader of a pipe sees the lines before the window is built.
+        std::fflush(stdout);
+    }
 
     QApplication::setWindowIcon(icon);
     app.setStyleSheet(dark_style_sheet());

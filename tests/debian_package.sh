@@ -29,7 +29,7 @@ deb="$work/out/ostrel_${version}_amd64.deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for dep in python3 libqt6svg6 libqt6widgets6 libpython3.11; do
+for dep in python3 python3-venv libqt6svg6 libqt6widgets6 libpython3.11; do
     grep -q "\b$dep\b" <<<"$depends" || fail "the dependencies lack $dep"
 done
 
@@ -69,7 +69,7 @@ out=$("$root/usr/bin/ostrel" --version) || fail "the unpacked program's --versio
 # A normal start (offscreen, quitting after the first paint) must find the installed icon.
 mkdir -p "$work/home"
 lines=$(HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work" \
-        OSTREL_QUIT_AFTER_FIRST_PAINT=1 timeout 60 "$root/usr/bin/ostrel") \
+        OSTREL_QUIT_AFTER_FIRST_PAINT=1 OSTREL_ICON_REPORT=1 timeout 60 "$root/usr/bin/ostrel") \
     || fail "the unpacked program did not start and quit cleanly"
 grep -qx "Icon path: $root/usr/share/ostrel/assets/ostrel_logo.ico" <<<"$lines" \
     || { echo "$lines" >&2; fail "the unpacked program looks for its icon elsewhere"; }

@@ -152,9 +152,8 @@ void TstBigTexts::coloured_after_the_change()
     d.doc.setPlainText(before);
     QVERIFY(!d.highlighter.pending());
     if (replace_all) {
-        d.highlighter.set_replacing_text(true);
+        const ShownLinesHighlighter::BigChange new_text(d.highlighter, ShownLinesHighlighter::ChangeKind::NewText);
         d.doc.setPlainText(inserted);
-        d.highlighter.set_replacing_text(false);
     } else {
         QTextCursor cursor(&d.doc);
         cursor.setPosition(std::max(0, int(before.indexOf(QLatin1Char('\'')))));

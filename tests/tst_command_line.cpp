@@ -43,6 +43,7 @@ private slots:
         QVERIFY(write_bytes(home(QStringLiteral("restored/main.py")), "x = 1\n"));
         QVERIFY(write_bytes(home(QStringLiteral("restored/sub/inner.py")), "y = 2\n"));
         QVERIFY(write_bytes(home(QStringLiteral("elsewhere/tool.py")), "print('tool')\n"));
+        QVERIFY(write_bytes(home(QStringLiteral("elsewhere/app/main.py")), "print('app')\n"));
         QVERIFY(write_bytes(home(QStringLiteral("elsewhere/latin1.py")), "name = '\xe9t\xe9'\n"));
     }
 
@@ -68,6 +69,10 @@ private slots:
         QTest::addColumn<QString>("box");     // expected critical box text, "" for none
 
         QTest::newRow("a folder") << false << "elsewhere" << "elsewhere" << "" << "Workspace: <folder>" << "";
+        QTest::newRow("a folder with a main.py opens it")
+            << false << "elsewhere/app" << "elsewhere/app" << "elsewhere/app/main.py" << "Opened <folder>/main.py" << "";
+        QTest::newRow("a folder with a main.py keeps the restored file")
+            << true << "elsewhere/app" << "elsewhere/app" << "restored/main.py" << "Workspace: <folder>" << "";
         QTest::newRow("a file brings its folder") << false << "elsewhere/tool.py" << "elsewhere" << "elsewhere/tool.py"
                                                   << "Opened <path>" << "";
         QTest::newRow("a file of the restored project keeps it")

@@ -19,7 +19,7 @@ namespace {
 QStringList popup_rows(CodeEditor &editor)
 {
     QStringList rows;
-    const QAbstractItemModel *model = editor.completion_popup()->model();
+    const QAbstractItemModel *model = editor.completion()->popup()->model();
     for (int row = 0; row < model->rowCount(); ++row)
         rows << model->index(row, 0).data().toString();
     return rows;
@@ -27,12 +27,12 @@ QStringList popup_rows(CodeEditor &editor)
 
 QString current_row(CodeEditor &editor)
 {
-    return editor.completion_popup()->currentIndex().data().toString();
+    return editor.completion()->popup()->currentIndex().data().toString();
 }
 
 bool popup_open(CodeEditor &editor)
 {
-    return editor.completion_popup()->isVisible();
+    return editor.completion()->popup()->isVisible();
 }
 
 // What a diagnostics pass gives for "printer = 1" and a word starting with "pri": the defined
@@ -50,7 +50,7 @@ private slots:
     void init() { make_shown_editor(_editor, QSize(500, 300)); }
     void cleanup()
     {
-        _editor->completion_popup()->hide();
+        _editor->completion()->popup()->hide();
         _editor.reset();
     }
 
@@ -61,6 +61,8 @@ private slots:
     void typing_inside_brackets_completes();
     void keys_with_the_popup_open_data();
     void keys_with_the_popup_open();
+    void enter_accepts_only_a_chosen_entry_data();
+    void enter_accepts_only_a_chosen_entry();
     void ctrl_space_without_a_word_shows_nothing();
     void letter_after_module_dot_offers_its_attributes();
     void ctrl_space_after_module_dot_offers_its_attributes();
@@ -69,6 +71,8 @@ private slots:
     void popup_placed_at_the_cursor_data();
     void popup_placed_at_the_cursor();
     void replaced_when_the_model_or_cursor_changes();
+    void long_lists_scroll_below_the_title_bar();
+    void another_text_closes_the_popup();
 };
 
 void TstCompletionPopup::module_attributes_after_dot_data()
@@ -89,13 +93,13 @@ void TstCompletionPopup::module_attributes_after_dot()
     QFETCH(QStringList, first_rows);
     const QString before = "import math, os, random\nx = " + module;
     set_text_with_cursor(*_editor, before + "|");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
 
     press(*_editor, ".");
     QCOMPARE(_editor->toPlainText(), before + ".");
     if (first_rows.isEmpty()) {
         QVERIFY(!popup_open(*_editor));
-        QCOMPARE(_editor->completion_model()->stringList(), RANKED);
+        QCOMPARE(_editor->completion()->model()->stringList(), RANKED);
         return;
     }
     // The popup stays open after the "." with every public name of the module, in
@@ -137,7 +141,7 @@ void TstCompletionPopup::typing_after_module_dot_filters_and_accepts()
 void TstCompletionPopup::typed_letters_filter_ignoring_case()
 {
     set_text_with_cursor(*_editor, "printer = 1\n|");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "PR");
     QVERIFY(popup_open(*_editor));
     const QStringList rows = popup_rows(*_editor);
@@ -157,7 +161,7 @@ void TstCompletionPopup::typing_inside_brackets_completes()
 {
     // Auto pairs leave the ")" right after the cursor while the argument is typed.
     set_text_with_cursor(*_editor, "printer = 1\nx = |");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "len(pri");
     QVERIFY(popup_open(*_editor));
     QCOMPARE(popup_rows(*_editor), (QStringList{"printer", "print"}));
@@ -198,7 +202,7 @@ void TstCompletionPopup::keys_with_the_popup_open()
     QFETCH(QString, after);
     QFETCH(bool, open);
     set_text_with_cursor(*_editor, before);
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "<Ctrl+Space>");
     QVERIFY(popup_open(*_editor));
     QVERIFY(!current_row(*_editor).isEmpty());
@@ -207,9 +211,49 @@ void TstCompletionPopup::keys_with_the_popup_open()
     QCOMPARE(popup_open(*_editor), open);
 }
 
+void TstCompletionPopup::enter_accepts_only_a_chosen_entry_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("after");
+
+    // The first entry is highlighted when the popup opens: Enter there is a new line.
+    QTest::newRow("not chosen: a new line") << "printer = 1\npri|nt" << QStringList{"<Return>"}
+                                            << "printer = 1\npri\n|nt";
+    QTest::newRow("keypad enter, not chosen") << "printer = 1\nx = pr|" << QStringList{"<Enter>"}
+                                              << "printer = 1\nx = pr\n|";
+    QTest::newRow("down, then enter") << "printer = 1\npri|nt" << QStringList{"<Down>", "<Return>"}
+                                      << "printer = 1\nprint|";
+    QTest::newRow("one entry: down, then enter") << "x = ran|" << QStringList{"<Down>", "<Return>"}
+                                                 << "x = range|";
+    QTest::newRow("down and up, then keypad enter") << "printer = 1\nx = pr|"
+                                                    << QStringList{"<Down>", "<Up>", "<Enter>"}
+                                                    << "printer = 1\nx = printer|";
+    // Typing refilters the list and the highlight starts over on its first entry.
+    QTest::newRow("chosen, then typed on") << "printer = 1\nx = pr|" << QStringList{"<Down>", "i", "<Return>"}
+                                           << "printer = 1\nx = pri\n|";
+    QTest::newRow("tab accepts without a choice") << "printer = 1\nx = pr|" << QStringList{"<Tab>"}
+                                                  << "printer = 1\nx = printer|";
+}
+
+void TstCompletionPopup::enter_accepts_only_a_chosen_entry()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, after);
+    set_text_with_cursor(*_editor, before);
+    _editor->completion()->model()->setStringList(RANKED);
+    press(*_editor, "<Ctrl+Space>");
+    QVERIFY(popup_open(*_editor));
+    press_all(*_editor, keys);
+    QCOMPARE(text_with_cursor(*_editor), after);
+    // The popup closes either way, also where the new line starts with a word.
+    QVERIFY(!popup_open(*_editor));
+}
+
 void TstCompletionPopup::ctrl_space_without_a_word_shows_nothing()
 {
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     for (const char *text : {"|", "x = |", "f(1, |)", "a.|"}) {
         set_text_with_cursor(*_editor, text);
         press(*_editor, "<Ctrl+Space>");
@@ -225,11 +269,11 @@ void TstCompletionPopup::letter_after_module_dot_offers_its_attributes()
     // and Tab must write one of them.
     set_text_with_cursor(*_editor, "import math\nmath|");
     press(*_editor, ".");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     QVERIFY(popup_open(*_editor));
     QCOMPARE(popup_rows(*_editor), module_attributes(u"math"));
     press(*_editor, "s");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     QVERIFY(popup_open(*_editor));
     QCOMPARE(popup_rows(*_editor), (QStringList{"sin", "sinh", "sqrt"}));
     press(*_editor, "<Tab>");
@@ -246,7 +290,7 @@ void TstCompletionPopup::letter_after_module_dot_offers_its_attributes()
 void TstCompletionPopup::ctrl_space_after_module_dot_offers_its_attributes()
 {
     set_text_with_cursor(*_editor, "import os\nos.ma|");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "<Ctrl+Space>");
     // Matching ignores case: "Mapping" is one of the names.
     QCOMPARE(popup_rows(*_editor), (QStringList{"Mapping", "major", "makedev", "makedirs"}));
@@ -277,17 +321,16 @@ void TstCompletionPopup::placement_rule_data()
 
     const QRect screen(0, 0, 1000, 800);
     // The cursor rectangle is 20 pixels high: its bottom-left corner lies 19 pixels lower.
-    QTest::newRow("room above") << QPoint(100, 400) << QSize(200, 100) << screen << QRect(100, 296, 200, 100);
-    QTest::newRow("just enough room above") << QPoint(100, 106) << QSize(200, 100) << screen
-                                            << QRect(100, 2, 200, 100);
-    QTest::newRow("one pixel short goes below") << QPoint(100, 105) << QSize(200, 100) << screen
-                                                << QRect(100, 128, 200, 100);
+    QTest::newRow("room below") << QPoint(100, 400) << QSize(200, 100) << screen << QRect(100, 423, 200, 100);
+    QTest::newRow("just enough room below") << QPoint(100, 676) << QSize(200, 100) << screen
+                                            << QRect(100, 699, 200, 100);
+    QTest::newRow("one pixel short goes above") << QPoint(100, 677) << QSize(200, 100) << screen
+                                                << QRect(100, 573, 200, 100);
     QTest::newRow("right edge moves it left") << QPoint(900, 400) << QSize(200, 100) << screen
-                                              << QRect(799, 296, 200, 100);
-    QTest::newRow("left of the screen") << QPoint(-50, 400) << QSize(200, 100) << screen << QRect(0, 296, 200, 100);
-    // A module's list (os has hundreds of names) fits on neither side: it takes the side with more
-    // room, cut to fit, so it neither covers the line being typed nor runs off the screen, and
-    // its list scrolls.
+                                              << QRect(799, 423, 200, 100);
+    QTest::newRow("left of the screen") << QPoint(-50, 400) << QSize(200, 100) << screen << QRect(0, 423, 200, 100);
+    // A list that fits on neither side takes the side with more room, cut to fit, so it neither
+    // covers the line being typed nor runs off the screen, and its list scrolls.
     QTest::newRow("fits neither side, more room below") << QPoint(100, 50) << QSize(200, 750) << screen
                                                         << QRect(100, 73, 200, 726);
     QTest::newRow("taller than the screen, more room below") << QPoint(100, 50) << QSize(200, 900) << screen
@@ -295,7 +338,7 @@ void TstCompletionPopup::placement_rule_data()
     QTest::newRow("taller than the screen, more room above") << QPoint(100, 700) << QSize(200, 900) << screen
                                                              << QRect(100, 2, 200, 694);
     QTest::newRow("wider than the screen") << QPoint(100, 400) << QSize(1200, 100) << screen
-                                           << QRect(0, 296, 1200, 100);
+                                           << QRect(0, 423, 1200, 100);
     QTest::newRow("second screen to the right") << QPoint(1500, 300) << QSize(200, 100)
                                                 << QRect(1000, 200, 800, 600) << QRect(1500, 323, 200, 100);
 }
@@ -307,14 +350,14 @@ void TstCompletionPopup::placement_rule()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     const QPoint bottom_left = top_left + QPoint(0, 19);
-    QCOMPARE(CodeEditor::place_completion_popup(top_left, bottom_left, size, available), expected);
+    QCOMPARE(CompletionController::place_popup(top_left, bottom_left, size, available), expected);
 }
 
 void TstCompletionPopup::popup_placed_at_the_cursor_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("above") << "above";
     QTest::newRow("below") << "below";
+    QTest::newRow("above, at the screen's bottom") << "above";
     QTest::newRow("right edge") << "right edge";
 }
 
@@ -326,16 +369,16 @@ void TstCompletionPopup::popup_placed_at_the_cursor()
     const QPoint top_left = _editor->viewport()->mapToGlobal(cursor.topLeft());
     const QPoint bottom_left = _editor->viewport()->mapToGlobal(cursor.bottomLeft());
     QRect screen(top_left.x() - 400, top_left.y() - 600, 1200, 1200);
-    if (where == "below")
-        screen.setTop(top_left.y() - 20);
+    if (where == "above")
+        screen.setBottom(bottom_left.y() + 20);
     if (where == "right edge")
         screen.setRight(top_left.x() + 30);
-    _editor->set_completion_screen_area(screen);
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->set_screen_area(screen);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "<Ctrl+Space>");
     QVERIFY(popup_open(*_editor));
 
-    QAbstractItemView *popup = _editor->completion_popup();
+    QAbstractItemView *popup = _editor->completion()->popup();
     const QRect geometry = popup->geometry();
     // Every matching entry has a row: "printer" and "print".
     QCOMPARE(geometry.height(), 2 * popup->sizeHintForRow(0) + 2 * popup->frameWidth() + 8);
@@ -355,19 +398,19 @@ void TstCompletionPopup::popup_placed_at_the_cursor()
 void TstCompletionPopup::replaced_when_the_model_or_cursor_changes()
 {
     set_text_with_cursor(*_editor, "printer = 1\n\n\n\n\n\n\n\n\n\nx = pri|");
-    _editor->completion_model()->setStringList(RANKED);
+    _editor->completion()->model()->setStringList(RANKED);
     press(*_editor, "<Ctrl+Space>");
-    QAbstractItemView *popup = _editor->completion_popup();
+    QAbstractItemView *popup = _editor->completion()->popup();
     const int row_height = popup->sizeHintForRow(0);
     const QRect two_rows = popup->geometry();
 
-    // A longer list: the popup grows to show every match and still ends above the cursor line.
+    // A longer list: the popup grows downwards to show every match, below the cursor line.
     QStringList longer = RANKED;
     longer << "prize" << "prime" << "primary" << "pride" << "priest" << "prior" << "prism" << "privy";
-    _editor->completion_model()->setStringList(longer);
+    _editor->completion()->model()->setStringList(longer);
     QVERIFY(popup_open(*_editor));
     QCOMPARE(popup->geometry().height(), two_rows.height() + 8 * row_height);
-    QCOMPARE(popup->geometry().bottom(), two_rows.bottom());
+    QCOMPARE(popup->geometry().top(), two_rows.top());
 
     // A resize of the editor or an outside move of the popup brings it back to its place.
     const QRect placed = popup->geometry();
@@ -377,6 +420,57 @@ void TstCompletionPopup::replaced_when_the_model_or_cursor_changes()
     // A cursor move (a mouse click, say) to where no word stands closes the popup.
     _editor->moveCursor(QTextCursor::Up);
     QVERIFY(!popup_open(*_editor));
+}
+
+void TstCompletionPopup::long_lists_scroll_below_the_title_bar()
+{
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("print_%1").arg(i, 2, 10, QLatin1Char('0'));
+    set_text_with_cursor(*_editor, "x = 1\n\n\n\n\nprint|");
+    const QRect cursor = _editor->cursorRect();
+    const QPoint top_left = _editor->viewport()->mapToGlobal(cursor.topLeft());
+    const QPoint bottom_left = _editor->viewport()->mapToGlobal(cursor.bottomLeft());
+    // Below the cursor there is no room: the popup goes above, but not over what lies above the
+    // text (the window's title and menu bars), however much screen there is.
+    _editor->completion()->set_screen_area(QRect(top_left.x() - 400, top_left.y() - 2000, 1200, 2000 + 30));
+    _editor->completion()->model()->setStringList(many);
+    press(*_editor, "<Ctrl+Space>");
+    QVERIFY(popup_open(*_editor));
+    QAbstractItemView *popup = _editor->completion()->popup();
+    const QRect geometry = popup->geometry();
+    const int text_top = _editor->viewport()->mapToGlobal(QPoint(0, 0)).y();
+    QVERIFY2(geometry.top() >= text_top && geometry.top() <= text_top + 2, qPrintable(QString::number(geometry.top())));
+    QCOMPARE(geometry.bottom(), top_left.y() - 5);
+
+    // With room below, twelve rows at most, and the rest of the list scrolls into view.
+    _editor->completion()->set_screen_area(QRect(top_left.x() - 400, top_left.y() - 100, 1200, 2000));
+    popup->hide();
+    press(*_editor, "<Ctrl+Space>");
+    QCOMPARE(popup->geometry().top(), bottom_left.y() + 4);
+    QCOMPARE(popup->geometry().height(),
+             CompletionController::MAX_VISIBLE_ROWS * popup->sizeHintForRow(0) + 2 * popup->frameWidth() + 8);
+    for (int i = 0; i < 30; ++i)
+        press(*_editor, "<Down>");
+    QCOMPARE(current_row(*_editor), QStringLiteral("print_30"));
+    QVERIFY(popup->viewport()->rect().intersects(popup->visualRect(popup->currentIndex())));
+    press(*_editor, "<Return>");
+    QCOMPARE(text_with_cursor(*_editor), "x = 1\n\n\n\n\nprint_30|");
+}
+
+void TstCompletionPopup::another_text_closes_the_popup()
+{
+    // A text put in while the popup is open (a file opened, a snapshot restored) starts with the
+    // caret on its first word: the popup of the old text must not stay open on it, or Tab would
+    // write the old text's entry over that word.
+    set_text_with_cursor(*_editor, "printer = 1\nx = pri|");
+    _editor->completion()->model()->setStringList(RANKED);
+    press(*_editor, "<Ctrl+Space>");
+    QVERIFY(popup_open(*_editor));
+    _editor->set_document_text("import os\n");
+    QVERIFY(!popup_open(*_editor));
+    press(*_editor, "<Tab>");
+    QCOMPARE(_editor->toPlainText(), "    import os\n");
 }
 
 OSTREL_TEST_MAIN(TstCompletionPopup)

@@ -3,7 +3,9 @@
 // Stop, the issue report, input answered in the Output view, edits during a session, and the
 // window closing.
 #include "core/run/runner.h"
+#include "core/run/debug_channel.h"
 #include "ui/run/debug_session.h"
+#include "ui/run/variables_view.h"
 #include "ui/editor/editor.h"
 #include "ui/run/inline_output.h"
 #include "ui/editor/line_number_area.h"
@@ -40,6 +42,7 @@ private slots:
     void breakpoint_on_a_line_without_code_moves_to_the_next();
     void breakpoints_move_with_edits();
     void variables_show_values_and_mark_changed_ones();
+    void name_column_fits_the_longest_name();
     void exception_stops_on_the_raising_line_then_prints_the_traceback();
     void stop_ends_the_program_and_its_children_data();
     void stop_ends_the_program_and_its_children();
@@ -166,7 +169,7 @@ void TstDebugSession::f5_stops_at_the_first_line_and_f10_steps()
     start("a = 1\n"
           "print('one')\n"
           "b = 2\n");
-    QCOMPARE(editor()->execution_line(), 1);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 1);
     QVERIFY(session()->is_paused());
     QVERIFY(output().contains(QStringLiteral("Debugging at ") + _path));
     // The shaded line is among the editor's extra selections.
@@ -179,19 +182,19 @@ void TstDebugSession::f5_stops_at_the_first_line_and_f10_steps()
     QVERIFY(!action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
 
     step(Qt::Key_F10);
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
     QVERIFY(!output().contains(QStringLiteral("one")));
     // The Variables view's button does what the key does.
     const int before = _stops;
     QTest::mouseClick(part<QPushButton>(*_window, "debug_step_over_button"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(_stops > before, WAIT_MS);
-    QCOMPARE(editor()->execution_line(), 3);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 3);
     // The program's output is shown before the stop after its line.
     QVERIFY(output().contains(QStringLiteral("one\n")));
 
     press(Qt::Key_F5);
     wait_end();
-    QCOMPARE(editor()->execution_line(), 0);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 0);
     QVERIFY(output().contains(QStringLiteral("Process finished with exit code 0")));
     QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
     QVERIFY(!action_of(*_window, QStringLiteral("Step Over"))->isEnabled());
@@ -213,23 +216,23 @@ void TstDebugSession::gutter_click_sets_a_breakpoint_that_continue_stops_at()
     const QRect line2 = editor()->cursorRect(QTextCursor(editor()->document()->findBlockByNumber(1)));
     const QPoint at(4, line2.center().y());
     QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{2});
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{2});
     QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{});
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{});
     QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
 
     editor()->setFocus();
     step(Qt::Key_F5);
-    QCOMPARE(editor()->execution_line(), 1);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 1);
     step(Qt::Key_F5);
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
     QCOMPARE(value_of(QStringLiteral("x")), QStringLiteral("0"));
     step(Qt::Key_F5);
     QCOMPARE(value_of(QStringLiteral("x")), QStringLiteral("1"));
 
     // Removed during the session: Continue runs to the end.
     QTest::mouseClick(gutter, Qt::LeftButton, {}, at);
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{});
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{});
     press(Qt::Key_F5);
     wait_end();
     QVERIFY(output().contains(QStringLiteral("total 6")));
@@ -238,29 +241,29 @@ void TstDebugSession::gutter_click_sets_a_breakpoint_that_continue_stops_at()
 void TstDebugSession::breakpoint_on_a_line_without_code_moves_to_the_next()
 {
     editor()->setPlainText(QStringLiteral("a = 1\n\n# note\nb = 2\n"));
-    editor()->toggle_breakpoint(2);
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{4});
+    editor()->debug_marks()->toggle_breakpoint(2);
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{4});
     // Toggling the blank line again removes the breakpoint it placed.
-    editor()->toggle_breakpoint(2);
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{});
-    editor()->toggle_breakpoint(4);
-    editor()->toggle_breakpoint(1);
-    QCOMPARE(editor()->breakpoint_lines(), (QList<int>{1, 4}));
+    editor()->debug_marks()->toggle_breakpoint(2);
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{});
+    editor()->debug_marks()->toggle_breakpoint(4);
+    editor()->debug_marks()->toggle_breakpoint(1);
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), (QList<int>{1, 4}));
 }
 
 void TstDebugSession::breakpoints_move_with_edits()
 {
     editor()->setPlainText(QStringLiteral("a = 1\nb = 2\nc = 3\n"));
-    editor()->toggle_breakpoint(2);
-    editor()->toggle_breakpoint(3);
+    editor()->debug_marks()->toggle_breakpoint(2);
+    editor()->debug_marks()->toggle_breakpoint(3);
     QTextCursor cursor(editor()->document());
     cursor.insertText(QStringLiteral("x = 0\ny = 0\n"));
-    QCOMPARE(editor()->breakpoint_lines(), (QList<int>{4, 5}));
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), (QList<int>{4, 5}));
     // Deleting a line takes its breakpoint along.
     QTextCursor line(editor()->document()->findBlockByNumber(3));
     line.select(QTextCursor::BlockUnderCursor);
     line.removeSelectedText();
-    QCOMPARE(editor()->breakpoint_lines(), QList<int>{4});
+    QCOMPARE(editor()->debug_marks()->breakpoint_lines(), QList<int>{4});
 }
 
 void TstDebugSession::variables_show_values_and_mark_changed_ones()
@@ -288,13 +291,13 @@ void TstDebugSession::variables_show_values_and_mark_changed_ones()
     QVERIFY(changed(QStringLiteral("count  (global)")));
 
     step(Qt::Key_F11);
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
     QCOMPARE(part<QLabel>(*_window, "call_stack_label")->text(), QStringLiteral("<module> \u2192 area"));
     QCOMPARE(value_of(QStringLiteral("w")), QStringLiteral("3"));
     QCOMPARE(value_of(QStringLiteral("h")), QStringLiteral("4"));
     // Step Out lands on the caller's next line.
     step(Qt::Key_F11, Qt::ShiftModifier);
-    QCOMPARE(editor()->execution_line(), 8);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 8);
     QCOMPARE(value_of(QStringLiteral("size  (global)")), QStringLiteral("12"));
     QCOMPARE(part<QLabel>(*_window, "call_stack_label")->text(), QStringLiteral("<module>"));
     press(Qt::Key_F5);
@@ -303,13 +306,38 @@ void TstDebugSession::variables_show_values_and_mark_changed_ones()
     QCOMPARE(header(), QStringLiteral("Debugging ended"));
 }
 
+// The Name column shows the longest name whole, but never takes more than a third of the view.
+void TstDebugSession::name_column_fits_the_longest_name()
+{
+    VariablesView view;
+    view.resize(900, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *names = view.findChild<QTableWidget *>(QStringLiteral("variables_table"));
+    DebugStop stop;
+    stop.line = 1;
+    const QString long_name = QStringLiteral("total_of_every_price_in_the_basket");
+    stop.variables = {DebugVariable{QStringLiteral("n"), QStringLiteral("int"), QStringLiteral("1")},
+                      DebugVariable{long_name, QStringLiteral("int"), QStringLiteral("2")}};
+    view.show_stop(stop);
+    const int needed = names->fontMetrics().horizontalAdvance(long_name);
+    QVERIFY2(names->columnWidth(0) > needed, qPrintable(QString::number(names->columnWidth(0))));
+    QVERIFY(names->columnWidth(0) <= names->width() / 3);
+
+    stop.variables.append(DebugVariable{QString(200, QLatin1Char('x')), QStringLiteral("int"), QStringLiteral("3")});
+    view.show_stop(stop);
+    QCOMPARE(names->columnWidth(0), names->width() / 3);
+    view.resize(600, 300);
+    QTRY_COMPARE(names->columnWidth(0), names->width() / 3);
+}
+
 void TstDebugSession::exception_stops_on_the_raising_line_then_prints_the_traceback()
 {
     start("values = [1, 2]\n"
           "print(values[5])\n"
           "print('never')\n");
     step(Qt::Key_F5);
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
     QLabel *exception = part<QLabel>(*_window, "exception_label");
     QVERIFY(exception->isVisible());
     QVERIFY2(exception->text().startsWith(QStringLiteral("IndexError: ")), qPrintable(exception->text()));
@@ -360,8 +388,8 @@ void TstDebugSession::stop_ends_the_program_and_its_children()
         QTest::mouseClick(part<QPushButton>(*_window, "debug_stop_button"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!session()->is_active(), WAIT_MS);
     QTRY_VERIFY(!process_alive(child));
-    QVERIFY(output().contains(QStringLiteral("Code stop running successfully.")));
-    QCOMPARE(editor()->execution_line(), 0);
+    QVERIFY(output().contains(QStringLiteral("The program was stopped.")));
+    QCOMPARE(editor()->debug_marks()->execution_line(), 0);
 }
 
 void TstDebugSession::issues_block_the_debug_run()
@@ -451,9 +479,12 @@ void TstDebugSession::programs_that_break_the_debugger_are_reported()
     if (told_at_once)
         QVERIFY2(!output().contains(QStringLiteral("Process finished")), qPrintable(output()));
     QTRY_VERIFY_WITH_TIMEOUT(!session()->is_active(), WAIT_MS);
-    QCOMPARE(editor()->execution_line(), 0);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 0);
     QCOMPARE(output().contains(QStringLiteral("still here")), runs_on);
-    QVERIFY(output().contains(QStringLiteral("Process finished with exit code")));
+    // A program the session had to end says it was stopped; one that ran on, how it ended.
+    QVERIFY2(output().contains(QStringLiteral("Process finished with exit code"))
+                 || output().endsWith(QStringLiteral("\nProcess stopped.\n")),
+             qPrintable(output()));
     QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
     // One notice, however many ways the loss was noticed.
     QCOMPARE(output().count(QStringLiteral("runs on")), runs_on ? 1 : 0);
@@ -483,7 +514,7 @@ void TstDebugSession::input_is_answered_in_the_output_view()
     QTest::keyClicks(output_panel_of(*_window), "Ada");
     QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(_stops > before, WAIT_MS);
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
     QCOMPARE(value_of(QStringLiteral("name  (global)")), QStringLiteral("'Ada'"));
     press(Qt::Key_F5);
     wait_end();
@@ -499,13 +530,13 @@ void TstDebugSession::editing_during_a_session_says_source_changed()
     QTextCursor cursor(editor()->document());
     cursor.insertText(QStringLiteral("# added\n"));
     QVERIFY(header().contains(QStringLiteral("(source changed)")));
-    QVERIFY(editor()->execution_source_changed());
+    QVERIFY(editor()->debug_marks()->execution_source_changed());
     QVERIFY(_window->statusBar()->currentMessage().startsWith(QStringLiteral("Source changed")));
     // The debugger goes on in the code it started with.
     step(Qt::Key_F10);
     QVERIFY(header().startsWith(QStringLiteral("Paused at line 2")));
     QVERIFY(header().contains(QStringLiteral("(source changed)")));
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
 
     // Another file in the editor: no mark on its lines, and stepping in the debugged file goes on.
     const QString other = _dir->filePath(QStringLiteral("other.py"));
@@ -515,14 +546,14 @@ void TstDebugSession::editing_during_a_session_says_source_changed()
     file.close();
     _window->open_file(other);
     QCOMPARE(_window->current_file_path().value_or(QString()), other);
-    QCOMPARE(editor()->execution_line(), 0);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 0);
     step(Qt::Key_F10);
-    QCOMPARE(editor()->execution_line(), 0);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 0);
     QVERIFY(header().startsWith(QStringLiteral("Paused at line 3")));
     press(Qt::Key_F5);
     wait_end();
     QVERIFY(!header().contains(QStringLiteral("source changed")));
-    QVERIFY(!editor()->execution_source_changed());
+    QVERIFY(!editor()->debug_marks()->execution_source_changed());
 }
 
 void TstDebugSession::closing_the_window_ends_the_program()

@@ -309,7 +309,7 @@ void TstDiagnosticsWorker::editor_applies_the_result_after_typing()
     QCOMPARE(emitted(counts), (QList<int>{0, 1}));
     const std::optional<QStringList> completions = run_diagnostics(editor.raw_text(), last_line).completions;
     QVERIFY(completions && !completions->isEmpty());
-    QCOMPARE(editor.completion_model()->stringList(), *completions);
+    QCOMPARE(editor.completion()->model()->stringList(), *completions);
     QCOMPARE(editor.get_error_messages(),
              QStringList{QStringLiteral("Line %1: 'prnt' is not recognized. Did you mean 'print'?").arg(last_line)});
 
@@ -376,17 +376,17 @@ void TstDiagnosticsWorker::popup_stays_open_when_the_result_arrives()
     editor.moveCursor(QTextCursor::Right);
     QTRY_VERIFY(!worker->pending());
     QTest::keyClicks(&editor, QStringLiteral("o"));
-    QAbstractItemView *popup = editor.completion_popup();
+    QAbstractItemView *popup = editor.completion()->popup();
     QTRY_VERIFY(popup->isVisible());
     QTRY_VERIFY(!worker->pending());
-    const QStringList before = editor.completion_model()->stringList();
+    const QStringList before = editor.completion()->model()->stringList();
     QTest::keyClicks(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : &editor,
                      QStringLiteral("t"));
     QVERIFY(popup->isVisible());
     const QString current = popup->currentIndex().data().toString();
     QVERIFY(!current.isEmpty());
     QTRY_VERIFY(!worker->pending());
-    QVERIFY(editor.completion_model()->stringList() != before); // "tot" is defined now
+    QVERIFY(editor.completion()->model()->stringList() != before); // "tot" is defined now
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->currentIndex().data().toString(), current);
 }
@@ -541,9 +541,9 @@ void TstDiagnosticsWorker::a_caret_move_runs_no_pass()
         QCOMPARE(worker->passes_run_here(), run_here);
         QCOMPARE(worker->passes_started(), started);
         // Ranked as a pass with the cursor there ranks it: inside f, its own names come first.
-        QCOMPARE(editor.completion_model()->stringList(), *run_diagnostics(text, line).completions);
+        QCOMPARE(editor.completion()->model()->stringList(), *run_diagnostics(text, line).completions);
     }
-    QCOMPARE(editor.completion_model()->stringList().mid(0, 2), (QStringList{QStringLiteral("x"), QStringLiteral("f")}));
+    QCOMPARE(editor.completion()->model()->stringList().mid(0, 2), (QStringList{QStringLiteral("x"), QStringLiteral("f")}));
 
     // A changed text is analysed again.
     editor.moveCursor(QTextCursor::End);

@@ -193,7 +193,7 @@ void TestDocuments::new_file_that_stops_keeps_the_unsaved_text()
         QCOMPARE(_dialogs->calls.at(2).text,
                  QStringLiteral("A file named 'taken.py' already exists at:\n") + home(QStringLiteral("taken.py")));
     }
-    QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("This file has unsaved changes. Save before continuing?"));
+    QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("Save changes to Untitled before closing?"));
     QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("unsaved work"));
     QVERIFY(editor_of(*_window)->document()->isModified());
     QVERIFY(!_window->current_file_path());
@@ -377,7 +377,9 @@ void TestDocuments::close_with_unsaved_changes()
     QCOMPARE(_window->close(), closes);
 
     QCOMPARE(_dialogs->calls.at(0).kind, QStringLiteral("question"));
-    QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("This file has unsaved changes. Save before continuing?"));
+    // The question names the document it is about.
+    QCOMPARE(_dialogs->calls.at(0).text, titled ? QStringLiteral("Save changes to main.py before closing?")
+                                                : QStringLiteral("Save changes to Untitled before closing?"));
     QCOMPARE(_window->isVisible(), !closes);
     QCOMPARE(QFile::exists(path), file_written);
     // Closing records the project and the open file with the caret's line; staying open records nothing.

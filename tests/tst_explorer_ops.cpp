@@ -216,7 +216,9 @@ private slots:
         QTest::addColumn<QString>("created"); // relative to the project; empty: nothing created
         QTest::addColumn<QString>("error");   // start of the critical box's text; empty: no box
         QTest::newRow("plain name") << "new.py" << "new.py" << "";
-        QTest::newRow("trailing blank kept") << "notes.txt " << "notes.txt " << "";
+        QTest::newRow("no suffix: a Python file") << "helper" << "helper.py" << "";
+        QTest::newRow("another suffix kept") << "notes.txt" << "notes.txt" << "";
+        QTest::newRow("blanks and an equals sign") << "n = 0" << "n = 0.py" << "";
         QTest::newRow("into a subfolder") << "sub/x.py" << "sub/x.py" << "";
         QTest::newRow("existing file") << "main.py" << "" << "Could not create file:\n";
         QTest::newRow("missing folder") << "nowhere/x.py" << "" << "Could not create file:\n";
@@ -230,8 +232,14 @@ private slots:
         QFETCH(QString, error);
         const QStringList before = listed(_project);
         _dialogs->answer(entry);
+        QSignalSpy created_spy(_explorer.get(), &FileExplorer::file_created);
 
         _explorer->create_file_in(_project);
+
+        // The new file is handed on to be opened.
+        QCOMPARE(created_spy.size(), created.isEmpty() ? 0 : 1);
+        if (!created.isEmpty())
+            QCOMPARE(created_spy.first().first().toString(), in_project(created));
 
         QCOMPARE(_dialogs->calls.at(0).title, QStringLiteral("New File"));
         QCOMPARE(_dialogs->calls.at(0).text, QStringLiteral("File name:"));
@@ -295,6 +303,49 @@ private slots:
         } else {
             QCOMPARE(listed(_project), before);
         }
+        QVERIFY(QFileInfo(in_project(QStringLiteral("main.py"))).isFile());
+    }
+
+    // Names that Linux or Windows do not allow are refused, with the character named.
+    void names_not_allowed_are_refused_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        const QString contain = QStringLiteral("A name cannot contain \"%1\".");
+        for (const char *operation : {"New File", "New Folder", "Rename"}) {
+            for (const char *c : {":", "*", "?", "\"", "<", ">", "|"}) {
+                const QString character = QString::fromLatin1(c);
+                QTest::addRow("%s %s", operation, c)
+                    << operation << QStringLiteral("a%1b").arg(character) << contain.arg(character);
+            }
+            QTest::addRow("%s trailing dot", operation)
+                << operation << "notes." << "A name cannot end with a dot (\".\"): \"notes.\".";
+            QTest::addRow("%s trailing space", operation)
+                << operation << "notes.txt " << "A name cannot end with a space: \"notes.txt \".";
+        }
+        QTest::newRow("New Folder, a part of the path") << "New Folder" << "pkg. /inner" << "A name cannot end with a space: \"pkg. \".";
+    }
+
+    void names_not_allowed_are_refused()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        const QStringList before = listed(_project);
+        _dialogs->answer(entry);
+
+        if (operation == QLatin1String("New File"))
+            _explorer->create_file_in(_project);
+        else if (operation == QLatin1String("New Folder"))
+            _explorer->create_folder_in(_project);
+        else
+            _explorer->rename_entry(in_project(QStringLiteral("main.py")));
+
+        QCOMPARE(_dialogs->kinds(), (QStringList{QStringLiteral("text"), QStringLiteral("warning")}));
+        QCOMPARE(_dialogs->calls.at(1).title, operation);
+        QCOMPARE(_dialogs->calls.at(1).text, message);
+        QCOMPARE(listed(_project), before);
         QVERIFY(QFileInfo(in_project(QStringLiteral("main.py"))).isFile());
     }
 

@@ -87,6 +87,7 @@ private slots:
     void highlights_stay_while_stepping_and_typing();
     void keys_of_the_field();
     void edits_after_the_search_move_the_matches();
+    void another_text_is_searched_afresh();
     void closing_clears_field_and_selections();
     void ctrl_f_and_context_menu_open_the_bar();
 };
@@ -233,6 +234,26 @@ void TstFindBar::edits_after_the_search_move_the_matches()
     QCOMPARE(_editor->textCursor().selectedText(), "ab");
     QTest::mouseClick(button("search_next"), Qt::LeftButton);
     QCOMPARE(_editor->textCursor().selectionStart(), 4);
+}
+
+void TstFindBar::another_text_is_searched_afresh()
+{
+    set_text("ab ab ab");
+    open_bar();
+    QTest::keyClicks(input(), "ab");
+    QCOMPARE(count()->text(), "1 of 3");
+    // A file opened with the bar open: the matches of the old text are not stepped through in it
+    // (their cursors all stand at the new text's end); the next step searches the new text.
+    _editor->set_document_text("x = 1\nab = 2\nprint(ab)\n");
+    QCOMPARE(find_highlights(*_editor), 0);
+    QCOMPARE(count()->text(), QString());
+    QCOMPARE(_editor->textCursor().position(), 0);
+    QTest::keyClick(input(), Qt::Key_Return);
+    QCOMPARE(count()->text(), "1 of 2");
+    QCOMPARE(_editor->textCursor().selectionStart(), 6);
+    QTest::mouseClick(button("search_next"), Qt::LeftButton);
+    QCOMPARE(count()->text(), "2 of 2");
+    QCOMPARE(_editor->textCursor().selectionStart(), 19);
 }
 
 void TstFindBar::closing_clears_field_and_selections()

@@ -7,6 +7,7 @@
 #include "ui/run/terminal.h"
 #include "window_probe.h"
 
+#include <QFileSystemModel>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
@@ -85,7 +86,10 @@ private slots:
     void the_next_start_reopens_the_project_and_the_file();
     void issue_counts_stay_with_their_files();
     void a_project_named_with_a_space_and_accents_reopens_and_runs();
-    void deleting_the_open_file_keeps_the_text_and_save_brings_it_back();
+    void deleting_the_open_file_closes_it_data();
+    void deleting_the_open_file_closes_it();
+    void explorer_new_file_opens_it();
+    void the_selection_follows_the_open_file();
 
 private:
     void make_window();
@@ -279,7 +283,7 @@ void TstFlowProjects::close_project_asks_then_the_next_start_shows_no_project()
 
     _dialogs->answer(QMessageBox::StandardButton(answer));
     QTest::keyClick(editor_of(*_window), Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("This file has unsaved changes. Save before continuing?"));
+    QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("Save changes to notes.py before closing?"));
     QCOMPARE(bytes_of(notes), answer == QMessageBox::Save ? QByteArray("x = 1\ny = 2") : QByteArray("x = 1\n"));
     if (!closes) {
         QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("x = 1\ny = 2"));
@@ -366,34 +370,128 @@ void TstFlowProjects::a_project_named_with_a_space_and_accents_reopens_and_runs(
     QVERIFY(terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(folder)));
 }
 
-void TstFlowProjects::deleting_the_open_file_keeps_the_text_and_save_brings_it_back()
+namespace {
+
+// Triggers the explorer's context-menu entry for the row at path.
+void trigger_entry(FileExplorer *explorer, const QString &path, const QString &text)
+{
+    std::unique_ptr<QMenu> menu(explorer->context_menu_for(path));
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no entry ") + text));
+}
+
+QString selected_path(FileExplorer *explorer)
+{
+    return tree_of(*explorer)->currentIndex().data(QFileSystemModel::FilePathRole).toString();
+}
+
+} // namespace
+
+void TstFlowProjects::deleting_the_open_file_closes_it_data()
+{
+    QTest::addColumn<QString>("deleted"); // relative to the project
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");      // to the unsaved-changes question
+    QTest::addColumn<bool>("stays_open");
+    QTest::newRow("edited, Discard") << "notes.py" << true << int(QMessageBox::Discard) << false;
+    QTest::newRow("edited, Save writes it back") << "notes.py" << true << int(QMessageBox::Save) << true;
+    QTest::newRow("edited, Cancel keeps the text") << "notes.py" << true << int(QMessageBox::Cancel) << true;
+    QTest::newRow("not edited: no question") << "notes.py" << false << int(QMessageBox::NoButton) << false;
+    QTest::newRow("its folder") << "src" << false << int(QMessageBox::NoButton) << false;
+}
+
+void TstFlowProjects::deleting_the_open_file_closes_it()
+{
+    QFETCH(QString, deleted);
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, stays_open);
+    open_project(_project);
+    const QString file = _project + (deleted == QLatin1String("src") ? QStringLiteral("/src/app.py") : QStringLiteral("/notes.py"));
+    const QString name = QFileInfo(file).fileName();
+    open_from_explorer(file);
+    const QString text = editor_of(*_window)->toPlainText();
+    if (edited) {
+        QTest::keyClick(editor_of(*_window), Qt::Key_End, Qt::ControlModifier);
+        type_text(editor_of(*_window), QStringLiteral("y = 2"));
+    }
+
+    _dialogs->answer(QMessageBox::Yes);
+    if (edited)
+        _dialogs->answer(QMessageBox::StandardButton(answer));
+    const qsizetype before = _dialogs->calls.size();
+    trigger_entry(explorer_of(*_window), _project + QLatin1Char('/') + deleted, QStringLiteral("Delete"));
+    QCOMPARE(_dialogs->calls.at(before).title, QStringLiteral("Delete"));
+    if (edited) {
+        QCOMPARE(_dialogs->calls.size(), before + 2);
+        QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("Save changes to %1 before closing?").arg(name));
+    } else {
+        QCOMPARE(_dialogs->calls.size(), before + 1);
+    }
+
+    if (!stays_open) {
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(!_window->current_file_path());
+        QCOMPARE(editor_of(*_window)->toPlainText(), QString());
+        QCOMPARE(_window->windowTitle(), QStringLiteral("Untitled — Ostrel"));
+        // Nothing brings the file back.
+        QTest::keyClick(editor_of(*_window), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!QFile::exists(file));
+        return;
+    }
+    QCOMPARE(_window->current_file_path().value_or(QString()), file);
+    QCOMPARE(editor_of(*_window)->toPlainText(), text + QStringLiteral("y = 2"));
+    if (answer == QMessageBox::Cancel) {
+        // As when another program deletes it: the text stays and Save writes the file back.
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(_window->windowTitle(), QStringLiteral("*notes.py — Ostrel"));
+        QTest::keyClick(editor_of(*_window), Qt::Key_S, Qt::ControlModifier);
+    }
+    QCOMPARE(bytes_of(file), QByteArray("x = 1\ny = 2"));
+    QCOMPARE(_window->windowTitle(), QStringLiteral("notes.py — Ostrel"));
+    QTRY_VERIFY(shown_row(explorer_of(*_window), file).isValid());
+}
+
+// Explorer > New File makes a Python file of a bare name and opens it, as File > New File does.
+void TstFlowProjects::explorer_new_file_opens_it()
+{
+    open_project(_project);
+    _dialogs->answer(QStringLiteral("helper"));
+    trigger_entry(explorer_of(*_window), _project, QStringLiteral("New File"));
+    const QString helper = _project + QStringLiteral("/helper.py");
+    QVERIFY(QFileInfo(helper).isFile());
+    QCOMPARE(_window->current_file_path().value_or(QString()), helper);
+    QCOMPARE(_window->windowTitle(), QStringLiteral("helper.py — Ostrel"));
+    QTRY_COMPARE(selected_path(explorer_of(*_window)), helper);
+}
+
+// The explorer's selection is the open file's row: after an open, after a cancelled open of
+// another file, after the open file is renamed.
+void TstFlowProjects::the_selection_follows_the_open_file()
 {
     open_project(_project);
     const QString notes = _project + QStringLiteral("/notes.py");
     open_from_explorer(notes);
-    QTest::keyClick(editor_of(*_window), Qt::Key_End, Qt::ControlModifier);
-    type_text(editor_of(*_window), QStringLiteral("y = 2"));
+    QTRY_COMPARE(selected_path(explorer_of(*_window)), notes);
+    type_text(editor_of(*_window), QStringLiteral("# edit"));
 
-    // The explorer's Delete entry, confirmed: the file goes, the editor keeps the unsaved text.
-    QMenu *menu = explorer_of(*_window)->context_menu_for(notes);
-    QAction *remove = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text() == QLatin1String("Delete"))
-            remove = action;
-    QVERIFY(remove);
-    _dialogs->answer(QMessageBox::Yes);
-    remove->trigger();
-    delete menu;
-    QCOMPARE(_dialogs->calls.constLast().title, QStringLiteral("Delete"));
-    QVERIFY(!QFile::exists(notes));
-    QTRY_VERIFY(!model_of(*explorer_of(*_window))->index(notes).isValid());
-    QCOMPARE(editor_of(*_window)->toPlainText(), QStringLiteral("x = 1\ny = 2"));
-    QCOMPARE(_window->windowTitle(), QStringLiteral("*notes.py — Ostrel"));
+    _dialogs->answer(QMessageBox::Cancel);
+    const QString data = _project + QStringLiteral("/data.txt");
+    double_click_row(explorer_of(*_window), shown_row(explorer_of(*_window), data));
+    QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("Save changes to notes.py before closing?"));
+    QCOMPARE(_window->current_file_path().value_or(QString()), notes);
+    QTRY_COMPARE(selected_path(explorer_of(*_window)), notes);
 
-    QTest::keyClick(editor_of(*_window), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(bytes_of(notes), QByteArray("x = 1\ny = 2"));
-    QCOMPARE(_window->windowTitle(), QStringLiteral("notes.py — Ostrel"));
-    QTRY_VERIFY(shown_row(explorer_of(*_window), notes).isValid());
+    _dialogs->answer(QStringLiteral("garden_notes.py"));
+    trigger_entry(explorer_of(*_window), notes, QStringLiteral("Rename"));
+    const QString renamed = _project + QStringLiteral("/garden_notes.py");
+    QCOMPARE(_window->current_file_path().value_or(QString()), renamed);
+    QTRY_COMPARE(selected_path(explorer_of(*_window)), renamed);
 }
 
 OSTREL_TEST_MAIN(TstFlowProjects)

@@ -7,6 +7,11 @@
 #include "window_probe.h"
 
 #include "core/files/recent_project.h"
+#include "core/run/runner.h"
+#include "process_test_support.h"
+#include "ui/window/pane_focus.h"
+
+#include <QPushButton>
 
 using namespace ostrel;
 
@@ -121,6 +126,112 @@ private slots:
     }
 
     // From a first start the three commands are reached with Tab and pressed with Return or Space.
+    // The answer line has the keyboard while the program runs; its end gives it back.
+    void focus_after_a_run_data()
+    {
+        QTest::addColumn<QString>("from"); // "editor" or "explorer": where Ctrl+R is pressed
+        QTest::addColumn<QByteArray>("program");
+        QTest::newRow("an answer, then the editor again") << "editor" << QByteArray("name = input('Name? ')\nprint(name)\n");
+        QTest::newRow("a print, from the explorer") << "explorer" << QByteArray("print('hi')\n");
+    }
+
+    void focus_after_a_run()
+    {
+        QFETCH(QString, from);
+        QFETCH(QByteArray, program);
+        QVERIFY(write_bytes(home(QStringLiteral("proj/main.py")), program));
+        flow::make_active_window(_window);
+        _window->findChild<PythonRunner *>(QStringLiteral("python_runner"))->set_interpreter(test_python());
+        _window->open_file(home(QStringLiteral("proj/main.py")));
+        QWidget *start = editor_of(*_window);
+        if (from == QLatin1String("explorer")) {
+            _window->open_folder(home(QStringLiteral("proj")));
+            start = tree_of(*explorer_of(*_window));
+        }
+        start->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, Qt::Key_R, Qt::ControlModifier);
+        const auto output = [this] { return output_panel_of(*_window)->toPlainText(); };
+        if (program.contains("input(")) {
+            QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name? ")), 20000);
+            QTRY_COMPARE(QApplication::focusWidget(), output_panel_of(*_window));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ada"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), 20000);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        // The keys typed after the run reach the widget they were typed in before it.
+        if (start == editor_of(*_window)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("# after"));
+            QVERIFY(editor_of(*_window)->toPlainText().endsWith(QStringLiteral("# after")));
+        }
+    }
+
+    // F6 and Shift+F6 go round the panes, the focused one framed; Escape comes back to the code.
+    void f6_goes_round_the_panes()
+    {
+        QVERIFY(write_recent_project(RECENT_PROJECT_FILE(),
+                                     RecentProject{home(QStringLiteral("proj")), home(QStringLiteral("proj/main.py"))}));
+        flow::make_active_window(_window);
+        auto *panes = _window->findChild<PaneFocus *>(QStringLiteral("pane_focus"));
+        QVERIFY(panes);
+        const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        };
+        const auto frame_shown = [this](const char *pane) {
+            return part<QWidget>(*_window, (QByteArray(pane) + "_focus_frame").constData())->isVisible();
+        };
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor_of(*_window)));
+        QCOMPARE(panes->current_pane(), QStringLiteral("editor"));
+        QVERIFY(frame_shown("editor"));
+
+        const QStringList forward = {"output", "terminal", "variables", "explorer", "editor"};
+        for (const QString &expected : forward) {
+            press(Qt::Key_F6);
+            QCOMPARE(panes->current_pane(), expected);
+        }
+        QVERIFY(frame_shown("editor") && !frame_shown("output"));
+        const QStringList backward = {"explorer", "variables", "terminal", "output", "editor"};
+        for (const QString &expected : backward) {
+            press(Qt::Key_F6, Qt::ShiftModifier);
+            QCOMPARE(panes->current_pane(), expected);
+        }
+
+        // Escape from each of the bottom panes.
+        for (int steps = 1; steps <= 3; ++steps) {
+            for (int i = 0; i < steps; ++i)
+                press(Qt::Key_F6);
+            QCOMPARE(panes->current_pane(), forward.at(steps - 1));
+            QVERIFY(frame_shown(qPrintable(forward.at(steps - 1))));
+            press(Qt::Key_Escape);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor_of(*_window)));
+        }
+
+        // The completion list goes with the keyboard: it never stays open over another pane.
+        QTest::keyClicks(editor_of(*_window), QStringLiteral("pri"));
+        QTRY_VERIFY(editor_of(*_window)->completion()->popup()->isVisible());
+        press(Qt::Key_F6);
+        QCOMPARE(panes->current_pane(), QStringLiteral("output"));
+        QVERIFY(!editor_of(*_window)->completion()->popup()->isVisible());
+        press(Qt::Key_Escape);
+        editor_of(*_window)->document()->undo();
+        QVERIFY(!editor_of(*_window)->document()->isModified());
+
+        // A minimised pane is shown on the way; a hidden explorer (no project) is passed over.
+        QTest::mouseClick(part<QPushButton>(*_window, "output_minimize_button"), Qt::LeftButton);
+        QVERIFY(!part<QWidget>(*_window, "bottom_tabs")->isVisible());
+        editor_of(*_window)->setFocus();
+        press(Qt::Key_F6);
+        QCOMPARE(panes->current_pane(), QStringLiteral("output"));
+        QVERIFY(part<QWidget>(*_window, "bottom_tabs")->isVisible());
+        _window->close_project();
+        _window->new_file();
+        editor_of(*_window)->setFocus();
+        press(Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(panes->current_pane(), QStringLiteral("variables"));
+    }
+
     void welcome_page_by_keyboard_data()
     {
         QTest::addColumn<int>("tabs");

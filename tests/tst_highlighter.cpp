@@ -1,6 +1,9 @@
 // PythonHighlighter's colours, checked character by character on a document without a widget.
 #include "test_support.h"
+#include "ui/editor/code_document_layout.h"
 #include "ui/editor/python_highlighter.h"
+
+#include <QSignalSpy>
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -65,6 +68,42 @@ struct Document
     }
 };
 
+// Another language on the same machinery: every digit red, nothing else.
+class DigitHighlighter final : public ShownLinesHighlighter
+{
+public:
+    explicit DigitHighlighter(QTextDocument *document) : ShownLinesHighlighter(document)
+    {
+        QTextCharFormat red;
+        red.setForeground(QColor(QStringLiteral("#ff0000")));
+        _red = format_index(red);
+        rehighlight();
+    }
+
+protected:
+    void colour_line(const QString &text, LineColours &colours) const override
+    {
+        for (int i = 0; i < int(text.size()); ++i) {
+            if (text.at(i).isDigit())
+                colours.set(i, 1, _red);
+        }
+    }
+
+private:
+    int _red = 0;
+};
+
+// The red characters of a line as 'R', the others as '.'.
+QString reds(const QTextBlock &block)
+{
+    QString letters(block.text().size(), QLatin1Char('.'));
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        if (range.format.foreground().color() == QColor(QStringLiteral("#ff0000")))
+            letters.replace(range.start, range.length, QString(range.length, QLatin1Char('R')));
+    }
+    return letters;
+}
+
 } // namespace
 
 class TstHighlighter : public QObject
@@ -75,6 +114,9 @@ private slots:
     void colours_data();
     void colours();
     void lines_are_coloured_on_their_own();
+    void another_language_needs_only_its_line_rule();
+    void a_key_that_changes_no_colour_repaints_one_line_data();
+    void a_key_that_changes_no_colour_repaints_one_line();
 };
 
 void TstHighlighter::colours_data()
@@ -134,6 +176,68 @@ void TstHighlighter::lines_are_coloured_on_their_own()
     cursor.insertText(QStringLiteral("# "));
     QCOMPARE(classify(doc.findBlockByNumber(1)), QStringLiteral("MMMMMMM"));
     QCOMPARE(classify(doc.findBlockByNumber(2)), QStringLiteral("....BBBBB..."));
+}
+
+void TstHighlighter::another_language_needs_only_its_line_rule()
+{
+    QTextDocument doc;
+    doc.documentLayout();
+    doc.setPlainText(QStringLiteral("a1b22"));
+    DigitHighlighter highlighter(&doc);
+    QCOMPARE(reds(doc.firstBlock()), QStringLiteral(".R.RR"));
+
+    // A small edit is coloured inside the change.
+    QTextCursor(&doc).insertText(QStringLiteral("7"));
+    QCOMPARE(reds(doc.firstBlock()), QStringLiteral("R.R.RR"));
+
+    // A big insertion waits until its lines are asked for, and is then coloured the same way.
+    QTextCursor end(&doc);
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("\nx = 10").repeated(1000));
+    QVERIFY(highlighter.pending());
+    const QTextBlock middle = doc.findBlockByNumber(500);
+    QVERIFY(highlighter.pending(middle.position(), middle.position()));
+    highlighter.colour_now(middle.position(), middle.position());
+    QCOMPARE(reds(middle), QStringLiteral("....RR"));
+    QVERIFY(!highlighter.pending(middle.position(), middle.position()));
+    highlighter.release(middle.position(), middle.position());
+    QVERIFY(highlighter.pending(middle.position(), middle.position()));
+}
+
+void TstHighlighter::a_key_that_changes_no_colour_repaints_one_line_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a letter in a plain name") << "value = other" << "s";
+    QTest::newRow("a letter after a keyword") << "if other" << "s";
+    QTest::newRow("a digit ending a name") << "value = other" << "2";
+}
+
+// The colours of the line a key goes into are worked out inside the change. When they stay as
+// they were, the line is left alone: setting its formats again would report the line changed a
+// second time, and the editor's layout would take the change for several lines and repaint the
+// whole view for every key.
+void TstHighlighter::a_key_that_changes_no_colour_repaints_one_line()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, typed);
+    QTextDocument doc;
+    auto *layout = new CodeDocumentLayout(&doc);
+    doc.setDocumentLayout(layout);
+    doc.setPlainText(QStringLiteral("a = 1\n") + line + QStringLiteral("\nb = 2\n"));
+    PythonHighlighter highlighter(&doc);
+    const QTextBlock block = doc.findBlockByNumber(1);
+    layout->blockBoundingRect(block); // laid out, as a line in view is
+    const QList<QTextLayout::FormatRange> before = block.layout()->formats();
+
+    QSignalSpy whole(layout, &QAbstractTextDocumentLayout::update);
+    QSignalSpy one(layout, &QAbstractTextDocumentLayout::updateBlock);
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(typed);
+    QCOMPARE(whole.count(), 0);
+    QCOMPARE(one.count(), 1);
+    QCOMPARE(block.layout()->formats(), before);
 }
 
 OSTREL_TEST_MAIN(TstHighlighter)

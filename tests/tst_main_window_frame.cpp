@@ -1,6 +1,7 @@
 // The main window frame: the state after construction, the widget tree with its texts, sizes and
 // styles, the title/file label/badge, and switching between the welcome and editor pages.
 #include "scripted_dialogs.h"
+#include "ui/window/dialogs.h"
 #include "test_support.h"
 #include "ui/editor/editor.h"
 #include "ui/explorer/explorer.h"
@@ -14,6 +15,7 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -470,6 +472,30 @@ private slots:
         };
         QCOMPARE(bar->currentIndex(), 0);
         QVERIFY(mean(bar->tabRect(0)) > mean(bar->tabRect(1)) + 10);
+    }
+
+    // The window manager cuts a title that is wider than its dialog ("New P... Ostrel").
+    void input_dialog_fits_its_title()
+    {
+        Dialogs::install(nullptr); // the real dialogs
+        const QString display_name = QGuiApplication::applicationDisplayName();
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel"));
+        int width = 0;
+        QFont font;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            width = dialog->width();
+            font = dialog->font();
+            dialog->reject();
+        });
+        const QString entry = dialogs().get_text(_window.get(), QStringLiteral("New Project Folder"),
+                                                 QStringLiteral("Project name:"));
+        QGuiApplication::setApplicationDisplayName(display_name);
+        QVERIFY(entry.isNull());
+        font.setBold(true);
+        QVERIFY2(width > QFontMetrics(font).horizontalAdvance(QStringLiteral("New Project Folder \u2014 Ostrel")) + 100,
+                 qPrintable(QString::number(width)));
     }
 
     // An untitled text shows its underlines but never a count, whatever the editor signals.

@@ -60,6 +60,7 @@ private slots:
 
     void retyping_data();
     void retyping();
+    void another_text_ends_the_mode();
     void shortcut_takes_the_word_and_highlights();
     void highlights_follow_the_typed_text();
     void backspace_as_first_key_deletes_every_occurrence();
@@ -135,14 +136,14 @@ void TstMulticursor::retyping()
     set_text_with_cursor(*_editor, before);
     press_all(*_editor, keys);
     QCOMPARE(_editor->toPlainText(), after);
-    QCOMPARE(_editor->occurrence_editing(), active);
+    QCOMPARE(_editor->occurrences()->active(), active);
 }
 
 void TstMulticursor::shortcut_takes_the_word_and_highlights()
 {
     set_text_with_cursor(*_editor, "count = co|unt + 1");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(_editor->occurrence_editing());
+    QVERIFY(_editor->occurrences()->active());
     QCOMPARE(highlighted_starts(*_editor), (QList<int>{0, 8}));
     QCOMPARE(highlighted(*_editor), (QStringList{"count", "count"}));
     QCOMPARE(text_with_cursor(*_editor), "count = co|unt + 1");
@@ -155,7 +156,7 @@ void TstMulticursor::highlights_follow_the_typed_text()
     set_text_with_cursor(*_editor, "count| = count + 1\nprint(count)");
     press_all(*_editor, {"<Ctrl+Shift+D>", "t", "<Left>", "<Right>"});
     QCOMPARE(highlighted(*_editor), (QStringList{"t", "t", "t"}));
-    QVERIFY(_editor->occurrence_editing());
+    QVERIFY(_editor->occurrences()->active());
     // The occurrences lie over the line shading, which stays.
     QVERIFY(shows_line_shading(*_editor));
 }
@@ -165,7 +166,7 @@ void TstMulticursor::backspace_as_first_key_deletes_every_occurrence()
     set_text_with_cursor(*_editor, "count| = count + 1");
     press_all(*_editor, {"<Ctrl+Shift+D>", "<Backspace>"});
     QCOMPARE(_editor->toPlainText(), " =  + 1");
-    QVERIFY(!_editor->occurrence_editing());
+    QVERIFY(!_editor->occurrences()->active());
     QVERIFY(highlighted(*_editor).isEmpty());
 }
 
@@ -173,7 +174,7 @@ void TstMulticursor::no_word_changes_nothing()
 {
     set_text_with_cursor(*_editor, "x = 1\n|\ny");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(!_editor->occurrence_editing());
+    QVERIFY(!_editor->occurrences()->active());
     press(*_editor, "z");
     QCOMPARE(_editor->toPlainText(), "x = 1\nz\ny");
 }
@@ -182,13 +183,13 @@ void TstMulticursor::multi_line_selection_edits_nothing()
 {
     set_text_with_cursor(*_editor, "^ab\ncd| ab");
     press(*_editor, "<Ctrl+Shift+H>");
-    QVERIFY(_editor->occurrence_editing());
+    QVERIFY(_editor->occurrences()->active());
     QVERIFY(highlighted(*_editor).isEmpty());
     press(*_editor, "z");
     QCOMPARE(_editor->toPlainText(), "ab\ncd ab");
-    QVERIFY(_editor->occurrence_editing());
+    QVERIFY(_editor->occurrences()->active());
     press(*_editor, "<Backspace>");
-    QVERIFY(!_editor->occurrence_editing());
+    QVERIFY(!_editor->occurrences()->active());
     QCOMPARE(_editor->toPlainText(), "ab\ncd ab");
 }
 
@@ -247,7 +248,7 @@ void TstMulticursor::the_mode_ends_and_says_so()
 {
     // Once ended, nothing typed later reaches the other occurrences, and the status is withdrawn.
     QFETCH(QString, how);
-    QSignalSpy status(_editor.get(), &CodeEditor::occurrence_status_changed);
+    QSignalSpy status(_editor->occurrences(), &OccurrenceEditor::status_changed);
     set_text_with_cursor(*_editor, "count| = 0\ncount += 1\nprint(count)");
     press(*_editor, "<Ctrl+Shift+D>");
     QCOMPARE(status.size(), 1);
@@ -267,7 +268,7 @@ void TstMulticursor::the_mode_ends_and_says_so()
         QVERIFY(QTest::qWaitForWindowActive(_editor.get()));
         _editor->setFocus();
     }
-    QVERIFY(!_editor->occurrence_editing());
+    QVERIFY(!_editor->occurrences()->active());
     QVERIFY(highlighted(*_editor).isEmpty());
     QCOMPARE(status.last().at(0).toString(), QString());
     QCOMPARE(_editor->toPlainText(), "n = 0\nn += 1\nprint(n)");
@@ -314,12 +315,27 @@ void TstMulticursor::foreign_edit_ends_the_mode()
     else
         press(*_editor, edit);
     QCOMPARE(_editor->toPlainText(), edit == "<Ctrl+Z>" ? "x = x + 1" : after);
-    QVERIFY(!_editor->occurrence_editing());
+    QVERIFY(!_editor->occurrences()->active());
     QVERIFY(shows_line_shading(*_editor));
     QVERIFY(highlighted(*_editor).isEmpty());
     if (edit == "<Ctrl+Z>") {
         press(*_editor, "<Ctrl+Z>");
         QCOMPARE(_editor->toPlainText(), after);
+    }
+}
+
+void TstMulticursor::another_text_ends_the_mode()
+{
+    // The recorded occurrences are positions in the old text: a new text (an empty one too)
+    // ends the mode, and the next key is typed once, where the caret stands.
+    for (const QString &next : {QStringLiteral("count = 0\nprint(count)\n"), QString()}) {
+        set_text_with_cursor(*_editor, "count = co|unt + 1");
+        press(*_editor, "<Ctrl+Shift+H>");
+        QVERIFY(_editor->occurrences()->active());
+        _editor->set_document_text(next);
+        QVERIFY(!_editor->occurrences()->active());
+        press(*_editor, "z");
+        QCOMPARE(_editor->toPlainText(), "z" + next);
     }
 }
 

@@ -240,7 +240,7 @@ private slots:
 
         QCOMPARE(_dialogs->kinds(), (QStringList{QStringLiteral("text"), QStringLiteral("question"),
                                                  QStringLiteral("text"), QStringLiteral("question")}));
-        QVERIFY(_dialogs->calls.at(3).text.contains(QStringLiteral("unsaved changes")));
+        QVERIFY(_dialogs->calls.at(3).text.startsWith(QStringLiteral("Save changes to ")));
         const QString folder = projects_folder(QStringLiteral("demo"));
         verify_project(folder);
         QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/main.py")), replaced);

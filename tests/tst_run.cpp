@@ -37,6 +37,8 @@ private slots:
     void cleanup();
     void colouring_rule_data();
     void colouring_rule();
+    void colouring_by_line_data();
+    void colouring_by_line();
     void prompt_rule_data();
     void prompt_rule();
     void a_run_shows_output_colours_and_the_finish_line();
@@ -171,6 +173,46 @@ void TstRun::colouring_rule()
     QFETCH(bool, error);
     QCOMPARE(is_error_chunk(chunk), error);
     QCOMPARE(output_color(chunk), QString::fromLatin1(error ? "#ff0000" : "#00ff00"));
+}
+
+// Each line is coloured on its own: the lines a program printed before its traceback stay green
+// whatever chunks the pipe made of them, and the traceback's own lines are red.
+void TstRun::colouring_by_line_data()
+{
+    QTest::addColumn<QStringList>("chunks");
+    QTest::addColumn<QString>("expected"); // the text with each red stretch in [brackets]
+    QTest::newRow("interrupted print loop")
+        << QStringList{"1\n2\n3\nTraceback (most recent call last):\n  File \"loop.py\", line 2, in <module>\n"
+                       "    print(i)\nKeyboardInterrupt\n"}
+        << "1\n2\n3\n[Traceback (most recent call last):\n  File \"loop.py\", line 2, in <module>\n"
+           "    print(i)\nKeyboardInterrupt\n]";
+    QTest::newRow("a traceback that cuts into a printed line")
+        << QStringList{"41\n4", "2Traceback (most recent call last):\n  File \"loop.py\", line 4, in <module>\n    print(i)\n",
+                       "KeyboardInterrupt\n"}
+        << "41\n42[Traceback (most recent call last):\n  File \"loop.py\", line 4, in <module>\n    print(i)\n"
+           "KeyboardInterrupt\n]";
+        QTest::newRow("output after an error line is green again")
+        << QStringList{"ValueError: bad\nnext\n"} << "[ValueError: bad\n]next\n";
+    QTest::newRow("a line cut across chunks")
+        << QStringList{"ok\nTrace", "back (most recent call last):\n  File \"a.py\"", ", line 1\nNameError: x\ndone\n"}
+        << "ok\nTrace[back (most recent call last):\n  File \"a.py\", line 1\nNameError: x\n]done\n";
+    QTest::newRow("a tool's complaint")
+        << QStringList{"ls: cannot access 'nofile': No such file or directory\nsh: 1: nosuch: not found\nfine\n"}
+        << "[ls: cannot access 'nofile': No such file or directory\nsh: 1: nosuch: not found\n]fine\n";
+}
+
+void TstRun::colouring_by_line()
+{
+    QFETCH(QStringList, chunks);
+    QFETCH(QString, expected);
+    OutputColouring colouring;
+    QString shown;
+    for (const QString &chunk : chunks) {
+        for (const OutputColouring::Piece &piece : colouring.split(chunk))
+            shown += piece.error ? QLatin1Char('[') + piece.text + QLatin1Char(']') : piece.text;
+    }
+    shown.replace(QLatin1String("]["), QString());
+    QCOMPARE(shown, expected);
 }
 
 void TstRun::prompt_rule_data()
@@ -338,14 +380,13 @@ void TstRun::stop_kills_the_program_and_its_children()
     QVERIFY(second_child != child);
 
     part<QPushButton>(*_window, "run_stop_button")->click();
-    QVERIFY(text().endsWith("\n\n\nCode stop running successfully."));
+    QVERIFY(text().endsWith("\n\n\nThe program was stopped."));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("Killed"));
-    QTRY_VERIFY(finished());
-    QVERIFY(text().endsWith("successfully.\nProcess finished with exit code 9" + FINISH));
+    QTRY_VERIFY(!runner()->is_running() && text().endsWith("stopped.\nProcess stopped.\n"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
     QTRY_VERIFY(!process_alive(second_child));
     _window->stop_running(); // idle: nothing happens
-    QVERIFY(text().endsWith(FINISH));
+    QVERIFY(text().endsWith("Process stopped.\n"));
 }
 
 void TstRun::ctrl_c_interrupts_the_program()

@@ -125,11 +125,11 @@ private slots:
         build_fixture(window, Fixture(fixture));
         FileExplorer explorer;
 
-        explorer.populate_commands(&window);
+        explorer.populate_commands(window.menuBar()->actions());
         QCOMPARE(list_labels(explorer), labels);
 
         // Filling again replaces the list rather than adding to it.
-        explorer.populate_commands(&window);
+        explorer.populate_commands(window.menuBar()->actions());
         QCOMPARE(list_labels(explorer), labels);
     }
 
@@ -138,26 +138,15 @@ private slots:
         QMainWindow window;
         build_fixture(window, Fixture::Mnemonics);
         FileExplorer explorer;
-        explorer.populate_commands(&window);
+        explorer.populate_commands(window.menuBar()->actions());
         auto *label = part<QWidget>(explorer, "commands_list")->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(label->styleSheet(), QStringLiteral("font-size: 11px; color: #bdbdbd;"));
 
         QMainWindow empty;
         build_fixture(empty, Fixture::EmptyBar);
-        explorer.populate_commands(&empty);
+        explorer.populate_commands(empty.menuBar()->actions());
         label = part<QWidget>(explorer, "commands_list")->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(label->styleSheet(), QStringLiteral("font-size: 11px; color: #777777;"));
-    }
-
-    void without_a_menu_bar_the_window_actions_are_listed()
-    {
-        QMainWindow window;
-        window.setMenuWidget(new QWidget); // no QMenuBar to read
-        auto *action = new QAction(QStringLiteral("&Build"), &window);
-        action->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
-        FileExplorer explorer;
-        explorer.populate_commands(&window);
-        QCOMPARE(list_labels(explorer), QStringList{QStringLiteral("Build    Ctrl+B")});
     }
 
     // Stop Running is listed although it is off while the list is filled.

@@ -84,6 +84,7 @@ private slots:
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("OSTREL_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+        env.insert(QStringLiteral("OSTREL_ICON_REPORT"), QStringLiteral("1"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // QShortcutMap logs each shortcut it registers; the first ones come from the main window's
         // construction, which marks in the merged output where the window began to be built.
@@ -122,7 +123,8 @@ private slots:
         QTest::addColumn<QString>("output_start");
         QTest::addColumn<QString>("error"); // what the one line on standard error holds
         const QString version_line = QStringLiteral("Ostrel %1\n").arg(QString::fromLatin1(APP_VERSION));
-        const QString started = QStringLiteral("Icon path: ");
+        const QString started; // a normal start prints nothing
+
         const QString usage = QStringLiteral("Usage: ostrel [--help] [--version] [PATH]");
         QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << "xcb" << 0 << version_line << "";
         QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << "xcb" << 0 << version_line << "";
@@ -161,10 +163,8 @@ private slots:
         const QString errors = QString::fromUtf8(program.readAllStandardError());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == exit_code, qPrintable(errors));
-        // A usage error writes nothing to standard output, not even the icon lines.
+        // A normal start and a usage error write nothing to standard output.
         QVERIFY2(output_start.isEmpty() ? output.isEmpty() : output.startsWith(output_start), qPrintable(output));
-        if (output_start != QLatin1String("Icon path: "))
-            QVERIFY2(!output.contains(QLatin1String("Icon path")), qPrintable(output));
         if (output_start == QLatin1String("Usage: "))
             QVERIFY(output.contains(QLatin1String("--version")) && output.contains(QLatin1String("[PATH]")));
         if (!error.isEmpty())

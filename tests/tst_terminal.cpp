@@ -33,6 +33,7 @@ private slots:
     void cleanup();
     void first_prompt_is_green_and_open();
     void empty_line_gives_a_new_prompt();
+    void colours_of_errors_prompts_and_typing();
     void cd_data();
     void cd();
     void typed_cd_moves_the_prompt();
@@ -121,6 +122,42 @@ void TstTerminal::first_prompt_is_green_and_open()
     QVERIFY(view()->input_open());
     QCOMPARE(*view()->input_start(), int(text().size()));
     QVERIFY(!view()->interrupt_enabled());
+}
+
+namespace {
+
+// The colour of the character at position in the view.
+QString colour_of(const QPlainTextEdit *view, int position)
+{
+    QTextCursor cursor(view->document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat().foreground().color().name();
+}
+
+} // namespace
+
+// An error line is red and nothing after it is: the next prompt is the prompt colour, the command
+// the learner types is blue.
+void TstTerminal::colours_of_errors_prompts_and_typing()
+{
+    _terminal->set_working_directory(_root);
+    view()->setFocus();
+    type_line("echo before; ls nofile; echo after; python3 -c 'raise ValueError(1)'");
+    QTRY_VERIFY_WITH_TIMEOUT(idle_with_prompt() && text().contains("ValueError: 1"), 20000);
+    const QString shown = text();
+    const int error = int(shown.indexOf("nofile': No such file"));
+    QVERIFY2(error > 0, qPrintable(shown));
+    QCOMPARE(colour_of(view(), error), QString("#ff0000"));
+    QCOMPARE(colour_of(view(), int(shown.indexOf("before\n"))), QString("#00ff00"));
+    QCOMPARE(colour_of(view(), int(shown.indexOf("after\n"))), QString("#00ff00"));
+    QCOMPARE(colour_of(view(), int(shown.indexOf("ValueError: 1"))), QString("#ff0000"));
+    const int last_prompt = int(shown.lastIndexOf(prompt(_root)));
+    QCOMPARE(colour_of(view(), last_prompt), QString("#00ff00"));
+    QCOMPARE(colour_of(view(), int(shown.size()) - 2), QString("#00ff00"));
+
+    QTest::keyClicks(view(), "echo typed");
+    QCOMPARE(colour_of(view(), int(shown.size())), ANSWER_COLOR.name());
+    QCOMPARE(colour_of(view(), int(text().size()) - 1), ANSWER_COLOR.name());
 }
 
 void TstTerminal::empty_line_gives_a_new_prompt()

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QThread>
 
 using namespace ostrel;
@@ -362,6 +363,25 @@ private slots:
         QCOMPARE(_server->http_connections(), 0);
     }
 
+    // A server that cannot be reached is told apart from one that answered badly.
+    void unreachable_server_is_no_connection()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close(); // nothing listens there now: the connection is refused
+        QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/releases").arg(port)));
+        const OpenerResult answer = HttpsOpener()(request, 5.0);
+        QVERIFY(!answer.ok);
+        QVERIFY(answer.unreachable);
+
+        const Checked<ReleaseInfo> result = fetch_latest_release(answering(answer));
+        QCOMPARE(result.error().report(),
+                 QString("Could not check for updates: no connection to the update server."));
+        QCOMPARE(fetch_latest_release(answering(OpenerResult{false, {}, "HTTP status 404"})).error().report(),
+                 QString("Could not check for updates:\nUnable to check for updates."));
+    }
+
     void https_request_sends_the_headers()
     {
         _server->route(_listing_path, ScriptedResponse(200, GOOD_LISTING));
@@ -415,7 +435,7 @@ private slots:
         QVERIFY(thread.wait(20000));
         QVERIFY2(clock.elapsed() < 20000, "the thread waited for the request");
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), QString("Unable to check for updates."));
+        QCOMPARE(failed.first().first().toString(), QString("Could not check for updates:\nUnable to check for updates."));
         QTRY_COMPARE(_server->open_connections(), 0);
     }
 

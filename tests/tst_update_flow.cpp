@@ -149,6 +149,8 @@ private slots:
                                                     << "Ostrel is up to date (version 1.1.0).";
         QTest::newRow("request failed") << OpenerResult{false, {}, "Host not found"} << "warning"
                                         << "Could not check for updates:\nUnable to check for updates.";
+        QTest::newRow("no network") << OpenerResult{false, {}, "Network unreachable", true} << "warning"
+                                    << "Could not check for updates: no connection to the update server.";
         QTest::newRow("empty listing") << OpenerResult{true, "[]", {}} << "warning"
                                        << "Could not check for updates:\nNo valid stable release is available.";
         QTest::newRow("object instead of a listing") << OpenerResult{true, "{\"message\": \"Not Found\"}", {}} << "warning"

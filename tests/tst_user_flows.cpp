@@ -206,7 +206,9 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
 
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nName: Zoë\nHello Zoë\n").arg(path) + FINISH_OK);
-    QCOMPARE(colours_of(output_panel_of(*_window)), QStringList{QStringLiteral("#00ff00")});
+    // The program's output is green, the learner's answer blue.
+    QCOMPARE(colours_of(output_panel_of(*_window)), (QStringList{QStringLiteral("#00ff00"), ANSWER_COLOR.name()}));
+    QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("Zoë")), ANSWER_COLOR.name());
     QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
     QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
@@ -261,9 +263,10 @@ void TstUserFlows::output_arrives_while_the_program_still_runs()
     QVERIFY(_window->findChild<PythonRunner *>("python_runner")->is_running());
 
     QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
-    QVERIFY(output().contains(QStringLiteral("tick\n\n\nCode stop running successfully.")));
+    QVERIFY(output().contains(QStringLiteral("tick\n\n\nThe program was stopped.")));
     QCOMPARE(status_text(_window.get()), QStringLiteral("Killed"));
-    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("The program was stopped.\nProcess stopped.\n")), RUN_TIMEOUT_MS);
+    QVERIFY(!output().contains(QStringLiteral("exit code")));
     QVERIFY(!output().contains(QStringLiteral("never")));
     QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
     QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
@@ -280,10 +283,9 @@ void TstUserFlows::a_flood_of_output_can_be_stopped()
 
     QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);
-    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished with exit code")), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("\nProcess stopped.\n")), RUN_TIMEOUT_MS);
     // Output already in the pipe may still follow the stop message; the finish line ends the view.
-    QVERIFY(output().contains(QStringLiteral("\n\nCode stop running successfully.")));
-    QVERIFY(output().endsWith(QStringLiteral(". Thank You for using Ostrel!\n")));
+    QVERIFY(output().contains(QStringLiteral("\n\nThe program was stopped.")));
     QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
 }
 
@@ -374,7 +376,7 @@ void TstUserFlows::closing_the_window()
 
     QCOMPARE(int(_dialogs->calls.size()) - calls_before, int(answers.size()));
     QCOMPARE(_dialogs->calls.at(calls_before).text,
-             QStringLiteral("This file has unsaved changes. Save before continuing?"));
+             QStringLiteral("Save changes to keep.py before closing?"));
     if (running)
         QCOMPARE(_dialogs->calls.constLast().text, QStringLiteral("A program is still running. Stop it and quit?"));
     QCOMPARE(_window->isVisible(), !closes);
@@ -519,7 +521,7 @@ void TstUserFlows::save_shortcut_right_after_typing_a_name()
     open_through_dialog(path);
     QTest::keyClick(editor_of(*_window), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(editor_of(*_window), QStringLiteral("print(coun"));
-    QVERIFY(editor_of(*_window)->completion_popup()->isVisible());
+    QVERIFY(editor_of(*_window)->completion()->popup()->isVisible());
     QTest::keyClick(editor_of(*_window), Qt::Key_S, Qt::ControlModifier);
     QVERIFY2(!editor_of(*_window)->document()->isModified(),
              "Ctrl+S ignored while the completion list is open");
@@ -593,7 +595,7 @@ void TstUserFlows::an_answer_typed_while_the_completion_list_is_open_reaches_the
     QTest::keyClick(editor, Qt::Key_Right);
     QTest::keyClick(window, 'i');
     QCOMPARE(editor->document()->findBlockByNumber(1).text(), QStringLiteral("print('Hello', name)"));
-    const bool list_open = editor->completion_popup()->isVisible();
+    const bool list_open = editor->completion()->popup()->isVisible();
 
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name: ")), RUN_TIMEOUT_MS);
@@ -617,7 +619,7 @@ void TstUserFlows::a_line_without_end_can_be_stopped()
     QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().size() > 300000, RUN_TIMEOUT_MS);
     QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral(". Thank You for using Ostrel!\n")), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("\nProcess stopped.\n")), RUN_TIMEOUT_MS);
 }
 
 void TstUserFlows::a_terminal_flood_can_be_interrupted()
@@ -701,7 +703,7 @@ void TstUserFlows::a_new_run_starts_clean_after_a_stopped_prompt()
     QTest::keyClicks(output_panel_of(*_window), QStringLiteral("4"));
     // Stopped from the Output view's own key while half an answer is typed.
     QTest::keyClick(output_panel_of(*_window), Qt::Key_Period, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process stopped.")), RUN_TIMEOUT_MS);
     QVERIFY(!output_panel_of(*_window)->input_open());
 
     QTest::keyClick(output_panel_of(*_window), Qt::Key_R, Qt::ControlModifier);
@@ -760,8 +762,8 @@ void TstUserFlows::answers_reach_the_program_not_the_source()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bob"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
-    // Nothing the start of the run set going took the keyboard away while the program ran.
-    QVERIFY(output_panel_of(*_window)->hasFocus());
+    // Once the program has ended, the keyboard is back where it was before the run.
+    QTRY_VERIFY(editor_of(*_window)->hasFocus());
     QCOMPARE(output(), QString(expected).replace(QStringLiteral("<path>"), path) + FINISH_OK);
     QCOMPARE(editor_of(*_window)->toPlainText().toUtf8(), source);
     QCOMPARE(bytes_of(path), source);

@@ -119,6 +119,8 @@ private slots:
     void change_during_a_save_is_asked_about();
 
     void quit_keeps_file_line_geometry_and_zoom();
+    void kept_line_of_a_big_file_data();
+    void kept_line_of_a_big_file();
     void stored_geometry_is_clamped_to_the_screen();
 
 private:
@@ -787,6 +789,40 @@ void TestWorkKept::quit_keeps_file_line_geometry_and_zoom()
     QCOMPARE(editor_of(*w)->zoom_step(), 2);
     QCOMPARE(w->normalGeometry().size(), normal.size());
     QVERIFY(!w->isMaximized());
+}
+
+// The kept line is restored exactly also in a file big enough to go in a slice at a time.
+void TestWorkKept::kept_line_of_a_big_file_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("21,000 lines") << 21000 << 15000 << 15000;
+    QTest::newRow("100,000 lines") << 100000 << 82470 << 82470;
+    QTest::newRow("past the end") << 30000 << 40000 << 30000;
+}
+
+void TestWorkKept::kept_line_of_a_big_file()
+{
+    QFETCH(int, lines);
+    QFETCH(int, kept);
+    QFETCH(int, expected);
+    const QString path = _project + QStringLiteral("/big.py");
+    QByteArray text;
+    for (int i = 1; i <= lines; ++i)
+        text += "value_" + QByteArray::number(i) + " = " + QByteArray::number(i) + "\n";
+    text.chop(1);
+    put_bytes(path, text);
+    put_bytes(RECENT_PROJECT_FILE(), QStringLiteral("{\"project\": \"%1\", \"file\": \"%2\", \"line\": %3}")
+                                         .arg(_project, path).arg(kept).toUtf8());
+    auto w = start_window(false);
+    CodeEditor *editor = editor_of(*w);
+    QCOMPARE(w->current_file_path(), std::optional(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->loading(), 30000);
+    QCOMPARE(editor->document()->blockCount(), lines);
+    QCOMPARE(editor->textCursor().blockNumber() + 1, expected);
+    // The view shows the caret's line.
+    QTRY_VERIFY(editor->viewport()->rect().contains(editor->cursorRect().center()));
 }
 
 void TestWorkKept::stored_geometry_is_clamped_to_the_screen()

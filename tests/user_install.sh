@@ -48,7 +48,7 @@ diff <(echo "$expected") <(files_under_local) >&2 || fail "install-user put othe
 # The launcher entry names the installed program by its full path, which need not be on PATH.
 entry="$HOME/.local/share/applications/$app_id.desktop"
 grep -qxF "Exec=\"$HOME/.local/bin/ostrel\" %F" "$entry" || { cat "$entry" >&2; fail "the launcher entry does not start ~/.local/bin/ostrel"; }
-lines=$(cd / && env QT_QPA_PLATFORM=offscreen OSTREL_QUIT_AFTER_FIRST_PAINT=1 \
+lines=$(cd / && env QT_QPA_PLATFORM=offscreen OSTREL_QUIT_AFTER_FIRST_PAINT=1 OSTREL_ICON_REPORT=1 \
         timeout 60 "$HOME/.local/bin/ostrel" 2>"$work/ostrel.err") || { cat "$work/ostrel.err" >&2; fail "the installed program did not start and quit cleanly"; }
 grep -qx "Icon path: $HOME/.local/share/ostrel/assets/ostrel_logo.ico" <<<"$lines" \
     || { echo "$lines" >&2; fail "the installed program looks for its assets elsewhere"; }

@@ -1,5 +1,6 @@
 #include "core/update/update_checker.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -43,10 +44,20 @@ QString UpdateCheckError::message() const
         return QStringLiteral("The release metadata is missing or invalid.");
     case Kind::NoStableRelease:
         return QStringLiteral("No valid stable release is available.");
+    case Kind::NoConnection:
+        return QCoreApplication::translate("UpdateCheckError", "No connection to the update server.");
     case Kind::Unavailable:
         break;
     }
     return QStringLiteral("Unable to check for updates.");
+}
+
+QString UpdateCheckError::report() const
+{
+    if (_kind == Kind::NoConnection)
+        return QCoreApplication::translate("UpdateCheckError",
+                                           "Could not check for updates: no connection to the update server.");
+    return QStringLiteral("Could not check for updates:\n%1").arg(message());
 }
 
 namespace {
@@ -135,6 +146,28 @@ std::optional<QJsonValue> parse_json(const QByteArray &bytes, QString *error)
         return std::nullopt;
     }
     return wrapper.first();
+}
+
+// Failures before any answer came back: no network, an unknown host, a refused or dropped
+// connection, a proxy that cannot be reached. TLS and HTTP failures mean the server answered.
+bool is_connection_failure(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
 }
 
 OpenerResult opener_failure(const QString &error)
@@ -290,8 +323,11 @@ OpenerResult HttpsOpener::operator()(const QNetworkRequest &original, double tim
         take_data();
     if (!failure.isEmpty())
         return opener_failure(failure);
-    if (reply->error() != QNetworkReply::NoError)
-        return opener_failure(reply->errorString());
+    if (reply->error() != QNetworkReply::NoError) {
+        OpenerResult result = opener_failure(reply->errorString());
+        result.unreachable = is_connection_failure(reply->error());
+        return result;
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status > 299)
         return opener_failure(QStringLiteral("HTTP status %1").arg(status));
@@ -313,7 +349,7 @@ Checked<ReleaseInfo> fetch_latest_release(const Opener &opener, double time_out_
         return UpdateCheckError(Kind::Unavailable, QStringLiteral("no HTTPS client"));
     const OpenerResult response = opener(releases_request(), time_out_seconds);
     if (!response.ok)
-        return UpdateCheckError(Kind::Unavailable, response.error);
+        return UpdateCheckError(response.unreachable ? Kind::NoConnection : Kind::Unavailable, response.error);
 
     QStringDecoder decoder(QStringDecoder::Utf8);
     (void)decoder.decode(response.body);
@@ -405,7 +441,7 @@ void UpdateWorker::run()
     if (result.ok())
         emit finished(result.value());
     else
-        emit failed(result.error().message());
+        emit failed(result.error().report());
 }
 
 } // namespace ostrel

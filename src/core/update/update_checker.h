@@ -64,13 +64,16 @@ public:
         InvalidListing,  // "The release metadata is missing or invalid."
         NoStableRelease, // "No valid stable release is available."
         Unavailable,     // "Unable to check for updates."
+        NoConnection,    // the update server could not be reached at all
     };
 
     explicit UpdateCheckError(Kind kind, QString cause = QString()) : _kind(kind), _cause(std::move(cause)) {}
 
     Kind kind() const { return _kind; }
-    // The text shown to the user.
+    // The reason, as one sentence.
     QString message() const;
+    // The whole text of the failure box: "Could not check for updates:" and the reason.
+    QString report() const;
     // The underlying failure (network error text, parse error), for diagnosis; never shown.
     QString cause() const { return _cause; }
 
@@ -110,6 +113,8 @@ struct OpenerResult
     bool ok = false;
     QByteArray body;
     QString error;
+    // The server could not be reached at all (no network, unknown host, refused, no answer).
+    bool unreachable = false;
 };
 // Sends one request and waits for the whole answer, with time_out_seconds bounding each wait.
 using Opener = std::function<OpenerResult(const QNetworkRequest &request, double time_out_seconds)>;

@@ -1,5 +1,7 @@
 #include "ui/editor/code_document_layout.h"
 
+#include "ui/editor/block_data.h"
+
 #include <QFontMetrics>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -11,7 +13,7 @@
 
 namespace ostrel {
 
-// How many laid-out lines have each width. Shared with the marks, which the document may delete
+// How many laid-out lines have each width. Shared with the lines' records, which the document may delete
 // after the layout (both belong to it, in an order Qt does not promise).
 class CodeDocumentLayout::Widths
 {
@@ -29,37 +31,22 @@ private:
     std::map<qreal, int> _counts;
 };
 
-namespace {
-
-// A line's last width, kept with the line so that it leaves the table when the line is deleted,
-// and the width it was laid out to.
-class WidthMark final : public QTextBlockUserData
+CodeDocumentLayout::LineWidth::~LineWidth()
 {
-public:
-    WidthMark(std::shared_ptr<CodeDocumentLayout::Widths> widths, qreal width, qreal laid_out_to)
-        : line_width(laid_out_to), _widths(std::move(widths)), _width(width)
-    {
-        _widths->add(_width);
-    }
-    ~WidthMark() override { _widths->remove(_width); }
-
-    void set(qreal width)
-    {
-        if (width == _width)
-            return;
+    if (_widths)
         _widths->remove(_width);
-        _width = width;
-        _widths->add(_width);
-    }
+}
 
-    qreal line_width;
-
-private:
-    std::shared_ptr<CodeDocumentLayout::Widths> _widths;
-    qreal _width;
-};
-
-} // namespace
+void CodeDocumentLayout::LineWidth::set(const std::shared_ptr<Widths> &widths, qreal width)
+{
+    if (_widths && width == _width)
+        return;
+    if (_widths)
+        _widths->remove(_width);
+    _widths = widths;
+    _width = width;
+    _widths->add(_width);
+}
 
 CodeDocumentLayout::CodeDocumentLayout(QTextDocument *document)
     : QPlainTextDocumentLayout(document), _widths(std::make_shared<Widths>()), _block_count(document->blockCount())
@@ -88,8 +75,8 @@ QRectF CodeDocumentLayout::blockBoundingRect(const QTextBlock &block) const
     if (!block.isValid())
         return QRectF();
     QTextLayout *layout = block.layout();
-    const auto *mark = dynamic_cast<const WidthMark *>(block.userData());
-    if (!layout->lineCount() || (mark && mark->line_width != _line_width)) {
+    const BlockData *data = BlockData::of(block);
+    if (!layout->lineCount() || (data && data->width._widths && data->width._laid_out_to != _line_width)) {
         auto *self = const_cast<CodeDocumentLayout *>(this);
         if (self->_lay_out(block))
             self->_report_size_later();
@@ -146,12 +133,9 @@ bool CodeDocumentLayout::_lay_out(const QTextBlock &block)
     bool size_changed = doc->lineCount() != lines_before;
 
     const qreal widest_before = _widths->widest();
-    if (auto *mark = dynamic_cast<WidthMark *>(block.userData())) {
-        mark->set(width);
-        mark->line_width = _line_width;
-    } else if (!block.userData()) {
-        writable.setUserData(new WidthMark(_widths, width, _line_width));
-    }
+    LineWidth &record = BlockData::ensure(writable).width;
+    record.set(_widths, width);
+    record._laid_out_to = _line_width;
     return size_changed || _widths->widest() != widest_before;
 }
 
@@ -195,7 +179,7 @@ void CodeDocumentLayout::documentChanged(int from, int removed, int added)
     bool visibility_changed = false;
     if (first != last || block_count != _block_count) {
         // Lines were added, removed or changed together: they are laid out again when next shown.
-        // Their marks keep the width they had until then.
+        // Their records keep the width they had until then.
         QTextBlock block = first;
         while (block.isValid()) {
             block.clearLayout();

@@ -6,8 +6,8 @@
 // Qt's layout remembers only the widest line's width and number. When that line gets narrower (a
 // Backspace at its end), it measures every line of the document again, making a layout object for
 // each line on the way: at 100,000 lines one keystroke took up to 90 ms and 70 MB. Here every line
-// that has been laid out carries its last width in a small mark, and the widths are counted in an
-// ordered table, so the widest width is known after any edit in logarithmic time. A line's mark goes
+// that has been laid out carries its last width in its BlockData, and the widths are counted in an
+// ordered table, so the widest width is known after any edit in logarithmic time. A line's record goes
 // when the line goes; a line laid out again updates its width. Lines never laid out count as
 // narrow, as in Qt's layout.
 //
@@ -35,8 +35,28 @@ public:
     // The width lines are laid out to (the view's viewport); 0 or less: no width, nothing wraps.
     void set_line_width(qreal width);
 
-    // The table of widths, shared with the lines' marks (both in the source file).
+    // The table of widths, shared with the lines' records (in the source file).
     class Widths;
+
+    // A line's last width, counted in the table while the line lives, and the width the line was
+    // laid out to. Each line keeps its own in its BlockData, so the width leaves the table when
+    // the line is deleted.
+    class LineWidth
+    {
+    public:
+        LineWidth() = default;
+        ~LineWidth();
+        LineWidth(const LineWidth &) = delete;
+        LineWidth &operator=(const LineWidth &) = delete;
+
+    private:
+        friend class CodeDocumentLayout;
+        void set(const std::shared_ptr<Widths> &widths, qreal width);
+
+        std::shared_ptr<Widths> _widths; // none until the line is first laid out
+        qreal _width = 0;
+        qreal _laid_out_to = 0;
+    };
 
 protected:
     void documentChanged(int from, int removed, int added) override;

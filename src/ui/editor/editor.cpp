@@ -1,14 +1,14 @@
 #include "ui/editor/editor.h"
 
 #include "ui/editor/code_document_layout.h"
+#include "ui/editor/completion_controller.h"
 #include "ui/editor/line_number_area.h"
 #include "ui/editor/python_highlighter.h"
+#include "ui/editor/slice_loader.h"
 
-#include <QCompleter>
 #include <QPainter>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStringListModel>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -37,7 +37,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     _layout->set_line_width(viewport()->width());
 
     auto *occurrences_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+H")), this);
-    connect(occurrences_shortcut, &QShortcut::activated, this, &CodeEditor::syntax_highlight_change);
+    connect(occurrences_shortcut, &QShortcut::activated, this, [this] { _occurrences->take_word(); });
 
     QFont font(QStringLiteral("Consolas"));
     font.setStyleHint(QFont::Monospace);
@@ -56,7 +56,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::_update_line_number_area_width);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_update_line_number_area);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_highlight_current_line);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_on_caret_moved);
+    _occurrences = new OccurrenceEditor(this); // follows the caret after the line shading
     // Every change of the top line reports the scroll (dy) here, also where the scroll bar's own
     // signals are blocked (paging with the keys).
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
@@ -78,10 +78,17 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
             clear_error_line_mark();
     });
 
+    _debug_marks = new DebugMarks(this);
+    connect(_debug_marks, &DebugMarks::changed, _line_number_area, qOverload<>(&QWidget::update));
+    connect(_debug_marks, &DebugMarks::execution_line_set, this, &CodeEditor::_show_line_unmoved);
+
     _highlighter = new PythonHighlighter(document());
+    _loader = new SliceLoader(document(), _highlighter, this);
+    connect(_loader, &SliceLoader::finished, this, &CodeEditor::_on_loading_finished);
     _last_diag_count = -1;
 
-    _setup_completion();
+    // After the line shading's connections: a cursor move shades the line before the popup follows.
+    _completion = new CompletionController(this);
 
     _setup_diagnostics();
 }
@@ -90,23 +97,20 @@ CodeEditor::~CodeEditor() = default;
 
 std::optional<LineNumberMode> line_number_mode_from_text(const QString &text)
 {
-    if (text == QLatin1String("absolute"))
-        return LineNumberMode::Absolute;
-    if (text == QLatin1String("relative"))
-        return LineNumberMode::Relative;
-    if (text == QLatin1String("hybrid"))
-        return LineNumberMode::Hybrid;
+    for (const LineNumberModeName &name : LINE_NUMBER_MODE_NAMES) {
+        if (text == QLatin1String(name.stored))
+            return name.mode;
+    }
     return std::nullopt;
 }
 
 QString line_number_mode_text(LineNumberMode mode)
 {
-    switch (mode) {
-    case LineNumberMode::Relative: return QStringLiteral("relative");
-    case LineNumberMode::Hybrid: return QStringLiteral("hybrid");
-    case LineNumberMode::Absolute: break;
+    for (const LineNumberModeName &name : LINE_NUMBER_MODE_NAMES) {
+        if (name.mode == mode)
+            return QString::fromLatin1(name.stored);
     }
-    return QStringLiteral("absolute");
+    return QString::fromLatin1(LINE_NUMBER_MODE_NAMES[0].stored);
 }
 
 void CodeEditor::set_line_number_mode(LineNumberMode mode)
@@ -174,7 +178,7 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
     const QRect cr = contentsRect();
     _line_number_area->setGeometry(QRect(cr.left(), cr.top(), line_number_area_width(), cr.height()));
     _merge_highlights();
-    _reposition_completion_popup();
+    _completion->reposition();
 }
 
 void CodeEditor::_colour_shown_lines()
@@ -283,7 +287,7 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
             painter.setPen(has_issue(n) ? issue_pen : normal_pen);
             painter.drawText(0, int(top), _line_number_area->width() - 6, line_height, Qt::AlignRight,
                              QString::number(line_number_for(n, current)));
-            _paint_debug_marks(painter, n, int(top), line_height);
+            _debug_marks->paint(painter, n, int(top), line_height);
         }
         block = block.next();
         top = bottom;
@@ -312,6 +316,36 @@ void CodeEditor::clear_error_line_mark()
         return;
     _error_line_mark.reset();
     _line_number_area->update();
+}
+
+int CodeEditor::line_at_y(int y) const
+{
+    QTextBlock block = firstVisibleBlock();
+    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    while (block.isValid()) {
+        const qreal bottom = top + blockBoundingRect(block).height();
+        if (block.isVisible() && y >= top && y < bottom)
+            return block.blockNumber() + 1;
+        if (top > y)
+            break;
+        block = block.next();
+        top = bottom;
+    }
+    return 0;
+}
+
+void CodeEditor::_gutter_clicked(const QPoint &position)
+{
+    if (const int line = line_at_y(position.y()); line > 0)
+        _debug_marks->toggle_breakpoint(line);
+}
+
+void CodeEditor::_show_line_unmoved(int line)
+{
+    const int first = firstVisibleBlock().blockNumber();
+    const int rows = std::max(1, viewport()->height() / std::max(1, fontMetrics().height()));
+    if (line - 1 < first || line - 1 >= first + rows - 1)
+        verticalScrollBar()->setValue(std::max(0, line - 1 - rows / 3));
 }
 
 void CodeEditor::go_to_line(int line)

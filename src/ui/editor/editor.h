@@ -1,9 +1,14 @@
 #pragma once
 // CodeEditor: the one text editor of the main window. Its implementation is split by concern:
 // editor.cpp (widget, gutter, highlight layers, underlines, zoom), editor_diagnostics.cpp (the
-// analysis pass), editor_completion.cpp (the popup), editor_keys.cpp (editing keys and the
-// context menu), editor_multicursor.cpp (multi-occurrence editing).
+// analysis pass), editor_keys.cpp (editing keys, the context menu and the other input events),
+// editor_loading.cpp (how a text goes in). Its parts with state of their own are classes it owns:
+// the completion popup, multi-occurrence editing, the debugger's marks and the loading of a big
+// text in slices.
 #include "core/python/issue.h"
+#include "ui/editor/completion_controller.h"
+#include "ui/editor/debug_marks.h"
+#include "ui/editor/occurrence_editor.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -12,11 +17,8 @@
 #include <memory>
 #include <optional>
 
-class QAbstractItemView;
-class QCompleter;
 class QMenu;
 class QPainter;
-class QStringListModel;
 class QTimer;
 
 namespace ostrel {
@@ -26,11 +28,24 @@ class DiagnosticsWorker;
 struct DiagnosticsPass;
 class LineNumberArea;
 class PythonHighlighter;
+class SliceLoader;
 struct DiagnosticsResult;
 
 // How the gutter numbers the lines. The words "absolute", "relative" and "hybrid" are the
 // stored form; they are converted only where the setting is read or written.
 enum class LineNumberMode { Absolute, Relative, Hybrid };
+// Every mode once, in menu order: its stored word and its Line Numbers menu entry.
+struct LineNumberModeName
+{
+    LineNumberMode mode;
+    const char *stored;
+    const char *menu_text;
+};
+inline constexpr LineNumberModeName LINE_NUMBER_MODE_NAMES[] = {
+    {LineNumberMode::Absolute, "absolute", QT_TRANSLATE_NOOP("MainWindow", "Absolute Line Numbers (Default)")},
+    {LineNumberMode::Relative, "relative", QT_TRANSLATE_NOOP("MainWindow", "Relative Line Numbers (Advanced)")},
+    {LineNumberMode::Hybrid, "hybrid", QT_TRANSLATE_NOOP("MainWindow", "Hybrid Line Numbers (Neovim)")},
+};
 std::optional<LineNumberMode> line_number_mode_from_text(const QString &text);
 QString line_number_mode_text(LineNumberMode mode);
 
@@ -74,7 +89,7 @@ public:
     void set_document_text(const QString &text);
     // True while a big text (set_document_text or a paste) is still going into the document.
     // The issue lists and the diagnostics wait until it is in.
-    bool loading() const { return _loading; }
+    bool loading() const;
     // Puts the rest of a text still loading into the document now.
     void finish_loading();
 
@@ -108,41 +123,16 @@ public:
     // The lines holding an issue, each once, in ascending order.
     QList<int> error_line_numbers() const;
 
-    // --- debugger marks (editor_debug_marks.cpp)
-    // The line (1-based) the debugger stopped on: shaded, marked with an arrow in the gutter and
-    // scrolled into view; 0 clears it. The mark is anchored to the text, so it moves with edits.
-    void set_execution_line(int line);
-    // The marked line now (after edits), 0 when none.
-    int execution_line() const;
-    // The text was edited since the program started: the mark is drawn as an outline on a paler
-    // line, since the program runs code that no longer reads like this.
-    void set_execution_source_changed(bool changed);
-    bool execution_source_changed() const { return _execution_source_changed; }
-    // Breakpoints, 1-based lines in ascending order. They are anchored to the text: edits move
-    // them with their lines, and a deleted line takes its breakpoint along.
-    QList<int> breakpoint_lines() const;
-    // Replaces the breakpoints without emitting breakpoints_changed (the debugger's answer).
-    void set_breakpoint_lines(const QList<int> &lines);
-    // Removes the breakpoint on the line, or sets one there; a line without code (blank or only
-    // a comment) puts it on the next line that has some. Emits breakpoints_changed.
-    void toggle_breakpoint(int line);
+    // The debugger's line and breakpoints (debug_marks.h).
+    DebugMarks *debug_marks() const { return _debug_marks; }
     // The 1-based line at y (pixels in the viewport and gutter), 0 below the last line.
     int line_at_y(int y) const;
 
-    // --- multi-occurrence editing (editor_multicursor.cpp)
-    bool occurrence_editing() const { return _multi_cursor_active; }
+    // Multi-occurrence editing (occurrence_editor.h).
+    OccurrenceEditor *occurrences() const { return _occurrences; }
 
-    // --- completion popup (editor_completion.cpp)
-    QAbstractItemView *completion_popup() const;
-    QStringListModel *completion_model() const { return _completion_model; }
-    // Closes the completion popup, e.g. when the keyboard moves to another panel.
-    void hide_completion_popup();
-    // When set, stands in for the available area of the screen under the cursor (tests pin it).
-    void set_completion_screen_area(std::optional<QRect> area) { _completion_screen_override = area; }
-    // The placement rule of the popup: cursor rectangle corners (global), popup size, screen area.
-    // Above the cursor line when there is room, else below, always inside the area.
-    static QRect place_completion_popup(const QPoint &top_left, const QPoint &bottom_left, const QSize &size,
-                                        const QRect &available);
+    // The completion popup (completion_controller.h).
+    CompletionController *completion() const { return _completion; }
 
 signals:
     void diagnostics_changed(int count);
@@ -150,12 +140,11 @@ signals:
     void diagnostics_applied();
     // The context menu's "Find": the window opens its find bar.
     void find_requested();
-    // Multi-occurrence editing began or ended: the status line to show, empty when it ended.
-    void occurrence_status_changed(const QString &status);
-    // A breakpoint was set or removed by the user (a gutter click): the lines now.
-    void breakpoints_changed(const QList<int> &lines);
     // A big text that was loading is now wholly in the document.
     void loading_finished();
+    // The whole text was replaced (set_document_text): positions kept in the old text mean
+    // nothing in the new one.
+    void text_replaced();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -169,7 +158,6 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class LineNumberArea;
@@ -203,13 +191,10 @@ private:
     // The only writer of the extra selections: every layer in a fixed order.
     void _merge_highlights();
 
-    // --- debugger marks (editor_debug_marks.cpp)
-    // Paints the breakpoint dot and the execution arrow of one gutter row.
-    void _paint_debug_marks(QPainter &painter, int line, int top, int height);
+    // A click on the gutter: a breakpoint toggled on the line there.
     void _gutter_clicked(const QPoint &position);
-    // The line of a breakpoint's cursor, 0 once its line has been deleted.
-    int _breakpoint_line(const QTextCursor &cursor) const;
-    void _update_execution_layer();
+    // Scrolls line (1-based) into view without moving the caret: the user may be editing elsewhere.
+    void _show_line_unmoved(int line);
 
     // --- diagnostics (editor_diagnostics.cpp)
     void _setup_diagnostics();
@@ -227,17 +212,6 @@ private:
     QString _text_for_pass();
     // Keeps _text_copy in step and moves or hides the shown spans until the next result.
     void _track_edit(int position, int removed, int added);
-
-    // --- multi-occurrence editing (editor_multicursor.cpp)
-    void syntax_highlight_change();
-    // Writes one key into every occurrence; false for keys that keep their ordinary meaning.
-    bool _handle_multi_cursor_input(QKeyEvent *event);
-    void _highlight_multi_cursor_occurrences();
-    // Leaves the mode and drops its highlights.
-    void _end_multi_cursor();
-    void _on_document_edit(int position, int removed, int added);
-    // Ends the mode when the caret stands in none of the occurrences.
-    void _on_caret_moved();
 
     // --- editing keys and context menu (editor_keys.cpp): the tests of keyPressEvent, in their order
     bool _key_multi_cursor(QKeyEvent *event);
@@ -275,30 +249,6 @@ private:
     // text cursor is freed while the document has its list of cursors set aside.
     void _forget_left_pairs();
 
-    // --- completion (editor_completion.cpp)
-    void _setup_completion();
-    QString _word_under_cursor() const;
-    // A cursor selecting the word under the text cursor, or without a selection when there is none.
-    QTextCursor _word_cursor() const;
-    void _show_completion();
-    bool _accept_completion();
-    // Global screen coordinates of the popup: above the cursor line when there is room, else below.
-    QRect _completion_popup_geometry();
-    void _reposition_completion_popup();
-    void _position_completion_popup();
-    // The identifier-character trigger, run after the default handling of a key with this text.
-    void _complete_after_typing(const QString &text);
-    // After a "." has gone in: offers the module's names when "<module>." stands before the cursor.
-    void _trigger_module_attributes();
-    // The module name, dotted ones ("os.path") included, when the word under the cursor (possibly
-    // empty) directly follows "<module>." for a module with an attribute list; else empty.
-    QString _module_before_word() const;
-    // Whether the popup has something to complete: a word under the cursor, or the cursor right
-    // after "<module>." while the model holds that module's names.
-    bool _has_completion_context() const;
-    void _offer_module_attributes(const QString &module);
-    void _offer_ranked_list();
-
     // State of the widget and gutter.
     LineNumberMode _line_number_mode = LineNumberMode::Absolute;
     LineNumberArea *_line_number_area = nullptr;
@@ -311,33 +261,16 @@ private:
     QTimer *_flash_timer = nullptr;
     std::optional<int> _error_line_mark;
     int _error_line_mark_revision = -1;
-    // Debugger marks, anchored in the text so that they move with edits.
-    QList<QTextCursor> _breakpoints;
-    std::optional<QTextCursor> _execution_line;
-    bool _execution_source_changed = false;
+    DebugMarks *_debug_marks = nullptr;
 
-    // --- loading a big text (editor_loading.cpp)
-    // Starts putting text from `from` on into the document at `at`, a slice at a time. A paste
-    // keeps undo on and makes the whole text one undo step; a new text keeps undo off meanwhile.
-    void _start_loading(const QString &text, qsizetype from, const QTextCursor &at, bool paste);
-    void _load_some();
-    // Inserts the next piece of about `chars` characters, whole lines; returns its length.
-    qsizetype _insert_load_piece(qsizetype chars);
-    void _end_loading();
+    // --- texts going in (editor_loading.cpp)
+    // A big text is wholly in: the diagnostics may look at it.
+    void _on_loading_finished(bool paste, int end_position);
     // Keys that only move the caret or the selection: they need no more of the text than is in.
     static bool _key_only_moves(const QKeyEvent *event);
-    // Stops a load without putting the rest in (the whole text is being replaced).
-    void _cancel_loading();
     // The document's characters as they stand, a load still going or not.
     QString _document_text() const;
-
-    bool _loading = false;
-    bool _load_is_paste = false;
-    QString _load_text;
-    qsizetype _load_at = 0;   // the next character of _load_text to put in
-    qsizetype _load_piece_chars = 0; // the size of the next piece
-    QTextCursor _load_cursor; // where it goes
-    QTimer *_load_timer = nullptr;
+    SliceLoader *_loader = nullptr;
 
     // State of the diagnostics: the issues shown, the worker that runs the passes (its
     // latest() pass answers a re-ask for the same text and line) and the copy of the text that
@@ -365,23 +298,9 @@ private:
     int _diagnostics_block_count = 1;
     int _diagnostics_revision = -1;
 
-    // State of multi-occurrence editing.
-    bool _multi_cursor_active = false;
-    QString _multi_cursor_word;
-    QString _multi_cursor_replacement;
-    QList<int> _multi_cursor_starts;
-    int _multi_cursor_original_length = 0;
-    bool _multi_cursor_editing = false;
-    QMetaObject::Connection _multi_cursor_watch;
+    OccurrenceEditor *_occurrences = nullptr;
 
-    // State of the completion popup.
-    QStringListModel *_completion_model = nullptr;
-    QCompleter *_completer = nullptr;
-    bool _positioning_completion_popup = false;
-    std::optional<QRect> _completion_screen_override;
-    QString _completion_module;            // module whose attribute names the model holds, else empty
-    QStringList _completion_ranked_backup; // the model's list from before those names replaced it
-    bool _setting_module_attributes = false;
+    CompletionController *_completion = nullptr;
 };
 
 } // namespace ostrel

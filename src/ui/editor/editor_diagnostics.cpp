@@ -9,12 +9,12 @@
 
 #include "core/python/diagnostics.h"
 #include "core/python/diagnostics_worker.h"
+#include "ui/editor/completion_controller.h"
 #include "ui/editor/line_number_area.h"
+#include "ui/editor/slice_loader.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QHelpEvent>
-#include <QStringListModel>
+#include <QSet>
 #include <QTextBlock>
 #include <QToolTip>
 
@@ -66,7 +66,7 @@ void CodeEditor::_setup_diagnostics()
 void CodeEditor::_schedule_diagnostics()
 {
     // A text still loading gets its pass once it is wholly in.
-    if (_loading)
+    if (_loader->loading())
         return;
     const int cursor_line = textCursor().blockNumber() + 1;
     if (_keeping_text_copy) {
@@ -82,7 +82,7 @@ void CodeEditor::_schedule_diagnostics()
     // done once the edit is painted, and once for all the edits of one turn of the event loop.
     // A text that began loading meanwhile is asked for again once it is wholly in.
     _diagnostics_worker->request_soon([this]() -> std::optional<std::pair<QString, int>> {
-        if (_loading)
+        if (_loader->loading())
             return std::nullopt;
         return std::make_pair(_document_text(), textCursor().blockNumber() + 1);
     });
@@ -127,30 +127,9 @@ void CodeEditor::_apply_result(const DiagnosticsResult &result, bool from_worker
     _issues = result.issues;
     sort_issues(_issues); // a result made elsewhere may come in another order
 
-    // Only a pass over text that parses rebuilds the list; an equal list is left in place, so an
-    // open popup keeps its filter and current row.
-    if (result.completions && _completion_model) {
-        if (from_worker && !_completion_module.isEmpty()) {
-            // A module's attribute names are on offer: the ranked list waits behind them.
-            _completion_ranked_backup = *result.completions;
-        } else if (_completion_model->stringList() != *result.completions) {
-            QAbstractItemView *popup = _completer ? _completer->popup() : nullptr;
-            const bool reopen = from_worker && popup && popup->isVisible();
-            const QString current = reopen ? popup->currentIndex().data().toString() : QString();
-            _completion_model->setStringList(*result.completions);
-            if (reopen) {
-                // The popup was filtered for the word being typed: filter the new list the same
-                // way and keep the highlighted name when it is still there.
-                _show_completion();
-                if (QAbstractItemModel *shown = popup->model(); shown && popup->isVisible()) {
-                    const QModelIndexList same =
-                        shown->match(shown->index(0, 0), Qt::DisplayRole, current, 1, Qt::MatchExactly);
-                    if (!same.isEmpty())
-                        popup->setCurrentIndex(same.first());
-                }
-            }
-        }
-    }
+    // Only a pass over text that parses rebuilds the list.
+    if (result.completions)
+        _completion->take_ranked_list(*result.completions, from_worker);
 
     _update_issue_layer();
 

@@ -2,11 +2,13 @@
 // a fixed sequence of tests; the first that handles it ends the handling.
 #include "ui/editor/editor.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
+#include "ui/editor/completion_controller.h"
+
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTextBlock>
 
@@ -173,7 +175,7 @@ std::pair<int, int> selected_lines(const QTextCursor &cursor)
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
     // An edit lands in the whole text, never between two slices of one still loading.
-    if (_loading && !_key_only_moves(event))
+    if (loading() && !_key_only_moves(event))
         finish_loading();
     using KeyTest = bool (CodeEditor::*)(QKeyEvent *);
     static constexpr KeyTest TESTS[] = {
@@ -188,17 +190,24 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     }
     const QString text = event->text();
     QPlainTextEdit::keyPressEvent(event);
-    _complete_after_typing(text);
+    _completion->after_typing(text);
 }
 
 bool CodeEditor::_key_multi_cursor(QKeyEvent *event)
 {
-    return _multi_cursor_active && _handle_multi_cursor_input(event);
+    return _occurrences->active() && _occurrences->handle_key(event);
 }
 
 bool CodeEditor::_key_accept_completion(QKeyEvent *event)
 {
-    return is_tab(event) && !(event->modifiers() & Qt::ShiftModifier) && _accept_completion();
+    if (is_return(event)) {
+        // Enter takes an entry the user chose; with a modifier it only makes its new line.
+        if (!has_command_modifier(event) && !(event->modifiers() & Qt::ShiftModifier))
+            return _completion->enter();
+        _completion->hide_popup();
+        return false;
+    }
+    return is_tab(event) && !(event->modifiers() & Qt::ShiftModifier) && _completion->accept();
 }
 
 bool CodeEditor::_key_auto_indent(QKeyEvent *event)
@@ -219,7 +228,7 @@ bool CodeEditor::_key_take_word(QKeyEvent *event)
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (event->key() != Qt::Key_D || !(mods & Qt::ControlModifier) || !(mods & Qt::ShiftModifier))
         return false;
-    syntax_highlight_change();
+    _occurrences->take_word();
     return true;
 }
 
@@ -260,13 +269,7 @@ bool CodeEditor::_key_complete(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Space || !(event->modifiers() & Qt::ControlModifier))
         return false;
-    const QString module = _module_before_word();
-    if (module.isEmpty())
-        _offer_ranked_list();
-    else
-        _offer_module_attributes(module);
-    _completer->setCompletionPrefix(_word_under_cursor());
-    _show_completion();
+    _completion->complete_here();
     return true;
 }
 
@@ -275,7 +278,7 @@ bool CodeEditor::_key_module_attributes(QKeyEvent *event)
     if (event->text() != QLatin1String("."))
         return false;
     QPlainTextEdit::keyPressEvent(event);
-    _trigger_module_attributes();
+    _completion->after_dot();
     return true;
 }
 
@@ -571,6 +574,20 @@ void CodeEditor::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = _build_context_menu();
     menu->exec(event->globalPos());
     delete menu;
+}
+
+void CodeEditor::mousePressEvent(QMouseEvent *event)
+{
+    _occurrences->end();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void CodeEditor::focusOutEvent(QFocusEvent *event)
+{
+    // A popup (the completion list, a menu) takes the focus only for a moment.
+    if (event->reason() != Qt::PopupFocusReason)
+        _occurrences->end();
+    QPlainTextEdit::focusOutEvent(event);
 }
 
 } // namespace ostrel

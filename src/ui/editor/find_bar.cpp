@@ -61,6 +61,7 @@ FindBar::FindBar(CodeEditor *editor, QWidget *parent) : QWidget(parent), _editor
     connect(_search_prev, &QPushButton::clicked, this, [this] { step(-1); });
     connect(_search_next, &QPushButton::clicked, this, [this] { step(+1); });
     connect(_search_close, &QPushButton::clicked, this, &FindBar::close_bar);
+    connect(_editor, &CodeEditor::text_replaced, this, &FindBar::_forget_matches);
 }
 
 void FindBar::open()
@@ -78,8 +79,12 @@ void FindBar::close_bar()
 
 void FindBar::step(int delta)
 {
-    if (_search_matches.isEmpty())
+    if (_search_matches.isEmpty()) {
+        // Nothing found yet in this text (it may have replaced the one searched): search it.
+        if (!_search_input->text().isEmpty())
+            _find_all(_search_input->text());
         return;
+    }
     _select_match(_search_index + delta);
 }
 
@@ -138,6 +143,16 @@ void FindBar::_find_all(const QString &pattern)
         _show_count();
     else
         _select_match(0);
+}
+
+void FindBar::_forget_matches()
+{
+    if (_search_matches.isEmpty() && _search_count->text().isEmpty())
+        return;
+    _search_matches.clear();
+    _search_index = -1;
+    _editor->clear_highlights(CodeEditor::HighlightLayer::SearchMatches);
+    _search_count->clear();
 }
 
 void FindBar::_select_match(int index)

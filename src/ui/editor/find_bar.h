@@ -32,6 +32,8 @@ protected:
 
 private:
     void _find_all(const QString &pattern);
+    // The editor holds a new text: the matches of the old one go, and the next step searches anew.
+    void _forget_matches();
     void _select_match(int index);
     void _show_count();
 

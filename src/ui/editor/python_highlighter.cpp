@@ -2,20 +2,11 @@
 
 #include "core/python/python_words.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QSignalBlocker>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
-
 #include <algorithm>
 
 namespace ostrel {
 
 namespace {
-
-// A change spanning more lines than this leaves them waiting for colour_now().
-constexpr int COLOUR_AT_ONCE_BLOCKS = 200;
 
 QTextCharFormat colour(const char *hex, bool bold = false)
 {
@@ -28,62 +19,39 @@ QTextCharFormat colour(const char *hex, bool bold = false)
 
 } // namespace
 
-PythonHighlighter::PythonHighlighter(QTextDocument *document) : QSyntaxHighlighter(document)
+PythonHighlighter::PythonHighlighter(QTextDocument *document) : ShownLinesHighlighter(document)
 {
-    _formats.append(QTextCharFormat());
     // Default pattern options throughout: case-sensitive, and \b, \w, \s in their ASCII sense.
-    const int keyword = _format_index(colour("#c586c0", true));
+    const int keyword = format_index(colour("#c586c0", true));
     for (const QString &word : PYTHON_KEYWORDS)
         _rules.append({QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), keyword, 0, word});
 
-    const int builtin = _format_index(colour("#4ec9b0"));
+    const int builtin = format_index(colour("#4ec9b0"));
     for (const QString &word : PYTHON_BUILTINS)
         _rules.append({QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), builtin, 0, word});
 
-    _rules.append({QRegularExpression(QStringLiteral("\\bdef\\s+(\\w+)")), _format_index(colour("#dcdcaa")), 1,
+    _rules.append({QRegularExpression(QStringLiteral("\\bdef\\s+(\\w+)")), format_index(colour("#dcdcaa")), 1,
                    QStringLiteral("def")});
-    _rules.append({QRegularExpression(QStringLiteral("\\bclass\\s+(\\w+)")), _format_index(colour("#4ec9b0", true)), 1,
+    _rules.append({QRegularExpression(QStringLiteral("\\bclass\\s+(\\w+)")), format_index(colour("#4ec9b0", true)), 1,
                    QStringLiteral("class")});
     // The number rule has no single needle: it is skipped when the line holds no digit.
-    _rules.append({QRegularExpression(QStringLiteral("\\b[0-9]+\\.?[0-9]*\\b")), _format_index(colour("#b5cea8")), 0,
+    _rules.append({QRegularExpression(QStringLiteral("\\b[0-9]+\\.?[0-9]*\\b")), format_index(colour("#b5cea8")), 0,
                    QString()});
-    const int string = _format_index(colour("#ce9178"));
+    const int string = format_index(colour("#ce9178"));
     _rules.append({QRegularExpression(QStringLiteral("'[^'\\\\]*(\\\\.[^'\\\\]*)*'")), string, 0, QStringLiteral("'")});
     _rules.append({QRegularExpression(QStringLiteral("\"[^\"\\\\]*(\\\\.[^\"\\\\]*)*\"")), string, 0,
                    QStringLiteral("\"")});
-    _rules.append({QRegularExpression(QStringLiteral("\\{([a-zA-Z_][a-zA-Z0-9_]*)\\}")), _format_index(colour("#9CDCFE")),
+    _rules.append({QRegularExpression(QStringLiteral("\\{([a-zA-Z_][a-zA-Z0-9_]*)\\}")), format_index(colour("#9CDCFE")),
                    1, QStringLiteral("{")});
 
     _comment_pattern = QRegularExpression(QStringLiteral("#[^\\n]*"));
-    _comment_format = _format_index(colour("#6a9955"));
+    _comment_format = format_index(colour("#6a9955"));
 
-    // QSyntaxHighlighter colours every changed line inside the change; this highlighter decides
-    // itself which lines are coloured at once and which wait.
-    disconnect(document, &QTextDocument::contentsChange, this, nullptr);
-    connect(document, &QTextDocument::contentsChange, this, &PythonHighlighter::_on_contents_change);
-    // Colours what the document already holds now, instead of from a zero timer: a text set
-    // before that timer fired would otherwise be coloured twice, once all at once.
+    // The rules are in place: the text the document already holds is coloured now.
     rehighlight();
 }
 
-PythonHighlighter::~PythonHighlighter()
-{
-    // QSyntaxHighlighter's destructor clears the formats, a change of the document this
-    // highlighter must no longer hear of.
-    if (QTextDocument *doc = document())
-        disconnect(doc, &QTextDocument::contentsChange, this, &PythonHighlighter::_on_contents_change);
-}
-
-int PythonHighlighter::_format_index(const QTextCharFormat &format)
-{
-    const qsizetype at = _formats.indexOf(format);
-    if (at >= 0)
-        return int(at);
-    _formats.append(format);
-    return int(_formats.size() - 1);
-}
-
-template <typename Set> void PythonHighlighter::_colour_line(const QString &text, Set &&set) const
+void PythonHighlighter::colour_line(const QString &text, LineColours &colours) const
 {
     // Most rules cannot match most lines. A plain search for the text every match contains is far
     // cheaper than starting a regular-expression scan, and skipping such a rule changes no format.
@@ -93,210 +61,15 @@ template <typename Set> void PythonHighlighter::_colour_line(const QString &text
             continue;
         for (auto it = rule.pattern.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            set(int(m.capturedStart(rule.group)), int(m.capturedLength(rule.group)), rule.format);
+            colours.set(int(m.capturedStart(rule.group)), int(m.capturedLength(rule.group)), rule.format);
         }
     }
     if (!text.contains(QLatin1Char('#')))
         return;
     for (auto it = _comment_pattern.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        set(int(m.capturedStart()), int(m.capturedLength()), _comment_format);
+        colours.set(int(m.capturedStart()), int(m.capturedLength()), _comment_format);
     }
-}
-
-void PythonHighlighter::highlightBlock(const QString &text)
-{
-    _colour_line(text, [this](int start, int length, int format) { setFormat(start, length, _formats.at(format)); });
-}
-
-void PythonHighlighter::_on_contents_change(int from, int removed, int added)
-{
-    QTextDocument *doc = document();
-    // Waiting ranges move with the text; what was removed from them is gone.
-    // Only the lines between the ends of a plain insertion, or of a new text, are known to be new;
-    // the report of an edit block covers old lines as well, with the formats of their old text.
-    const bool fresh = removed == 0 || _replacing_text;
-    const int delta = added - removed;
-    const auto moved = [&](int p) { return p <= from ? p : p >= from + removed ? p + delta : from; };
-    for (qsizetype i = _waiting.size() - 1; i >= 0; --i) {
-        Range &r = _waiting[i];
-        r.from = moved(r.from);
-        r.to = moved(r.to);
-        if (r.to <= r.from)
-            _waiting.removeAt(i);
-    }
-
-    // The lines QSyntaxHighlighter itself would colour for this change.
-    const QTextBlock first = doc->findBlock(from);
-    if (!first.isValid())
-        return;
-    const QTextBlock last_block = doc->findBlock(from + added + (removed > 0 ? 1 : 0));
-    const QTextBlock last = last_block.isValid() ? last_block : doc->lastBlock();
-    if (!_inserting_piece && last.blockNumber() - first.blockNumber() < COLOUR_AT_ONCE_BLOCKS) {
-        _colour_in_change(from, removed, added);
-        return;
-    }
-    // The first and last lines held text before the change and so formats that may no longer
-    // fit: they are coloured now. The lines between them wait until they are about to be shown
-    // (those of a plain insertion or a new text are new and have no formats yet).
-    _colour_in_change(first.position(), 0, first.length() - 1);
-    _colour_in_change(last.position(), 0, last.length() - 1);
-    _add_waiting(first.position() + first.length(), last.position(), fresh);
-}
-
-void PythonHighlighter::_colour_in_change(int from, int removed, int added)
-{
-    // QSyntaxHighlighter's own reaction to a change, which colours the lines without opening an
-    // edit block: one opened here would report the change again before its other listeners had it.
-    if (!QMetaObject::invokeMethod(this, "_q_reformatBlocks", Qt::DirectConnection, Q_ARG(int, from),
-                                   Q_ARG(int, removed), Q_ARG(int, added)))
-        _colour_blocks(from, from + std::max(added, 1), false);
-}
-
-void PythonHighlighter::_add_waiting(int from, int to, bool fresh)
-{
-    if (to <= from)
-        return;
-    Range added{from, to, fresh};
-    QList<Range> merged;
-    bool placed = false;
-    for (const Range &r : std::as_const(_waiting)) {
-        if (r.to < added.from) {
-            merged.append(r);
-        } else if (added.to < r.from) {
-            if (!placed)
-                merged.append(added);
-            placed = true;
-            merged.append(r);
-        } else {
-            added.from = std::min(added.from, r.from);
-            added.to = std::max(added.to, r.to);
-            added.fresh = added.fresh && r.fresh;
-        }
-    }
-    if (!placed)
-        merged.append(added);
-    _waiting = merged;
-}
-
-void PythonHighlighter::_remove_waiting(int from, int to)
-{
-    QList<Range> kept;
-    for (const Range &r : std::as_const(_waiting)) {
-        if (r.to <= from || r.from >= to) {
-            kept.append(r);
-            continue;
-        }
-        if (r.from < from)
-            kept.append({r.from, from, r.fresh});
-        if (r.to > to)
-            kept.append({to, r.to, r.fresh});
-    }
-    _waiting = kept;
-}
-
-int PythonHighlighter::_colour_blocks(int from, int to, bool fresh)
-{
-    QTextDocument *doc = document();
-    QTextBlock block = doc->findBlock(from);
-    if (!block.isValid())
-        return to;
-    const int start = block.position();
-    int end = start;
-    QList<QTextLayout::FormatRange> ranges;
-    while (block.isValid() && block.position() < to) {
-        const QString text = block.text();
-        _kinds.assign(std::size_t(text.size()), 0);
-        // setFormat's rule: a later colouring replaces an earlier one over the characters it covers.
-        _colour_line(text, [this](int s, int length, int format) {
-            const int size = int(_kinds.size());
-            if (s < 0 || s >= size)
-                return;
-            std::fill(_kinds.begin() + s, _kinds.begin() + std::min(s + length, size), (unsigned char)format);
-        });
-        // Runs of one format, as QSyntaxHighlighter merges them.
-        ranges.clear();
-        for (std::size_t i = 0; i < _kinds.size();) {
-            const unsigned char kind = _kinds[i];
-            std::size_t j = i + 1;
-            while (j < _kinds.size() && _kinds[j] == kind)
-                ++j;
-            if (kind != 0) {
-                QTextLayout::FormatRange range;
-                range.start = int(i);
-                range.length = int(j - i);
-                range.format = _formats.at(kind);
-                ranges.append(range);
-            }
-            i = j;
-        }
-        // A new line has no formats yet: without colours it needs no layout either.
-        if (!ranges.isEmpty() || !fresh) {
-            QTextLayout *layout = block.layout();
-            if (layout->preeditAreaText().isEmpty())
-                layout->setFormats(ranges);
-            else
-                rehighlightBlock(block); // QSyntaxHighlighter keeps the input method's text apart
-        }
-        end = block.position() + block.length();
-        block = block.next();
-    }
-    // Lines already laid out take their new formats; the others read them when first laid out.
-    // Marking the range also ends the change that setting formats records in the document.
-    if (end > start)
-        doc->markContentsDirty(start, end - start);
-    return std::max(end, from);
-}
-
-bool PythonHighlighter::pending(int from, int to) const
-{
-    return std::any_of(_waiting.cbegin(), _waiting.cend(), [=](const Range &r) { return r.to > from && r.from <= to; });
-}
-
-void PythonHighlighter::colour_now(int from, int to)
-{
-    if (_waiting.isEmpty() || to < from)
-        return;
-    // The waiting parts of from..to, one run of blocks each.
-    QList<Range> parts;
-    for (const Range &r : std::as_const(_waiting)) {
-        if (r.to > from && r.from <= to)
-            parts.append({std::max(r.from, from), std::min(r.to, to + 1), r.fresh});
-    }
-    for (const Range &part : std::as_const(parts)) {
-        const QTextBlock first = document()->findBlock(part.from);
-        const int end = _colour_blocks(part.from, part.to, part.fresh);
-        _remove_waiting(first.isValid() ? first.position() : part.from, end);
-    }
-}
-
-void PythonHighlighter::release(int from, int to)
-{
-    // A line that was laid out for the screen keeps its format list, and its shaped text (about
-    // 1.5 KB for 40 characters) once the text cursor has passed through it, for as long as the
-    // line lives: paging through 100,000 lines kept 150 MB. Setting a layout's formats is the one
-    // public call that drops the shaped text; formats equal to those it has would leave the layout
-    // alone, so a placeholder comes first.
-    QTextDocument *doc = document();
-    QTextBlock block = doc->findBlock(from);
-    if (!block.isValid() || to < from)
-        return;
-    const QTextLayout::FormatRange placeholder{0, 0, QTextCharFormat()};
-    const int start = block.position();
-    int end = start;
-    for (; block.isValid() && block.position() <= to; block = block.next()) {
-        end = block.position() + block.length();
-        QTextLayout *layout = block.layout();
-        if (!layout->preeditAreaText().isEmpty())
-            continue; // the input method's text is QSyntaxHighlighter's to keep apart
-        layout->setFormats({placeholder});
-        layout->clearFormats();
-    }
-    _add_waiting(start, end, true);
-    // Ends the change that setting formats records in the document, and tells the layout that the
-    // lines need laying out again. They are out of view: its requests to repaint are not needed.
-    const QSignalBlocker quiet(doc->documentLayout());
-    doc->markContentsDirty(start, end - start);
 }
 
 } // namespace ostrel

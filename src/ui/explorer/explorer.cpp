@@ -14,9 +14,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -59,6 +57,35 @@ bool path_inside(QString path, QString root)
 QString join_relative(const QString &folder, const QString &name)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// Why a name typed for a new or renamed entry cannot be used, or nothing when it can. The rules
+// are those of Linux and Windows together, so that a project can be copied between the two:
+// none of : * ? " < > | in a name, and no name ending with a dot or a space. Slashes separate
+// the folders of a path and are judged by the caller.
+QString name_problem(const QString &entry)
+{
+    static const QString FORBIDDEN = QStringLiteral(":*?\"<>|");
+    for (const QChar c : entry) {
+        if (FORBIDDEN.contains(c))
+            return FileExplorer::tr("A name cannot contain \"%1\".").arg(c);
+    }
+    for (const QString &part : entry.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            continue;
+        if (part.endsWith(QLatin1Char('.')))
+            return FileExplorer::tr("A name cannot end with a dot (\".\"): \"%1\".").arg(part);
+        if (part.endsWith(QLatin1Char(' ')))
+            return FileExplorer::tr("A name cannot end with a space: \"%1\".").arg(part);
+    }
+    return QString();
+}
+
+// A new file's name without a suffix becomes a Python file, as File > New File makes it.
+QString with_python_suffix(const QString &entry)
+{
+    const QString last = entry.section(QLatin1Char('/'), -1);
+    return last.contains(QLatin1Char('.')) ? entry : entry + QStringLiteral(".py");
 }
 
 } // namespace
@@ -268,6 +295,13 @@ void FileExplorer::reveal_path(const QString &path)
     _select_row(path);
 }
 
+void FileExplorer::focus_tree()
+{
+    if (!_tree->currentIndex().isValid() && _view->rowCount(_tree->rootIndex()) > 0)
+        _tree->setCurrentIndex(_view->index(0, 0, _tree->rootIndex()));
+    _tree->setFocus(Qt::ShortcutFocusReason);
+}
+
 void FileExplorer::_select_row(const QString &path)
 {
     QModelIndex row = _view->index_of(path);
@@ -368,15 +402,21 @@ void FileExplorer::_refresh(const QString &folder)
 
 void FileExplorer::create_file_in(const QString &folder)
 {
-    const QString name = dialogs().get_text(this, QStringLiteral("New File"), QStringLiteral("File name:"));
-    if (name.trimmed().isEmpty())
+    const QString entry = dialogs().get_text(this, QStringLiteral("New File"), QStringLiteral("File name:"));
+    if (entry.trimmed().isEmpty())
         return;
+    if (const QString problem = name_problem(entry); !problem.isEmpty()) {
+        dialogs().warning(this, QStringLiteral("New File"), problem);
+        return;
+    }
+    const QString path = join_relative(folder, with_python_suffix(entry));
     FileError error;
-    if (!create_new_file(join_relative(folder, name), &error)) {
+    if (!create_new_file(path, &error)) {
         dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not create file:\n") + error.message);
         return;
     }
     _refresh(folder);
+    emit file_created(path);
 }
 
 void FileExplorer::create_folder_in(const QString &folder)
@@ -384,6 +424,10 @@ void FileExplorer::create_folder_in(const QString &folder)
     const QString name = dialogs().get_text(this, QStringLiteral("New Folder"), QStringLiteral("Folder name:"));
     if (name.trimmed().isEmpty())
         return;
+    if (const QString problem = name_problem(name); !problem.isEmpty()) {
+        dialogs().warning(this, QStringLiteral("New Folder"), problem);
+        return;
+    }
     FileError error;
     if (!create_new_folder(join_relative(folder, name), &error)) {
         dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not create folder:\n") + error.message);
@@ -405,6 +449,10 @@ void FileExplorer::rename_entry(const QString &path)
     if (name.contains(QLatin1Char('\\')))
         return;
 #endif
+    if (const QString problem = name_problem(name); !problem.isEmpty()) {
+        dialogs().warning(this, QStringLiteral("Rename"), problem);
+        return;
+    }
     const QString folder = info.path();
     const QString target = join_relative(folder, name);
     // Renaming the project folder's own row: the row under its new name is the one to keep shown.
@@ -436,6 +484,7 @@ void FileExplorer::delete_entry(const QString &path)
         return;
     }
     _refresh(QFileInfo(path).path());
+    emit entry_deleted(path);
 }
 
 void FileExplorer::copy_path(const QString &path)
@@ -513,26 +562,19 @@ void collect_menu(QList<CommandEntry> &entries, const QMenu *menu, QSet<const QM
 
 } // namespace
 
-void FileExplorer::populate_commands(QMainWindow *window)
+void FileExplorer::populate_commands(const QList<QAction *> &menu_bar_actions)
 {
     for (int i = _commands_list_layout->count() - 1; i >= 0; --i) {
         QLayoutItem *item = _commands_list_layout->takeAt(i);
         delete item->widget();
         delete item;
     }
-    if (!window)
-        return;
 
     QList<CommandEntry> collected;
-    if (auto *bar = qobject_cast<QMenuBar *>(window->menuWidget())) {
-        QSet<const QMenu *> walked;
-        for (const QAction *top : bar->actions()) {
-            if (top->menu())
-                collect_menu(collected, top->menu(), walked);
-        }
-    } else {
-        for (const QAction *action : window->findChildren<QAction *>())
-            add_entry(collected, action);
+    QSet<const QMenu *> walked;
+    for (const QAction *top : menu_bar_actions) {
+        if (top && top->menu())
+            collect_menu(collected, top->menu(), walked);
     }
 
     QList<CommandEntry> entries;

@@ -18,7 +18,7 @@
 class QBoxLayout;
 class QFileSystemModel;
 class QLabel;
-class QMainWindow;
+class QAction;
 class QMenu;
 class QProcess;
 class QPushButton;
@@ -48,6 +48,9 @@ public:
     // view at the file's folder until the next set_root_folder.
     void reveal_path(const QString &path);
 
+    // Gives the tree the keyboard focus, its current row (or its first) selected.
+    void focus_tree();
+
     // --- file operations, as the tree's context menu offers them
     // The context menu for the row at path, parented to the explorer; the caller owns it.
     QMenu *context_menu_for(const QString &path);
@@ -64,8 +67,9 @@ public:
     void set_reveal_timeout(int ms) { _reveal_timeout_ms = ms; }
 
     // --- key-shortcut list
-    // Lists the window's menu commands that have a shortcut.
-    void populate_commands(QMainWindow *window);
+    // Lists the commands with a shortcut of the menus behind a menu bar's actions (its
+    // QMenuBar::actions(), in order), each menu's entries before its submenus'.
+    void populate_commands(const QList<QAction *> &menu_bar_actions);
     // Whether the section is set to be shown (not hidden), whatever the panel's own visibility.
     bool commands_section_shown() const;
     // Shows the section again while a project is open.
@@ -74,9 +78,13 @@ public:
 
 signals:
     void file_double_clicked(const QString &path);
+    // New File made this file (the main window opens it).
+    void file_created(const QString &path);
     void minimize_requested();
     void maximize_requested();
     void commands_visibility_changed(bool visible);
+    // Delete removed the entry (a file, or a folder with everything in it), as the model gives it.
+    void entry_deleted(const QString &path);
     // An entry was renamed or moved from one path to another (both as the model gives them).
     void entry_renamed(const QString &from, const QString &to);
 

@@ -17,7 +17,7 @@ DebugSession::DebugSession(RunSession *run, InlineInputOutput *output, CodeEdito
     : QObject(parent), _run(run), _output(output), _editor(editor), _view(view), _open_file(std::move(open_file))
 {
     connect(_run, &RunSession::running_changed, this, &DebugSession::_on_run_changed);
-    connect(_editor, &CodeEditor::breakpoints_changed, this, &DebugSession::_on_breakpoints_changed);
+    connect(_editor->debug_marks(), &DebugMarks::breakpoints_changed, this, &DebugSession::_on_breakpoints_changed);
     connect(_editor->document(), &QTextDocument::contentsChanged, this, &DebugSession::_on_text_changed);
     connect(_view, &VariablesView::continue_requested, this, &DebugSession::resume);
     connect(_view, &VariablesView::step_over_requested, this, &DebugSession::step_over);
@@ -113,7 +113,7 @@ void DebugSession::stop()
 
 void DebugSession::_before_command()
 {
-    _editor->set_execution_line(0);
+    _editor->debug_marks()->set_execution_line(0);
     _view->show_running();
     emit paused_changed(false);
 }
@@ -121,7 +121,7 @@ void DebugSession::_before_command()
 void DebugSession::_on_connected()
 {
     // The breakpoints set before the start go to the debugger while it waits at the first line.
-    const QList<int> lines = _editor->breakpoint_lines();
+    const QList<int> lines = _editor->debug_marks()->breakpoint_lines();
     if (_is_debugged_file_open() && !lines.isEmpty())
         _channel->set_breakpoints(_path, lines);
 }
@@ -135,7 +135,7 @@ void DebugSession::_on_stopped(const DebugStop &stop)
         mark_changed_variables(*_previous, shown);
     _view->show_stop(shown);
     _view->set_source_changed(_source_changed);
-    _editor->set_execution_line(_is_open_file(stop.file) ? stop.line : 0);
+    _editor->debug_marks()->set_execution_line(_is_open_file(stop.file) ? stop.line : 0);
     _previous = std::move(shown);
     emit paused_changed(true);
     emit status_changed(QStringLiteral("status: paused at line %1%2")
@@ -147,7 +147,7 @@ void DebugSession::_on_breakpoints_set(const QString &file, const QList<int> &li
 {
     // The debugger's answer moves breakpoints on lines without code to the next line with some.
     if (_is_open_file(file))
-        _editor->set_breakpoint_lines(lines);
+        _editor->debug_marks()->set_breakpoint_lines(lines);
 }
 
 void DebugSession::_on_breakpoints_changed(const QList<int> &lines)
@@ -167,7 +167,7 @@ void DebugSession::_report_detached(const QString &reason)
 void DebugSession::_on_detached(const QString &reason)
 {
     _report_detached(reason);
-    _editor->set_execution_line(0);
+    _editor->debug_marks()->set_execution_line(0);
     _view->show_running();
     emit paused_changed(false);
 }
@@ -191,14 +191,14 @@ void DebugSession::_on_text_changed()
         return;
     if (!_is_debugged_file_open()) {
         // Another file took the editor: the mark belongs to none of its lines.
-        _editor->set_execution_line(0);
+        _editor->debug_marks()->set_execution_line(0);
         return;
     }
     if (_source_changed)
         return;
     _source_changed = true;
     _view->set_source_changed(true);
-    _editor->set_execution_source_changed(true);
+    _editor->debug_marks()->set_execution_source_changed(true);
     emit status_changed(QStringLiteral("Source changed: the debugger goes on in the code it started with"));
 }
 
@@ -207,7 +207,7 @@ void DebugSession::_end()
     const bool was_active = _active;
     _active = false;
     _source_changed = false;
-    _editor->set_execution_source_changed(false);
+    _editor->debug_marks()->set_execution_source_changed(false);
     _previous.reset();
     if (_channel) {
         _channel->disconnect(this);
@@ -226,7 +226,7 @@ void DebugSession::_end()
         }
         _channel = nullptr;
     }
-    _editor->set_execution_line(0);
+    _editor->debug_marks()->set_execution_line(0);
     if (was_active) {
         _view->show_idle(QStringLiteral("Debugging ended"));
         emit paused_changed(false);

@@ -113,7 +113,9 @@ void InlineInputOutput::replace_input(const QString &text)
     QTextCursor cursor = textCursor();
     cursor.setPosition(*_input_start);
     cursor.setPosition(_input_end(), QTextCursor::KeepAnchor);
-    cursor.insertText(text);
+    QTextCharFormat format;
+    format.setForeground(ANSWER_COLOR);
+    cursor.insertText(text, format);
     setTextCursor(cursor);
 }
 
@@ -343,7 +345,18 @@ void InlineInputOutput::keyPressEvent(QKeyEvent *event)
         || key == Qt::Key_Meta || key == Qt::Key_AltGr;
     if (selection_start < start && !modifier_only)
         move_caret_to_input_end();
+    _use_answer_colour();
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void InlineInputOutput::_use_answer_colour()
+{
+    // Only a caret or a selection inside the answer: a format set on a selection recolours it.
+    if (!_input_start || textCursor().selectionStart() < *_input_start)
+        return;
+    QTextCharFormat format;
+    format.setForeground(ANSWER_COLOR);
+    setCurrentCharFormat(format);
 }
 
 bool InlineInputOutput::_selection_in_answer() const
@@ -370,6 +383,7 @@ void InlineInputOutput::insertFromMimeData(const QMimeData *source)
         return;
     if (!_selection_in_answer())
         move_caret_to_input_end();
+    _use_answer_colour();
     QPlainTextEdit::insertFromMimeData(source);
 }
 
@@ -556,19 +570,52 @@ std::optional<TracebackLocation> InlineInputOutput::_link_at(const QPoint &point
     return location;
 }
 
+void InlineInputOutput::append_link(const QString &text, const QString &target, const QColor &color)
+{
+    QTextCharFormat format = link_format();
+    format.setAnchorHref(target);
+    format.setForeground(color);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text, format);
+    // What follows the link is no part of it.
+    cursor.setCharFormat(QTextCharFormat());
+    viewport()->setMouseTracking(true);
+}
+
+QString InlineInputOutput::_target_at(const QPoint &point) const
+{
+    const QTextCursor cursor = cursorForPosition(point);
+    const QRect caret = cursorRect(cursor);
+    if (point.y() < caret.top() || point.y() > caret.bottom())
+        return QString();
+    // The character under the point: the one after the nearest position, or the one before it
+    // at the end of a line.
+    for (const int position : {cursor.position() + 1, cursor.position()}) {
+        if (position < 1 || position >= document()->characterCount())
+            continue;
+        QTextCursor probe(document());
+        probe.setPosition(position);
+        const QTextCharFormat format = probe.charFormat();
+        if (format.isAnchor() && !format.anchorHref().isEmpty())
+            return format.anchorHref();
+    }
+    return QString();
+}
+
 void InlineInputOutput::mousePressEvent(QMouseEvent *event)
 {
     _press_position = event->position().toPoint();
-    _pressed_on_link = event->button() == Qt::LeftButton && _link_at(_press_position).has_value();
+    _pressed_on_link = event->button() == Qt::LeftButton
+                       && (_link_at(_press_position).has_value() || !_target_at(_press_position).isEmpty());
     QPlainTextEdit::mousePressEvent(event);
 }
 
 void InlineInputOutput::mouseMoveEvent(QMouseEvent *event)
 {
     QPlainTextEdit::mouseMoveEvent(event);
-    if (!_traceback_links)
-        return;
-    const bool over_link = event->buttons() == Qt::NoButton && _link_at(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    const bool over_link = event->buttons() == Qt::NoButton && (_link_at(point) || !_target_at(point).isEmpty());
     if (over_link == _hand_shown)
         return;
     _hand_shown = over_link;
@@ -591,6 +638,8 @@ void InlineInputOutput::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (const std::optional<TracebackLocation> location = _link_at(position))
         emit traceback_link_clicked(location->path, location->line);
+    else if (const QString target = _target_at(position); !target.isEmpty())
+        emit link_clicked(target);
 }
 
 void InlineInputOutput::follow_font_of(QWidget *source)

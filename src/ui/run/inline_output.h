@@ -3,6 +3,7 @@
 // Output tab and by the terminal. The answer area always runs from `_input_start` to the end of
 // the document; output the owner appends while it is open goes in before the answer, never into
 // it. The view never talks to a process: answers leave through `input_submitted`.
+#include <QColor>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -11,6 +12,10 @@
 class QColor;
 
 namespace ostrel {
+
+// The learner's own typing in an answer or a command line: blue, apart from the program's
+// green and red, and light enough for the dark background.
+inline const QColor ANSWER_COLOR = QColor(0x6c, 0xb6, 0xff);
 
 struct TracebackLocation;
 
@@ -60,6 +65,9 @@ public:
     // where the press was, selecting nothing) emits traceback_link_clicked. Off by default; the
     // text typed into the answer area is never a link.
     void set_traceback_links(bool enabled);
+    // Appends text as a link to target (any text the owner chooses); a click on it emits
+    // link_clicked with target, as a traceback link does.
+    void append_link(const QString &text, const QString &target, const QColor &color);
     // Shows the text in `source`'s font, family and size, from now on: a font change of the source
     // (a zoom step, a style sheet applied to it) is followed.
     void follow_font_of(QWidget *source);
@@ -83,6 +91,7 @@ signals:
     void history_requested(int direction);
     // A traceback link was clicked: the path as Python printed it and the 1-based line.
     void traceback_link_clicked(const QString &path, int line);
+    void link_clicked(const QString &target);
 
 public slots:
     // Edit > Cut: cuts only a selection inside the answer; a selection reaching into the
@@ -106,6 +115,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Text typed or pasted into the answer from here on takes ANSWER_COLOR.
+    void _use_answer_colour();
     int _input_end() const;
     // True when the selection (or the caret) lies inside the open answer area.
     bool _selection_in_answer() const;
@@ -120,6 +131,8 @@ private:
     void _restart_link_line(bool holds_answer = false);
     // The link under a viewport point, or none.
     std::optional<TracebackLocation> _link_at(const QPoint &point) const;
+    // The target of a link made by append_link under point; empty when there is none.
+    QString _target_at(const QPoint &point) const;
     void _set_text_font(const QFont &font);
 
     // Line breaks in the output appended since the view was last emptied, and how many lines

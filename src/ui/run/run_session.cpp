@@ -6,12 +6,16 @@
 #include "ui/run/inline_output.h"
 
 #include <QColor>
+#include <QHash>
+#include <QRegularExpression>
 
 namespace ostrel {
 
 namespace {
 
 const QColor REPORT_COLOR(QStringLiteral("#ff6b6b"));
+// An issue message's line: "Line 2: Expected ':'."
+const QRegularExpression ISSUE_LINE(QStringLiteral("^Line (\\d+): "));
 // The output kept for finding the traceback a run ends with: far more than any traceback's
 // last frames, and the search runs once per run.
 constexpr qsizetype OUTPUT_TAIL_CHARS = 256 * 1024;
@@ -29,6 +33,11 @@ RunSession::RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *p
     connect(_view, &InlineInputOutput::interrupt_requested, _runner, &PythonRunner::interrupt);
     _view->set_traceback_links(true);
     connect(_view, &InlineInputOutput::traceback_link_clicked, this, &RunSession::traceback_link_clicked);
+    connect(_view, &InlineInputOutput::link_clicked, this, [this](const QString &target) {
+        const QStringList parts = target.split(u':');
+        if (parts.size() == 3 && parts.first() == QLatin1String("issue"))
+            emit issue_link_clicked(parts.at(1).toInt(), parts.at(2).toInt());
+    });
 }
 
 bool RunSession::is_running() const
@@ -65,6 +74,8 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
     _line_tail.clear();
     _active_prompt.clear();
     _output_tail.clear();
+    _stopped = false;
+    _colouring.reset();
     _folder = folder;
     _view->suspend_input();
     _view->clear();
@@ -75,8 +86,21 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
                            .arg(count)
                            .arg(count == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
         _append_report(QStringLiteral("Project Path: %1\n\n").arg(folder));
-        for (const QString &message : issues)
-            _append_report(QStringLiteral("\u2022 %1\n").arg(message));
+        // Each issue is a link to its place in the code; the n-th issue of a line is told apart
+        // from the others on it by its number.
+        QHash<int, int> on_line;
+        for (const QString &message : issues) {
+            _append_report(QStringLiteral("\u2022 "));
+            const QRegularExpressionMatch line = ISSUE_LINE.match(message);
+            if (line.hasMatch()) {
+                const int number = line.captured(1).toInt();
+                const int nth = on_line[number]++;
+                _view->append_link(message, QStringLiteral("issue:%1:%2").arg(number).arg(nth), REPORT_COLOR);
+                _append_report(QStringLiteral("\n"));
+            } else {
+                _append_report(message + u'\n');
+            }
+        }
         emit running_changed(false);
         emit status_changed(QStringLiteral("status: ready"));
         return;
@@ -114,8 +138,9 @@ void RunSession::stop()
         return;
     _view->stop_input();
     _active_prompt.clear();
+    _stopped = true;
     _runner->stop();
-    _append_output(QStringLiteral("\n\nCode stop running successfully."));
+    _append_output(tr("\n\nThe program was stopped."));
     emit status_changed(QStringLiteral("Killed"));
 }
 
@@ -131,7 +156,8 @@ void RunSession::_send_input(const QString &text)
 
 void RunSession::_append_output(const QString &text)
 {
-    _view->append_output(text, QColor(output_color(text)));
+    for (const OutputColouring::Piece &piece : _colouring.split(text))
+        _view->append_output(piece.text, QColor(QString::fromLatin1(piece.error ? OUTPUT_ERROR_COLOR : OUTPUT_NORMAL_COLOR)));
     _line_tail = next_line_tail(_line_tail, text);
     _output_tail += text;
     if (_output_tail.size() > 2 * OUTPUT_TAIL_CHARS)
@@ -165,7 +191,12 @@ void RunSession::_on_finished(int exit_code)
     const std::optional<TracebackLocation> frame =
         exit_code != 0 ? last_traceback_frame(_output_tail) : std::nullopt;
     _output_tail.clear();
-    _append_output(QStringLiteral("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
+    // A stopped program's exit code is the kill's, which says nothing about the program.
+    if (_stopped)
+        _append_output(tr("\nProcess stopped.\n"));
+    else
+        _append_output(QStringLiteral("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
+    _stopped = false;
     emit running_changed(false);
     emit status_changed(QStringLiteral("status: ready"));
     if (frame)

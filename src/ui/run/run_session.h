@@ -4,6 +4,8 @@
 // area the keyboard focus for the whole run (a recognised prompt takes it back to the answer),
 // sends each answer to the program, and prints the stop and finish lines. It knows nothing of
 // the window: the window saves the document and gathers the issues, then calls start.
+#include "core/run/output_rules.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,9 @@ signals:
     void prompt_shown(const QString &prompt);
     // A traceback link in the output was clicked: the path as printed and the 1-based line.
     void traceback_link_clicked(const QString &path, int line);
+    // An issue of the "Code Issues" report was clicked: its 1-based line, and which of the issues
+    // reported on that line it is (0 for the first).
+    void issue_link_clicked(int line, int nth_on_line);
     // The run ended with a non-zero exit code after a traceback: its last frame, as printed.
     void ended_in_traceback(const QString &path, int line);
 
@@ -67,6 +72,10 @@ private:
     QString _folder;
     // The newest output of the run, enough to hold the traceback it may end with.
     QString _output_tail;
+    // The running program was stopped by the user: its end says so instead of the kill's code.
+    bool _stopped = false;
+    // Colours the program's output line by line.
+    OutputColouring _colouring;
 };
 
 } // namespace ostrel

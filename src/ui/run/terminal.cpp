@@ -161,6 +161,7 @@ void TerminalPanel::run_command(const QString &raw_command)
     }
 
     _running_command = command;
+    _colouring.reset();
     _since_interrupt.invalidate();
     _output->set_interrupt_enabled(true);
     const ShellCommand shell = shell_command(command);
@@ -227,9 +228,14 @@ ShellCommand TerminalPanel::shell_command(const QString &raw_command)
     return shell;
 }
 
-void TerminalPanel::_handle_output(const QString &text)
+void TerminalPanel::_handle_output(const QString &chunk)
 {
-    const bool error = is_error_chunk(text);
+    for (const OutputColouring::Piece &piece : _colouring.split(chunk))
+        _add_pending_output(piece.text, piece.error);
+}
+
+void TerminalPanel::_add_pending_output(const QString &text, bool error)
+{
     if (!_pending_output.isEmpty() && _pending_output.last().error == error) {
         QString &run = _pending_output.last().text;
         // A stream of full reads fills the batch: make room for all of it at once rather than

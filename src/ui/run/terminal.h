@@ -3,6 +3,8 @@
 // It shows a green prompt with its folder, runs each typed line through the user's shell (with
 // its own `cd`, "ost c"/"clear" and a history), passes lines typed while a command runs to that
 // command's standard input and kills the command, with everything it started, on Ctrl+C.
+#include "core/run/output_rules.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
@@ -37,6 +39,8 @@ public:
     QString working_directory() const { return _working_dir; }
     // Gives the view the keyboard focus with the caret at the end.
     void focus_input();
+    // The console view the commands run in.
+    InlineInputOutput *view() const { return _output; }
     // Runs the command line as if typed at the prompt: built-in commands, else the shell; while
     // a command runs it is refused with a message. It is recorded in the history either way.
     void run_command(const QString &command);
@@ -65,7 +69,9 @@ private:
     void _history_move(int direction);
     bool _change_directory(const QString &command);
     void _on_input_submitted(const QString &text);
-    void _handle_output(const QString &text);
+    void _handle_output(const QString &chunk);
+    // Adds output of one colour to the batch shown at the next flush.
+    void _add_pending_output(const QString &text, bool error);
     void _handle_finished();
     void _handle_error(const QString &program, const QString &reason);
     void _show_prompt();
@@ -83,6 +89,8 @@ private:
         bool error = false;
     };
     QList<OutputRun> _pending_output;
+    // Colours the running command's output line by line.
+    OutputColouring _colouring;
     qsizetype _pending_size = 0;
     QTimer _flush_timer;
     QElapsedTimer _since_flush;

@@ -3,9 +3,11 @@
 #include "core/run/debug_channel.h"
 
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -119,8 +121,28 @@ void VariablesView::show_stop(const DebugStop &stop)
             item->setData(Qt::BackgroundRole, variable.changed ? QVariant(CHANGED_BACKGROUND) : QVariant());
         }
     }
+    _fit_name_column();
     _table->setUpdatesEnabled(true);
     _set_buttons(true, true);
+}
+
+void VariablesView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _fit_name_column();
+}
+
+void VariablesView::_fit_name_column()
+{
+    // The longest name decides, but never more than a third of the table: the value matters most.
+    int wanted = _table->horizontalHeader()->sectionSizeHint(0);
+    const QFontMetrics metrics(_table->font());
+    // The cell's own margins and the focus frame around its text.
+    const int padding = 2 * _table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, _table) + 12;
+    for (int row = 0; row < _table->rowCount(); ++row)
+        if (const QTableWidgetItem *item = _table->item(row, 0))
+            wanted = qMax(wanted, metrics.horizontalAdvance(item->text()) + padding);
+    _table->setColumnWidth(0, qMax(1, qMin(wanted, _table->width() / 3)));
 }
 
 void VariablesView::show_running()

@@ -35,8 +35,13 @@ signals:
     void step_out_requested();
     void stop_requested();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void _set_buttons(bool paused, bool active);
+    // The Name column fits its longest name, up to a third of the table's width.
+    void _fit_name_column();
     void _update_header();
 
     QLabel *_header = nullptr;

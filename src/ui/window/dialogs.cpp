@@ -1,7 +1,10 @@
 #include "ui/window/dialogs.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QPushButton>
 
 #include <memory>
@@ -49,9 +52,13 @@ public:
     }
     QString get_text(QWidget *parent, const QString &title, const QString &label, const QString &text) override
     {
-        bool ok = false;
-        const QString value = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
-        return ok ? value : QString();
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(label);
+        dialog.setTextValue(text);
+        dialog.setInputMode(QInputDialog::TextInput);
+        fit_to_title(&dialog);
+        return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
     QString get_open_file_name(QWidget *parent, const QString &caption, const QString &dir,
                                const QString &filter) override
@@ -76,6 +83,33 @@ std::unique_ptr<Dialogs> &installed()
 }
 
 } // namespace
+
+void fit_to_title(QWidget *dialog)
+{
+    // The window manager shows the title with the application's name after it, as Qt sets it,
+    // and cuts it short ("New P...") on a dialog sized only to its contents. Room is left for
+    // the frame's buttons and its own margins.
+    QString shown = dialog->windowTitle();
+    const QString application = QGuiApplication::applicationDisplayName();
+    if (!application.isEmpty() && !shown.contains(application))
+        shown += QStringLiteral(" \u2014 ") + application;
+    QFont title_font = dialog->font();
+    title_font.setBold(true);
+    const int frame_room = 160;
+    int wanted = QFontMetrics(title_font).horizontalAdvance(shown) + frame_room;
+    // A dialog whose layout fixes its size to the contents (QInputDialog does) ignores its own
+    // minimum width: its widest child then carries it.
+    QWidget *carrier = dialog;
+    (void)dialog->sizeHint(); // builds a layout that is made on demand (QInputDialog's)
+    if (dialog->layout() && dialog->layout()->sizeConstraint() == QLayout::SetMinAndMaxSize) {
+        if (auto *field = dialog->findChild<QLineEdit *>()) {
+            const QMargins margins = dialog->layout()->contentsMargins();
+            carrier = field;
+            wanted -= margins.left() + margins.right();
+        }
+    }
+    carrier->setMinimumWidth(qMax(carrier->minimumWidth(), wanted));
+}
 
 Dialogs &Dialogs::instance()
 {

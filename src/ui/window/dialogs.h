@@ -43,6 +43,10 @@ public:
     static void install(Dialogs *dialogs);
 };
 
+// Widens a dialog so that the window manager can show its whole title, the application's name
+// after it included.
+void fit_to_title(QWidget *dialog);
+
 // Shorthand used by the widgets.
 inline Dialogs &dialogs() { return Dialogs::instance(); }
 

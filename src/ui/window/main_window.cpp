@@ -7,6 +7,7 @@
 #include "ui/explorer/explorer.h"
 #include "ui/editor/find_bar.h"
 #include "ui/run/inline_output.h"
+#include "ui/window/pane_focus.h"
 #include "ui/window/panel_icons.h"
 #include "ui/window/panel_layout.h"
 #include "ui/run/run_session.h"
@@ -14,12 +15,15 @@
 #include "ui/window/update_check.h"
 #include "ui/run/variables_view.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTextBlock>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -106,7 +110,7 @@ void MainWindow::_build_widgets()
     auto *find_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this);
     connect(find_shortcut, &QShortcut::activated, _find_bar, &FindBar::open);
     connect(editor, &CodeEditor::find_requested, _find_bar, &FindBar::open);
-    connect(editor, &CodeEditor::occurrence_status_changed, this, [this](const QString &status) {
+    connect(editor->occurrences(), &OccurrenceEditor::status_changed, this, [this](const QString &status) {
         if (!status.isEmpty())
             statusBar()->showMessage(status);
         else if (statusBar()->currentMessage().startsWith(QLatin1String("Editing ")))
@@ -115,6 +119,8 @@ void MainWindow::_build_widgets()
 
     connect(explorer, &FileExplorer::file_double_clicked, this, &MainWindow::_open_file_from_explorer);
     connect(explorer, &FileExplorer::entry_renamed, this, &MainWindow::_on_entry_renamed);
+    connect(explorer, &FileExplorer::file_created, this, &MainWindow::_open_file_from_explorer);
+    connect(explorer, &FileExplorer::entry_deleted, this, &MainWindow::_on_entry_deleted);
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));
@@ -129,10 +135,25 @@ void MainWindow::_build_widgets()
     _run_session = new RunSession(_runner, output_panel, this);
     _run_session->setObjectName(QStringLiteral("run_session"));
     connect(_run_session, &RunSession::running_changed, this, &MainWindow::_set_running_controls);
+    // The run's answer line takes the keyboard; once the program ends, the keys go back to
+    // where they went before it started (unless the user has moved on elsewhere meanwhile).
+    connect(_run_session, &RunSession::running_changed, this, [this](bool running) {
+        if (running) {
+            _focus_before_run = QApplication::focusWidget();
+            return;
+        }
+        QWidget *now = QApplication::focusWidget();
+        QWidget *before = _focus_before_run;
+        _focus_before_run = nullptr;
+        // A focus that is still in the Output tab is the run's; anywhere else the user put it.
+        if (before && before->isVisible() && (!now || _output_container->isAncestorOf(now)))
+            before->setFocus(Qt::OtherFocusReason);
+    });
     connect(_run_session, &RunSession::status_changed, this, [this](const QString &message) { statusBar()->showMessage(message); });
     // An open completion popup would keep the keyboard and take the answer's first keys.
-    connect(_run_session, &RunSession::prompt_shown, editor, &CodeEditor::hide_completion_popup);
+    connect(_run_session, &RunSession::prompt_shown, editor->completion(), &CompletionController::hide_popup);
     connect(_run_session, &RunSession::traceback_link_clicked, this, &MainWindow::_open_traceback_location);
+    connect(_run_session, &RunSession::issue_link_clicked, this, &MainWindow::_go_to_issue);
     connect(_run_session, &RunSession::ended_in_traceback, this, &MainWindow::_mark_traceback_end);
     // Tracebacks line up under the source lines they quote only in the editor's monospace font.
     output_panel->follow_font_of(editor);
@@ -226,12 +247,73 @@ void MainWindow::_build_layout()
     connect(explorer, &FileExplorer::minimize_requested, _layout, &PanelLayout::minimize_explorer);
     connect(explorer, &FileExplorer::maximize_requested, _layout, [this] { _layout->toggle_maximized(Pane::Explorer); });
     _layout->apply();
+    _build_pane_focus();
+}
+
+void MainWindow::_build_pane_focus()
+{
+    using Pane = PanelLayout::Pane;
+    // A bottom tab is reached by making it current; minimised tabs come back first.
+    const auto enter_tab = [this](QWidget *page, Pane pane, QWidget *target) {
+        if (_bottom_tabs->isVisible())
+            _bottom_tabs->setCurrentWidget(page);
+        else
+            _layout->show_bottom(pane);
+        target->setFocus(Qt::ShortcutFocusReason);
+    };
+    const auto tab_reachable = [this](QWidget *page) {
+        return [this, page] {
+            return (_bottom_tabs->isVisible() && _bottom_tabs->indexOf(page) >= 0) || _layout->bottom_minimized();
+        };
+    };
+    QList<PaneFocus::Pane> panes;
+    panes.append({QStringLiteral("explorer"), explorer,
+                  [this] { return explorer->isVisible() || _layout->explorer_minimized(); },
+                  [this] {
+                      if (!explorer->isVisible())
+                          _layout->show_explorer();
+                      explorer->focus_tree();
+                  }});
+    panes.append({QStringLiteral("editor"), _editor_stack, [this] { return _editor_stack->isVisible(); },
+                  [this] { _focus_current_page(); }});
+    panes.append({QStringLiteral("output"), _output_container, tab_reachable(_output_container),
+                  [this, enter_tab] { enter_tab(_output_container, Pane::Output, output_panel); }});
+    panes.append({QStringLiteral("terminal"), terminal_panel, tab_reachable(terminal_panel), [this] {
+                      if (_bottom_tabs->isVisible())
+                          _bottom_tabs->setCurrentWidget(terminal_panel);
+                      else
+                          _layout->show_bottom(Pane::Terminal);
+                      terminal_panel->focus_input();
+                  }});
+    panes.append({QStringLiteral("variables"), _variables_view, tab_reachable(_variables_view),
+                  [this, enter_tab] { enter_tab(_variables_view, Pane::Variables, _variables_view); }});
+    _pane_focus = new PaneFocus(this, panes, this);
+    _pane_focus->setObjectName(QStringLiteral("pane_focus"));
+
+    // Escape in a console or the Variables view goes back to the code.
+    for (QWidget *pane : {static_cast<QWidget *>(output_panel), static_cast<QWidget *>(terminal_panel),
+                          static_cast<QWidget *>(_variables_view)}) {
+        auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), pane);
+        back->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(back, &QShortcut::activated, this, [this] {
+            // A maximised pane covers the editor: the layout comes back around it.
+            if (!_editor_stack->isVisible())
+                _layout->apply();
+            _focus_current_page();
+        });
+    }
+}
+
+QString MainWindow::_document_name() const
+{
+    const bool titled = _current_file_path && !_current_file_path->isEmpty();
+    return titled ? QFileInfo(*_current_file_path).fileName() : QStringLiteral("Untitled");
 }
 
 void MainWindow::_update_title()
 {
     const bool titled = _current_file_path && !_current_file_path->isEmpty();
-    const QString name = titled ? QFileInfo(*_current_file_path).fileName() : QStringLiteral("Untitled");
+    const QString name = _document_name();
     const QString star = editor->document()->isModified() ? QStringLiteral("*") : QString();
     // The last applied result's count: the title never runs a pass of its own, which would put
     // a whole analysis of a large file on the keystroke that first modifies it.
@@ -266,6 +348,54 @@ void MainWindow::_on_diagnostics_changed(int count)
         return;
     explorer->set_error_count(*_current_file_path, count);
     _update_title();
+}
+
+void MainWindow::_on_entry_deleted(const QString &path)
+{
+    if (!_current_file_path || _current_file_path->isEmpty())
+        return;
+    const QString open = QDir::cleanPath(QDir::fromNativeSeparators(*_current_file_path));
+    const QString removed = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    if (open != removed && !open.startsWith(removed + QLatin1Char('/')))
+        return;
+    const auto refocus = qScopeGuard([this] { _focus_current_page(); });
+    // Cancel keeps the text open; Save writes the file back, and a file that is there again stays.
+    if (!_confirm_discard_changes() || QFileInfo::exists(*_current_file_path))
+        return;
+    const QString closed = *_current_file_path;
+    explorer->set_error_count(closed, 0);
+    _document->reset();
+    editor->set_document_text(QString());
+    editor->document()->setModified(false);
+    _update_title();
+    statusBar()->showMessage(tr("Closed %1: it was deleted").arg(closed));
+}
+
+void MainWindow::_go_to_issue(int line, int nth_on_line)
+{
+    // The report lists the issues in the editor's order: the nth of the line is the nth there.
+    std::optional<int> column;
+    int seen = 0;
+    for (const Issue &issue : editor->issues()) {
+        if (issue.line == line && seen++ == nth_on_line) {
+            column = issue.start;
+            break;
+        }
+    }
+    editor->go_to_line(line);
+    if (column && *column > 0) {
+        QTextCursor cursor = editor->textCursor();
+        const int length = cursor.block().length() - 1;
+        cursor.setPosition(cursor.block().position() + std::min(*column, length));
+        editor->setTextCursor(cursor);
+    }
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::_reveal_current_file()
+{
+    if (_current_file_path && !_current_file_path->isEmpty())
+        explorer->reveal_path(*_current_file_path);
 }
 
 void MainWindow::_show_welcome()

@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QTextCursor>
 
@@ -39,6 +40,7 @@ struct RecoverySnapshot;
 class FileExplorer;
 class FindBar;
 class InlineInputOutput;
+class PaneFocus;
 class PanelLayout;
 class PythonRunner;
 class RunSession;
@@ -48,6 +50,8 @@ class TerminalPanel;
 class UpdateCheck;
 
 inline constexpr const char *APP_NAME = "Ostrel";
+// APP_NAME as text: the title of the window's message boxes.
+inline QString app_name() { return QString::fromLatin1(APP_NAME); }
 inline constexpr const char *SETTINGS_ORGANIZATION = "Ostrel";
 inline constexpr const wchar_t *APP_ID = L"io.github.ostrel_ide.Ostrel";
 // The recent-project file ".ostrel_recent.json" in the user's home folder.
@@ -68,8 +72,8 @@ public:
     bool save_file_as();
     // The file the editor's text belongs to; none for an untitled text.
     const std::optional<QString> &current_file_path() const { return _current_file_path; }
-    // The New File entry made a file name: blank gives "untitled.py", ".py" is appended when missing.
-    static QString clean_new_file_name(const QString &entry);
+    // A typed file name made a Python file's: blank gives blank_name, ".py" is appended when missing.
+    static QString clean_new_file_name(const QString &entry, const QString &blank_name = QStringLiteral("untitled.py"));
 
     // --- project commands (main_window_project.cpp)
     void new_folder();
@@ -103,7 +107,11 @@ private:
     void _build_widgets();
     void _build_layout();
     void _build_menu_and_shortcuts();
+    // F6 and Shift+F6 round the panes, Escape from a console back to the editor.
+    void _build_pane_focus();
     void _update_title();
+    // The open document's file name, or "Untitled".
+    QString _document_name() const;
     void _show_welcome();
     // The welcome page: its three commands, the line on running a file (main_window_start.cpp).
     void _build_welcome_page();
@@ -122,6 +130,11 @@ private:
     void _open_file_from_explorer(const QString &path);
     // An entry renamed in the explorer: the open file and the project folder follow it.
     void _on_entry_renamed(const QString &from, const QString &to);
+    // An entry deleted in the explorer: the open file, when it was that entry or lay inside it,
+    // is closed after the unsaved-changes question (Save writes it back and keeps it open).
+    void _on_entry_deleted(const QString &path);
+    // The open file's row is the explorer's selection again (after a cancelled open or a rename).
+    void _reveal_current_file();
     bool _confirm_discard_changes();
     QString _document_dialog_folder() const;
 
@@ -131,6 +144,9 @@ private:
     // True when New Folder may go on: the projects folder exists or was created, or the user
     // picked another folder in its place (kept in _chosen_project_parent).
     bool _ensure_project_root();
+    // Puts the caret on line (1-based; the last line of a shorter file) of file once all of it is
+    // in the editor, unless another file was opened or the caret moved before.
+    void _restore_caret_line(const QString &file, int line);
     // Makes folder the project: window, explorer and terminal.
     void _enter_project(const QString &folder);
 
@@ -174,6 +190,7 @@ private:
     InlineInputOutput *output_panel = nullptr;
     TerminalPanel *terminal_panel = nullptr;
     PanelLayout *_layout = nullptr;
+    PaneFocus *_pane_focus = nullptr;
     UpdateCheck *_update_check = nullptr;
 
     // The open document's path (read-only here; the document changes it).
@@ -208,9 +225,13 @@ private:
     void _open_traceback_location(const QString &path, int line);
     // The run ended in a traceback: its last frame's line is marked when it is in the open file.
     void _mark_traceback_end(const QString &path, int line);
+    // A clicked issue of the "Code Issues" report: the caret goes to its line and column.
+    void _go_to_issue(int line, int nth_on_line);
     // The file a printed traceback path names, when it may be opened (see traceback_path_to_open).
     std::optional<QString> _traceback_file(const QString &path) const;
     bool _git_push_pending = false;
+    // The widget that had the keyboard when the running program started.
+    QPointer<QWidget> _focus_before_run;
     PythonRunner *_runner = nullptr;
     RunSession *_run_session = nullptr;
     QAction *_stop_running_action = nullptr;

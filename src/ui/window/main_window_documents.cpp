@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QStatusBar>
 
@@ -23,11 +24,6 @@ namespace {
 
 const QString PYTHON_FILTER = QStringLiteral("Python Files (*.py)");
 const QString FILE_FILTER = PYTHON_FILTER + QStringLiteral(";;All Files (*)");
-
-QString app_name()
-{
-    return QString::fromLatin1(APP_NAME);
-}
 
 } // namespace
 
@@ -41,7 +37,7 @@ bool MainWindow::_confirm_discard_changes()
     if (!editor->document()->isModified())
         return true;
     const QMessageBox::StandardButton answer =
-        dialogs().question(this, app_name(), QStringLiteral("This file has unsaved changes. Save before continuing?"),
+        dialogs().question(this, app_name(), tr("Save changes to %1 before closing?").arg(_document_name()),
                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer == QMessageBox::Save)
         return save_file();
@@ -53,11 +49,11 @@ bool MainWindow::_confirm_discard_changes()
     return true;
 }
 
-QString MainWindow::clean_new_file_name(const QString &entry)
+QString MainWindow::clean_new_file_name(const QString &entry, const QString &blank_name)
 {
     QString name = entry.trimmed();
     if (name.isEmpty())
-        name = QStringLiteral("untitled.py");
+        name = blank_name;
     if (!name.endsWith(QLatin1String(".py")))
         name += QLatin1String(".py");
     return name;
@@ -149,8 +145,11 @@ void MainWindow::_open_file_from_explorer(const QString &path)
     const bool same_file = _current_file_path && *_current_file_path == path;
     if (editor->document()->isModified()) {
         // Reloading the open file would throw the unsaved edits away; another file asks first.
-        if (same_file || !_confirm_discard_changes())
+        if (same_file || !_confirm_discard_changes()) {
+            // The row clicked is selected now; the file still open is the one to show.
+            _reveal_current_file();
             return;
+        }
     }
     open_file(path);
 }
@@ -185,6 +184,8 @@ void MainWindow::_on_entry_renamed(const QString &from, const QString &to)
             explorer->set_error_count(*_current_file_path, 0);
             _document->follow_rename(*file);
             _update_title();
+            // Selected under its new name once the model lists it.
+            QTimer::singleShot(0, this, &MainWindow::_reveal_current_file);
         }
     }
 }

@@ -36,8 +36,6 @@ namespace ostrel {
 
 namespace {
 
-const QStringList LINE_NUMBER_MODES = {QStringLiteral("absolute"), QStringLiteral("relative"), QStringLiteral("hybrid")};
-
 QSettings line_number_settings()
 {
     return QSettings(QString::fromLatin1(SETTINGS_ORGANIZATION), QString::fromLatin1(APP_NAME));
@@ -195,19 +193,17 @@ void MainWindow::_build_menu_and_shortcuts()
     QMenu *numbers = bar->addMenu(QStringLiteral("&Line Numbers"));
     auto *group = new QActionGroup(this);
     group->setExclusive(true);
-    const QStringList texts = {QStringLiteral("Absolute Line Numbers (Default)"),
-                               QStringLiteral("Relative Line Numbers (Advanced)"),
-                               QStringLiteral("Hybrid Line Numbers (Neovim)")};
-    for (int i = 0; i < LINE_NUMBER_MODES.size(); ++i) {
-        const QString mode = LINE_NUMBER_MODES.at(i);
-        QAction *action = add(numbers, texts.at(i), QKeySequence(), [this, mode] { _set_line_number_mode(mode); });
+    for (const LineNumberModeName &name : LINE_NUMBER_MODE_NAMES) {
+        const QString mode = QString::fromLatin1(name.stored);
+        QAction *action = add(numbers, tr(name.menu_text), QKeySequence(), [this, mode] { _set_line_number_mode(mode); });
         action->setCheckable(true);
         group->addAction(action);
         _line_number_actions.insert(mode, action);
     }
-    QString stored = line_number_settings().value(QStringLiteral("line_number_mode"), LINE_NUMBER_MODES.first()).toString();
-    if (!LINE_NUMBER_MODES.contains(stored))
-        stored = LINE_NUMBER_MODES.first();
+    const QString first = QString::fromLatin1(LINE_NUMBER_MODE_NAMES[0].stored);
+    QString stored = line_number_settings().value(QStringLiteral("line_number_mode"), first).toString();
+    if (!line_number_mode_from_text(stored))
+        stored = first;
     _set_line_number_mode(stored, false);
 
     QMenu *git = bar->addMenu(QStringLiteral("&Git"));
@@ -221,7 +217,7 @@ void MainWindow::_build_menu_and_shortcuts()
 
     // The list is filled once, now, while Stop Running is still off; it lists that key as well.
     _stop_running_action->setEnabled(true);
-    explorer->populate_commands(this);
+    explorer->populate_commands(menuBar()->actions());
     _stop_running_action->setEnabled(false);
 }
 
@@ -250,8 +246,8 @@ QList<QPlainTextEdit *> console_views(QWidget *output, QWidget *terminal)
     QList<QPlainTextEdit *> views;
     if (auto *view = qobject_cast<QPlainTextEdit *>(output))
         views.append(view);
-    if (auto *view = terminal->findChild<QPlainTextEdit *>(QStringLiteral("terminal_output")))
-        views.append(view);
+    if (auto *panel = qobject_cast<TerminalPanel *>(terminal))
+        views.append(panel->view());
     return views;
 }
 
@@ -315,6 +311,10 @@ QList<KeyboardReference::Row> MainWindow::_keyboard_reference_rows() const
     rows.append({in_editor, QStringLiteral("Indent the lines, or take the completion"), native("Tab")});
     rows.append({in_editor, QStringLiteral("Unindent the lines"), native("Shift+Tab")});
     rows.append({in_editor, QStringLiteral("Zoom in, zoom out"), native("Ctrl++") + QStringLiteral(", ") + native("Ctrl+-")});
+    const QString in_window = tr("Window");
+    rows.append({in_window, tr("Next pane, previous pane (Explorer, Editor, Output, Terminal, Variables)"),
+                 native("F6") + QStringLiteral(", ") + native("Shift+F6")});
+    rows.append({tr("Output, Terminal, Variables"), tr("Back to the editor"), native("Esc")});
     rows.append({in_find, QStringLiteral("Next match, previous match"), native("Return") + QStringLiteral(", ") + native("Shift+Return")});
     rows.append({in_find, QStringLiteral("Close the find bar"), native("Esc")});
     return rows;

@@ -20,15 +20,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace ostrel {
 
 namespace {
-
-QString app_title()
-{
-    return QString::fromLatin1(APP_NAME);
-}
 
 QString native(const QString &path)
 {
@@ -63,16 +59,6 @@ QString clean_project_name(const QString &entry)
     return name.mid(begin, end - begin);
 }
 
-QString starter_file_name(const QString &entry)
-{
-    QString name = entry.trimmed();
-    if (name.isEmpty())
-        name = QStringLiteral("main.py");
-    if (!name.endsWith(QLatin1String(".py")))
-        name += QLatin1String(".py");
-    return name;
-}
-
 } // namespace
 
 QString MainWindow::_project_root() const
@@ -99,7 +85,7 @@ bool MainWindow::_ensure_project_root()
         // Created earlier in this run and gone since: the user already agreed, so no question.
         if (make_folders(folder, &error))
             return true;
-        dialogs().critical(this, app_title(),
+        dialogs().critical(this, app_name(),
                            QStringLiteral("Ostrel cannot create the project folder at:\n%1\n\n%2\n\n"
                                           "Please choose a different writable location.")
                                .arg(native(folder), error.message));
@@ -107,12 +93,12 @@ bool MainWindow::_ensure_project_root()
     }
 
     const QMessageBox::StandardButton answer = dialogs().question(
-        this, app_title(),
+        this, app_name(),
         QStringLiteral("Ostrel wants to create a project folder in your home directory:\n%1\n\nAllow it?").arg(native(folder)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer == QMessageBox::Yes) {
         if (!make_folders(folder, &error)) {
-            dialogs().critical(this, app_title(),
+            dialogs().critical(this, app_name(),
                                QStringLiteral("Permission denied while creating the project folder:\n%1\n\n%2\n\n"
                                               "Please choose a different writable location.")
                                    .arg(native(folder), error.message));
@@ -151,13 +137,13 @@ void MainWindow::new_folder()
     const QString target = native(QDir(parent).filePath(name));
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
-        dialogs().warning(this, app_title(),
+        dialogs().warning(this, app_name(),
                           QStringLiteral("A project folder named '%1' already exists at:\n%2").arg(name, target));
         return;
     }
     FileError error;
     if (!create_new_folder(target, &error)) {
-        dialogs().critical(this, app_title(),
+        dialogs().critical(this, app_name(),
                            QStringLiteral("Could not create project folder:\n%1\n\n%2").arg(target, error.message));
         return;
     }
@@ -168,7 +154,7 @@ void MainWindow::new_folder()
 
     const QString opened = QStringLiteral("Project folder opened: ") + target;
     const QMessageBox::StandardButton starter = dialogs().question(
-        this, app_title(),
+        this, app_name(),
         QStringLiteral("Project folder created at:\n%1\n\nCreate a starter .py file in it now?").arg(target),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (starter == QMessageBox::Yes) {
@@ -177,9 +163,9 @@ void MainWindow::new_folder()
         // The starter file replaces the editor's text: unsaved work is offered for saving first,
         // and a cancel keeps it (the new folder stays open as the project).
         if (!file_entry.isNull() && _confirm_discard_changes()) {
-            const QString file_path = native(QDir(target).filePath(starter_file_name(file_entry)));
+            const QString file_path = native(QDir(target).filePath(clean_new_file_name(file_entry, QStringLiteral("main.py"))));
             if (!create_new_file(file_path, &error, MissingParents::Create)) {
-                dialogs().critical(this, app_title(),
+                dialogs().critical(this, app_name(),
                                    QStringLiteral("Could not create starter file:\n%1\n\n%2").arg(file_path, error.message));
                 return;
             }
@@ -245,6 +231,32 @@ void MainWindow::close_project()
     statusBar()->showMessage(QStringLiteral("Project closed"));
 }
 
+void MainWindow::_restore_caret_line(const QString &file, int line)
+{
+    const auto place = [this, file, line] {
+        if (_current_file_path != file)
+            return; // another file was opened meanwhile
+        QTextDocument *document = editor->document();
+        const int block = std::min(line, document->blockCount()) - 1;
+        editor->setTextCursor(QTextCursor(document->findBlockByNumber(block)));
+        // Centred once the window has its size.
+        QTimer::singleShot(0, editor, [e = editor] { e->centerCursor(); });
+    };
+    if (!editor->loading()) {
+        place();
+        return;
+    }
+    // A big file goes in a slice at a time: its lines are all there only once the loading is done.
+    // A caret the user moved meanwhile stays where the user put it.
+    const int untouched = editor->textCursor().position();
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(editor, &CodeEditor::loading_finished, this, [this, place, untouched, connection] {
+        disconnect(*connection);
+        if (editor->textCursor().position() == untouched)
+            place();
+    });
+}
+
 void MainWindow::load_recent_project()
 {
     const QString recent_file = RECENT_PROJECT_FILE();
@@ -269,13 +281,8 @@ void MainWindow::load_recent_project()
     if (recent->file && !recent->file->isEmpty() && QFileInfo(*recent->file).isFile()) {
         open_file(*recent->file);
         // The caret goes back to its line (the last one when the file got shorter).
-        if (recent->line && _current_file_path == *recent->file) {
-            QTextDocument *document = editor->document();
-            const int line = std::min(*recent->line, document->blockCount()) - 1;
-            editor->setTextCursor(QTextCursor(document->findBlockByNumber(line)));
-            // Centred once the window has its size.
-            QTimer::singleShot(0, editor, [e = editor] { e->centerCursor(); });
-        }
+        if (recent->line && _current_file_path == *recent->file)
+            _restore_caret_line(*recent->file, *recent->line);
     }
 }
 

@@ -50,7 +50,7 @@ std::optional<MainWindow::RunTarget> MainWindow::_prepare_run()
     (runnable ? target.possible_problems : target.messages) = messages;
 
     // A completion popup left open would keep taking keys meant for the program.
-    editor->hide_completion_popup();
+    editor->completion()->hide_popup();
     _layout->show_bottom(PanelLayout::Pane::Output);
     editor->clear_error_line_mark();
     return target;

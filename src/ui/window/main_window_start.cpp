@@ -128,7 +128,12 @@ void MainWindow::open_path_from_command_line(const QString &path)
             statusBar()->showMessage(tr("Could not open %1: %2").arg(absolute, tr("permission denied")));
             return;
         }
+        // A start that brought nothing back begins with the project's usual entry point.
+        const bool nothing_open = _nothing_restored();
         open_folder(absolute);
+        const QString main_file = QDir(absolute).filePath(QStringLiteral("main.py"));
+        if (nothing_open && QFileInfo(main_file).isFile())
+            open_file(main_file);
         _focus_current_page();
         return;
     }

@@ -102,7 +102,7 @@ void UpdateCheck::_on_finished(const ReleaseInfo &release)
     const QString installed = QString::fromLatin1(APP_VERSION);
     const std::optional<int> order = compare_versions(release.version, installed);
     if (!order) {
-        _on_failed(QStringLiteral("Unable to compare the installed and published versions."));
+        _on_failed(QStringLiteral("Could not check for updates:\nUnable to compare the installed and published versions."));
         return;
     }
     if (*order > 0) {
@@ -127,8 +127,7 @@ void UpdateCheck::_on_failed(const QString &message)
 {
     if (_abandoned)
         return;
-    dialogs().warning(_dialog_parent, QString::fromLatin1(APP_NAME),
-                      QStringLiteral("Could not check for updates:\n%1").arg(message));
+    dialogs().warning(_dialog_parent, QString::fromLatin1(APP_NAME), message);
 }
 
 void UpdateCheck::_on_thread_finished()

@@ -1,11 +1,9 @@
-// Multi-occurrence editing of CodeEditor: retype every occurrence of a word at once.
-#include "ui/editor/editor.h"
+#include "ui/editor/occurrence_editor.h"
 
 #include "core/python/tokenizer.h"
+#include "ui/editor/editor.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTextDocument>
 
@@ -67,37 +65,42 @@ bool types_nothing(const QString &text)
 
 } // namespace
 
-void CodeEditor::syntax_highlight_change()
+OccurrenceEditor::OccurrenceEditor(CodeEditor *editor) : QObject(editor), _editor(editor)
+{
+    connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &OccurrenceEditor::_on_caret_moved);
+}
+
+void OccurrenceEditor::take_word()
 {
     // Without a selection, the word is the completion's word under the cursor: right before a
     // ")" or ":" that is the word ending at the cursor, never the punctuation itself.
-    const QTextCursor cursor = textCursor();
-    const QString word = cursor.hasSelection() ? cursor.selectedText() : _word_under_cursor();
+    const QTextCursor cursor = _editor->textCursor();
+    const QString word = cursor.hasSelection() ? cursor.selectedText() : CompletionController::word_cursor(cursor).selectedText();
     if (word.isEmpty())
         return;
 
-    _multi_cursor_word = word;
-    _multi_cursor_replacement.clear();
-    _multi_cursor_original_length = int(word.size());
+    _word = word;
+    _replacement.clear();
+    _original_length = int(word.size());
     // A selection over a line break holds a paragraph separator, which no line holds: it has no
     // occurrences, and typing changes nothing until the mode ends.
-    _multi_cursor_starts = word.contains(QChar::ParagraphSeparator) ? QList<int>() : find_occurrences(raw_text(), word);
-    _multi_cursor_active = true;
-    emit occurrence_status_changed(QStringLiteral("Editing %1 occurrences of '%2' (Esc to finish)")
-                                       .arg(_multi_cursor_starts.size())
+    _starts = word.contains(QChar::ParagraphSeparator) ? QList<int>() : find_occurrences(_editor->raw_text(), word);
+    _active = true;
+    emit status_changed(QStringLiteral("Editing %1 occurrences of '%2' (Esc to finish)")
+                                       .arg(_starts.size())
                                        .arg(word));
 
     // The recorded positions hold only while the mode alone edits the text; any other edit ends it.
-    if (!_multi_cursor_watch)
-        _multi_cursor_watch = connect(document(), &QTextDocument::contentsChange, this, &CodeEditor::_on_document_edit);
-    _highlight_multi_cursor_occurrences();
+    if (!_watch)
+        _watch = connect(_editor->document(), &QTextDocument::contentsChange, this, &OccurrenceEditor::_on_document_edit);
+    _highlight();
 }
 
-bool CodeEditor::_handle_multi_cursor_input(QKeyEvent *event)
+bool OccurrenceEditor::handle_key(QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_Escape && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        _end_multi_cursor();
+        end();
         return true;
     }
     const bool backspace = key == Qt::Key_Backspace;
@@ -108,102 +111,88 @@ bool CodeEditor::_handle_multi_cursor_input(QKeyEvent *event)
     if (!backspace && types_nothing(event->text()))
         return false;
 
-    const QString previous = _multi_cursor_replacement;
+    const QString previous = _replacement;
     const QString replacement = backspace ? previous.left(std::max<qsizetype>(0, previous.size() - 1))
                                           : previous + event->text();
-    const int current_length = int(previous.isEmpty() ? _multi_cursor_original_length : previous.size());
-    const int delta = previous.isEmpty() ? 0 : int(previous.size()) - _multi_cursor_original_length;
+    const int current_length = int(previous.isEmpty() ? _original_length : previous.size());
+    const int delta = previous.isEmpty() ? 0 : int(previous.size()) - _original_length;
 
     {
-        _multi_cursor_editing = true;
-        const auto done = qScopeGuard([this] { _multi_cursor_editing = false; });
-        QTextCursor edit(document());
+        _editing = true;
+        const auto done = qScopeGuard([this] { _editing = false; });
+        QTextCursor edit(_editor->document());
         edit.beginEditBlock();
         // From the last occurrence to the first, so the earlier starts stay valid.
-        for (qsizetype i = _multi_cursor_starts.size() - 1; i >= 0; --i) {
-            const int start = _multi_cursor_starts.at(i) + int(i) * delta;
+        for (qsizetype i = _starts.size() - 1; i >= 0; --i) {
+            const int start = _starts.at(i) + int(i) * delta;
             edit.setPosition(start);
             edit.setPosition(start + current_length, QTextCursor::KeepAnchor);
             edit.insertText(replacement);
         }
         edit.endEditBlock();
     }
-    _multi_cursor_replacement = replacement;
+    _replacement = replacement;
 
     if (replacement.isEmpty()) {
-        _end_multi_cursor();
+        end();
     } else {
-        _highlight_multi_cursor_occurrences();
+        _highlight();
     }
     return true;
 }
 
-void CodeEditor::_highlight_multi_cursor_occurrences()
+void OccurrenceEditor::_highlight()
 {
     QTextCharFormat format;
     format.setBackground(QColor(QStringLiteral("#4C5BFF")));
     format.setForeground(Qt::white);
-    const int length = int(_multi_cursor_replacement.isEmpty() ? _multi_cursor_original_length
-                                                               : _multi_cursor_replacement.size());
-    const int delta = _multi_cursor_replacement.isEmpty() ? 0 : length - _multi_cursor_original_length;
+    const int length = int(_replacement.isEmpty() ? _original_length
+                                                               : _replacement.size());
+    const int delta = _replacement.isEmpty() ? 0 : length - _original_length;
     QList<QTextEdit::ExtraSelection> selections;
-    for (qsizetype i = 0; i < _multi_cursor_starts.size(); ++i) {
-        QTextCursor occurrence(document());
-        occurrence.setPosition(_multi_cursor_starts.at(i) + int(i) * delta);
-        occurrence.setPosition(_multi_cursor_starts.at(i) + int(i) * delta + length, QTextCursor::KeepAnchor);
+    for (qsizetype i = 0; i < _starts.size(); ++i) {
+        QTextCursor occurrence(_editor->document());
+        occurrence.setPosition(_starts.at(i) + int(i) * delta);
+        occurrence.setPosition(_starts.at(i) + int(i) * delta + length, QTextCursor::KeepAnchor);
         selections.append({occurrence, format});
     }
-    set_highlights(HighlightLayer::Occurrences, selections);
+    _editor->set_highlights(CodeEditor::HighlightLayer::Occurrences, selections);
 }
 
-void CodeEditor::_end_multi_cursor()
+void OccurrenceEditor::end()
 {
-    if (!_multi_cursor_active)
+    if (!_active)
         return;
-    _multi_cursor_active = false;
-    disconnect(_multi_cursor_watch);
-    _multi_cursor_watch = {};
-    clear_highlights(HighlightLayer::Occurrences);
-    emit occurrence_status_changed(QString());
+    _active = false;
+    disconnect(_watch);
+    _watch = {};
+    _editor->clear_highlights(CodeEditor::HighlightLayer::Occurrences);
+    emit status_changed(QString());
 }
 
-void CodeEditor::_on_document_edit(int, int removed, int added)
+void OccurrenceEditor::_on_document_edit(int, int removed, int added)
 {
-    if (_multi_cursor_editing || !_multi_cursor_active || (removed == 0 && added == 0))
+    if (_editing || !_active || (removed == 0 && added == 0))
         return;
-    _end_multi_cursor();
+    end();
 }
 
-void CodeEditor::_on_caret_moved()
+void OccurrenceEditor::_on_caret_moved()
 {
-    if (!_multi_cursor_active || _multi_cursor_editing)
+    if (!_active || _editing)
         return;
-    const int caret = textCursor().position();
-    const int length = int(_multi_cursor_replacement.isEmpty() ? _multi_cursor_original_length
-                                                               : _multi_cursor_replacement.size());
-    const int delta = _multi_cursor_replacement.isEmpty() ? 0 : length - _multi_cursor_original_length;
-    for (qsizetype i = 0; i < _multi_cursor_starts.size(); ++i) {
-        const int start = _multi_cursor_starts.at(i) + int(i) * delta;
+    const int caret = _editor->textCursor().position();
+    const int length = int(_replacement.isEmpty() ? _original_length
+                                                               : _replacement.size());
+    const int delta = _replacement.isEmpty() ? 0 : length - _original_length;
+    for (qsizetype i = 0; i < _starts.size(); ++i) {
+        const int start = _starts.at(i) + int(i) * delta;
         if (caret >= start && caret <= start + length)
             return;
     }
     // With no occurrence at all (a selection over a line break) only keys end the mode.
-    if (!_multi_cursor_starts.isEmpty())
-        _end_multi_cursor();
-}
-
-void CodeEditor::mousePressEvent(QMouseEvent *event)
-{
-    _end_multi_cursor();
-    QPlainTextEdit::mousePressEvent(event);
-}
-
-void CodeEditor::focusOutEvent(QFocusEvent *event)
-{
-    // A popup (the completion list, a menu) takes the focus only for a moment.
-    if (event->reason() != Qt::PopupFocusReason)
-        _end_multi_cursor();
-    QPlainTextEdit::focusOutEvent(event);
+    if (!_starts.isEmpty())
+        end();
 }
 
 } // namespace ostrel

@@ -1,15 +1,12 @@
-// The debugger's marks in the editor: the line it stopped on (a shaded line and a gutter arrow)
-// and the breakpoints (red dots in the gutter, toggled by a click there). Both are kept as text
-// cursors, so they move with edits. A breakpoint's cursor selects its line's text: when the line
-// is deleted the selection collapses, and the breakpoint goes with it.
-#include "ui/editor/editor.h"
+// A breakpoint's cursor selects its line's text: when the line is deleted the selection
+// collapses, and the breakpoint goes with it.
+#include "ui/editor/debug_marks.h"
 
-#include "ui/editor/line_number_area.h"
+#include "ui/editor/editor.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QScrollBar>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -40,60 +37,58 @@ QTextCursor line_selection(const QTextBlock &block)
 
 } // namespace
 
-int CodeEditor::_breakpoint_line(const QTextCursor &cursor) const
+DebugMarks::DebugMarks(CodeEditor *editor) : QObject(editor), _editor(editor) {}
+
+int DebugMarks::_breakpoint_line(const QTextCursor &cursor) const
 {
     if (!cursor.hasSelection())
         return 0;
-    return document()->findBlock(cursor.selectionStart()).blockNumber() + 1;
+    return _editor->document()->findBlock(cursor.selectionStart()).blockNumber() + 1;
 }
 
-void CodeEditor::set_execution_line(int line)
+void DebugMarks::set_execution_line(int line)
 {
-    const QTextBlock block = document()->findBlockByNumber(line - 1);
+    const QTextBlock block = _editor->document()->findBlockByNumber(line - 1);
     if (line <= 0 || !block.isValid()) {
         _execution_line.reset();
-        clear_highlights(HighlightLayer::ExecutionLine);
-        _line_number_area->update();
+        _editor->clear_highlights(CodeEditor::HighlightLayer::ExecutionLine);
+        emit changed();
         return;
     }
     _execution_line = QTextCursor(block);
     _update_execution_layer();
-    // Into view without moving the caret: the user may be editing elsewhere.
-    const int first = firstVisibleBlock().blockNumber();
-    const int rows = std::max(1, viewport()->height() / std::max(1, fontMetrics().height()));
-    if (line - 1 < first || line - 1 >= first + rows - 1)
-        verticalScrollBar()->setValue(std::max(0, line - 1 - rows / 3));
-    _line_number_area->update();
+    emit execution_line_set(line);
+    emit changed();
 }
 
-int CodeEditor::execution_line() const
+int DebugMarks::execution_line() const
 {
     return _execution_line ? _execution_line->blockNumber() + 1 : 0;
 }
 
-void CodeEditor::set_execution_source_changed(bool changed)
+void DebugMarks::set_execution_source_changed(bool source_changed)
 {
-    if (_execution_source_changed == changed)
+    if (_execution_source_changed == source_changed)
         return;
-    _execution_source_changed = changed;
+    _execution_source_changed = source_changed;
     _update_execution_layer();
-    _line_number_area->update();
+    emit changed();
 }
 
-void CodeEditor::_update_execution_layer()
+void DebugMarks::_update_execution_layer()
 {
     if (!_execution_line) {
-        clear_highlights(HighlightLayer::ExecutionLine);
+        _editor->clear_highlights(CodeEditor::HighlightLayer::ExecutionLine);
         return;
     }
     QTextEdit::ExtraSelection line;
     line.format.setBackground(_execution_source_changed ? STALE_EXECUTION_BACKGROUND : EXECUTION_BACKGROUND);
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
     line.cursor = *_execution_line;
-    set_highlights(HighlightLayer::ExecutionLine, {line});
+    _editor->set_highlights(CodeEditor::HighlightLayer::ExecutionLine, {line});
 }
 
-QList<int> CodeEditor::breakpoint_lines() const
+QList<int> DebugMarks::breakpoint_lines() const
 {
     QList<int> lines;
     for (const QTextCursor &cursor : _breakpoints) {
@@ -105,20 +100,26 @@ QList<int> CodeEditor::breakpoint_lines() const
     return lines;
 }
 
-void CodeEditor::set_breakpoint_lines(const QList<int> &lines)
+void DebugMarks::set_breakpoint_lines(const QList<int> &lines)
 {
     _breakpoints.clear();
     for (int line : lines) {
-        const QTextBlock block = document()->findBlockByNumber(line - 1);
+        const QTextBlock block = _editor->document()->findBlockByNumber(line - 1);
         if (line > 0 && block.isValid() && !block.text().isEmpty())
             _breakpoints.append(line_selection(block));
     }
-    _line_number_area->update();
+    emit changed();
 }
 
-void CodeEditor::toggle_breakpoint(int line)
+void DebugMarks::clear()
 {
-    QTextBlock block = document()->findBlockByNumber(line - 1);
+    _breakpoints.clear();
+    set_execution_line(0);
+}
+
+void DebugMarks::toggle_breakpoint(int line)
+{
+    QTextBlock block = _editor->document()->findBlockByNumber(line - 1);
     if (line <= 0 || !block.isValid())
         return;
     QList<int> lines = breakpoint_lines();
@@ -135,29 +136,7 @@ void CodeEditor::toggle_breakpoint(int line)
     emit breakpoints_changed(breakpoint_lines());
 }
 
-int CodeEditor::line_at_y(int y) const
-{
-    QTextBlock block = firstVisibleBlock();
-    qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
-    while (block.isValid()) {
-        const qreal bottom = top + blockBoundingRect(block).height();
-        if (block.isVisible() && y >= top && y < bottom)
-            return block.blockNumber() + 1;
-        if (top > y)
-            break;
-        block = block.next();
-        top = bottom;
-    }
-    return 0;
-}
-
-void CodeEditor::_gutter_clicked(const QPoint &position)
-{
-    if (const int line = line_at_y(position.y()); line > 0)
-        toggle_breakpoint(line);
-}
-
-void CodeEditor::_paint_debug_marks(QPainter &painter, int line, int top, int height)
+void DebugMarks::paint(QPainter &painter, int line, int top, int height) const
 {
     const bool breakpoint = std::any_of(_breakpoints.cbegin(), _breakpoints.cend(),
                                         [this, line](const QTextCursor &cursor) { return _breakpoint_line(cursor) == line; });
@@ -167,7 +146,7 @@ void CodeEditor::_paint_debug_marks(QPainter &painter, int line, int top, int he
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const int size = std::min(GUTTER_MARK_WIDTH - 4, height - 2);
+    const int size = std::min(CodeEditor::GUTTER_MARK_WIDTH - 4, height - 2);
     const QRectF box(3, top + (height - size) / 2.0, size, size);
     if (breakpoint) {
         painter.setBrush(BREAKPOINT_DOT);

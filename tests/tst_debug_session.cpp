@@ -408,14 +408,14 @@ void TstDebugSession::possible_problems_do_not_block_the_debug_run()
 {
     // A misspelt name on a line that has not run yet: the debugger starts below the list.
     start("print('one')\nprnt('bye')\n");
-    QCOMPARE(editor()->execution_line(), 1);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 1);
     QVERIFY2(output().startsWith(QStringLiteral("Possible problems (1):\n"
                                                 "\u2022 Line 2: 'prnt' is not recognized. Did you mean 'print'?\n\n"
                                                 "Debugging at ") + _path),
              qPrintable(output()));
     // The misspelling fails where Python meets it: the debugger stops on the raising line.
     step(Qt::Key_F5);
-    QCOMPARE(editor()->execution_line(), 2);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
     press(Qt::Key_F5);
     wait_end();
     QVERIFY(output().contains(QStringLiteral("one\n")));

@@ -59,6 +59,8 @@ private:
                 const QStringList &interpreter_arguments, const QStringList &possible_problems);
     void _append_output(const QString &text);
     void _append_report(const QString &text);
+    // "• <message>" per message, each a link to its issue, in the report's colour.
+    void _append_issue_lines(const QStringList &messages);
     void _send_input(const QString &text);
     void _on_finished(int exit_code);
     void _on_start_failed(const QString &program, const QString &reason);

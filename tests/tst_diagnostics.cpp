@@ -3,6 +3,7 @@
 #include "core/python/packed_tree.h"
 #include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
+#include "core/python/undefined_names.h"
 #include "issue_test_helpers.h"
 #include "test_support.h"
 
@@ -62,6 +63,8 @@ private slots:
     void pieces_give_the_whole_tree();
     void error_at_the_end_of_a_piece_is_the_whole_texts();
     void edits_reuse_pieces_without_changing_results();
+    void undefined_names_of_the_pass_are_the_checks_data();
+    void undefined_names_of_the_pass_are_the_checks();
     void inspect_tool_prints_the_agreed_format();
     void bad_input_ends_in_spans_data();
     void bad_input_ends_in_spans();
@@ -553,6 +556,42 @@ void TstDiagnostics::edits_reuse_pieces_without_changing_results()
         QCOMPARE(warm.parse_error_message, cold.parse_error_message);
         QCOMPARE(warm.completions, cold.completions);
     }
+}
+
+// The names the pass reports as undefined are those the check finds on its own, warm or cold, less
+// the misspelt built-ins.
+void TstDiagnostics::undefined_names_of_the_pass_are_the_checks_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString ssl = read_utf8(QStringLiteral("/usr/lib/python3.11/ssl.py"));
+    const QString argparse = read_utf8(QStringLiteral("/usr/lib/python3.11/argparse.py"));
+    QTest::newRow("a module with findings") << ssl;
+    QTest::newRow("undefined names in the middle of a module")
+        << QString(argparse).insert(argparse.indexOf(QStringLiteral("\nclass ")) + 1,
+                                    QStringLiteral("zz = yy + 1\ndef f():\n    return qq, prnt\n"));
+    QTest::newRow("a byte-order mark")
+        << QStringLiteral("\ufeffzz(1)\n") + QString(argparse).insert(0, QStringLiteral("print(yy)\n"));
+    QTest::newRow("a lone carriage return") << QStringLiteral("x = 1\ry = zz\n");
+}
+
+void TstDiagnostics::undefined_names_of_the_pass_are_the_checks()
+{
+    QFETCH(QString, text);
+    QVERIFY(!text.isEmpty());
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList expected;
+    for (const UndefinedName &finding : find_undefined_names(normal)) {
+        if (!finding.builtin_typo)
+            expected << QStringLiteral("%1:%2-%3").arg(finding.line).arg(finding.start).arg(finding.end);
+    }
+    QVERIFY(!expected.isEmpty());
+    clear_parse_cache();
+    const DiagnosticsResult cold = run_diagnostics(text, 1);
+    QCOMPARE(issue_spans(cold.issues, IssueKind::Undefined), expected.join(QLatin1Char(' ')));
+    // Every piece from the pass before, but one edited far from the names.
+    const DiagnosticsResult warm = run_diagnostics(text + QStringLiteral("\n# end\n"), 1);
+    QCOMPARE(issue_spans(warm.issues, IssueKind::Undefined), expected.join(QLatin1Char(' ')));
 }
 
 void TstDiagnostics::inspect_tool_prints_the_agreed_format()

@@ -1,8 +1,9 @@
 // The analysis engine on every keystroke: the tokenizer, the parser bridge, the whole diagnostics
 // pass and, in the same run, CPython's bare compile(text, "<unknown>", "exec", PyCF_ONLY_AST) as
-// the floor (bar: the whole pass costs at most 1.5 times that); the undefined-name check, cold, on
-// a keystroke that changes one piece, and its resolution alone; the member list after a dot (bar:
-// within 20 ms at 20,000 lines); highlighting a whole document; one
+// the floor (bar: the whole pass costs at most 1.5 times that), and warm on a keystroke that
+// changes one piece; the undefined-name check, cold, on a keystroke that changes one piece, and
+// its resolution alone; the member list after a dot (bar: within 20 ms at 20,000 lines);
+// highlighting a whole document; one
 // typed character in an editor holding the file (bar: under 25 ms median on typing.py); and the
 // resident memory after 10,000 passes (bar: less than 5 MB of growth); and the memory the analysis
 // keeps after one pass over a 101,567-line text (bar: at most 2 bytes per byte of text); and Run
@@ -200,7 +201,10 @@ void BM_whole_pass(benchmark::State &state)
         return;
     int issues = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         clear_parse_cache();
+        find_undefined_names(QStringLiteral("x = 1\n")); // forgets the name facts of every piece
+        state.ResumeTiming();
         DiagnosticsResult r = run_diagnostics(text, 1000);
         issues = r.issue_count();
         benchmark::DoNotOptimize(r.issues.data());
@@ -220,6 +224,29 @@ void BM_whole_pass_unchanged_text(benchmark::State &state)
     }
 }
 
+// Warm, a keystroke's share: a space at the end of a line in the middle comes and goes, so one
+// piece is parsed again and every other piece comes from the pass before.
+void BM_whole_pass_one_piece_changed(benchmark::State &state)
+{
+    const QString &text = text_for(int(state.range(0)));
+    if (!check_text(state, text))
+        return;
+    qsizetype line_end = text.indexOf(QLatin1Char('\n'), text.size() / 2);
+    while (line_end > 0 && text[line_end - 1] == QLatin1Char('\\'))
+        line_end = text.indexOf(QLatin1Char('\n'), line_end + 1);
+    const QString texts[2] = {text, QString(text).insert(line_end, QLatin1Char(' '))};
+    int which = 0;
+    int issues = 0;
+    run_diagnostics(texts[0], 1000);
+    for (auto _ : state) {
+        which = 1 - which;
+        DiagnosticsResult r = run_diagnostics(texts[which], 1000);
+        issues = r.issue_count();
+        benchmark::DoNotOptimize(r.issues.data());
+    }
+    state.counters["issues"] = issues;
+}
+
 // The bar as one figure: the whole pass over the bare compile, both timed here, interleaved, so
 // that both see the same machine state.
 void BM_pass_over_compile_ratio(benchmark::State &state)
@@ -236,6 +263,7 @@ void BM_pass_over_compile_ratio(benchmark::State &state)
         compile.run();
         compile_ms.push_back(timer.nsecsElapsed() / 1e6);
         clear_parse_cache();
+        find_undefined_names(QStringLiteral("x = 1\n"));
         timer.start();
         DiagnosticsResult r = run_diagnostics(text, 1000);
         benchmark::DoNotOptimize(r.issues.data());
@@ -513,7 +541,8 @@ const QString &stdlib_100000_lines()
 
 // Run File on a saved, unchanged text whose caret has just moved to another line: the call is
 // timed whole (the issues brought up to date and listed, the explorer's count, the Output panel
-// and its report). The text ends in a misspelt call, so the report is shown and nothing runs.
+// and its report). The text ends in a misspelt keyword that Python cannot run, so the report is
+// shown and nothing runs.
 // Between calls the caret goes elsewhere and the events are processed, untimed.
 void BM_run_file_after_caret_move_100k(benchmark::State &state)
 {
@@ -531,7 +560,7 @@ void BM_run_file_after_caret_move_100k(benchmark::State &state)
             state.SkipWithError("could not write the file");
             return;
         }
-        file.write((text + QStringLiteral("prnt(1)\n")).toUtf8());
+        file.write((text + QStringLiteral("def f():\n    retrun 1\n")).toUtf8());
     }
     window.open_file(path);
     auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));
@@ -618,6 +647,7 @@ BENCHMARK(BM_parser_bridge)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_bare_compile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_whole_pass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_whole_pass_unchanged_text)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_whole_pass_one_piece_changed)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_pass_over_compile_ratio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_undefined_names)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_undefined_names_one_piece_changed)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A learner's short session with the real program on a virtual X display, typed with xdotool:
-# typo, Ctrl+R report, fix, run with an answer at the prompt, Ctrl+S with the completion list open,
-# terminal, Close Project. Prints the window title after each step and the file on disk, and
-# leaves screenshots in <out>. Usage: xvfb-run -a -s "-screen 0 1280x900x24" flow_xvfb_session.sh <ostrel> <out>
+# typo, Ctrl+R with the possible problem listed above the run, fix, run with an answer at the
+# prompt, Ctrl+S with the completion list open, terminal, Close Project. Prints the window title
+# after each step and the file on disk, and leaves screenshots in <out>. Usage: xvfb-run -a -s "-screen 0 1280x900x24" flow_xvfb_session.sh <ostrel> <out>
 set -u
 bin=$1; out=$2
 unset QT_QPA_PLATFORM PYTHONUNBUFFERED
@@ -22,8 +22,11 @@ xdotool key ctrl+End; xdotool type --delay 40 'prnt("Hello", name)'; sleep 0.5
 echo "T1: $(title)"; import -window root $out/02_typo.png
 xdotool key ctrl+r; sleep 1
 echo "T2: $(title)"; echo "disk: $(cat $proj/main.py | tr '\n' '|')"; import -window root $out/03_report.png
-# fix: Home, Right Right, type i
-xdotool key Home Right Right; xdotool type 'i'; sleep 0.3
+# the run goes ahead below the "Possible problems" list: answer, and Python stops at the typo
+xdotool type --delay 40 'Bob'; xdotool key Return; sleep 1.5
+# fix: back in the editor, Home, Right Right, type i
+xdotool mousemove 600 250 click 1; sleep 0.3
+xdotool key ctrl+End Home Right Right; xdotool type 'i'; sleep 0.3
 echo "T3: $(title)"
 xdotool key ctrl+r; sleep 2
 import -window root $out/04_prompt.png

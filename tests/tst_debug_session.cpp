@@ -47,6 +47,7 @@ private slots:
     void stop_ends_the_program_and_its_children_data();
     void stop_ends_the_program_and_its_children();
     void issues_block_the_debug_run();
+    void possible_problems_do_not_block_the_debug_run();
     void programs_that_break_the_debugger_are_reported_data();
     void programs_that_break_the_debugger_are_reported();
     void missing_debugger_is_reported();
@@ -400,7 +401,7 @@ void TstDebugSession::stop_ends_the_program_and_its_children()
 
 void TstDebugSession::issues_block_the_debug_run()
 {
-    open_program("pritn('a')\n");
+    open_program("def f(x):\n    retrun x\n");
     press(Qt::Key_F5);
     QTRY_VERIFY(output().startsWith(QStringLiteral("Code Issues  (1 problem)")));
     // The report ends the start: no session, program or debugger connection is left to come.
@@ -408,6 +409,24 @@ void TstDebugSession::issues_block_the_debug_run()
     QCOMPARE(_stops, 0);
     QVERIFY(!output().contains(QStringLiteral("Debugging at")));
     QVERIFY(action_of(*_window, QStringLiteral("Debug File"))->isEnabled());
+}
+
+void TstDebugSession::possible_problems_do_not_block_the_debug_run()
+{
+    // A misspelt name on a line that has not run yet: the debugger starts below the list.
+    start("print('one')\nprnt('bye')\n");
+    QCOMPARE(editor()->debug_marks()->execution_line(), 1);
+    QVERIFY2(output().startsWith(QStringLiteral("Possible problems (1):\n"
+                                                "\u2022 Line 2: 'prnt' is not recognized. Did you mean 'print'?\n\n"
+                                                "Debugging at ") + _path),
+             qPrintable(output()));
+    // The misspelling fails where Python meets it: the debugger stops on the raising line.
+    step(Qt::Key_F5);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 2);
+    press(Qt::Key_F5);
+    wait_end();
+    QVERIFY(output().contains(QStringLiteral("one\n")));
+    QVERIFY(output().contains(QStringLiteral("NameError")));
 }
 
 void TstDebugSession::programs_that_break_the_debugger_are_reported_data()

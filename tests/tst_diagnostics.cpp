@@ -3,6 +3,7 @@
 #include "core/python/packed_tree.h"
 #include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
+#include "core/python/undefined_names.h"
 #include "issue_test_helpers.h"
 #include "test_support.h"
 
@@ -49,6 +50,8 @@ class TstDiagnostics : public QObject
 private slots:
     void pass_data();
     void pass();
+    void undefined_names_and_keyword_typos_data();
+    void undefined_names_and_keyword_typos();
     void suggestion_data();
     void suggestion();
     void defined_and_scope_names();
@@ -60,6 +63,8 @@ private slots:
     void pieces_give_the_whole_tree();
     void error_at_the_end_of_a_piece_is_the_whole_texts();
     void edits_reuse_pieces_without_changing_results();
+    void undefined_names_of_the_pass_are_the_checks_data();
+    void undefined_names_of_the_pass_are_the_checks();
     void inspect_tool_prints_the_agreed_format();
     void bad_input_ends_in_spans_data();
     void bad_input_ends_in_spans();
@@ -102,17 +107,22 @@ void TstDiagnostics::pass_data()
     // Keyword typos at the start of a statement.
     row("undefined keyword typo standing alone", QStringLiteral("defl"), "", "1:0-4", "", true,
         {QStringLiteral("Line 1: 'defl' is not valid Python. Did you mean 'def'?")});
-    row("keyword typo keeps its span while the text does not parse", QStringLiteral("frm os import path"),
-        "1:4-6", "1:0-3", "", false,
-        {QStringLiteral("Line 1: Invalid syntax."),
-         QStringLiteral("Line 1: 'frm' is not valid Python. Did you mean 'from'?")});
-    row("two different four-letter words never reach 0.85", QStringLiteral("frmo os import path"), "1:5-7", "", "",
-        false, {QStringLiteral("Line 1: Invalid syntax.")});
-    row("while typo in a broken statement", QStringLiteral("whle x:\n    pass"), "1:5-6", "1:0-4", "", false,
-        {QStringLiteral("Line 1: Invalid syntax."),
-         QStringLiteral("Line 1: 'whle' is not valid Python. Did you mean 'while'?")});
-    row("only at the start of a statement", QStringLiteral("x = 1; defl\ny = [\n  defl]\nx = defl\n# c\ndefl"), "",
-        "6:0-4", "", true, {QStringLiteral("Line 6: 'defl' is not valid Python. Did you mean 'def'?")});
+    // A misspelt keyword that keeps its statement from parsing replaces the parser's "invalid
+    // syntax" as the syntax issue, on the word; it is not listed a second time as a keyword typo.
+    row("keyword typo that does not parse is the syntax issue", QStringLiteral("frm os import path"), "1:0-3", "",
+        "", false, {QStringLiteral("Line 1: 'frm' is not a Python keyword. Did you mean 'from'?")});
+    row("two swapped letters name the keyword", QStringLiteral("frmo os import path"), "1:0-4", "", "", false,
+        {QStringLiteral("Line 1: 'frmo' is not a Python keyword. Did you mean 'from'?")});
+    row("while typo in a broken statement", QStringLiteral("whle x:\n    pass"), "1:0-4", "", "", false,
+        {QStringLiteral("Line 1: 'whle' is not a Python keyword. Did you mean 'while'?")});
+    row("only at the start of a statement", QStringLiteral("defl = 0\ndel defl\nx = 1; defl\ny = [\n  defl]\nx = defl\n# c\ndefl"),
+        "", "", "", true, {});
+    row("only at the start of a statement, undefined", QStringLiteral("x = 1; defl\ny = [\n  defl]\nx = defl\n# c\ndefl"), "",
+        "6:0-4", "", true,
+        {QStringLiteral("Line 1: 'defl' is not defined."),
+         QStringLiteral("Line 3: 'defl' is not defined. If you meant the text, write \"defl\" in quotes."),
+         QStringLiteral("Line 4: 'defl' is not defined. If you meant the text, write \"defl\" in quotes."),
+         QStringLiteral("Line 6: 'defl' is not valid Python. Did you mean 'def'?")});
 
     // A defined name is not a keyword typo once the text parses.
     row("form = 1 is a variable", QStringLiteral("form = 1"), "", "", "", true, {});
@@ -125,7 +135,7 @@ void TstDiagnostics::pass_data()
         QStringLiteral("def f():\n    global sef\n    def g():\n        nonlocal lenn\n        lenn\n    sef"), "", "",
         "", true, {});
     row("match captures, star captures and mapping rests",
-        QStringLiteral("match v:\n    case [lenn, *sef]:\n        print(lenn, sef)\n    case {'k': 1, **tpye}:\n        print(tpye)"),
+        QStringLiteral("v = []\nmatch v:\n    case [lenn, *sef]:\n        print(lenn, sef)\n    case {'k': 1, **tpye}:\n        print(tpye)"),
         "", "", "", true, {});
 
     // A keyword argument's name is not a reference; an f-string's "name=" is.
@@ -146,16 +156,14 @@ void TstDiagnostics::pass_data()
         QStringLiteral("from types import GenericAlias\nfrom nt import lenn as length\nimport types as t; prnt(1)"), "",
         "", "3:19-23", true, {QStringLiteral("Line 3: 'prnt' is not recognized. Did you mean 'print'?")});
     row("imports after a colon; yield from and raise from still refer",
-        QStringLiteral("if x: from types import GenericAlias\ndef g():\n    yield from lenn\nraise ValueError from sef"), "",
-        "", "3:15-19 4:22-25", true,
-        {QStringLiteral("Line 3: 'lenn' is not recognized. Did you mean 'len'?"),
-         QStringLiteral("Line 4: 'sef' is not recognized. Did you mean 'self'?")});
+        QStringLiteral("x = 1\nif x: from types import GenericAlias\ndef g():\n    yield from lenn\nraise ValueError from sef"), "",
+        "", "4:15-19 5:22-25", true,
+        {QStringLiteral("Line 4: 'lenn' is not recognized. Did you mean 'len'?"),
+         QStringLiteral("Line 5: 'sef' is not recognized. Did you mean 'self'?")});
     row("a star import may bind any name", QStringLiteral("from turtle import *\nlisten()\nreset()\nsetx(10)\ncbreak()"),
         "", "", "", true, {});
-    row("a star import does not hide syntax errors", QStringLiteral("from turtle import *\nwhle x:\n    pass"), "2:5-6",
-        "2:0-4", "", false,
-        {QStringLiteral("Line 2: Invalid syntax."),
-         QStringLiteral("Line 2: 'whle' is not valid Python. Did you mean 'while'?")});
+    row("a star import does not hide syntax errors", QStringLiteral("from turtle import *\nwhle x:\n    pass"), "2:0-4",
+        "", "", false, {QStringLiteral("Line 2: 'whle' is not a Python keyword. Did you mean 'while'?")});
 
     // Syntax errors: one span per mistake, in CPython's own words, covering at least one character.
     row("indentation error in Python's words", QStringLiteral("if True:\nx = 1"), "2:0-1", "", "", false,
@@ -184,8 +192,8 @@ void TstDiagnostics::pass_data()
         {QStringLiteral("Line 1: 'ma' is not recognized. Did you mean 'map'?")});
     row("a name in compatibility form is compared as Python reads it", QStringLiteral("x = \uff50rnt"), "", "",
         "1:4-8", true, {QStringLiteral("Line 1: '\uff50rnt' is not recognized. Did you mean 'print'?")});
-    row("a tab is one column", QStringLiteral("if x:\n\tprnt(x)"), "", "", "2:1-5", true,
-        {QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?")});
+    row("a tab is one column", QStringLiteral("x = 1\nif x:\n\tprnt(x)"), "", "", "3:1-5", true,
+        {QStringLiteral("Line 3: 'prnt' is not recognized. Did you mean 'print'?")});
     // toPlainText() would have turned the no-break space into a plain one.
     row("no-break space", QStringLiteral("x =\u00a01"), "1:3-4", "", "", false,
         {QStringLiteral("Line 1: Invalid non-printable character U+00A0.")});
@@ -229,6 +237,59 @@ void TstDiagnostics::pass()
     QCOMPARE(issue_spans(result.issues, IssueKind::Name), name);
     QCOMPARE(result.parsed, parsed);
     QCOMPARE(result.completions.has_value(), parsed);
+    QCOMPARE(diagnostic_messages(result.issues), messages);
+}
+
+// The two issue kinds beside the spelling checks: names nothing defines (only in text that
+// parses), and misspelt keywords that keep a statement from parsing (a syntax issue on the word).
+void TstDiagnostics::undefined_names_and_keyword_typos_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("syntax");
+    QTest::addColumn<QString>("undefined");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("a bare word meant as text") << QStringLiteral("print(hello)") << "" << "1:6-11"
+        << QStringList{QStringLiteral("Line 1: 'hello' is not defined. If you meant the text, write \"hello\" in quotes.")};
+    QTest::newRow("a misspelt variable") << QStringLiteral("score = 0\nprint(scor)") << "" << "2:6-10"
+        << QStringList{QStringLiteral("Line 2: 'scor' is not defined. Did you mean 'score'?")};
+    QTest::newRow("nothing close, no value") << QStringLiteral("zzz()") << "" << "1:0-3"
+        << QStringList{QStringLiteral("Line 1: 'zzz' is not defined.")};
+    QTest::newRow("a misspelt built-in keeps its own message only") << QStringLiteral("prnt(\"bye\")") << "" << ""
+        << QStringList{QStringLiteral("Line 1: 'prnt' is not recognized. Did you mean 'print'?")};
+    QTest::newRow("on one line after the misspelt built-in") << QStringLiteral("x = zzz + prnt") << "" << "1:4-7"
+        << QStringList{QStringLiteral("Line 1: 'prnt' is not recognized. Did you mean 'print'?"),
+                       QStringLiteral("Line 1: 'zzz' is not defined. If you meant the text, write \"zzz\" in quotes.")};
+    QTest::newRow("a byte-order mark shifts line 1") << QStringLiteral("\ufeffzzz()\nzzz()") << "" << "1:1-4 2:0-3"
+        << QStringList{QStringLiteral("Line 1: 'zzz' is not defined."), QStringLiteral("Line 2: 'zzz' is not defined.")};
+    QTest::newRow("a star import may bind it") << QStringLiteral("from os import *\nzzz()") << "" << "" << QStringList();
+    QTest::newRow("text that does not parse judges no names") << QStringLiteral("print(hello)\nx = (") << "2:4-5" << ""
+        << QStringList{QStringLiteral("Line 2: '(' was never closed.")};
+
+    QTest::newRow("return misspelt in a function") << QStringLiteral("def f(x):\n    retrun x * 2") << "2:4-10" << ""
+        << QStringList{QStringLiteral("Line 2: 'retrun' is not a Python keyword. Did you mean 'return'?")};
+    QTest::newRow("import misspelt") << QStringLiteral("improt os") << "1:0-6" << ""
+        << QStringList{QStringLiteral("Line 1: 'improt' is not a Python keyword. Did you mean 'import'?")};
+    QTest::newRow("while misspelt") << QStringLiteral("x = 1\nwhlie x:\n    x = 0") << "2:0-5" << ""
+        << QStringList{QStringLiteral("Line 2: 'whlie' is not a Python keyword. Did you mean 'while'?")};
+    QTest::newRow("after a compound statement's colon") << QStringLiteral("def f(x):\n    if x: retrun x") << "2:10-16" << ""
+        << QStringList{QStringLiteral("Line 2: 'retrun' is not a Python keyword. Did you mean 'return'?")};
+    QTest::newRow("print is no keyword") << QStringLiteral("pritn x") << "1:6-7" << ""
+        << QStringList{QStringLiteral("Line 1: Invalid syntax.")};
+    QTest::newRow("another error after the word stays the parser's") << QStringLiteral("retrun = (1 +)") << "1:13-14" << ""
+        << QStringList{QStringLiteral("Line 1: Invalid syntax.")};
+}
+
+void TstDiagnostics::undefined_names_and_keyword_typos()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, syntax);
+    QFETCH(QString, undefined);
+    QFETCH(QStringList, messages);
+
+    const DiagnosticsResult result = run_diagnostics(text, 1);
+    QCOMPARE(issue_spans(result.issues, IssueKind::Syntax), syntax);
+    QCOMPARE(issue_spans(result.issues, IssueKind::Undefined), undefined);
     QCOMPARE(diagnostic_messages(result.issues), messages);
 }
 
@@ -497,6 +558,42 @@ void TstDiagnostics::edits_reuse_pieces_without_changing_results()
     }
 }
 
+// The names the pass reports as undefined are those the check finds on its own, warm or cold, less
+// the misspelt built-ins.
+void TstDiagnostics::undefined_names_of_the_pass_are_the_checks_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString ssl = read_utf8(QStringLiteral("/usr/lib/python3.11/ssl.py"));
+    const QString argparse = read_utf8(QStringLiteral("/usr/lib/python3.11/argparse.py"));
+    QTest::newRow("a module with findings") << ssl;
+    QTest::newRow("undefined names in the middle of a module")
+        << QString(argparse).insert(argparse.indexOf(QStringLiteral("\nclass ")) + 1,
+                                    QStringLiteral("zz = yy + 1\ndef f():\n    return qq, prnt\n"));
+    QTest::newRow("a byte-order mark")
+        << QStringLiteral("\ufeffzz(1)\n") + QString(argparse).insert(0, QStringLiteral("print(yy)\n"));
+    QTest::newRow("a lone carriage return") << QStringLiteral("x = 1\ry = zz\n");
+}
+
+void TstDiagnostics::undefined_names_of_the_pass_are_the_checks()
+{
+    QFETCH(QString, text);
+    QVERIFY(!text.isEmpty());
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList expected;
+    for (const UndefinedName &finding : find_undefined_names(normal)) {
+        if (!finding.builtin_typo)
+            expected << QStringLiteral("%1:%2-%3").arg(finding.line).arg(finding.start).arg(finding.end);
+    }
+    QVERIFY(!expected.isEmpty());
+    clear_parse_cache();
+    const DiagnosticsResult cold = run_diagnostics(text, 1);
+    QCOMPARE(issue_spans(cold.issues, IssueKind::Undefined), expected.join(QLatin1Char(' ')));
+    // Every piece from the pass before, but one edited far from the names.
+    const DiagnosticsResult warm = run_diagnostics(text + QStringLiteral("\n# end\n"), 1);
+    QCOMPARE(issue_spans(warm.issues, IssueKind::Undefined), expected.join(QLatin1Char(' ')));
+}
+
 void TstDiagnostics::inspect_tool_prints_the_agreed_format()
 {
     // Scripts outside the project parse this output: the format is fixed, byte for byte.
@@ -506,7 +603,7 @@ void TstDiagnostics::inspect_tool_prints_the_agreed_format()
     const QString path = dir.filePath(QStringLiteral("m.py"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\xef\xbb\xbf" "caf\xc3\xa9 = prnt\r\ndef f(x):\r\n    return x\r\n");
+    file.write("\xef\xbb\xbf" "caf\xc3\xa9 = prnt\r\ndef f(x):\r\n    return x + zz\r\n");
     file.close();
     const auto run = [&](const QStringList &args) {
         QProcess process;
@@ -518,8 +615,10 @@ void TstDiagnostics::inspect_tool_prints_the_agreed_format()
     const auto [diag_code, diag] = run({QStringLiteral("--diagnostics"), QStringLiteral("--cursor-line"), QStringLiteral("3"), path});
     QCOMPARE(diag_code, 0);
     QVERIFY2(diag.startsWith(QStringLiteral(
-                 "{\"syntax\": [], \"keyword\": [], \"name\": [[1, 8, 12]], \"parse_error_message\": null, \"count\": 1, "
-                 "\"messages\": [\"Line 1: 'prnt' is not recognized. Did you mean 'print'?\"], "
+                 "{\"syntax\": [], \"keyword\": [], \"name\": [[1, 8, 12]], \"undefined\": [[3, 15, 17]], "
+                 "\"parse_error_message\": null, \"count\": 2, "
+                 "\"messages\": [\"Line 1: 'prnt' is not recognized. Did you mean 'print'?\", "
+                 "\"Line 3: 'zz' is not defined. If you meant the text, write \\\"zz\\\" in quotes.\"], "
                  "\"completions\": [\"x\", \"f\", \"caf\\u00e9\", \"print\", ")),
              qPrintable(diag));
     QVERIFY(diag.endsWith(QStringLiteral("\"raise\", \"return\"]}\n"))); // cut at 60
@@ -536,7 +635,7 @@ void TstDiagnostics::inspect_tool_prints_the_agreed_format()
     broken.close();
     const auto [broken_code, broken_diag] = run({QStringLiteral("--diagnostics"), path});
     QCOMPARE(broken_code, 0);
-    QCOMPARE(broken_diag, QStringLiteral("{\"syntax\": [[2, 9, 10]], \"keyword\": [], \"name\": [], "
+    QCOMPARE(broken_diag, QStringLiteral("{\"syntax\": [[2, 9, 10]], \"keyword\": [], \"name\": [], \"undefined\": [], "
                                          "\"parse_error_message\": null, \"count\": null, "
                                          "\"messages\": [\"Line 2: '(' was never closed.\"], \"completions\": []}\n"));
     const auto [broken_tokens_code, broken_tokens] = run({QStringLiteral("--tokens"), path});
@@ -544,6 +643,15 @@ void TstDiagnostics::inspect_tool_prints_the_agreed_format()
     static const QRegularExpression last_line(
         QStringLiteral("\\n\\{\"error\": \"[^\"]+\", \"kind\": \"TokenError\", \"location\": \\[\\d+, \\d+\\]\\}\\n$"));
     QVERIFY2(last_line.match(broken_tokens).hasMatch(), qPrintable(broken_tokens));
+    // A misspelt keyword that keeps the text from parsing is a syntax span on the word.
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("def f(x):\n    retrun x\n");
+    broken.close();
+    QCOMPARE(run({QStringLiteral("--diagnostics"), path}).second,
+             QStringLiteral("{\"syntax\": [[2, 5, 11]], \"keyword\": [], \"name\": [], \"undefined\": [], "
+                            "\"parse_error_message\": null, \"count\": null, "
+                            "\"messages\": [\"Line 2: 'retrun' is not a Python keyword. Did you mean 'return'?\"], "
+                            "\"completions\": []}\n"));
 
     QCOMPARE(run({QStringLiteral("--diagnostics"), dir.filePath(QStringLiteral("missing.py"))}).first, 1);
     QCOMPARE(run({QStringLiteral("--bogus"), path}).first, 2);

@@ -264,7 +264,7 @@ void TestDocuments::save_follows_a_rename_in_the_explorer()
     put_bytes(home(QStringLiteral("proj/pkg/main.pyc")), "");
     set_project(home(QStringLiteral("proj")));
     _window->open_file(home(QStringLiteral("proj/pkg/main.py")));
-    editor_of(*_window)->setPlainText(QStringLiteral("new\n"));
+    editor_of(*_window)->setPlainText(QStringLiteral("new = 1\n"));
     editor_of(*_window)->document()->setModified(true);
     _dialogs->answer(new_name);
 
@@ -274,7 +274,7 @@ void TestDocuments::save_follows_a_rename_in_the_explorer()
 
     QCOMPARE(_window->current_file_path().value_or(QString()), home(file));
     QCOMPARE(_window->current_folder().value_or(QString()), home(project));
-    QCOMPARE(bytes_of(home(file)), QByteArray("new\n"));
+    QCOMPARE(bytes_of(home(file)), QByteArray("new = 1\n"));
     if (file != QLatin1String("proj/pkg/main.py"))
         QVERIFY(!QFileInfo::exists(home(QStringLiteral("proj/pkg/main.py"))));
     QVERIFY(_window->windowTitle().startsWith(QFileInfo(file).fileName() + QStringLiteral(" \u2014")));

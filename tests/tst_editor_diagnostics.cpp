@@ -91,9 +91,9 @@ void TstEditorDiagnostics::typing_runs_the_pass()
     CodeEditor editor;
     editor.show();
     QSignalSpy spy(&editor, &CodeEditor::diagnostics_changed);
-    QTest::keyClicks(&editor, QStringLiteral("x = prnt +"));
-    // "x" parses (0), "x =" does not, "x = p" parses with the same count, "x = prnt" is a
-    // misspelling (1), "x = prnt +" does not parse.
+    QTest::keyClicks(&editor, QStringLiteral("1 + prnt +"));
+    // "1" parses (0), "1 +" does not, "1 + p" reads a name nothing defines (1), "1 + prnt" is a
+    // misspelling instead (still 1), "1 + prnt +" does not parse.
     QCOMPARE(emitted(spy), (QList<int>{0, 1}));
     QVERIFY(!issue_spans(editor.issues(), IssueKind::Syntax).isEmpty());
     QCOMPARE(issue_spans(editor.issues(), IssueKind::Name), QString());
@@ -188,7 +188,7 @@ void TstEditorDiagnostics::title_and_badge_data()
         << QStringLiteral("prnt(1)\nlenn(2)\ndefl\n") << false << QStringLiteral("main.py    3 \u2014 Ostrel")
         << QStringLiteral("3");
     QTest::newRow("issues counted while the text does not parse")
-        << QStringLiteral("frm os import path\n") << false << QStringLiteral("main.py    2 \u2014 Ostrel")
+        << QStringLiteral("defl\nfrm os import path\n") << false << QStringLiteral("main.py    2 \u2014 Ostrel")
         << QStringLiteral("2");
 }
 

@@ -20,7 +20,7 @@ private slots:
         const QList<QStringList> sessions = {
             {QStringLiteral("x = 3"), QStringLiteral("if x > 1"), QStringLiteral("print(x)")},
             {QStringLiteral("whle True:"), QStringLiteral("break")},
-            {QStringLiteral("items = [3, 1]"), QStringLiteral("prnt(sortd(items))")},
+            {QStringLiteral("items = [3, 1]"), QStringLiteral("retrun sortd(items)")},
         };
         for (int round = 0; round < 4; ++round) {
             for (const QStringList &lines : sessions) {

@@ -192,11 +192,14 @@ void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
     QVERIFY(row.isValid());
     QTRY_VERIFY2(count_pixels(explorer_of(*_window), row) > 0, "the count is drawn beside app.py");
 
+    // Python could start it: the run goes ahead below the list, and fails on that line.
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(output(), QStringLiteral("Code Issues  (1 problem)\nProject Path: %1\n\n"
-                                      "• Line 4: 'prnt' is not recognized. Did you mean 'print'?\n")
-                           .arg(_project));
-    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
+    QVERIFY(output().startsWith(QStringLiteral("Possible problems (1):\n"
+                                               "• Line 4: 'prnt' is not recognized. Did you mean 'print'?\n\n"
+                                               "Running at %1\n")
+                                    .arg(app)));
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), 20000);
+    QVERIFY2(output().contains(QStringLiteral("NameError")), qPrintable(output()));
 
     // Fixed with Backspace over the whole line; the count leaves the explorer row.
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);

@@ -357,7 +357,8 @@ private slots:
         MainWindow &w = *_window;
         open_new_file(w, QStringLiteral("p/main.py"));
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("main.py")));
-        QTest::keyClick(editor_of(w), Qt::Key_X);
+        // "1" is code without an issue: the title shows the star alone.
+        QTest::keyClick(editor_of(w), Qt::Key_1);
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("*main.py")));
         editor_of(w)->document()->setModified(false);
         QCOMPARE(w.windowTitle(), em_dash_title(QStringLiteral("main.py")));

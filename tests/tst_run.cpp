@@ -56,6 +56,8 @@ private slots:
     void untitled_text_that_is_not_saved_does_not_run();
     void issues_are_reported_instead_of_a_run_data();
     void issues_are_reported_instead_of_a_run();
+    void possible_problems_are_listed_above_the_run_data();
+    void possible_problems_are_listed_above_the_run();
     void modified_file_is_saved_before_the_run_only();
     void no_run_unless_the_shown_text_was_saved_data();
     void no_run_unless_the_shown_text_was_saved();
@@ -453,9 +455,11 @@ void TstRun::issues_are_reported_instead_of_a_run_data()
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("label");
-    QTest::newRow("three issues") << QByteArray("pritn('a')\nx = lenn([])\nprnt(x)\n") << 3 << "problems";
-    QTest::newRow("one issue") << QByteArray("pritn('a')\n") << 1 << "problem";
+    // A syntax error stops the run, and the report lists every issue beside it.
+    QTest::newRow("three issues") << QByteArray("defl\nwhle x:\n    pass\nimprt = 2\n") << 3 << "problems";
+    QTest::newRow("one issue") << QByteArray("def f(x):\n    retrun x * 2\n") << 1 << "problem";
     QTest::newRow("an unterminated string is one issue") << QByteArray("x = 'abc\n") << 1 << "problem";
+    QTest::newRow("an indentation error") << QByteArray("if True:\nprnt(hello)\n") << 1 << "problem";
 }
 
 void TstRun::issues_are_reported_instead_of_a_run()
@@ -478,6 +482,42 @@ void TstRun::issues_are_reported_instead_of_a_run()
     QCOMPARE(explorer_of(*_window)->error_count(_path), count);
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
     QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
+}
+
+void TstRun::possible_problems_are_listed_above_the_run_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QStringList>("problems");
+    // A misspelt built-in, an undefined name and a keyword typo that parses: Python starts the
+    // file and fails, if ever, only when such a line runs.
+    QTest::newRow("three kinds") << QByteArray("print('start')\nif False:\n    prnt(hello)\n    defl\n")
+                                 << QStringList{QStringLiteral("Line 3: 'prnt' is not recognized. Did you mean 'print'?"),
+                                                QStringLiteral("Line 3: 'hello' is not defined. If you meant the text, write \"hello\" in quotes."),
+                                                QStringLiteral("Line 4: 'defl' is not valid Python. Did you mean 'def'?")};
+    QTest::newRow("one undefined name") << QByteArray("score = 1\nprint('start')\nif score > 1:\n    print(scor)\n")
+                                        << QStringList{QStringLiteral("Line 4: 'scor' is not defined. Did you mean 'score'?")};
+}
+
+void TstRun::possible_problems_are_listed_above_the_run()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QStringList, problems);
+    QTemporaryDir project;
+    _window->open_folder(project.path());
+    // The view is cleared before the list, not after it.
+    output_panel_of(*_window)->append_output(QStringLiteral("old text\n"), QColor("#00ff00"));
+    start(source);
+    QString expected = QStringLiteral("Possible problems (%1):\n").arg(problems.size());
+    for (const QString &problem : problems)
+        expected += QStringLiteral("\u2022 ") + problem + u'\n';
+    expected += QStringLiteral("\nRunning at %1\n").arg(_path);
+    QVERIFY2(text().startsWith(expected), qPrintable(text()));
+    QCOMPARE(color_of("Possible problems"), QColor("#ff6b6b"));
+    QCOMPARE(color_of("\u2022"), QColor("#ff6b6b"));
+    QCOMPARE(explorer_of(*_window)->error_count(_path), int(problems.size()));
+    QTRY_VERIFY(finished());
+    QVERIFY2(text().mid(expected.size()).startsWith(QStringLiteral("start\n")), qPrintable(text()));
+    QVERIFY(text().contains(QStringLiteral("exit code 0")));
 }
 
 void TstRun::modified_file_is_saved_before_the_run_only()

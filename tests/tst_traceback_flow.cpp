@@ -171,27 +171,34 @@ private slots:
         QVERIFY(_dialogs->calls.isEmpty());
     }
 
-    // The "Code Issues" report shown instead of a run: a click on an issue puts the caret on it.
+    // The "Code Issues" report shown instead of a run, and the possible problems listed above
+    // one: a click on an issue puts the caret on it.
     void a_click_on_an_issue_goes_to_it_data()
     {
         QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("issue"); // text of the report line clicked
         QTest::addColumn<int>("line");
         QTest::addColumn<int>("column");
-        QTest::newRow("syntax error") << QByteArray("x = 1\nif x\n    pass\n") << "Line 2: " << 2 << 3; // where its underline starts
-        QTest::newRow("misspelt name") << QByteArray("x = 1\ny = lenn([x])\n") << "Line 2: " << 2 << 4;
+        QTest::newRow("syntax error") << QByteArray("x = 1\nif x\n    pass\n") << "Code Issues" << "Line 2: " << 2
+                                      << 3; // where its underline starts
+        QTest::newRow("misspelt name") << QByteArray("x = 1\ny = lenn([x])\n") << "Possible problems" << "Line 2: "
+                                       << 2 << 4;
+        QTest::newRow("undefined name") << QByteArray("score = 1\nprint(scor)\n") << "Possible problems"
+                                        << "Line 2: " << 2 << 6;
     }
 
     void a_click_on_an_issue_goes_to_it()
     {
         QFETCH(QByteArray, source);
+        QFETCH(QString, heading);
         QFETCH(QString, issue);
         QFETCH(int, line);
         QFETCH(int, column);
         put_bytes(project_file(QStringLiteral("main.py")), source);
         _window->open_file(project_file(QStringLiteral("main.py")));
         _window->run_file();
-        QTRY_VERIFY(output()->toPlainText().contains(QStringLiteral("Code Issues")));
+        QTRY_VERIFY(output()->toPlainText().startsWith(heading));
         QVERIFY2(output()->toPlainText().contains(QStringLiteral("\u2022 ") + issue), qPrintable(output()->toPlainText()));
         editor()->moveCursor(QTextCursor::End);
         output()->setFocus();
@@ -205,6 +212,7 @@ private slots:
     void unsaved_changes_are_asked_about_before_another_file_opens()
     {
         run("import helper\nhelper.fail()\n");
+        QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(editor(), QStringLiteral("# note"));
         const QString link = QStringLiteral("File \"%1/helper.py\", line 62").arg(_project);
 

@@ -153,17 +153,25 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
     QCOMPARE(part<QLabel>(*_window, "error_badge")->text(), QStringLiteral("1"));
     QCOMPARE(explorer_of(*_window)->error_count(path), 1);
 
-    // Ctrl+R saves, then lists the issue instead of running.
+    // Ctrl+R saves, lists the possible problem and runs the program below it: Python meets the
+    // misspelling only once the answer is in.
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(bytes_of(path), QByteArray("name = input(\"Name: \")\nprnt(\"Hello\", name)"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py    1 — Ostrel"));
-    QCOMPARE(output(), QStringLiteral("Code Issues  (1 problem)\nProject Path: %1\n\n"
-                                      "• Line 2: 'prnt' is not recognized. Did you mean 'print'?\n")
-                           .arg(_work->path()));
-    QCOMPARE(colours_of(output_panel_of(*_window)), QStringList{QStringLiteral("#ff6b6b")});
-    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
-    QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
     QCOMPARE(part<QTabWidget>(*_window, "bottom_tabs")->currentIndex(), 0);
+    const QString problems = QStringLiteral("Possible problems (1):\n"
+                                            "• Line 2: 'prnt' is not recognized. Did you mean 'print'?\n\n");
+    QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name: ")), RUN_TIMEOUT_MS);
+    QCOMPARE(output(), problems + QStringLiteral("Running at %1\nName: ").arg(path));
+    QCOMPARE(colours_of(output_panel_of(*_window)), (QStringList{QStringLiteral("#ff6b6b"), QStringLiteral("#00ff00")}));
+    _window->activateWindow();
+    QApplication::setActiveWindow(_window.get());
+    output_panel_of(*_window)->setFocus();
+    type_text(output_panel_of(*_window), QStringLiteral("Bob"));
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
+    QVERIFY2(output().contains(QStringLiteral("NameError: name 'prnt' is not defined")), qPrintable(output()));
+    QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
 
     // The fix: the caret goes to "pr|nt" on line 2 and the missing letter is typed.
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
@@ -641,13 +649,11 @@ void TstUserFlows::typed_mistakes_are_reported_in_words_data()
     QTest::newRow("keyword typo")
         << QStringList{QStringLiteral("whle True:"), QStringLiteral("    break")}
         << QStringLiteral("whle True:\n    break")
-        << QStringList{QStringLiteral("Line 1: Invalid syntax."),
-                       QStringLiteral("Line 1: 'whle' is not valid Python. Did you mean 'while'?")};
-    QTest::newRow("two misspelt names")
-        << QStringList{QStringLiteral("items = [3, 1]"), QStringLiteral("prnt(sortd(items))")}
-        << QStringLiteral("items = [3, 1]\nprnt(sortd(items))")
-        << QStringList{QStringLiteral("Line 2: 'prnt' is not recognized. Did you mean 'print'?"),
-                       QStringLiteral("Line 2: 'sortd' is not recognized. Did you mean 'sorted'?")};
+        << QStringList{QStringLiteral("Line 1: 'whle' is not a Python keyword. Did you mean 'while'?")};
+    QTest::newRow("misspelt return")
+        << QStringList{QStringLiteral("def double(x):"), QStringLiteral("    retrun x * 2")}
+        << QStringLiteral("def double(x):\n    retrun x * 2")
+        << QStringList{QStringLiteral("Line 2: 'retrun' is not a Python keyword. Did you mean 'return'?")};
 }
 
 void TstUserFlows::typed_mistakes_are_reported_in_words()

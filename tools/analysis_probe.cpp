@@ -7,12 +7,15 @@
 //   ostrel-inspect --diagnostics [--cursor-line N] FILE
 //       one JSON object for one diagnostics pass over the file with the cursor on line N (default 1):
 //       {"syntax": [[line, start, end or null], ...], "keyword": [[line, start, end], ...],
-//        "name": [[line, start, end], ...], "parse_error_message": string or null,
-//        "count": int or null, "messages": [string, ...], "completions": [string, ...]}
-//       with the messages sorted by line (within a line: syntax, keyword, then name spans).
-//       Syntax spans carry 1-based columns, the end just past the last character (null when
-//       the parser gave none, on a line outside the text); keyword and name spans carry
-//       0-based columns with an exclusive end. Each list keeps the order of the issues.
+//        "name": [[line, start, end], ...], "undefined": [[line, start, end], ...],
+//        "parse_error_message": string or null, "count": int or null, "messages": [string, ...],
+//        "completions": [string, ...]}
+//       with the messages sorted by line (within a line: syntax, keyword, name, then undefined
+//       spans). Syntax spans carry 1-based columns, the end just past the last character (null
+//       when the parser gave none, on a line outside the text); keyword, name and undefined spans
+//       carry 0-based columns with an exclusive end. Each list keeps the order of the issues.
+//       "undefined" holds the names nothing defines (none for text that does not parse); a
+//       misspelt keyword that keeps a statement from parsing is a syntax span.
 //
 // The file is read as the editor opens it (read_file: UTF-8, a byte-order mark stays the first
 // character, CR LF and a lone CR become LF). Scripts outside the project parse this output: keep
@@ -90,6 +93,8 @@ QString diagnostics_json(const QString &text, int cursor_line)
     append_spans(out, result.issues, IssueKind::Keyword, line_count);
     out += QLatin1String(", \"name\": ");
     append_spans(out, result.issues, IssueKind::Name, line_count);
+    out += QLatin1String(", \"undefined\": ");
+    append_spans(out, result.issues, IssueKind::Undefined, line_count);
     out += QLatin1String(", \"parse_error_message\": ");
     if (result.parse_error_message)
         append_string(out, *result.parse_error_message);

@@ -1,12 +1,14 @@
 #include "core/python/diagnostics.h"
 
 #include "core/python/completion_list.h"
+#include "core/python/keyword_typos.h"
 #include "core/python/parse_pieces.h"
 #include "core/python/parser_bridge.h"
 #include "core/python/python_words.h"
 #include "core/python/similarity.h"
 #include "core/python/string_lookup.h"
 #include "core/python/tokenizer.h"
+#include "core/python/undefined_names.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -444,14 +446,26 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
             result.parse_error_message = QStringLiteral("IndentationError: ")
                                          + (detail.isEmpty() ? QStringLiteral("unexpected indentation") : detail);
         }
+        std::optional<KeywordTypo> typo;
         if (error.line > 0 && error.offset > 0) {
-            std::optional<int> end;
-            if (error.end_offset)
-                end = shift(error.end_line, *error.end_offset);
-            result.issues.append(
-                syntax_issue(tokens, error.line, shift(error.line, error.offset), end, error.end_line, error.message));
+            // A statement that begins with a misspelt keyword fails as bare "invalid syntax" at the
+            // word after it: the word is the mistake, and the issue names the keyword meant.
+            if (!error.is_indentation_error() && error.message == QLatin1String("invalid syntax"))
+                typo = keyword_typo_at_error(tokens, error.line, shift(error.line, error.offset));
+            if (typo) {
+                result.issues.append({IssueKind::Syntax, typo->line, typo->start, typo->end, keyword_typo_description(*typo)});
+            } else {
+                std::optional<int> end;
+                if (error.end_offset)
+                    end = shift(error.end_line, *error.end_offset);
+                result.issues.append(
+                    syntax_issue(tokens, error.line, shift(error.line, error.offset), end, error.end_line, error.message));
+            }
         }
-        result.issues.append(keyword_issues);
+        for (const Issue &issue : keyword_issues) {
+            if (!typo || issue.line != typo->line || issue.start != typo->start)
+                result.issues.append(issue);
+        }
         return finish();
     }
     if (tokenizer_error)
@@ -480,10 +494,14 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
 
     // Once the text parses, a "typo" that the file defines is a name of its own: `form = 1`,
     // `width = 10`; after a star import any name may be defined.
+    // The spans of the words reported already: an undefined name there is not reported again.
+    QSet<SpanKey> reported;
     for (qsizetype i = 0; i < keyword_issues.size() && !star_import; ++i) {
         const Word *info = words.find(words.normal_form(keyword_words[i]));
-        if (!info || !info->defined)
+        if (!info || !info->defined) {
             result.issues.append(keyword_issues[i]);
+            reported.insert({keyword_issues[i].line, keyword_issues[i].start, keyword_issues[i].end});
+        }
     }
 
     // Name stage from the tokens; it also counts every identifier text for the completion list.
@@ -551,6 +569,18 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
             seen.insert(key);
             result.issues.append(make_issue(tokens, IssueKind::Name, key.line, key.start, key.end));
         }
+    }
+
+    // Names nothing defines where Python would look for them. A misspelt built-in or keyword is
+    // already an issue of its own, with its own message.
+    for (const UndefinedName &finding : find_undefined_names(text, tokens)) {
+        if (finding.builtin_typo)
+            continue;
+        const SpanKey key{finding.line, finding.start, finding.end};
+        if (seen.contains(key) || reported.contains(key))
+            continue;
+        result.issues.append({IssueKind::Undefined, finding.line, finding.start, finding.end,
+                              undefined_name_description(finding)});
     }
 
     try {

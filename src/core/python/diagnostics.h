@@ -1,7 +1,9 @@
 #pragma once
-// The diagnostics pass over a Python text, without any widget: syntax errors, likely keyword
-// typos at the start of a statement and likely misspellings of a built-in name, each an Issue
-// with its message, plus the facts the completion list is built from. CodeEditor runs it on
+// The diagnostics pass over a Python text, without any widget: syntax errors (a misspelt keyword
+// that keeps a statement from parsing among them, keyword_typos.h), likely keyword typos at the
+// start of a statement, likely misspellings of a built-in name and names nothing defines
+// (undefined_names.h; judged only in text that parses), each an Issue with its message, plus the
+// facts the completion list is built from. CodeEditor runs it on
 // every change and draws the issues; the inspection tool prints them.
 //
 // Columns are UTF-16 units of the editor's line, the byte-order mark of line 1 included. A syntax
@@ -64,7 +66,7 @@ struct DiagnosticsResult
     // Sorted as an IssueList is. Syntax: the parser's error when the parse failed (the error Python
     // reports), else the tokenizer's when only the tokenizer failed, in Python's own words.
     // Keyword typos in token order; names: those found from the tokens, then those found only in
-    // the tree.
+    // the tree; undefined names in text order, none at a misspelt built-in's span.
     IssueList issues;
     // "IndentationError: " and the parser's full description, for an indentation failure (no
     // message shows it; the issue's own message has the parser's words).

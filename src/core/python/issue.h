@@ -9,9 +9,17 @@
 
 namespace ostrel {
 
-// In the order the issues of one line are listed: a syntax error, then a keyword typo, then a
-// misspelt name.
-enum class IssueKind { Syntax, Keyword, Name };
+// In the order the issues of one line are listed: a syntax error (a keyword typo that keeps the
+// text from parsing among them), then a keyword typo, then a misspelt built-in name, then a name
+// that nothing defines.
+enum class IssueKind { Syntax, Keyword, Name, Undefined };
+
+// Whether Python cannot run a text with this issue at all; the others are likely mistakes that
+// only show, if ever, while the program runs.
+inline bool stops_a_run(IssueKind kind)
+{
+    return kind == IssueKind::Syntax;
+}
 
 struct Issue
 {

@@ -127,11 +127,15 @@ std::optional<KeywordTypo> keyword_typo_at_error(const TokenizeResult &tokens, i
                        tokens.editor_column(candidate->end_line, candidate->end_col), word.toString(), *keyword};
 }
 
+QString keyword_typo_description(const KeywordTypo &typo)
+{
+    return QCoreApplication::translate("KeywordTypos", "'%1' is not a Python keyword. Did you mean '%2'?")
+        .arg(typo.word, typo.keyword);
+}
+
 QString keyword_typo_message(const KeywordTypo &typo)
 {
-    return QCoreApplication::translate("KeywordTypos", "Line %1: '%2' is not a Python keyword. Did you mean '%3'?")
-        .arg(typo.line)
-        .arg(typo.word, typo.keyword);
+    return QStringLiteral("Line %1: ").arg(typo.line) + keyword_typo_description(typo);
 }
 
 } // namespace ostrel

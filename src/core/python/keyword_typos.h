@@ -39,5 +39,7 @@ std::optional<KeywordTypo> keyword_typo_at_error(const TokenizeResult &tokens, i
 
 // "Line N: 'retrun' is not a Python keyword. Did you mean 'return'?"
 QString keyword_typo_message(const KeywordTypo &typo);
+// The same without "Line N: ", as an Issue's message holds it.
+QString keyword_typo_description(const KeywordTypo &typo);
 
 } // namespace ostrel

@@ -355,18 +355,21 @@ QList<UndefinedName> find_undefined_names(const QString &text, const python::Nam
     return found;
 }
 
-QString undefined_name_message(const UndefinedName &finding)
+QString undefined_name_description(const UndefinedName &finding)
 {
     if (!finding.best_match.isEmpty())
-        return QCoreApplication::translate("UndefinedNames", "Line %1: '%2' is not defined. Did you mean '%3'?")
-            .arg(finding.line)
+        return QCoreApplication::translate("UndefinedNames", "'%1' is not defined. Did you mean '%2'?")
             .arg(finding.name, finding.best_match);
     if (finding.value_position)
         return QCoreApplication::translate("UndefinedNames",
-                                           "Line %1: '%2' is not defined. If you meant the text, write \"%2\" in quotes.")
-            .arg(finding.line)
+                                           "'%1' is not defined. If you meant the text, write \"%1\" in quotes.")
             .arg(finding.name);
-    return QCoreApplication::translate("UndefinedNames", "Line %1: '%2' is not defined.").arg(finding.line).arg(finding.name);
+    return QCoreApplication::translate("UndefinedNames", "'%1' is not defined.").arg(finding.name);
+}
+
+QString undefined_name_message(const UndefinedName &finding)
+{
+    return QStringLiteral("Line %1: ").arg(finding.line) + undefined_name_description(finding);
 }
 
 } // namespace ostrel

@@ -54,5 +54,7 @@ QList<UndefinedName> find_undefined_names(const QString &text, const python::Nam
 // "Line N: 'name' is not defined.", with "Did you mean 'best'?" for a close match, or, for a name
 // where a value goes, the advice to write it in quotes.
 QString undefined_name_message(const UndefinedName &finding);
+// The same without "Line N: ", as an Issue's message holds it.
+QString undefined_name_description(const UndefinedName &finding);
 
 } // namespace ostrel

@@ -26,7 +26,8 @@ DebugSession::DebugSession(RunSession *run, InlineInputOutput *output, CodeEdito
     connect(_view, &VariablesView::stop_requested, this, &DebugSession::stop);
 }
 
-void DebugSession::start(const QString &path, const QString &folder, const QStringList &issues)
+void DebugSession::start(const QString &path, const QString &folder, const QStringList &issues,
+                         const QStringList &possible_problems)
 {
     if (_active)
         stop();
@@ -58,7 +59,7 @@ void DebugSession::start(const QString &path, const QString &folder, const QStri
     _canonical_path = QFileInfo(path).canonicalFilePath();
     const QStringList arguments =
         _channel ? debugger_arguments(_script_path, _channel->address(), folder, path) : QStringList();
-    _run->start_debug(path, folder, issues, arguments);
+    _run->start_debug(path, folder, issues, arguments, possible_problems);
     if (!_run->is_running() || !_channel) {
         // The issue report, or a start that failed (and was reported).
         _end();

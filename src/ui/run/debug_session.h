@@ -36,7 +36,8 @@ public:
 
     // As RunSession::start, but the program runs under the debugger and stops before its first
     // line. With issues only the report is shown. A session or run still going is ended first.
-    void start(const QString &path, const QString &folder, const QStringList &issues);
+    void start(const QString &path, const QString &folder, const QStringList &issues,
+               const QStringList &possible_problems = {});
     // The debugged program is running (stopped or not).
     bool is_active() const { return _active; }
     // Stopped at a line, waiting for a command.

@@ -45,15 +45,16 @@ bool RunSession::is_running() const
     return _runner->is_running();
 }
 
-void RunSession::start(const QString &path, const QString &folder, const QStringList &issues)
+void RunSession::start(const QString &path, const QString &folder, const QStringList &issues,
+                       const QStringList &possible_problems)
 {
-    _start(path, folder, issues, {});
+    _start(path, folder, issues, {}, possible_problems);
 }
 
 void RunSession::start_debug(const QString &path, const QString &folder, const QStringList &issues,
-                             const QStringList &interpreter_arguments)
+                             const QStringList &interpreter_arguments, const QStringList &possible_problems)
 {
-    _start(path, folder, issues, interpreter_arguments);
+    _start(path, folder, issues, interpreter_arguments, possible_problems);
 }
 
 void RunSession::flush_output()
@@ -62,7 +63,7 @@ void RunSession::flush_output()
 }
 
 void RunSession::_start(const QString &path, const QString &folder, const QStringList &issues,
-                        const QStringList &interpreter_arguments)
+                        const QStringList &interpreter_arguments, const QStringList &possible_problems)
 {
     if (_runner->is_running()) {
         // The old program ends (its stop and finish lines go with the view's old text) before
@@ -85,24 +86,18 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
                            .arg(count)
                            .arg(count == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
         _append_report(QStringLiteral("Project Path: %1\n\n").arg(folder));
-        // Each issue is a link to its place in the code; the n-th issue of a line is told apart
-        // from the others on it by its number.
-        QHash<int, int> on_line;
-        for (const QString &message : issues) {
-            _append_report(QStringLiteral("\u2022 "));
-            const QRegularExpressionMatch line = ISSUE_LINE.match(message);
-            if (line.hasMatch()) {
-                const int number = line.captured(1).toInt();
-                const int nth = on_line[number]++;
-                _view->append_link(message, QStringLiteral("issue:%1:%2").arg(number).arg(nth), REPORT_COLOR);
-                _append_report(QStringLiteral("\n"));
-            } else {
-                _append_report(message + u'\n');
-            }
-        }
+        _append_issue_lines(issues);
         emit running_changed(false);
         emit status_changed(QStringLiteral("status: ready"));
         return;
+    }
+
+    // Likely mistakes Python may still run past (a misspelt or undefined name fails only when
+    // that line runs): listed, and the program runs below them.
+    if (!possible_problems.isEmpty()) {
+        _append_report(tr("Possible problems (%1):\n").arg(possible_problems.size()));
+        _append_issue_lines(possible_problems);
+        _append_report(QStringLiteral("\n"));
     }
 
     if (interpreter_arguments.isEmpty()) {
@@ -164,6 +159,25 @@ void RunSession::_append_output(const QString &text)
         // First, so that a popup the window closes for it cannot hand the focus back.
         emit prompt_shown(prompt);
         _view->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void RunSession::_append_issue_lines(const QStringList &messages)
+{
+    // Each issue is a link to its place in the code; the n-th issue of a line is told apart
+    // from the others on it by its number.
+    QHash<int, int> on_line;
+    for (const QString &message : messages) {
+        _append_report(QStringLiteral("\u2022 "));
+        const QRegularExpressionMatch line = ISSUE_LINE.match(message);
+        if (line.hasMatch()) {
+            const int number = line.captured(1).toInt();
+            const int nth = on_line[number]++;
+            _view->append_link(message, QStringLiteral("issue:%1:%2").arg(number).arg(nth), REPORT_COLOR);
+            _append_report(QStringLiteral("\n"));
+        } else {
+            _append_report(message + u'\n');
+        }
     }
 }
 

@@ -22,14 +22,15 @@ public:
     // Uses the runner and the view for the life of the session; owns neither.
     RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *parent = nullptr);
 
-    // Clears the view. With issues, shows the "Code Issues" report for the folder and runs
-    // nothing; otherwise runs the file in the folder. A program that is still running is
-    // stopped first.
-    void start(const QString &path, const QString &folder, const QStringList &issues);
+    // Clears the view. With issues (what Python cannot run), shows the "Code Issues" report for
+    // the folder and runs nothing; otherwise lists the possible problems, if any, and runs the
+    // file in the folder below them. A program that is still running is stopped first.
+    void start(const QString &path, const QString &folder, const QStringList &issues,
+               const QStringList &possible_problems = {});
     // As start, but the interpreter is given these arguments (a debugger that runs the file)
     // and the view says "Debugging at <path>".
     void start_debug(const QString &path, const QString &folder, const QStringList &issues,
-                     const QStringList &interpreter_arguments);
+                     const QStringList &interpreter_arguments, const QStringList &possible_problems = {});
     // Shows at once what the program has printed so far (before a debugger stop is shown).
     void flush_output();
     // Kills the running program with everything it started and says so; nothing when idle.
@@ -55,9 +56,11 @@ signals:
 
 private:
     void _start(const QString &path, const QString &folder, const QStringList &issues,
-                const QStringList &interpreter_arguments);
+                const QStringList &interpreter_arguments, const QStringList &possible_problems);
     void _append_output(const QString &text);
     void _append_report(const QString &text);
+    // "• <message>" per message, each a link to its issue, in the report's colour.
+    void _append_issue_lines(const QStringList &messages);
     void _send_input(const QString &text);
     void _on_finished(int exit_code);
     void _on_start_failed(const QString &program, const QString &reason);

@@ -243,7 +243,8 @@ private:
     {
         QString path;
         QString folder;
-        QStringList messages;
+        QStringList messages;          // what Python cannot run: nothing starts
+        QStringList possible_problems; // likely mistakes listed above the run
     };
     // The checks and the save a run or a debug run needs first; none when nothing may start
     // (the status bar then says why).

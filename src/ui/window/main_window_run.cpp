@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace ostrel {
 
 std::optional<MainWindow::RunTarget> MainWindow::_prepare_run()
@@ -37,8 +39,15 @@ std::optional<MainWindow::RunTarget> MainWindow::_prepare_run()
     target.folder = (_current_folder && !_current_folder->isEmpty()) ? *_current_folder
                                                                     : QFileInfo(target.path).absolutePath();
 
-    target.messages = editor->get_error_messages();
-    explorer->set_error_count(target.path, int(target.messages.size()));
+    const QStringList messages = editor->get_error_messages();
+    explorer->set_error_count(target.path, int(messages.size()));
+    // Only a syntax error keeps Python from starting the file; a misspelt or undefined name
+    // fails, if ever, when its line runs, so the run goes ahead below the list of them.
+    // With a syntax error the report lists every issue, as before.
+    const IssueList &issues = editor->issues();
+    const bool runnable = issues.size() == messages.size()
+                          && std::none_of(issues.cbegin(), issues.cend(), [](const Issue &i) { return stops_a_run(i.kind); });
+    (runnable ? target.possible_problems : target.messages) = messages;
 
     // A completion popup left open would keep taking keys meant for the program.
     editor->completion()->hide_popup();
@@ -50,13 +59,13 @@ std::optional<MainWindow::RunTarget> MainWindow::_prepare_run()
 void MainWindow::run_file()
 {
     if (const std::optional<RunTarget> target = _prepare_run())
-        _run_session->start(target->path, target->folder, target->messages);
+        _run_session->start(target->path, target->folder, target->messages, target->possible_problems);
 }
 
 void MainWindow::debug_file()
 {
     if (const std::optional<RunTarget> target = _prepare_run())
-        _debug_session->start(target->path, target->folder, target->messages);
+        _debug_session->start(target->path, target->folder, target->messages, target->possible_problems);
 }
 
 void MainWindow::_debug_or_continue()

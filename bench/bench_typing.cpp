@@ -500,6 +500,8 @@ int run_backspace_case(const QString &which, const QString &where)
     settle_window(editor, worker);
     const long rss_idle = resident_kb();
 
+    const int lines_before = editor->document()->blockCount();
+    const int line_chars = editor->document()->findBlockByNumber(line).length() - 1;
     clear_peak();
     const long rss_before = resident_kb();
     const double process_before = cpu_ms(CLOCK_PROCESS_CPUTIME_ID);
@@ -515,7 +517,7 @@ int run_backspace_case(const QString &which, const QString &where)
     const int passes = worker ? worker->passes_started() + worker->passes_run_here() - passes_before : 0;
     std::printf("%9d lines, line %7d of %6d characters | CPU per key %8.2f ms (GUI thread %8.2f ms, %d passes) | "
                 "resident open and idle %7.1f MiB (%5.1f bytes per byte of text), 20 keys %+7.1f MiB, peak %+7.1f MiB\n",
-                editor->document()->blockCount(), line + 1, int(editor->document()->findBlockByNumber(line).length() - 1 + KEYS),
+                lines_before, line + 1, line_chars,
                 process_ms, main_ms, passes, double(rss_idle) / 1024.0, double(rss_idle - rss_empty) * 1024.0 / double(bytes),
                 double(resident_kb() - rss_before) / 1024.0, double(peak_kb() - rss_before) / 1024.0);
     std::fflush(stdout);

@@ -7,8 +7,10 @@
 // last key's diagnostics are shown, on typing.py, 20,000 and 100,000 lines (offscreen by default;
 // QT_QPA_PLATFORM=xcb under Xvfb for a real window).
 #include "ui/editor/editor.h"
+#include "ui/window/main_window.h"
 
 #include "bench_support.h"
+#include "core/process_memory.h"
 #include "core/python/diagnostics.h"
 #include "core/python/diagnostics_worker.h"
 #include "core/python/parse_pieces.h"
@@ -21,6 +23,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QStringListModel>
@@ -28,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace ostrel;
@@ -384,10 +390,192 @@ bool typing_figures()
         && report_file("100k, 10k issues", issues_below, 100, QStringLiteral("value = pa"), true);
 }
 
+// --- Backspace in the main window: process CPU (every thread: the diagnostics worker, Qt's
+// own) per key and resident memory over 20 keys, each key on a settled window, at the end of the
+// file's widest line or of its last line. Each case runs in a child process of its own, so that
+// it starts from an empty program's memory.
+
+double cpu_ms(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// VmHWM (peak resident) in KiB; clear_peak() starts it again from the present.
+long peak_kb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+void clear_peak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The texts of the cases: 100,000 lines of the standard library, or 3.5 million short lines
+// (just under the 20 MB limit).
+QString backspace_text(const QString &which)
+{
+    if (which == QLatin1String("short"))  {
+        const qint64 limit = 20 * 1024 * 1024 - 64;
+        QString text;
+        text.reserve(limit);
+        for (int i = 0; text.size() + 16 < limit; ++i) {
+            switch (i % 4) {
+            case 0: text += QStringLiteral("a = %1\n").arg(i % 10); break;
+            case 1: text += QStringLiteral("b = a\n"); break;
+            case 2: text += QStringLiteral("# x\n"); break;
+            default: text += QStringLiteral("s = 'q'\n"); break;
+            }
+        }
+        return text;
+    }
+    return stdlib_modules(100000);
+}
+
+// Waits until the window has nothing left to do for this key: the load, the pass, the result's
+// repaint and anything the main window left on timers shortly after.
+// The waiting sleeps in the event loop: a loop of processEvents() would spin and count as CPU.
+void wait_in_loop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void settle_window(CodeEditor *editor, DiagnosticsWorker *worker)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while ((editor->loading() || (worker && worker->pending())) && waited.elapsed() < 60000)
+        wait_in_loop(5);
+    wait_in_loop(400);
+}
+
+int run_backspace_case(const QString &which, const QString &where)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    const QString path = home.path() + QStringLiteral("/big.py");
+    qint64 bytes = 0;
+    int line = 0; // 0-based, the line typed at
+    {
+        const QString text = backspace_text(which);
+        const QByteArray utf8 = text.toUtf8();
+        bytes = utf8.size();
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(utf8) != utf8.size())
+            return 1;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        if (where == QLatin1String("widest")) {
+            for (int i = 0; i < lines.size(); ++i) {
+                if (lines.at(i).size() > lines.at(line).size())
+                    line = i;
+            }
+        } else {
+            line = int(lines.size()) - (text.endsWith(QLatin1Char('\n')) ? 2 : 1);
+        }
+    }
+    const long rss_empty = resident_kb();
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    window.activateWindow();
+    auto *editor = window.findChild<CodeEditor *>();
+    auto *worker = editor ? editor->findChild<DiagnosticsWorker *>() : nullptr;
+    if (!editor)
+        return 1;
+    window.open_file(path);
+    settle_window(editor, worker);
+    editor->setFocus();
+    QTextCursor cursor(editor->document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    editor->setTextCursor(cursor);
+    editor->ensureCursorVisible();
+    settle_window(editor, worker);
+    const long rss_idle = resident_kb();
+
+    const int lines_before = editor->document()->blockCount();
+    const int line_chars = editor->document()->findBlockByNumber(line).length() - 1;
+    clear_peak();
+    const long rss_before = resident_kb();
+    const double process_before = cpu_ms(CLOCK_PROCESS_CPUTIME_ID);
+    const double main_before = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
+    const int passes_before = worker ? worker->passes_started() + worker->passes_run_here() : 0;
+    constexpr int KEYS = 20;
+    for (int i = 0; i < KEYS; ++i) {
+        press(*editor, Qt::Key_Backspace, QStringLiteral("\b"), false);
+        settle_window(editor, worker);
+    }
+    const double process_ms = (cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - process_before) / KEYS;
+    const double main_ms = (cpu_ms(CLOCK_THREAD_CPUTIME_ID) - main_before) / KEYS;
+    const int passes = worker ? worker->passes_started() + worker->passes_run_here() - passes_before : 0;
+    std::printf("%9d lines, line %7d of %6d characters | CPU per key %8.2f ms (GUI thread %8.2f ms, %d passes) | "
+                "resident open and idle %7.1f MiB (%5.1f bytes per byte of text), 20 keys %+7.1f MiB, peak %+7.1f MiB\n",
+                lines_before, line + 1, line_chars,
+                process_ms, main_ms, passes, double(rss_idle) / 1024.0, double(rss_idle - rss_empty) * 1024.0 / double(bytes),
+                double(resident_kb() - rss_before) / 1024.0, double(peak_kb() - rss_before) / 1024.0);
+    std::fflush(stdout);
+    return 0;
+}
+
+bool backspace_figures(const char *program)
+{
+    struct Case
+    {
+        const char *label;
+        const char *text;
+        const char *where;
+    };
+    const Case cases[] = {
+        {"100k, widest", "lines100k", "widest"},
+        {"100k, last", "lines100k", "last"},
+        {"3.5M short, last", "short", "last"},
+    };
+    bool ok = true;
+    for (const Case &c : cases) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QString::fromLocal8Bit(program), {QStringLiteral("--backspace-case"), QString::fromLatin1(c.text),
+                                                      QString::fromLatin1(c.where)});
+        child.waitForFinished(600000);
+        std::printf("Backspace %-17s %s", c.label, child.readAllStandardOutput().constData());
+        std::fflush(stdout);
+        ok = ok && child.exitCode() == 0;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // --backspace: only the Backspace figures of the main window (CPU and memory per key).
+    if (argc == 4 && qstrcmp(argv[1], "--backspace-case") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        tune_memory_allocator(); // as the program itself does
+        return run_backspace_case(QString::fromLatin1(argv[2]), QString::fromLatin1(argv[3]));
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--backspace") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QCoreApplication app(argc, argv);
+        std::printf("platform %s\n", qgetenv("QT_QPA_PLATFORM").constData());
+        return backspace_figures(argv[0]) ? 0 : 1;
+    }
     // --figures: only the key-latency report; --no-figures: only the Google benchmarks.
     bool figures = true;
     bool benchmarks = true;

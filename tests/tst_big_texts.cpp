@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -126,6 +127,8 @@ private slots:
     void every_way_of_scrolling_paints_coloured_lines_data();
     void every_way_of_scrolling_paints_coloured_lines();
     void big_paste_ends_coloured_and_checked();
+    void paste_of_an_overlong_line_data();
+    void paste_of_an_overlong_line();
     void wider_gutter_leaves_no_horizontal_scrolling();
 };
 
@@ -383,6 +386,41 @@ void TstBigTexts::big_paste_ends_coloured_and_checked()
     // The paste is one undo step.
     editor.undo();
     QCOMPARE(editor.raw_text(), QStringLiteral("first = 1\n\nlast = first\n"));
+}
+
+void TstBigTexts::paste_of_an_overlong_line_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("100,000 characters go in") << 100000 << true;
+    QTest::newRow("100,001 characters are refused") << 100001 << false;
+}
+
+// A line longer than a file may have is not pasted (nor dropped): the text stays as it was and
+// the reason is signalled for the window to show.
+void TstBigTexts::paste_of_an_overlong_line()
+{
+    QFETCH(int, length);
+    QFETCH(bool, pasted);
+    CodeEditor editor;
+    editor.resize(800, 600);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    set_text_with_cursor(editor, QStringLiteral("first = 1\n|\nlast = first\n"));
+    QSignalSpy refused(&editor, &CodeEditor::paste_refused);
+    const QString text = QStringLiteral("a = 1\n# ") + QString(length - 2, QLatin1Char('c')) + QStringLiteral("\nb = 2");
+    QApplication::clipboard()->setText(text);
+    editor.paste();
+    if (pasted) {
+        QCOMPARE(editor.raw_text(), QStringLiteral("first = 1\n") + text + QStringLiteral("\nlast = first\n"));
+        QCOMPARE(refused.count(), 0);
+        return;
+    }
+    QCOMPARE(editor.raw_text(), QStringLiteral("first = 1\n\nlast = first\n"));
+    QVERIFY(!editor.document()->isModified());
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).toString(),
+             QStringLiteral("Not pasted: the text has a line of 100,001 characters; the limit is 100,000."));
 }
 
 // The gutter widens at the tenth line, the hundredth, ...: short lines still need no scrolling.

@@ -496,6 +496,16 @@ void TstDiagnostics::pieces_give_the_whole_tree_data()
     QTest::newRow("typing.py, bad dedent at the end") << typing + QStringLiteral("if x:\n        a\n    b\n");
     QTest::newRow("typing.py, invalid syntax in the middle")
         << QString(typing).replace(QStringLiteral("def _type_check("), QStringLiteral("def _type_check(:"));
+    // Texts that do not tokenize, from the middle on: the pieces before the failure still count.
+    const qsizetype middle = typing.indexOf(QStringLiteral("\ndef _type_check(")) + 1;
+    QTest::newRow("typing.py, a bracket left open in the middle") << QString(typing).insert(middle, QStringLiteral("x = ("));
+    QTest::newRow("typing.py, a triple-quoted string left open in the middle")
+        << QString(typing).insert(middle, QStringLiteral("x = '''\n"));
+    QTest::newRow("typing.py, a string left open in the middle")
+        << QString(typing).insert(middle, QStringLiteral("x = 'abc\n"));
+    QTest::newRow("typing.py, a bad dedent in the middle")
+        << QString(typing).insert(middle, QStringLiteral("if x:\n        a\n    b\n"));
+    QTest::newRow("typing.py, a bracket left open at the end") << typing + QStringLiteral("print(1,\n");
 }
 
 void TstDiagnostics::pieces_give_the_whole_tree()

@@ -445,6 +445,9 @@ void TestDocuments::open_file_bad_input_data()
     QTest::newRow("exactly 20 MB opens") << "at_limit" << "";
     QTest::newRow("one byte over 20 MB") << "over_limit"
                                          << "\n\nThe file is too large to edit (20.1 MB; the limit is 20 MB).";
+    QTest::newRow("a line of 100,000 characters opens") << "line_at_limit" << "";
+    QTest::newRow("a line of 100,001 characters")
+        << "line_over_limit" << "\n\nThe file has a line of 100,001 characters; the limit is 100,000.";
 }
 
 void TestDocuments::open_file_bad_input()
@@ -453,7 +456,8 @@ void TestDocuments::open_file_bad_input()
     QFETCH(QString, reason);
     QString path = home(QStringLiteral("input_") + kind);
     QByteArray content;
-    const bool opens = kind == QLatin1String("nul") || kind == QLatin1String("big") || kind == QLatin1String("at_limit");
+    const bool opens = kind == QLatin1String("nul") || kind == QLatin1String("big") || kind == QLatin1String("at_limit")
+                       || kind == QLatin1String("line_at_limit");
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == QLatin1String("latin1")) {
@@ -470,6 +474,10 @@ void TestDocuments::open_file_bad_input()
         const QByteArray line = "# " + QByteArray(997, 'c') + "\n";
         content = line.repeated(MAX_EDITABLE_FILE_BYTES / line.size());
         content += QByteArray(MAX_EDITABLE_FILE_BYTES - content.size(), '#');
+        put_bytes(path, content);
+    } else if (kind == QLatin1String("line_at_limit") || kind == QLatin1String("line_over_limit")) {
+        const qsizetype length = kind == QLatin1String("line_at_limit") ? 100000 : 100001;
+        content = "a = 1\n# " + QByteArray(length - 2, 'c') + "\nb = 2\n";
         put_bytes(path, content);
     } else if (kind == QLatin1String("over_limit")) {
         QFile sparse(path);

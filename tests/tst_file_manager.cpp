@@ -57,6 +57,8 @@ private slots:
     void full_disk_leaves_old_file_intact();
     void size_limit_data();
     void size_limit();
+    void line_length_limit_data();
+    void line_length_limit();
     void fingerprint_notices_changes_on_disk();
     void create_new_file_never_empties_an_existing_one();
     void recent_project_file_round_trip();
@@ -346,12 +348,16 @@ void TestFileManager::size_limit()
 {
     QFETCH(qint64, size);
     QFETCH(QString, refusal);
-    // Sparse: the size costs no disk, and zero bytes are valid UTF-8.
+    // Over the limit sparse: the size costs no disk. Up to it line ends, valid UTF-8 in lines
+    // far shorter than the line limit.
     const QString path = _dir.filePath(QStringLiteral("big.py"));
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(size));
+        if (size > MAX_EDITABLE_FILE_BYTES)
+            QVERIFY(f.resize(size));
+        else
+            QCOMPARE(f.write(QByteArray(size, '\n')), size);
     }
     FileError error;
     FileFingerprint fingerprint;
@@ -366,6 +372,47 @@ void TestFileManager::size_limit()
         QCOMPARE(error.message, refusal);
         QVERIFY(!file_fingerprint(path));
     }
+}
+
+void TestFileManager::line_length_limit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("longest"); // in characters
+    const QByteArray pi = "\xCF\x80";
+    const QByteArray emoji = "\xF0\x9F\x90\x8D"; // one character, a surrogate pair in UTF-16
+    QTest::newRow("100,000 characters") << "a = 1\n" + QByteArray(100000, 'x') + "\n" << qsizetype(100000);
+    QTest::newRow("100,001 characters") << "a = 1\n" + QByteArray(100001, 'x') + "\n" << qsizetype(100001);
+    QTest::newRow("100,000 two-byte characters") << pi.repeated(100000) << qsizetype(100000);
+    QTest::newRow("100,001 four-byte characters, the last line") << "a\r\n" + emoji.repeated(100001)
+                                                               << qsizetype(100001);
+    QTest::newRow("two lines of 60,000 apart by CR LF")
+        << QByteArray(60000, 'x') + "\r\n" + QByteArray(60000, 'y') << qsizetype(60000);
+    QTest::newRow("two lines of 60,000 apart by a lone CR")
+        << QByteArray(60000, 'x') + "\r" + QByteArray(60000, 'y') << qsizetype(60000);
+}
+
+void TestFileManager::line_length_limit()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, longest);
+    QCOMPARE(longest_line_chars(QByteArrayView(bytes)), longest);
+    QCOMPARE(longest_line_chars(QStringView(QString::fromUtf8(bytes))), longest);
+
+    const QString path = _dir.filePath(QStringLiteral("long_line.py"));
+    put_bytes(path, bytes, false);
+    FileError error;
+    const std::optional<QString> text = read_file(path, &error);
+    if (longest <= MAX_EDITABLE_LINE_CHARS) {
+        QVERIFY2(text, qPrintable(error.message));
+        QCOMPARE(text->size(), QString::fromUtf8(bytes).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).size()
+                                   + bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n"));
+        return;
+    }
+    QVERIFY(!text);
+    QCOMPARE(error.kind, FileErrorKind::LineTooLong);
+    QCOMPARE(error.message, QStringLiteral("The file has a line of 100,001 characters; the limit is 100,000."));
+    // The recovery store's snapshots are the user's own work: they are read whatever their lines.
+    QVERIFY(read_file(path, nullptr, nullptr, Links::Follow, LongLines::Keep));
 }
 
 void TestFileManager::fingerprint_notices_changes_on_disk()

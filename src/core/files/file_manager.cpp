@@ -4,11 +4,13 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -215,6 +217,57 @@ QString too_large_text(qint64 size)
         .arg(MAX_EDITABLE_FILE_BYTES / MB);
 }
 
+QString line_too_long_text(qsizetype chars)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return QCoreApplication::translate("ostrel::FileAccess", "The file has a line of %1 characters; the limit is %2.")
+        .arg(english.toString(qlonglong(chars)), english.toString(qlonglong(MAX_EDITABLE_LINE_CHARS)));
+}
+
+qsizetype longest_line_chars(QByteArrayView utf8)
+{
+    qsizetype longest = 0;
+    const char *at = utf8.data();
+    const char *const end = at + utf8.size();
+    while (at < end) {
+        // The line's end: the first LF or CR, found by memchr (a few GB a second).
+        const char *lf = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+        const char *line_end = lf ? lf : end;
+        if (const void *cr = std::memchr(at, '\r', size_t(line_end - at)))
+            line_end = static_cast<const char *>(cr);
+        const qsizetype bytes = line_end - at;
+        if (bytes > longest) {
+            // Every byte but a continuation byte (10xxxxxx) starts a character.
+            qsizetype chars = 0;
+            for (const char *c = at; c < line_end; ++c)
+                chars += (uchar(*c) & 0xC0) != 0x80;
+            longest = std::max(longest, chars);
+        }
+        at = line_end + 1;
+    }
+    return longest;
+}
+
+qsizetype longest_line_chars(QStringView text)
+{
+    qsizetype longest = 0;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype line_end = at;
+        while (line_end < text.size() && text[line_end] != u'\n' && text[line_end] != u'\r'
+               && text[line_end] != QChar::ParagraphSeparator && text[line_end] != QChar::LineSeparator)
+            ++line_end;
+        if (line_end - at > longest) {
+            qsizetype chars = 0;
+            for (qsizetype i = at; i < line_end; ++i)
+                chars += !text[i].isLowSurrogate();
+            longest = std::max(longest, chars);
+        }
+        at = line_end + 1;
+    }
+    return longest;
+}
+
 std::optional<FileFingerprint> file_fingerprint(const QString &path)
 {
     const std::optional<QByteArray> bytes = read_bytes(path, nullptr);
@@ -288,12 +341,19 @@ std::optional<QString> unreachable_reason(const QString &path)
 #endif
 }
 
-std::optional<QString> read_file(const QString &path, FileError *error, FileFingerprint *fingerprint, Links links)
+std::optional<QString> read_file(const QString &path, FileError *error, FileFingerprint *fingerprint, Links links,
+                                 LongLines lines)
 {
     const std::optional<QByteArray> read = read_bytes(path, error, links);
     if (!read)
         return std::nullopt;
     const QByteArray &bytes = *read;
+    if (lines == LongLines::Refuse) {
+        if (const qsizetype longest = longest_line_chars(QByteArrayView(bytes)); longest > MAX_EDITABLE_LINE_CHARS) {
+            fail(error, FileErrorKind::LineTooLong, line_too_long_text(longest));
+            return std::nullopt;
+        }
+    }
 
     // Stateless: a truncated last sequence is an error rather than silently dropped.
     // ConvertInitialBom: a leading byte-order mark stays in the text instead of being eaten.

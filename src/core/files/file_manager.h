@@ -33,6 +33,25 @@ inline constexpr qint64 MAX_EDITABLE_FILE_BYTES = 20 * 1024 * 1024;
 // bytes with one decimal, rounded up, so a refused file never shows as 20.0 MB or less.
 QString too_large_text(qint64 size);
 
+// The longest line read_file accepts, in characters (code points). The editor lays a line out and
+// paints it whole: a line of millions of characters takes seconds to lay out, hundreds of MB,
+// and is drawn with its glyphs on top of each other once their positions no longer fit the
+// text engine's fixed-point numbers. Such a file is refused after a scan of its bytes, before
+// any of it is decoded, with FileErrorKind::LineTooLong.
+inline constexpr qsizetype MAX_EDITABLE_LINE_CHARS = 100000;
+
+// The reason text for a text whose longest line has `chars` characters, over the line limit:
+// "The file has a line of <chars> characters; the limit is 100,000." (numbers with a comma
+// between groups of three digits).
+QString line_too_long_text(qsizetype chars);
+
+// The number of characters (code points) of the longest line of UTF-8 bytes, without its line
+// end (LF, CR LF or a lone CR). Counts a few bytes per line only: a line of no more bytes than
+// the line limit cannot have more characters.
+qsizetype longest_line_chars(QByteArrayView utf8);
+// The same for a text (a paste): UTF-16 code units, a surrogate pair counting once.
+qsizetype longest_line_chars(QStringView text);
+
 // What a file held when it was last read or written: its size, its modification time (to the
 // nanosecond) and the SHA-1 of its bytes. Two fingerprints are equal when these three are.
 // The status-change time and the inode are kept beside them: while they, the size and the
@@ -71,9 +90,13 @@ bool file_changed_on_disk(const QString &path, const FileFingerprint &known);
 // fingerprint of the bytes that were read.
 // With Links::Refuse, a path that is itself a symbolic link is refused ("Not a regular file"),
 // checked by the open itself.
+// A text with a line over MAX_EDITABLE_LINE_CHARS is refused (LineTooLong) unless `lines` is
+// LongLines::Keep (the recovery store's snapshots: the user's own work is never refused).
 enum class Links { Follow, Refuse };
+enum class LongLines { Refuse, Keep };
 std::optional<QString> read_file(const QString &path, FileError *error = nullptr,
-                                 FileFingerprint *fingerprint = nullptr, Links links = Links::Follow);
+                                 FileFingerprint *fingerprint = nullptr, Links links = Links::Follow,
+                                 LongLines lines = LongLines::Refuse);
 
 // Checks a save makes at its last moment, once the new bytes are on disk in the temporary file
 // and just before that file takes the target's place.

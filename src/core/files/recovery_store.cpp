@@ -149,7 +149,7 @@ std::pair<std::optional<QString>, QString> read_recovery(const QString &key)
     QString content;
     const QString content_file = record.value(QLatin1String("content_file")).toString();
     if (!content_file.isEmpty() && QFileInfo::exists(content_file)) {
-        const std::optional<QString> snapshot = read_file(content_file, nullptr, nullptr, Links::Refuse);
+        const std::optional<QString> snapshot = read_file(content_file, nullptr, nullptr, Links::Refuse, LongLines::Keep);
         if (!snapshot)
             return nothing;
         content = *snapshot;
@@ -263,7 +263,7 @@ QList<RecoverySnapshot> newest_snapshot_per_document(const QList<RecoverySnapsho
 
 std::optional<QString> read_snapshot_text(const RecoverySnapshot &snapshot, FileError *error)
 {
-    return read_file(snapshot.content_file, error, nullptr, Links::Refuse);
+    return read_file(snapshot.content_file, error, nullptr, Links::Refuse, LongLines::Keep);
 }
 
 RecoveryOffers recovery_offers()

@@ -137,9 +137,12 @@ python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &t
     PieceCache &cache = piece_cache();
     bool complete = false;
     const auto finish = qScopeGuard([&] { cache.finish(complete); });
-    if (!tokens.ok())
-        return python::parse_python(bom ? text.mid(bom) : text);
 
+    // A text that does not tokenize (a bracket or a string left open, a bad dedent) is cut at the
+    // statements its tokens begin before the failure, as any other: the tokens up to there are
+    // those of the text's beginning, which what follows cannot change. Its last piece runs to the
+    // end. Parsed whole instead, every keystroke behind an open bracket cost a parse of the whole
+    // text: a third of a second and 300 MB inside CPython at 100,000 lines.
     const std::vector<int> starts = piece_starts(tokens);
     const auto offset = [&](int line) {
         return line > tokens.line_count() ? text.size() : std::max<qsizetype>(bom, tokens.line_start(line));

@@ -148,6 +148,8 @@ signals:
     // The whole text was replaced (set_document_text): positions kept in the old text mean
     // nothing in the new one.
     void text_replaced();
+    // A paste or a drop was refused, for the reason given (a line over the length limit).
+    void paste_refused(const QString &reason);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

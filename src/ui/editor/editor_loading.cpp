@@ -7,10 +7,12 @@
 // puts the rest in first, so the user's edits never land between two slices.
 #include "ui/editor/editor.h"
 
+#include "core/files/file_manager.h"
 #include "ui/editor/python_highlighter.h"
 #include "ui/editor/slice_loader.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMimeData>
 
 namespace ostrel {
@@ -72,6 +74,16 @@ void CodeEditor::insertFromMimeData(const QMimeData *source)
     const QString text = source->text();
     if (text.isEmpty())
         return;
+    // A line the editor could not lay out and paint within a keystroke's time (nor draw without
+    // its glyphs running into each other, at millions of characters) does not go in, as such a
+    // file is not opened (file_manager.h).
+    if (const qsizetype longest = longest_line_chars(QStringView(text)); longest > MAX_EDITABLE_LINE_CHARS) {
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        emit paste_refused(tr("Not pasted: the text has a line of %1 characters; the limit is %2.")
+                               .arg(english.toString(qlonglong(longest)),
+                                    english.toString(qlonglong(MAX_EDITABLE_LINE_CHARS))));
+        return;
+    }
     const qsizetype head = SliceLoader::first_piece_end(text);
     QTextCursor cursor = textCursor();
     if (head < text.size())

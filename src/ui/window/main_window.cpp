@@ -110,6 +110,7 @@ void MainWindow::_build_widgets()
     auto *find_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this);
     connect(find_shortcut, &QShortcut::activated, _find_bar, &FindBar::open);
     connect(editor, &CodeEditor::find_requested, _find_bar, &FindBar::open);
+    connect(editor, &CodeEditor::paste_refused, this, [this](const QString &reason) { statusBar()->showMessage(reason); });
     connect(editor->occurrences(), &OccurrenceEditor::status_changed, this, [this](const QString &status) {
         if (!status.isEmpty())
             statusBar()->showMessage(status);

@@ -17,7 +17,14 @@ without a signature takes the parameter list from its docstring's first "name(..
 import builtins
 import importlib
 import inspect
+import os
 import sys
+
+# The frame of the file and its literals come from cmake/cpp_table.py; run isolated, the script
+# finds that folder only by its own path.
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, os.pardir)
+sys.path.insert(0, os.path.join(ROOT, "cmake"))
+import cpp_table  # noqa: E402
 
 # Key: how the analysis names the type; value: (module, expression giving the type).
 TYPES = {
@@ -216,17 +223,9 @@ def method_rows(key, cls):
 
 
 def literal(text):
-    """A C++ UTF-16 string literal holding text exactly."""
-    out = []
-    for ch in text:
-        code = ord(ch)
-        if ch.isascii() and (ch.isalnum() or ch in " _.,:;()[]=+-*/<>!?'{}|&^%$#@~"):
-            out.append(ch)
-        elif code <= 0xFFFF:
-            out.append("\\u%04x" % code)
-        else:
-            out.append("\\U%08x" % code)
-    return 'u"' + "".join(out) + '"'
+    """A C++ UTF-16 string literal holding text exactly; the punctuation of signatures and doc
+    lines stands as it is, for a table that can be read."""
+    return cpp_table.utf16_literal(text, " _.,:;()[]=+-*/<>!?'{}|&^%$#@~")
 
 
 def main(output):
@@ -258,11 +257,10 @@ def main(output):
     callables.sort(key=lambda row: row[0])
 
     lines = [
-        "// Generated at build time by src/core/python/type_members.py from Python %d.%d: do not edit."
-        % sys.version_info[:2],
+        cpp_table.generated_by("src/core/python/type_members.py") + ": do not edit.",
         '#include "core/python/type_members.h"',
         "",
-        "namespace ostrel::generated {",
+        cpp_table.NAMESPACE_OPEN,
         "",
     ]
     for index, (key, names) in enumerate(types):
@@ -287,12 +285,9 @@ def main(output):
     lines.append("};")
     lines.append("extern const int CALLABLE_TABLE_SIZE = %d;" % len(callables))
     lines.append("")
-    lines.append("} // namespace ostrel::generated")
-    with open(output, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    lines.append(cpp_table.NAMESPACE_CLOSE)
+    cpp_table.write_lines(output, lines)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("usage: type_members.py OUTPUT.cpp")
-    main(sys.argv[1])
+    cpp_table.run(main)

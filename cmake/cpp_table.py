@@ -32,6 +32,16 @@ def utf16_literal(text, plain="_"):
     return 'u"' + "".join(out) + '"'
 
 
+def array(declaration, items):
+    """The lines of the C++ array definition "declaration = {...};", one item a line."""
+    return [declaration + " = {", *("    %s," % item for item in items), "};"]
+
+
+def counted_array(declaration, items, count_name):
+    """The array definition followed by that of the int count_name, its number of items."""
+    return array(declaration, items) + ["extern const int %s = %d;" % (count_name, len(items))]
+
+
 def write_lines(output, lines):
     """Writes the lines to the file output in UTF-8, each ended by a line break."""
     with open(output, "w", encoding="utf-8") as f:

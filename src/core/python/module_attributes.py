@@ -47,17 +47,14 @@ def main(output):
         names = public_names(module_name)
         if names:
             array = "module_%d" % index
-            lines.append("const char16_t *const %s[] = {" % array)
-            lines.extend("    %s," % cpp_table.utf16_literal(name) for name in names)
-            lines.append("};")
-            tables.append("    {%s, %s, %d}," % (cpp_table.utf16_literal(module_name), array, len(names)))
+            lines.extend(cpp_table.array("const char16_t *const %s[]" % array,
+                                         [cpp_table.utf16_literal(name) for name in names]))
+            tables.append("{%s, %s, %d}" % (cpp_table.utf16_literal(module_name), array, len(names)))
         else:
-            tables.append("    {%s, nullptr, 0}," % cpp_table.utf16_literal(module_name))
+            tables.append("{%s, nullptr, 0}" % cpp_table.utf16_literal(module_name))
     lines.append("")
-    lines.append("extern const ModuleAttributeTable MODULE_ATTRIBUTE_TABLE[] = {")
-    lines.extend(tables)
-    lines.append("};")
-    lines.append("extern const int MODULE_ATTRIBUTE_TABLE_SIZE = %d;" % len(MODULES))
+    lines.extend(cpp_table.counted_array("extern const ModuleAttributeTable MODULE_ATTRIBUTE_TABLE[]", tables,
+                                         "MODULE_ATTRIBUTE_TABLE_SIZE"))
     lines.append("")
     lines.append(cpp_table.NAMESPACE_CLOSE)
     cpp_table.write_lines(output, lines)

@@ -264,26 +264,21 @@ def main(output):
         "",
     ]
     for index, (key, names) in enumerate(types):
-        lines.append("const char16_t *const type_%d[] = {" % index)
-        lines.extend("    %s," % literal(name) for name in names)
-        lines.append("};")
-    lines.append("extern const TypeMemberTable TYPE_MEMBER_TABLE[] = {")
-    for index, (key, names) in enumerate(types):
-        lines.append("    {%s, type_%d, %d}," % (literal(key), index, len(names)))
-    lines.append("};")
-    lines.append("extern const int TYPE_MEMBER_TABLE_SIZE = %d;" % len(types))
+        lines.extend(cpp_table.array("const char16_t *const type_%d[]" % index, [literal(name) for name in names]))
+    lines.extend(cpp_table.counted_array("extern const TypeMemberTable TYPE_MEMBER_TABLE[]",
+                                         ["{%s, type_%d, %d}" % (literal(key), index, len(names))
+                                          for index, (key, names) in enumerate(types)],
+                                         "TYPE_MEMBER_TABLE_SIZE"))
     lines.append("")
     for index, (key, name, doc, params) in enumerate(callables):
         if params:
-            lines.append("const GeneratedParameter params_%d[] = {" % index)
-            lines.extend("    {%s, %s, %d}," % (literal(n), literal(t), k) for n, t, k in params)
-            lines.append("};")
-    lines.append("extern const GeneratedCallable CALLABLE_TABLE[] = {")
+            lines.extend(cpp_table.array("const GeneratedParameter params_%d[]" % index,
+                                         ["{%s, %s, %d}" % (literal(n), literal(t), k) for n, t, k in params]))
+    rows = []
     for index, (key, name, doc, params) in enumerate(callables):
         array = "params_%d" % index if params else "nullptr"
-        lines.append("    {%s, %s, %s, %s, %d}," % (literal(key), literal(name), literal(doc), array, len(params)))
-    lines.append("};")
-    lines.append("extern const int CALLABLE_TABLE_SIZE = %d;" % len(callables))
+        rows.append("{%s, %s, %s, %s, %d}" % (literal(key), literal(name), literal(doc), array, len(params)))
+    lines.extend(cpp_table.counted_array("extern const GeneratedCallable CALLABLE_TABLE[]", rows, "CALLABLE_TABLE_SIZE"))
     lines.append("")
     lines.append(cpp_table.NAMESPACE_CLOSE)
     cpp_table.write_lines(output, lines)

@@ -24,11 +24,9 @@ def main(output):
         cpp_table.generated_by("src/core/run/stdlib_modules.py") + "'s",
         "// sys.stdlib_module_names: do not edit.",
         cpp_table.NAMESPACE_OPEN,
-        "extern const char *const STDLIB_MODULE_NAMES[] = {",
     ]
-    lines.extend('    "%s",' % name for name in names)
-    lines.append("};")
-    lines.append("extern const int STDLIB_MODULE_NAME_COUNT = %d;" % len(names))
+    lines.extend(cpp_table.counted_array("extern const char *const STDLIB_MODULE_NAMES[]",
+                                         ['"%s"' % name for name in names], "STDLIB_MODULE_NAME_COUNT"))
     lines.append(cpp_table.NAMESPACE_CLOSE)
     cpp_table.write_lines(output, lines)
 

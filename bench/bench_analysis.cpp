@@ -372,6 +372,25 @@ void BM_typed_character(benchmark::State &state)
     type_in(state, &editor, QStringLiteral("x"), Qt::Key_X);
 }
 
+// Shows the main window and opens in it text saved as main.py in dir; false (the benchmark
+// marked as failed) when the file cannot be written.
+bool open_saved_file(benchmark::State &state, MainWindow &window, const QTemporaryDir &dir, const QString &text)
+{
+    window.resize(1200, 800);
+    window.show();
+    const QString path = dir.filePath(QStringLiteral("main.py"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("could not write the file");
+            return false;
+        }
+        file.write(text.toUtf8());
+    }
+    window.open_file(path);
+    return true;
+}
+
 // The same in the main window with a titled file, each key changing the issue count ("prn" +
 // "t" is a misspelling of print): the count signal, the title update and its two re-asks run too.
 void BM_typed_character_changing_count_in_window(benchmark::State &state)
@@ -381,18 +400,8 @@ void BM_typed_character_changing_count_in_window(benchmark::State &state)
         return;
     QTemporaryDir dir;
     MainWindow window;
-    window.resize(1200, 800);
-    window.show();
-    const QString path = dir.filePath(QStringLiteral("main.py"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("could not write the file");
-            return;
-        }
-        file.write((text + QStringLiteral("\nprn")).toUtf8());
-    }
-    window.open_file(path);
+    if (!open_saved_file(state, window, dir, text + QStringLiteral("\nprn")))
+        return;
     auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));
     QApplication::processEvents();
     type_in(state, editor, QStringLiteral("t"), Qt::Key_T);
@@ -522,18 +531,8 @@ void BM_run_file_after_caret_move_100k(benchmark::State &state)
         return;
     QTemporaryDir dir;
     MainWindow window;
-    window.resize(1200, 800);
-    window.show();
-    const QString path = dir.filePath(QStringLiteral("main.py"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("could not write the file");
-            return;
-        }
-        file.write((text + QStringLiteral("prnt(1)\n")).toUtf8());
-    }
-    window.open_file(path);
+    if (!open_saved_file(state, window, dir, text + QStringLiteral("prnt(1)\n")))
+        return;
     auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));
     auto *worker = editor ? editor->findChild<DiagnosticsWorker *>() : nullptr;
     if (!worker) {

@@ -564,6 +564,22 @@ void BM_run_file_after_caret_move_100k(benchmark::State &state)
     state.counters["issues"] = editor->issue_count();
 }
 
+// Times member completion at column of line in text; found: whether the list was a str's.
+void time_member_completion(benchmark::State &state, const QString &text, int line, int column)
+{
+    std::vector<double> samples;
+    int found = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto members = member_completion(text, line, column);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+        found = members && members->type_name == u"str";
+    }
+    state.counters["median_ms"] = median_ms(samples);
+    state.counters["found"] = found;
+}
+
 } // namespace
 
 void BM_member_completion(benchmark::State &state)
@@ -574,17 +590,7 @@ void BM_member_completion(benchmark::State &state)
     if (!check_text(state, text))
         return;
     const int line = int(text.count(QLatin1Char('\n'))) + 1;
-    std::vector<double> samples;
-    int found = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto members = member_completion(text, line, 6);
-        samples.push_back(timer.nsecsElapsed() / 1e6);
-        found = members && members->type_name == u"str";
-    }
-    state.counters["median_ms"] = median_ms(samples);
-    state.counters["found"] = found;
+    time_member_completion(state, text, line, 6);
 }
 
 void BM_member_completion_in_unclosed_call(benchmark::State &state)
@@ -599,17 +605,7 @@ void BM_member_completion_in_unclosed_call(benchmark::State &state)
     const QString lines = QStringLiteral("words = input().split()\nfor w in words:\n    print(w.\n");
     const QString text = base.left(middle) + lines + base.mid(middle);
     const int line = int(base.left(middle).count(QLatin1Char('\n'))) + 3;
-    std::vector<double> samples;
-    int found = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto members = member_completion(text, line, 12);
-        samples.push_back(timer.nsecsElapsed() / 1e6);
-        found = members && members->type_name == u"str";
-    }
-    state.counters["median_ms"] = median_ms(samples);
-    state.counters["found"] = found;
+    time_member_completion(state, text, line, 12);
 }
 
 BENCHMARK(BM_tokenizer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

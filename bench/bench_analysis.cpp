@@ -400,6 +400,25 @@ void BM_typed_character(benchmark::State &state)
     type_in(state, &editor, QStringLiteral("x"), Qt::Key_X);
 }
 
+// Shows the main window and opens in it text saved as main.py in dir; false (the benchmark
+// marked as failed) when the file cannot be written.
+bool open_saved_file(benchmark::State &state, MainWindow &window, const QTemporaryDir &dir, const QString &text)
+{
+    window.resize(1200, 800);
+    window.show();
+    const QString path = dir.filePath(QStringLiteral("main.py"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("could not write the file");
+            return false;
+        }
+        file.write(text.toUtf8());
+    }
+    window.open_file(path);
+    return true;
+}
+
 // The same in the main window with a titled file, each key changing the issue count ("prn" +
 // "t" is a misspelling of print): the count signal, the title update and its two re-asks run too.
 void BM_typed_character_changing_count_in_window(benchmark::State &state)
@@ -409,18 +428,8 @@ void BM_typed_character_changing_count_in_window(benchmark::State &state)
         return;
     QTemporaryDir dir;
     MainWindow window;
-    window.resize(1200, 800);
-    window.show();
-    const QString path = dir.filePath(QStringLiteral("main.py"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("could not write the file");
-            return;
-        }
-        file.write((text + QStringLiteral("\nprn")).toUtf8());
-    }
-    window.open_file(path);
+    if (!open_saved_file(state, window, dir, text + QStringLiteral("\nprn")))
+        return;
     auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));
     QApplication::processEvents();
     type_in(state, editor, QStringLiteral("t"), Qt::Key_T);
@@ -551,18 +560,8 @@ void BM_run_file_after_caret_move_100k(benchmark::State &state)
         return;
     QTemporaryDir dir;
     MainWindow window;
-    window.resize(1200, 800);
-    window.show();
-    const QString path = dir.filePath(QStringLiteral("main.py"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("could not write the file");
-            return;
-        }
-        file.write((text + QStringLiteral("def f():\n    retrun 1\n")).toUtf8());
-    }
-    window.open_file(path);
+    if (!open_saved_file(state, window, dir, text + QStringLiteral("def f():\n    retrun 1\n")))
+        return;
     auto *editor = window.findChild<CodeEditor *>(QStringLiteral("editor"));
     auto *worker = editor ? editor->findChild<DiagnosticsWorker *>() : nullptr;
     if (!worker) {
@@ -594,6 +593,22 @@ void BM_run_file_after_caret_move_100k(benchmark::State &state)
     state.counters["issues"] = editor->issue_count();
 }
 
+// Times member completion at column of line in text; found: whether the list was a str's.
+void time_member_completion(benchmark::State &state, const QString &text, int line, int column)
+{
+    std::vector<double> samples;
+    int found = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto members = member_completion(text, line, column);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+        found = members && members->type_name == u"str";
+    }
+    state.counters["median_ms"] = median_ms(samples);
+    state.counters["found"] = found;
+}
+
 } // namespace
 
 void BM_member_completion(benchmark::State &state)
@@ -604,17 +619,7 @@ void BM_member_completion(benchmark::State &state)
     if (!check_text(state, text))
         return;
     const int line = int(text.count(QLatin1Char('\n'))) + 1;
-    std::vector<double> samples;
-    int found = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto members = member_completion(text, line, 6);
-        samples.push_back(timer.nsecsElapsed() / 1e6);
-        found = members && members->type_name == u"str";
-    }
-    state.counters["median_ms"] = median_ms(samples);
-    state.counters["found"] = found;
+    time_member_completion(state, text, line, 6);
 }
 
 void BM_member_completion_in_unclosed_call(benchmark::State &state)
@@ -629,17 +634,7 @@ void BM_member_completion_in_unclosed_call(benchmark::State &state)
     const QString lines = QStringLiteral("words = input().split()\nfor w in words:\n    print(w.\n");
     const QString text = base.left(middle) + lines + base.mid(middle);
     const int line = int(base.left(middle).count(QLatin1Char('\n'))) + 3;
-    std::vector<double> samples;
-    int found = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto members = member_completion(text, line, 12);
-        samples.push_back(timer.nsecsElapsed() / 1e6);
-        found = members && members->type_name == u"str";
-    }
-    state.counters["median_ms"] = median_ms(samples);
-    state.counters["found"] = found;
+    time_member_completion(state, text, line, 12);
 }
 
 BENCHMARK(BM_tokenizer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

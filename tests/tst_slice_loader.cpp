@@ -21,6 +21,24 @@ QString big_text()
     return text;
 }
 
+// A plain-text document laid out as the editor's is.
+struct PlainDocument
+{
+    PlainDocument() { doc.setDocumentLayout(new QPlainTextDocumentLayout(&doc)); }
+    QTextDocument doc;
+};
+
+// The document highlighted, with a loader for it and the big text to load: where its first
+// piece ends, and the loader's finished signals.
+struct Loading : PlainDocument
+{
+    PythonHighlighter highlighter{&doc};
+    SliceLoader loader{&doc, &highlighter, nullptr};
+    QSignalSpy finished{&loader, &SliceLoader::finished};
+    const QString text = big_text();
+    const qsizetype head = SliceLoader::first_piece_end(text);
+};
+
 } // namespace
 
 class TstSliceLoader : public QObject
@@ -56,66 +74,54 @@ void TstSliceLoader::new_text_in_slices()
 {
     QFETCH(bool, paste);
     QFETCH(bool, finish_at_once);
-    QTextDocument doc;
-    doc.setDocumentLayout(new QPlainTextDocumentLayout(&doc));
-    PythonHighlighter highlighter(&doc);
-    SliceLoader loader(&doc, &highlighter, nullptr);
-    QSignalSpy finished(&loader, &SliceLoader::finished);
-    const QString text = big_text();
-    const qsizetype head = SliceLoader::first_piece_end(text);
+    Loading f;
 
-    QTextCursor cursor(&doc);
-    loader.begin(text, head, paste);
-    QVERIFY(loader.loading());
+    QTextCursor cursor(&f.doc);
+    f.loader.begin(f.text, f.head, paste);
+    QVERIFY(f.loader.loading());
     cursor.beginEditBlock();
-    cursor.insertText(text.left(head));
+    cursor.insertText(f.text.left(f.head));
     cursor.endEditBlock();
     if (!paste)
-        doc.setModified(false);
-    loader.go_on(cursor);
+        f.doc.setModified(false);
+    f.loader.go_on(cursor);
     // A new text cannot be undone piece by piece; a paste stays undoable as one step.
-    QCOMPARE(doc.isUndoRedoEnabled(), paste);
+    QCOMPARE(f.doc.isUndoRedoEnabled(), paste);
     if (finish_at_once)
-        loader.finish();
-    QTRY_VERIFY_WITH_TIMEOUT(!loader.loading(), 20000);
+        f.loader.finish();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.loader.loading(), 20000);
 
-    QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), paste);
-    QCOMPARE(finished.at(0).at(1).toInt(), int(text.size()));
-    QString in = doc.toRawText();
+    QCOMPARE(f.finished.count(), 1);
+    QCOMPARE(f.finished.at(0).at(0).toBool(), paste);
+    QCOMPARE(f.finished.at(0).at(1).toInt(), int(f.text.size()));
+    QString in = f.doc.toRawText();
     in.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    QCOMPARE(in, text);
-    QVERIFY(doc.isUndoRedoEnabled());
+    QCOMPARE(in, f.text);
+    QVERIFY(f.doc.isUndoRedoEnabled());
     if (paste) {
-        doc.undo(); // one step takes the whole paste back
-        QCOMPARE(doc.characterCount(), 1);
+        f.doc.undo(); // one step takes the whole paste back
+        QCOMPARE(f.doc.characterCount(), 1);
     } else {
-        QVERIFY(!doc.isModified()); // loading the rest is no edit of the user's
-        QVERIFY(!doc.isUndoAvailable());
+        QVERIFY(!f.doc.isModified()); // loading the rest is no edit of the user's
+        QVERIFY(!f.doc.isUndoAvailable());
     }
 }
 
 void TstSliceLoader::cancel_stops_it()
 {
-    QTextDocument doc;
-    doc.setDocumentLayout(new QPlainTextDocumentLayout(&doc));
-    PythonHighlighter highlighter(&doc);
-    SliceLoader loader(&doc, &highlighter, nullptr);
-    QSignalSpy finished(&loader, &SliceLoader::finished);
-    const QString text = big_text();
-    const qsizetype head = SliceLoader::first_piece_end(text);
-    loader.begin(text, head, false);
-    QTextCursor cursor(&doc);
-    cursor.insertText(text.left(head));
-    loader.go_on(cursor);
-    loader.cancel();
-    QVERIFY(!loader.loading());
-    QVERIFY(doc.isUndoRedoEnabled());
+    Loading f;
+    f.loader.begin(f.text, f.head, false);
+    QTextCursor cursor(&f.doc);
+    cursor.insertText(f.text.left(f.head));
+    f.loader.go_on(cursor);
+    f.loader.cancel();
+    QVERIFY(!f.loader.loading());
+    QVERIFY(f.doc.isUndoRedoEnabled());
     QTest::qWait(50);
-    QCOMPARE(doc.characterCount() - 1, int(head));
-    QCOMPARE(finished.count(), 0);
-    loader.finish(); // nothing left to finish
-    QCOMPARE(finished.count(), 0);
+    QCOMPARE(f.doc.characterCount() - 1, int(f.head));
+    QCOMPARE(f.finished.count(), 0);
+    f.loader.finish(); // nothing left to finish
+    QCOMPARE(f.finished.count(), 0);
 }
 
 OSTREL_TEST_MAIN(TstSliceLoader)

@@ -412,6 +412,69 @@ QStringView string_prefix(QStringView literal)
 bool is_open(QStringView s) { return s == u"(" || s == u"[" || s == u"{"; }
 bool is_close(QStringView s) { return s == u")" || s == u"]" || s == u"}"; }
 
+// Where a scan of the tokens may go: to the end of its range, or also no further than the end
+// of the logical line and the close of a bracket opened before it starts.
+enum class Reach { Range, Line };
+
+// Walks tokens [a, b) counting the brackets opened on the way, and offers at_top each token that
+// is no bracket and stands outside all of them. Returns the first token at_top accepts; when it
+// accepts none, -1 for Reach::Range and where the scan stopped for Reach::Line.
+template <typename AtTop>
+int scan_top_level(const Structure &s, int a, int b, AtTop at_top, Reach reach = Reach::Range)
+{
+    const bool line = reach == Reach::Line;
+    int depth = 0;
+    for (int i = a; i < b; ++i) {
+        if (line && s.type(i) == TokenType::NEWLINE)
+            return i;
+        if (s.type(i) == TokenType::OP) {
+            const QStringView t = s.text(i);
+            if (is_open(t)) {
+                ++depth;
+                continue;
+            }
+            if (is_close(t)) {
+                if (--depth < 0 && line)
+                    return i;
+                continue;
+            }
+        }
+        if (depth == 0 && at_top(i))
+            return i;
+    }
+    return line ? std::max(a, b) : -1;
+}
+
+// The first operator or keyword op in [a, b) outside brackets, or -1.
+int top_level_token(const Structure &s, int a, int b, QStringView op)
+{
+    return scan_top_level(s, a, b, [&](int i) {
+        return (s.type(i) == TokenType::OP || s.type(i) == TokenType::NAME) && s.text(i) == op;
+    });
+}
+
+// The end of the comma-separated item that starts in front of b: its top-level "," or b.
+int item_end(const Structure &s, int p, int b)
+{
+    const int comma = top_level_token(s, p, b, u",");
+    return comma < 0 ? b : comma;
+}
+
+// The bracket that closes the one at open, or b when none does before b.
+int matching_close(const Structure &s, int open, int b)
+{
+    int depth = 0;
+    for (int i = open; i < b; ++i) {
+        if (s.type(i) != TokenType::OP)
+            continue;
+        if (is_open(s.text(i)))
+            ++depth;
+        else if (is_close(s.text(i)) && --depth == 0)
+            return i;
+    }
+    return b;
+}
+
 class StructureBuilder
 {
 public:
@@ -481,61 +544,24 @@ private:
     int cur_block() const { return _block_stack.back(); }
     int cur_scope() const { return _s.blocks[size_t(cur_block())].scope; }
 
-    int find_top(int a, int b, QStringView op) const
-    {
-        int depth = 0;
-        for (int i = a; i < b; ++i) {
-            const QStringView t = _s.text(i);
-            if (_s.type(i) == TokenType::OP) {
-                if (is_open(t))
-                    ++depth;
-                else if (is_close(t))
-                    --depth;
-                else if (depth == 0 && t == op)
-                    return i;
-            } else if (depth == 0 && _s.type(i) == TokenType::NAME && t == op) {
-                return i;
-            }
-        }
-        return -1;
-    }
+    int find_top(int a, int b, QStringView op) const { return top_level_token(_s, a, b, op); }
 
-    int matching_close(int open, int b) const
-    {
-        int depth = 0;
-        for (int i = open; i < b; ++i) {
-            if (_s.type(i) != TokenType::OP)
-                continue;
-            if (is_open(_s.text(i)))
-                ++depth;
-            else if (is_close(_s.text(i)) && --depth == 0)
-                return i;
-        }
-        return b;
-    }
+    int matching_close(int open, int b) const { return ostrel::matching_close(_s, open, b); }
 
     // The ":" that ends a compound statement's header (lambdas before it take their own).
     int header_colon(int a, int b) const
     {
-        int depth = 0;
         int lambdas = 0;
-        for (int i = a; i < b; ++i) {
-            const QStringView t = _s.text(i);
-            if (_s.type(i) == TokenType::OP) {
-                if (is_open(t))
-                    ++depth;
-                else if (is_close(t))
-                    --depth;
-                else if (depth == 0 && t == u":") {
-                    if (lambdas == 0)
-                        return i;
-                    --lambdas;
-                }
-            } else if (depth == 0 && t == u"lambda") {
+        return scan_top_level(_s, a, b, [&](int i) {
+            if (_s.is_op(i, u":")) {
+                if (lambdas == 0)
+                    return true;
+                --lambdas;
+            } else if (_s.text(i) == u"lambda") {
                 ++lambdas;
             }
-        }
-        return -1;
+            return false;
+        });
     }
 
     int add_binding(Binding b)
@@ -637,9 +663,7 @@ private:
                 ++item; // parenthesised items
             }
             for (int p = item; p < end;) {
-                int q = find_top(p, end, u",");
-                if (q < 0)
-                    q = end;
+                const int q = item_end(_s, p, end);
                 const int as = find_top(p, q, u"as");
                 if (as > 0 && _s.is_name(as + 1)) {
                     Binding bd;
@@ -744,9 +768,7 @@ private:
         _block_stack.push_back(block);
         int index = 0;
         for (int p = open + 1; p < close;) {
-            int q = find_top(p, close, u",");
-            if (q < 0)
-                q = close;
+            const int q = item_end(_s, p, close);
             int name = p;
             while (name < q && (_s.is_op(name, u"*") || _s.is_op(name, u"**")))
                 ++name;
@@ -789,9 +811,7 @@ private:
         if (_s.type(a) == TokenType::NAME) {
             if (first == u"import") {
                 for (int p = a + 1; p < e;) {
-                    int q = find_top(p, e, u",");
-                    if (q < 0)
-                        q = e;
+                    const int q = item_end(_s, p, e);
                     const int as = find_top(p, q, u"as");
                     QString dotted;
                     for (int i = p; i < (as < 0 ? q : as); ++i)
@@ -826,9 +846,7 @@ private:
                     end = matching_close(p - 1, e);
                 }
                 while (p < end) {
-                    int q = find_top(p, end, u",");
-                    if (q < 0)
-                        q = end;
+                    const int q = item_end(_s, p, end);
                     const int as = find_top(p, q, u"as");
                     Binding bd;
                     bd.kind = module.startsWith(u'.') ? Binding::Unknown : Binding::ImportFrom;
@@ -897,12 +915,7 @@ private:
             bd.a = aug + 1;
             bd.b = e;
             bd.pos = e;
-            if (aug == a + 1 && _s.is_name(a)) {
-                bd.name = _s.text(a).toString();
-                add_binding(bd);
-            } else if (aug == a + 3) {
-                self_attribute(a, bd);
-            }
+            simple_target(a, aug, bd);
             return;
         }
         if (colon >= 0) {
@@ -916,12 +929,7 @@ private:
                 bd.b = e;
             }
             bd.pos = e;
-            if (colon == a + 1 && _s.is_name(a)) {
-                bd.name = _s.text(a).toString();
-                add_binding(bd);
-            } else if (colon == a + 3) {
-                self_attribute(a, bd);
-            }
+            simple_target(a, colon, bd);
             return;
         }
         if (eqs.empty())
@@ -931,6 +939,17 @@ private:
         for (const int eq : eqs) {
             targets(start, eq, Binding::Value, value_a, e, {}, -1, e);
             start = eq + 1;
+        }
+    }
+
+    // Binds the target that runs from a to the operator at op when it is a name or `self.name`.
+    void simple_target(int a, int op, Binding bd)
+    {
+        if (op == a + 1 && _s.is_name(a)) {
+            bd.name = _s.text(a).toString();
+            add_binding(bd);
+        } else if (op == a + 3) {
+            self_attribute(a, bd);
         }
     }
 
@@ -987,9 +1006,7 @@ private:
         }
         int index = 0;
         for (int p = a; p < b; ++index) {
-            int q = find_top(p, b, u",");
-            if (q < 0)
-                q = b;
+            const int q = item_end(_s, p, b);
             std::vector<int> sub = path;
             sub.push_back(index);
             // A starred target takes a list: its place and those after it are not fixed.
@@ -1112,10 +1129,39 @@ public:
     }
 
 private:
+    // The type compute() gives, worked out once per key. A key asked for again while its type is
+    // being worked out (a value that depends on itself) is unknown. Another binding's value does
+    // not see the comprehension variables of the expression that asked for it.
+    template <typename Compute>
+    Type memoised(int key, Compute compute)
+    {
+        if (const auto it = _binding_types.constFind(key); it != _binding_types.cend())
+            return *it;
+        if (_evaluating.contains(key))
+            return {};
+        _evaluating.insert(key);
+        std::vector<std::pair<QString, Type>> overlay;
+        overlay.swap(_overlay);
+        const Type t = compute();
+        _overlay.swap(overlay);
+        _evaluating.remove(key);
+        _binding_types.insert(key, t);
+        return t;
+    }
+
+    // What binding b gives its name, worked out afresh.
+    Type binding_value(const Binding &b);
+
+    // Whether token i, before the end, is the keyword kw.
+    bool at_keyword(int i, QStringView kw) const
+    {
+        return i < _end && _s.type(i) == TokenType::NAME && _s.text(i) == kw;
+    }
+
     Type ternary(int &i)
     {
         Type t = or_test(i);
-        if (i < _end && _s.type(i) == TokenType::NAME && _s.text(i) == u"if") {
+        if (at_keyword(i, u"if")) {
             ++i;
             or_test(i);
             if (!(i < _end && _s.text(i) == u"else"))
@@ -1127,33 +1173,26 @@ private:
         return t;
     }
 
-    Type or_test(int &i)
+    // Operands joined by the keyword op ("or", "and"): known when they all have one type.
+    Type boolean_chain(int &i, QStringView op, Type (Analyzer::*operand)(int &))
     {
-        Type t = and_test(i);
-        while (i < _end && _s.type(i) == TokenType::NAME && _s.text(i) == u"or") {
+        Type t = (this->*operand)(i);
+        while (at_keyword(i, op)) {
             ++i;
-            const Type other = and_test(i);
+            const Type other = (this->*operand)(i);
             if (!(t == other))
                 t = {};
         }
         return t;
     }
 
-    Type and_test(int &i)
-    {
-        Type t = not_test(i);
-        while (i < _end && _s.type(i) == TokenType::NAME && _s.text(i) == u"and") {
-            ++i;
-            const Type other = not_test(i);
-            if (!(t == other))
-                t = {};
-        }
-        return t;
-    }
+    Type or_test(int &i) { return boolean_chain(i, u"or", &Analyzer::and_test); }
+
+    Type and_test(int &i) { return boolean_chain(i, u"and", &Analyzer::not_test); }
 
     Type not_test(int &i)
     {
-        if (i < _end && _s.type(i) == TokenType::NAME && _s.text(i) == u"not") {
+        if (at_keyword(i, u"not")) {
             ++i;
             not_test(i);
             return Type::instance(QStringLiteral("bool"));
@@ -1298,41 +1337,22 @@ public:
     }
 
 private:
-    int close_of(int open) const
-    {
-        int depth = 0;
-        for (int i = open; i < _s.size(); ++i) {
-            if (_s.type(i) != TokenType::OP)
-                continue;
-            if (is_open(_s.text(i)))
-                ++depth;
-            else if (is_close(_s.text(i)) && --depth == 0)
-                return i;
-        }
-        return _s.size();
-    }
+    int close_of(int open) const { return matching_close(_s, open, _s.size()); }
 
     // Splits [a, b) at top-level commas; true when a top-level "for" (a comprehension) is there.
     bool split_items(int a, int b, std::vector<std::pair<int, int>> &items) const
     {
-        int depth = 0;
         int start = a;
         bool comprehension = false;
-        for (int i = a; i < b; ++i) {
-            const QStringView t = _s.text(i);
-            if (_s.type(i) == TokenType::OP) {
-                if (is_open(t))
-                    ++depth;
-                else if (is_close(t))
-                    --depth;
-                else if (depth == 0 && t == u",") {
-                    items.emplace_back(start, i);
-                    start = i + 1;
-                }
-            } else if (depth == 0 && _s.type(i) == TokenType::NAME && t == u"for") {
+        scan_top_level(_s, a, b, [&](int i) {
+            if (_s.is_op(i, u",")) {
+                items.emplace_back(start, i);
+                start = i + 1;
+            } else if (_s.type(i) == TokenType::NAME && _s.text(i) == u"for") {
                 comprehension = true;
             }
-        }
+            return false;
+        });
         if (start < b)
             items.emplace_back(start, b);
         return comprehension;
@@ -1349,37 +1369,33 @@ private:
         return types[0];
     }
 
+    // The one type every item of a display has, else unknown.
+    Type items_type(const std::vector<std::pair<int, int>> &items)
+    {
+        std::vector<Type> types;
+        for (const auto &[p, q] : items)
+            types.push_back(sub_eval(p, q));
+        return uniform(types);
+    }
+
+    // A list or set of elements of type element, when that is known.
+    static Type collection(const QString &key, const Type &element)
+    {
+        return Type::instance(key, element.known() ? std::vector<Type>{element} : std::vector<Type>{});
+    }
+
     // A comprehension's element: `elt for target in iterable ...` with the target's type known.
     Type comprehension_element(int a, int b)
     {
-        int depth = 0;
-        int for_tok = -1;
-        for (int i = a; i < b && for_tok < 0; ++i) {
-            if (_s.type(i) == TokenType::OP) {
-                if (is_open(_s.text(i)))
-                    ++depth;
-                else if (is_close(_s.text(i)))
-                    --depth;
-            } else if (depth == 0 && _s.text(i) == u"for") {
-                for_tok = i;
-            }
-        }
+        const int for_tok = scan_top_level(_s, a, b, [&](int i) { return _s.text(i) == u"for"; });
         if (for_tok < 0 || !_s.is_name(for_tok + 1) || _s.text(for_tok + 2) != u"in")
             return {};
-        int iter_end = for_tok + 3;
-        depth = 0;
-        while (iter_end < b) {
-            const QStringView t = _s.text(iter_end);
-            if (_s.type(iter_end) == TokenType::OP) {
-                if (is_open(t))
-                    ++depth;
-                else if (is_close(t))
-                    --depth;
-            } else if (depth == 0 && (t == u"for" || t == u"if")) {
-                break;
-            }
-            ++iter_end;
-        }
+        // The iterable runs to the next clause of the comprehension.
+        int iter_end = scan_top_level(_s, for_tok + 3, b, [&](int i) {
+            return _s.text(i) == u"for" || _s.text(i) == u"if";
+        });
+        if (iter_end < 0)
+            iter_end = b;
         const Type element = element_type(eval(for_tok + 3, iter_end, _scope, _pos));
         if (!element.known())
             return {};
@@ -1446,19 +1462,9 @@ private:
                 }
                 return Type::instance(QStringLiteral("tuple"), args);
             }
-            if (text == u"[") {
-                if (comprehension) {
-                    const Type element = comprehension_element(a, close);
-                    return Type::instance(QStringLiteral("list"), element.known() ? std::vector<Type>{element}
-                                                                                  : std::vector<Type>{});
-                }
-                std::vector<Type> types;
-                for (const auto &[p, q] : items)
-                    types.push_back(sub_eval(p, q));
-                const Type element = uniform(types);
-                return Type::instance(QStringLiteral("list"),
-                                      element.known() ? std::vector<Type>{element} : std::vector<Type>{});
-            }
+            if (text == u"[")
+                return collection(QStringLiteral("list"),
+                                  comprehension ? comprehension_element(a, close) : items_type(items));
             // "{": a dict when empty or when its first item holds a top-level ":".
             if (items.empty())
                 return Type::instance(QStringLiteral("dict"));
@@ -1466,14 +1472,8 @@ private:
             const bool is_dict = first_colon >= 0 || _s.is_op(items[0].first, u"**");
             if (comprehension)
                 return Type::instance(is_dict ? QStringLiteral("dict") : QStringLiteral("set"));
-            if (!is_dict) {
-                std::vector<Type> types;
-                for (const auto &[p, q] : items)
-                    types.push_back(sub_eval(p, q));
-                const Type element = uniform(types);
-                return Type::instance(QStringLiteral("set"),
-                                      element.known() ? std::vector<Type>{element} : std::vector<Type>{});
-            }
+            if (!is_dict)
+                return collection(QStringLiteral("set"), items_type(items));
             std::vector<Type> keys, values;
             for (const auto &[p, q] : items) {
                 const int c = top_colon(p, q);
@@ -1506,22 +1506,7 @@ private:
         return {};
     }
 
-    int top_colon(int a, int b) const
-    {
-        int depth = 0;
-        for (int i = a; i < b; ++i) {
-            if (_s.type(i) != TokenType::OP)
-                continue;
-            const QStringView t = _s.text(i);
-            if (is_open(t))
-                ++depth;
-            else if (is_close(t))
-                --depth;
-            else if (depth == 0 && t == u":")
-                return i;
-        }
-        return -1;
-    }
+    int top_colon(int a, int b) const { return top_level_token(_s, a, b, u":"); }
 
     Type sub_eval(int a, int b) { return eval(a, b, _scope, _pos); }
 
@@ -1762,45 +1747,31 @@ Type Analyzer::returned_type(int scope)
     if (!fn.ends_in_return || fn.has_yield || fn.decorated || fn.kind != Scope::Function)
         return {};
     // Bindings are numbered from 0; a function's returns take the keys below them.
-    const int key = -1 - scope;
-    if (const auto it = _binding_types.constFind(key); it != _binding_types.cend())
-        return *it;
-    if (_evaluating.contains(key))
-        return {};
-    _evaluating.insert(key);
-    std::vector<std::pair<QString, Type>> overlay;
-    overlay.swap(_overlay);
-    Type t;
-    bool first = true;
-    for (const Structure::Return &r : _s.returns) {
-        if (r.scope != scope)
-            continue;
-        const Type one = eval(r.a, r.b, scope, r.b);
-        if (!one.known() || (!first && !(one == t))) {
-            t = {};
-            break;
+    return memoised(-1 - scope, [&] {
+        Type t;
+        bool first = true;
+        for (const Structure::Return &r : _s.returns) {
+            if (r.scope != scope)
+                continue;
+            const Type one = eval(r.a, r.b, scope, r.b);
+            if (!one.known() || (!first && !(one == t))) {
+                t = {};
+                break;
+            }
+            t = one;
+            first = false;
         }
-        t = one;
-        first = false;
-    }
-    _overlay.swap(overlay);
-    _evaluating.remove(key);
-    _binding_types.insert(key, t);
-    return t;
+        return t;
+    });
 }
 
 Type Analyzer::binding_type(int index)
 {
-    if (const auto it = _binding_types.constFind(index); it != _binding_types.cend())
-        return *it;
-    if (_evaluating.contains(index))
-        return {};
-    _evaluating.insert(index);
-    // Another binding's value does not see the comprehension variables of the expression that
-    // asked for it.
-    std::vector<std::pair<QString, Type>> overlay;
-    overlay.swap(_overlay);
-    const Binding &b = _s.bindings[size_t(index)];
+    return memoised(index, [&] { return binding_value(_s.bindings[size_t(index)]); });
+}
+
+Type Analyzer::binding_value(const Binding &b)
+{
     Type t;
     const auto walk = [&](Type v) {
         for (const int n : b.path) {
@@ -1864,9 +1835,6 @@ Type Analyzer::binding_type(int index)
     default:
         break;
     }
-    _overlay.swap(overlay);
-    _evaluating.remove(index);
-    _binding_types.insert(index, t);
     return t;
 }
 
@@ -2203,48 +2171,26 @@ std::optional<Type> comprehension_binding(Analyzer &an, int line_start, int care
         else if (is_close(s.text(i)) && !opens.empty())
             opens.pop_back();
     }
+    const auto is_for = [&](int i) { return s.type(i) == TokenType::NAME && s.text(i) == u"for"; };
     for (auto it = opens.rbegin(); it != opens.rend(); ++it) {
-        int depth = 0;
-        for (int i = *it + 1; i < s.size(); ++i) {
-            const QStringView t = s.text(i);
-            if (s.type(i) == TokenType::NEWLINE)
-                break;
-            if (s.type(i) == TokenType::OP) {
-                if (is_open(t))
-                    ++depth;
-                else if (is_close(t) && --depth < 0)
-                    break;
-            } else if (depth == 0 && s.type(i) == TokenType::NAME && t == u"for") {
-                // for <targets> in <iterable>
-                int in = i + 1;
-                bool binds = false;
-                while (in < s.size() && s.text(in) != u"in" && s.type(in) != TokenType::NEWLINE) {
-                    if (s.text(in) == name)
-                        binds = true;
-                    ++in;
-                }
-                if (!binds)
-                    continue;
-                if (in != i + 2)
-                    return Type();
-                int end = in + 1;
-                int d = 0;
-                while (end < s.size()) {
-                    const QStringView u = s.text(end);
-                    if (s.type(end) == TokenType::NEWLINE)
-                        break;
-                    if (s.type(end) == TokenType::OP) {
-                        if (is_open(u))
-                            ++d;
-                        else if (is_close(u) && --d < 0)
-                            break;
-                    } else if (d == 0 && (u == u"for" || u == u"if")) {
-                        break;
-                    }
-                    ++end;
-                }
-                return element_type(an.eval(in + 1, end, scope, *it));
+        const auto next_for = [&](int from) { return scan_top_level(s, from, s.size(), is_for, Reach::Line); };
+        for (int i = next_for(*it + 1); is_for(i); i = next_for(i + 1)) {
+            // for <targets> in <iterable>
+            int in = i + 1;
+            bool binds = false;
+            while (in < s.size() && s.text(in) != u"in" && s.type(in) != TokenType::NEWLINE) {
+                if (s.text(in) == name)
+                    binds = true;
+                ++in;
             }
+            if (!binds)
+                continue;
+            if (in != i + 2)
+                return Type();
+            // The iterable runs to the next clause of the comprehension.
+            const int end = scan_top_level(
+                s, in + 1, s.size(), [&](int k) { return s.text(k) == u"for" || s.text(k) == u"if"; }, Reach::Line);
+            return element_type(an.eval(in + 1, end, scope, *it));
         }
     }
     return std::nullopt;
@@ -2258,15 +2204,7 @@ std::vector<Type> Analyzer::bases(int cls)
     if (sc.params_open < 0)
         return out;
     for (int p = sc.params_open + 1; p < sc.params_close;) {
-        int q = p;
-        int depth = 0;
-        while (q < sc.params_close && !(depth == 0 && s.is_op(q, u","))) {
-            if (is_open(s.text(q)))
-                ++depth;
-            else if (is_close(s.text(q)))
-                --depth;
-            ++q;
-        }
+        const int q = item_end(s, p, sc.params_close);
         if (!(s.is_name(p) && s.is_op(p + 1, u"=")))
             out.push_back(eval(p, q, sc.parent, sc.header));
         p = q + 1;
@@ -2363,15 +2301,7 @@ QList<CallableParameter> user_parameters(const Structure &s, const Scope &fn)
     bool keyword_only = false;
     const QString &source = s.tokens_result.source;
     for (int p = fn.params_open + 1; p < fn.params_close;) {
-        int q = p;
-        int depth = 0;
-        while (q < fn.params_close && !(depth == 0 && s.is_op(q, u","))) {
-            if (is_open(s.text(q)))
-                ++depth;
-            else if (is_close(s.text(q)))
-                --depth;
-            ++q;
-        }
+        const int q = item_end(s, p, fn.params_close);
         if (q == p) {
             p = q + 1;
             continue;

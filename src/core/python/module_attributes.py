@@ -10,7 +10,14 @@ build goes on.
 """
 
 import importlib
+import os
 import sys
+
+# The frame of the file and its literals come from cmake/cpp_table.py; run isolated, the script
+# finds that folder only by its own path.
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, os.pardir)
+sys.path.insert(0, os.path.join(ROOT, "cmake"))
+import cpp_table  # noqa: E402
 
 MODULES = [
     "collections", "csv", "datetime", "itertools", "json", "math", "os", "os.path", "pathlib",
@@ -26,28 +33,13 @@ def public_names(module_name):
     return sorted(name for name in dir(module) if not name.startswith("_"))
 
 
-def literal(text):
-    """A C++ UTF-16 string literal holding text exactly."""
-    out = []
-    for ch in text:
-        code = ord(ch)
-        if ch.isascii() and (ch.isalnum() or ch == "_"):
-            out.append(ch)
-        elif code <= 0xFFFF:
-            out.append("\\u%04x" % code)
-        else:
-            out.append("\\U%08x" % code)
-    return 'u"' + "".join(out) + '"'
-
-
 def main(output):
     lines = [
-        "// Generated at build time by src/core/python/module_attributes.py from Python %d.%d's dir():"
-        % sys.version_info[:2],
+        cpp_table.generated_by("src/core/python/module_attributes.py") + "'s dir():",
         "// do not edit.",
         '#include "core/python/module_attributes.h"',
         "",
-        "namespace ostrel::generated {",
+        cpp_table.NAMESPACE_OPEN,
         "",
     ]
     tables = []
@@ -55,24 +47,18 @@ def main(output):
         names = public_names(module_name)
         if names:
             array = "module_%d" % index
-            lines.append("const char16_t *const %s[] = {" % array)
-            lines.extend("    %s," % literal(name) for name in names)
-            lines.append("};")
-            tables.append("    {%s, %s, %d}," % (literal(module_name), array, len(names)))
+            lines.extend(cpp_table.array("const char16_t *const %s[]" % array,
+                                         [cpp_table.utf16_literal(name) for name in names]))
+            tables.append("{%s, %s, %d}" % (cpp_table.utf16_literal(module_name), array, len(names)))
         else:
-            tables.append("    {%s, nullptr, 0}," % literal(module_name))
+            tables.append("{%s, nullptr, 0}" % cpp_table.utf16_literal(module_name))
     lines.append("")
-    lines.append("extern const ModuleAttributeTable MODULE_ATTRIBUTE_TABLE[] = {")
-    lines.extend(tables)
-    lines.append("};")
-    lines.append("extern const int MODULE_ATTRIBUTE_TABLE_SIZE = %d;" % len(MODULES))
+    lines.extend(cpp_table.counted_array("extern const ModuleAttributeTable MODULE_ATTRIBUTE_TABLE[]", tables,
+                                         "MODULE_ATTRIBUTE_TABLE_SIZE"))
     lines.append("")
-    lines.append("} // namespace ostrel::generated")
-    with open(output, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    lines.append(cpp_table.NAMESPACE_CLOSE)
+    cpp_table.write_lines(output, lines)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("usage: module_attributes.py OUTPUT.cpp")
-    main(sys.argv[1])
+    cpp_table.run(main)

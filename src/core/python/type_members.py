@@ -17,7 +17,15 @@ without a signature takes the parameter list from its docstring's first "name(..
 import builtins
 import importlib
 import inspect
+import os
+import re
 import sys
+
+# The frame of the file and its literals come from cmake/cpp_table.py; run isolated, the script
+# finds that folder only by its own path.
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, os.pardir)
+sys.path.insert(0, os.path.join(ROOT, "cmake"))
+import cpp_table  # noqa: E402
 
 # Key: how the analysis names the type; value: (module, expression giving the type).
 TYPES = {
@@ -134,6 +142,9 @@ def first_doc_line(name, obj):
     return lines[0].strip() if lines else ""
 
 
+ADDRESS_REPR = re.compile(r"<(?:built-in )?(?:function|method|class|object) ([\w.]+)(?: of [^<>]*)? at 0x[0-9a-f]+>")
+
+
 def params_from_signature(sig, drop_first):
     params = list(sig.parameters.values())
     if drop_first and params and params[0].kind in (inspect.Parameter.POSITIONAL_ONLY,
@@ -142,6 +153,9 @@ def params_from_signature(sig, drop_first):
     out = []
     for p in params:
         text = str(p.replace(annotation=inspect.Parameter.empty))
+        # A default without a short repr ("<function copy2 at 0x7f...>") is shown by its name:
+        # an address means nothing to the learner and would change the table at every build.
+        text = ADDRESS_REPR.sub(lambda m: m.group(1), text)
         out.append((p.name, text, KINDS[p.kind]))
     return out
 
@@ -216,17 +230,9 @@ def method_rows(key, cls):
 
 
 def literal(text):
-    """A C++ UTF-16 string literal holding text exactly."""
-    out = []
-    for ch in text:
-        code = ord(ch)
-        if ch.isascii() and (ch.isalnum() or ch in " _.,:;()[]=+-*/<>!?'{}|&^%$#@~"):
-            out.append(ch)
-        elif code <= 0xFFFF:
-            out.append("\\u%04x" % code)
-        else:
-            out.append("\\U%08x" % code)
-    return 'u"' + "".join(out) + '"'
+    """A C++ UTF-16 string literal holding text exactly; the punctuation of signatures and doc
+    lines stands as it is, for a table that can be read."""
+    return cpp_table.utf16_literal(text, " _.,:;()[]=+-*/<>!?'{}|&^%$#@~")
 
 
 def main(output):
@@ -258,41 +264,32 @@ def main(output):
     callables.sort(key=lambda row: row[0])
 
     lines = [
-        "// Generated at build time by src/core/python/type_members.py from Python %d.%d: do not edit."
-        % sys.version_info[:2],
+        cpp_table.generated_by("src/core/python/type_members.py") + ": do not edit.",
         '#include "core/python/type_members.h"',
         "",
-        "namespace ostrel::generated {",
+        cpp_table.NAMESPACE_OPEN,
         "",
     ]
     for index, (key, names) in enumerate(types):
-        lines.append("const char16_t *const type_%d[] = {" % index)
-        lines.extend("    %s," % literal(name) for name in names)
-        lines.append("};")
-    lines.append("extern const TypeMemberTable TYPE_MEMBER_TABLE[] = {")
-    for index, (key, names) in enumerate(types):
-        lines.append("    {%s, type_%d, %d}," % (literal(key), index, len(names)))
-    lines.append("};")
-    lines.append("extern const int TYPE_MEMBER_TABLE_SIZE = %d;" % len(types))
+        lines.extend(cpp_table.array("const char16_t *const type_%d[]" % index, [literal(name) for name in names]))
+    lines.extend(cpp_table.counted_array("extern const TypeMemberTable TYPE_MEMBER_TABLE[]",
+                                         ["{%s, type_%d, %d}" % (literal(key), index, len(names))
+                                          for index, (key, names) in enumerate(types)],
+                                         "TYPE_MEMBER_TABLE_SIZE"))
     lines.append("")
     for index, (key, name, doc, params) in enumerate(callables):
         if params:
-            lines.append("const GeneratedParameter params_%d[] = {" % index)
-            lines.extend("    {%s, %s, %d}," % (literal(n), literal(t), k) for n, t, k in params)
-            lines.append("};")
-    lines.append("extern const GeneratedCallable CALLABLE_TABLE[] = {")
+            lines.extend(cpp_table.array("const GeneratedParameter params_%d[]" % index,
+                                         ["{%s, %s, %d}" % (literal(n), literal(t), k) for n, t, k in params]))
+    rows = []
     for index, (key, name, doc, params) in enumerate(callables):
         array = "params_%d" % index if params else "nullptr"
-        lines.append("    {%s, %s, %s, %s, %d}," % (literal(key), literal(name), literal(doc), array, len(params)))
-    lines.append("};")
-    lines.append("extern const int CALLABLE_TABLE_SIZE = %d;" % len(callables))
+        rows.append("{%s, %s, %s, %s, %d}" % (literal(key), literal(name), literal(doc), array, len(params)))
+    lines.extend(cpp_table.counted_array("extern const GeneratedCallable CALLABLE_TABLE[]", rows, "CALLABLE_TABLE_SIZE"))
     lines.append("")
-    lines.append("} // namespace ostrel::generated")
-    with open(output, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    lines.append(cpp_table.NAMESPACE_CLOSE)
+    cpp_table.write_lines(output, lines)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("usage: type_members.py OUTPUT.cpp")
-    main(sys.argv[1])
+    cpp_table.run(main)

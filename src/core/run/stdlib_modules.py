@@ -8,27 +8,28 @@ The names are those of sys.stdlib_module_names, in character-code order, so that
 can search them by halving.
 """
 
+import os
 import sys
+
+# The frame of the file and its literals come from cmake/cpp_table.py; run isolated, the script
+# finds that folder only by its own path.
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, os.pardir)
+sys.path.insert(0, os.path.join(ROOT, "cmake"))
+import cpp_table  # noqa: E402
 
 
 def main(output):
     names = sorted(sys.stdlib_module_names)
     lines = [
-        "// Generated at build time by src/core/run/stdlib_modules.py from Python %d.%d's"
-        % sys.version_info[:2],
+        cpp_table.generated_by("src/core/run/stdlib_modules.py") + "'s",
         "// sys.stdlib_module_names: do not edit.",
-        "namespace ostrel::generated {",
-        "extern const char *const STDLIB_MODULE_NAMES[] = {",
+        cpp_table.NAMESPACE_OPEN,
     ]
-    lines.extend('    "%s",' % name for name in names)
-    lines.append("};")
-    lines.append("extern const int STDLIB_MODULE_NAME_COUNT = %d;" % len(names))
-    lines.append("} // namespace ostrel::generated")
-    with open(output, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    lines.extend(cpp_table.counted_array("extern const char *const STDLIB_MODULE_NAMES[]",
+                                         ['"%s"' % name for name in names], "STDLIB_MODULE_NAME_COUNT"))
+    lines.append(cpp_table.NAMESPACE_CLOSE)
+    cpp_table.write_lines(output, lines)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("usage: stdlib_modules.py OUTPUT.cpp")
-    main(sys.argv[1])
+    cpp_table.run(main)

@@ -623,6 +623,35 @@ private slots:
         }
     }
 
+    // A re-sort of the file-system model (as it makes when files change) keeps such a folder
+    // expanded, with its folder inside, and keeps the current row on it.
+    void folder_name_not_valid_utf8_stays_expanded_through_a_re_sort()
+    {
+        QVERIFY(::mkdir(raw_in_project("dir\xfe").constData(), 0755) == 0);
+        QVERIFY(::mkdir(raw_in_project("dir\xfe/sub").constData(), 0755) == 0);
+        QVERIFY(write_raw(raw_in_project("dir\xfe/sub/deep.py"), "deep\n"));
+        const QString shown = QStringLiteral("dir\uFFFD");
+        QTRY_VERIFY_WITH_TIMEOUT(listed(_project).contains(shown), 20000);
+        QTreeView *tree = tree_of(*_explorer);
+        const QPersistentModelIndex folder = row_named(tree, view_index_of(*_explorer, _project), shown);
+        tree->expand(folder);
+        QTRY_COMPARE(child_names(tree->model(), folder), QStringList{QStringLiteral("sub")});
+        const QPersistentModelIndex sub = row_named(tree, folder, QStringLiteral("sub"));
+        tree->setCurrentIndex(sub);
+
+        model_of(*_explorer)->sort(0, Qt::DescendingOrder);
+        QVERIFY(folder.isValid());
+        QVERIFY(sub.isValid());
+        QCOMPARE(folder.data().toString(), shown);
+        QVERIFY(tree->isExpanded(folder));
+        QCOMPARE(tree->currentIndex(), QModelIndex(sub));
+        tree->expand(sub);
+        QTRY_COMPARE(child_names(tree->model(), sub), QStringList{QStringLiteral("deep.py")});
+        model_of(*_explorer)->sort(0, Qt::AscendingOrder);
+        QVERIFY(tree->isExpanded(folder));
+        QVERIFY(tree->isExpanded(sub));
+    }
+
     // A file whose name is not valid UTF-8 cannot be opened under that name, nor saved back to it:
     // a double-click says so instead of doing nothing.
     void double_click_on_a_name_not_valid_utf8_says_why_it_is_not_opened()

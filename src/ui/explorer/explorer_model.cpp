@@ -20,6 +20,14 @@ namespace ostrel {
 ExplorerModel::ExplorerModel(QFileSystemModel *files, QObject *parent) : QIdentityProxyModel(parent), _files(files)
 {
     setSourceModel(files);
+    // The identity proxy maps persistent indexes through a re-sort by their source rows; an added
+    // row has none and would lose its index, so an expanded added folder would collapse (and its
+    // contents never be fetched again) whenever the file-system model sorts. This model maps them
+    // itself instead.
+    disconnect(files, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
+    disconnect(files, &QAbstractItemModel::layoutChanged, this, nullptr);
+    connect(files, &QAbstractItemModel::layoutAboutToBeChanged, this, &ExplorerModel::source_layout_about_to_change);
+    connect(files, &QAbstractItemModel::layoutChanged, this, &ExplorerModel::source_layout_changed);
     connect(files, &QFileSystemModel::directoryLoaded, this, [this](const QString &folder) {
         if (listed(folder))
             rescan(folder);
@@ -66,6 +74,44 @@ QString ExplorerModel::folder_of(const QModelIndex &parent) const
 int ExplorerModel::source_rows(const QModelIndex &parent) const
 {
     return _files->rowCount(mapToSource(parent));
+}
+
+QList<QPersistentModelIndex> ExplorerModel::mapped_parents(const QList<QPersistentModelIndex> &parents) const
+{
+    QList<QPersistentModelIndex> mapped;
+    mapped.reserve(parents.size());
+    for (const QPersistentModelIndex &parent : parents)
+        mapped << (parent.isValid() ? QPersistentModelIndex(mapFromSource(parent)) : QPersistentModelIndex());
+    return mapped;
+}
+
+void ExplorerModel::source_layout_about_to_change(const QList<QPersistentModelIndex> &parents, LayoutChangeHint hint)
+{
+    emit layoutAboutToBeChanged(mapped_parents(parents), hint);
+    // Collected after the signal: its receivers may make persistent indexes of their own.
+    _kept.clear();
+    const QModelIndexList indexes = persistentIndexList();
+    _kept.reserve(size_t(indexes.size()));
+    for (const QModelIndex &index : indexes) {
+        const Entry *entry = entry_of(index);
+        _kept.push_back({index, entry ? QPersistentModelIndex() : QPersistentModelIndex(mapToSource(index)), entry});
+    }
+}
+
+void ExplorerModel::source_layout_changed(const QList<QPersistentModelIndex> &parents, LayoutChangeHint hint)
+{
+    // An added row stays after the file-system model's rows of its folder: its row is looked up
+    // again, as the count of those rows is what a re-sort keeps.
+    for (const KeptIndex &kept : _kept) {
+        QModelIndex now;
+        if (!kept.entry)
+            now = mapFromSource(kept.source);
+        else if (_entries.contains(kept.entry))
+            now = index_of_entry(kept.entry).siblingAtColumn(kept.index.column());
+        changePersistentIndex(kept.index, now);
+    }
+    _kept.clear();
+    emit layoutChanged(mapped_parents(parents), hint);
 }
 
 QString ExplorerModel::file_path(const QModelIndex &index) const

@@ -11,10 +11,12 @@
 // the explorer hides, is left alone. A folder is read when a view first asks for its rows, again
 // when the file-system model reports it loaded, and on request (rescan).
 //
-// Selection or current-row marks on an added row do not survive a re-sort of the file-system
-// model (its rows are mapped through, the added ones have nothing to map through).
+// A re-sort of the file-system model keeps what views hold on added rows (expanded folders,
+// selection, current row): this model maps its persistent indexes through a layout change itself,
+// since the added rows have no row of the file-system model to map through.
 #include <QHash>
 #include <QIdentityProxyModel>
+#include <QPersistentModelIndex>
 #include <QSet>
 #include <QString>
 
@@ -84,6 +86,9 @@ private:
     QString folder_of(const QModelIndex &parent) const;
     bool listed(const QString &folder) const;
     int source_rows(const QModelIndex &parent) const;
+    void source_layout_about_to_change(const QList<QPersistentModelIndex> &parents, LayoutChangeHint hint);
+    void source_layout_changed(const QList<QPersistentModelIndex> &parents, LayoutChangeHint hint);
+    QList<QPersistentModelIndex> mapped_parents(const QList<QPersistentModelIndex> &parents) const;
 
     QFileSystemModel *_files = nullptr;
     QString _root;
@@ -93,6 +98,15 @@ private:
     QSet<const void *> _entries;
     // The added folders by their path as text.
     QHash<QString, Entry *> _added_folders;
+    // During a layout change of the file-system model: each persistent index of this model, with
+    // the source row it maps to, or for an added row its entry.
+    struct KeptIndex
+    {
+        QModelIndex index;
+        QPersistentModelIndex source;
+        const Entry *entry = nullptr;
+    };
+    std::vector<KeptIndex> _kept;
 };
 
 } // namespace ostrel

@@ -213,10 +213,10 @@ std::vector<qsizetype> line_starts(const QString &text)
     return starts;
 }
 
-// What the cache keeps of one piece's facts, in a compact form: each distinct name once, each
-// binding and each use a small record naming it by its index. Kept for every piece of a large file,
-// the facts as name_facts() gives them (a string per use, every use) would cost several times the
-// text. A piece drops what can never change a finding whatever the other pieces hold:
+// What the cache keeps of one piece's facts, in a compact form: each distinct name once, all of
+// them in one string, each binding and each use a small record naming it by its index. Kept for
+// every piece of a large file, the facts as name_facts() gives them (a string per use, every use)
+// would cost several times the text. A piece drops what can never change a finding whatever the other pieces hold:
 // - a read guarded against NameError, and a guarded delete;
 // - a read that a scope of the piece other than the module binds (or a built-in names), as
 //   Resolver::visible() finds it there before it would look at the module;
@@ -228,7 +228,7 @@ struct PieceFacts
     struct Binding
     {
         int scope = 0;
-        int name = 0; // an index into names
+        int name = 0; // an index into name_starts
         quint8 kind = NameUse::Bind; // Bind, Declare or AnnotationOnly
     };
     struct Use
@@ -248,7 +248,8 @@ struct PieceFacts
     bool dynamic_names = false;
     bool module_getattr = false;
     std::vector<NameScope> scopes; // scopes[0] is the module
-    QStringList names;
+    QString name_chars;                 // the names, one after the other
+    std::vector<quint32> name_starts{0}; // where each name starts in name_chars, and where the last ends
     std::vector<Binding> bindings;
     std::vector<Use> uses;
 
@@ -260,8 +261,9 @@ struct PieceFacts
         const auto name_of = [&](const QString &id) {
             auto it = index.constFind(id);
             if (it == index.constEnd()) {
-                it = index.insert(id, int(names.size()));
-                names.append(id);
+                it = index.insert(id, int(name_starts.size()) - 1);
+                name_chars.append(id);
+                name_starts.push_back(quint32(name_chars.size()));
             }
             return it.value();
         };
@@ -315,9 +317,18 @@ struct PieceFacts
             uses.push_back({use.line, use.start, use.end, use.scope, name, quint8(use.kind), use.value_position,
                             use.guarded});
         }
-        names.squeeze();
+        name_chars.squeeze();
+        name_starts.shrink_to_fit();
         bindings.shrink_to_fit();
         uses.shrink_to_fit();
+    }
+
+    // Name i, as a view of name_chars: valid while this piece is. A name that outlives the pass
+    // (in a finding) is copied.
+    QString name(int i) const
+    {
+        const quint32 from = name_starts[size_t(i)];
+        return QString::fromRawData(name_chars.constData() + from, qsizetype(name_starts[size_t(i) + 1] - from));
     }
 };
 
@@ -370,10 +381,10 @@ void append_piece(NameFacts &out, const PieceFacts &piece, int first_line)
     for (size_t i = 1; i < piece.scopes.size(); ++i)
         out.scopes.append({piece.scopes[i].kind, scope(piece.scopes[i].parent)});
     for (const PieceFacts::Binding &binding : piece.bindings)
-        out.uses.append({NameUse::Kind(binding.kind), piece.names[binding.name], scope(binding.scope), 0, 0, 0, false,
+        out.uses.append({NameUse::Kind(binding.kind), piece.name(binding.name), scope(binding.scope), 0, 0, 0, false,
                          false});
     for (const PieceFacts::Use &use : piece.uses) {
-        out.uses.append({NameUse::Kind(use.kind), piece.names[use.name], scope(use.scope),
+        out.uses.append({NameUse::Kind(use.kind), piece.name(use.name), scope(use.scope),
                          use.line > 0 ? use.line + first_line - 1 : use.line, use.start, use.end, use.value_position,
                          use.guarded});
     }
@@ -448,13 +459,15 @@ QList<UndefinedName> find_undefined_names(const QString &text, const python::Nam
         finding.line = use.line;
         finding.start = use.start;
         finding.end = use.end;
-        finding.name = use.id;
+        // The ids of cached pieces are views of the cache (PieceFacts::name): copy what is kept.
+        finding.name = QString(use.id.constData(), use.id.size());
         if (use.line >= 1 && size_t(use.line) <= starts.size()) {
             const qsizetype from = starts[size_t(use.line - 1)] + use.start;
             if (from + (use.end - use.start) <= text.size())
                 finding.name = text.mid(from, use.end - use.start);
         }
-        finding.best_match = resolver.suggestion(use.id, use.scope);
+        const QString best = resolver.suggestion(use.id, use.scope);
+        finding.best_match = QString(best.constData(), best.size());
         finding.value_position = use.kind == NameUse::Read && use.value_position;
         finding.builtin_typo = !is_python_builtin(use.id) && close_to_builtin(use.id) && !resolver.bound_anywhere(use.id);
         found.append(finding);

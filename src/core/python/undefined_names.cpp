@@ -213,13 +213,132 @@ std::vector<qsizetype> line_starts(const QString &text)
     return starts;
 }
 
+// What the cache keeps of one piece's facts, in a compact form: each distinct name once, all of
+// them in one string, each binding and each use a small record naming it by its index. Kept for
+// every piece of a large file, the facts as name_facts() gives them (a string per use, every use)
+// would cost several times the text. A piece drops what can never change a finding whatever the other pieces hold:
+// - a read guarded against NameError, and a guarded delete;
+// - a read that a scope of the piece other than the module binds (or a built-in names), as
+//   Resolver::visible() finds it there before it would look at the module;
+// - a binding made again of a name its scope has bound already, as Resolver binds each name once.
+// The order of what is kept is the order of the walk, bindings and uses apart: the resolver takes
+// a scope's names in the order first bound, and the findings come out in text order.
+struct PieceFacts
+{
+    struct Binding
+    {
+        int scope = 0;
+        int name = 0; // an index into name_starts
+        quint8 kind = NameUse::Bind; // Bind, Declare or AnnotationOnly
+    };
+    struct Use
+    {
+        int line = 0;
+        int start = 0;
+        int end = 0;
+        int scope = 0;
+        int name = 0;
+        quint8 kind = NameUse::Read; // Read, Augmented or Delete
+        bool value_position = false;
+        bool guarded = false;
+    };
+
+    bool parsed = false;
+    bool star_import = false;
+    bool dynamic_names = false;
+    bool module_getattr = false;
+    std::vector<NameScope> scopes; // scopes[0] is the module
+    QString name_chars;                 // the names, one after the other
+    std::vector<quint32> name_starts{0}; // where each name starts in name_chars, and where the last ends
+    std::vector<Binding> bindings;
+    std::vector<Use> uses;
+
+    explicit PieceFacts(const NameFacts &facts)
+        : parsed(facts.parsed), star_import(facts.star_import), dynamic_names(facts.dynamic_names),
+          module_getattr(facts.module_getattr), scopes(facts.scopes.cbegin(), facts.scopes.cend())
+    {
+        QHash<QString, int> index;
+        const auto name_of = [&](const QString &id) {
+            auto it = index.constFind(id);
+            if (it == index.constEnd()) {
+                it = index.insert(id, int(name_starts.size()) - 1);
+                name_chars.append(id);
+                name_starts.push_back(quint32(name_chars.size()));
+            }
+            return it.value();
+        };
+        // The names each scope binds, as Resolver::bind() puts them there.
+        std::vector<std::vector<int>> bound(scopes.size());
+        QSet<quint64> seen; // (kind, scope, name) of the bindings kept
+        for (const NameUse &use : facts.uses) {
+            if (use.kind != NameUse::Bind && use.kind != NameUse::Declare && use.kind != NameUse::AnnotationOnly)
+                continue;
+            const int name = name_of(use.id);
+            const quint64 key = (quint64(use.kind) << 62) | (quint64(quint32(use.scope)) << 31) | quint64(quint32(name));
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            bindings.push_back({use.scope, name, quint8(use.kind)});
+            if (use.kind == NameUse::Bind && use.scope > 0 && size_t(use.scope) < bound.size())
+                bound[size_t(use.scope)].push_back(name);
+        }
+        for (std::vector<int> &names_bound : bound)
+            std::sort(names_bound.begin(), names_bound.end());
+        const auto visible_here = [&](const QString &id, int name, int scope) {
+            if (builtin_set().contains(id))
+                return true;
+            bool only_comprehensions = true;
+            for (int s = scope; s > 0; s = scopes[size_t(s)].parent) {
+                const NameScope::Kind kind = scopes[size_t(s)].kind;
+                if (kind == NameScope::Class) {
+                    if (id == QLatin1String("__class__"))
+                        return true;
+                    if (s == scope && (id == QLatin1String("__module__") || id == QLatin1String("__qualname__")))
+                        return true;
+                    if (s != scope && !only_comprehensions)
+                        continue;
+                }
+                const std::vector<int> &here = bound[size_t(s)];
+                if (std::binary_search(here.cbegin(), here.cend(), name))
+                    return true;
+                only_comprehensions = only_comprehensions && kind == NameScope::Comprehension;
+            }
+            return false;
+        };
+        for (const NameUse &use : facts.uses) {
+            if (use.kind != NameUse::Read && use.kind != NameUse::Augmented && use.kind != NameUse::Delete)
+                continue;
+            // An augmented target counts as bound somewhere for the misspelt built-in check.
+            if (use.guarded && use.kind != NameUse::Augmented)
+                continue;
+            const int name = name_of(use.id);
+            if (use.kind == NameUse::Read && visible_here(use.id, name, use.scope))
+                continue;
+            uses.push_back({use.line, use.start, use.end, use.scope, name, quint8(use.kind), use.value_position,
+                            use.guarded});
+        }
+        name_chars.squeeze();
+        name_starts.shrink_to_fit();
+        bindings.shrink_to_fit();
+        uses.shrink_to_fit();
+    }
+
+    // Name i, as a view of name_chars: valid while this piece is. A name that outlives the pass
+    // (in a finding) is copied.
+    QString name(int i) const
+    {
+        const quint32 from = name_starts[size_t(i)];
+        return QString::fromRawData(name_chars.constData() + from, qsizetype(name_starts[size_t(i) + 1] - from));
+    }
+};
+
 // The facts of the pieces of the last call, by the digest of their text: a keystroke changes one
 // piece, the others come back from here. Only what the last call used is kept.
 class PieceFactsCache
 {
 public:
     // The facts of text[from, from + size).
-    const NameFacts &facts(const QString &text, qsizetype from, qsizetype size)
+    const PieceFacts &facts(const QString &text, qsizetype from, qsizetype size)
     {
         const QStringView piece = QStringView(text).mid(from, size);
         const TextDigest key = TextDigest::of(piece);
@@ -229,7 +348,7 @@ public:
         auto old = _previous.find(key);
         if (old != _previous.end())
             return _current.insert(_previous.extract(old)).position->second;
-        return _current.emplace(key, python::name_facts(piece.toString())).first->second;
+        return _current.emplace(key, PieceFacts(python::name_facts(piece.toString()))).first->second;
     }
     void finish()
     {
@@ -242,7 +361,7 @@ private:
     {
         size_t operator()(const TextDigest &key) const noexcept { return key.first; }
     };
-    using Map = std::unordered_map<TextDigest, NameFacts, KeyHash>;
+    using Map = std::unordered_map<TextDigest, PieceFacts, KeyHash>;
     Map _previous;
     Map _current;
 };
@@ -255,17 +374,19 @@ PieceFactsCache &piece_facts_cache()
 
 // Appends the facts of a piece that starts on line first_line of the text: its module is the
 // text's, its other scopes follow those there already, its lines shift to the text's.
-void append_piece(NameFacts &out, const NameFacts &piece, int first_line)
+void append_piece(NameFacts &out, const PieceFacts &piece, int first_line)
 {
     const int base = int(out.scopes.size()) - 1;
     const auto scope = [base](int s) { return s <= 0 ? s : s + base; };
-    for (qsizetype i = 1; i < piece.scopes.size(); ++i)
+    for (size_t i = 1; i < piece.scopes.size(); ++i)
         out.scopes.append({piece.scopes[i].kind, scope(piece.scopes[i].parent)});
-    for (NameUse use : piece.uses) {
-        use.scope = scope(use.scope);
-        if (use.line > 0)
-            use.line += first_line - 1;
-        out.uses.append(use);
+    for (const PieceFacts::Binding &binding : piece.bindings)
+        out.uses.append({NameUse::Kind(binding.kind), piece.name(binding.name), scope(binding.scope), 0, 0, 0, false,
+                         false});
+    for (const PieceFacts::Use &use : piece.uses) {
+        out.uses.append({NameUse::Kind(use.kind), piece.name(use.name), scope(use.scope),
+                         use.line > 0 ? use.line + first_line - 1 : use.line, use.start, use.end, use.value_position,
+                         use.guarded});
     }
     out.star_import = out.star_import || piece.star_import;
     out.dynamic_names = out.dynamic_names || piece.dynamic_names;
@@ -288,7 +409,7 @@ QList<UndefinedName> find_undefined_names(const QString &text, const TokenizeRes
     PieceFactsCache &cache = piece_facts_cache();
     const std::vector<int> starts = piece_start_lines(tokens);
     const auto offset = [&](int line) { return line > tokens.line_count() ? text.size() : qsizetype(tokens.line_start(line)); };
-    std::vector<const NameFacts *> pieces;
+    std::vector<const PieceFacts *> pieces;
     pieces.reserve(starts.size());
     qsizetype scopes = 1;
     qsizetype uses = 0;
@@ -298,8 +419,8 @@ QList<UndefinedName> find_undefined_names(const QString &text, const TokenizeRes
         const qsizetype to = i + 1 < starts.size() ? offset(starts[i + 1]) : text.size();
         pieces.push_back(&cache.facts(text, from, to - from));
         parsed = pieces.back()->parsed;
-        scopes += pieces.back()->scopes.size() - 1;
-        uses += pieces.back()->uses.size();
+        scopes += qsizetype(pieces.back()->scopes.size()) - 1;
+        uses += qsizetype(pieces.back()->bindings.size() + pieces.back()->uses.size());
     }
     NameFacts joined;
     joined.parsed = parsed;
@@ -338,13 +459,15 @@ QList<UndefinedName> find_undefined_names(const QString &text, const python::Nam
         finding.line = use.line;
         finding.start = use.start;
         finding.end = use.end;
-        finding.name = use.id;
+        // The ids of cached pieces are views of the cache (PieceFacts::name): copy what is kept.
+        finding.name = QString(use.id.constData(), use.id.size());
         if (use.line >= 1 && size_t(use.line) <= starts.size()) {
             const qsizetype from = starts[size_t(use.line - 1)] + use.start;
             if (from + (use.end - use.start) <= text.size())
                 finding.name = text.mid(from, use.end - use.start);
         }
-        finding.best_match = resolver.suggestion(use.id, use.scope);
+        const QString best = resolver.suggestion(use.id, use.scope);
+        finding.best_match = QString(best.constData(), best.size());
         finding.value_position = use.kind == NameUse::Read && use.value_position;
         finding.builtin_typo = !is_python_builtin(use.id) && close_to_builtin(use.id) && !resolver.bound_anywhere(use.id);
         found.append(finding);

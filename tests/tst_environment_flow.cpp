@@ -363,5 +363,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstEnvironmentFlow)
+OSTREL_TEST_MAIN(TstEnvironmentFlow)
 #include "tst_environment_flow.moc"

@@ -160,6 +160,8 @@ void ManagePackagesDialog::showEvent(QShowEvent *event)
         return;
     _listed_once = true;
     _first_listing = true;
+    // Typing a package's name is what the dialog is opened for.
+    _name->setFocus(Qt::OtherFocusReason);
     if (_needs_environment) {
         _first_listing = false;
         _show_status(tr("This project has no Python environment of its own yet: Install creates one first."), false);

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -270,7 +271,11 @@ private slots:
         QCOMPARE(_dialogs->calls.first().text,
                  QStringLiteral("This project has no Python environment of its own yet. Create one now?"));
         auto *status = dialog->findChild<QLabel *>(QStringLiteral("status_label"));
-        QTRY_VERIFY_WITH_TIMEOUT(status->text() == QStringLiteral("'ostrel-demo-app' was installed."), 120000);
+        const auto pip_said = [dialog, status] {
+            return status->text() + u'|' + dialog->findChild<QPlainTextEdit *>(QStringLiteral("pip_output"))->toPlainText();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(status->text() == QStringLiteral("'ostrel-demo-app' was installed."), qPrintable(pip_said()),
+                                  60000);
         QVERIFY(QFileInfo(environment_python()).isExecutable());
         auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("package_list"));
         QTRY_VERIFY_WITH_TIMEOUT(!list->findItems(QStringLiteral("ostrel-demo-base"), Qt::MatchExactly, 0).isEmpty(), 30000);
@@ -293,7 +298,8 @@ private slots:
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("package_name_edit"))->text(), QStringLiteral("ostrel_demo_base"));
         status = dialog->findChild<QLabel *>(QStringLiteral("status_label"));
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("install_button")), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(status->text() == QStringLiteral("'ostrel_demo_base' was installed."), 120000);
+        QTRY_VERIFY2_WITH_TIMEOUT(status->text() == QStringLiteral("'ostrel_demo_base' was installed."), qPrintable(status->text()),
+                                  60000);
         QCOMPARE(_dialogs->calls.size(), 1); // no second question: the environment is there
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("close_button")), Qt::LeftButton);
         QTRY_VERIFY(!packages_dialog());

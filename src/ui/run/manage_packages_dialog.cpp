@@ -118,6 +118,9 @@ ManagePackagesDialog::ManagePackagesDialog(const QString &interpreter, QWidget *
         _output->verticalScrollBar()->setValue(_output->verticalScrollBar()->maximum());
     });
     connect(_manager, &PackageManager::busy_changed, this, [this](bool busy) {
+        // The first listing, when it arrives after an operation began, leaves its outcome shown.
+        if (busy)
+            _first_listing = false;
         _busy->setVisible(busy);
         _update_buttons();
         if (!busy && _close_when_idle) {
@@ -224,8 +227,9 @@ void ManagePackagesDialog::environment_created(const QString &interpreter)
     _busy->hide();
     _manager->set_interpreter(interpreter);
     _show_status(tr("This project's Python environment was created."), false);
-    _first_listing = true;
     const QString pending = std::exchange(_pending_install, QString());
+    // The listing after an install must not replace the install's own outcome.
+    _first_listing = pending.isEmpty();
     _update_buttons();
     if (!pending.isEmpty() && _manager->install(pending)) {
         _show_status(tr("Installing '%1'…").arg(pending), false);

@@ -61,7 +61,7 @@ void ConsoleProcess::start(const QString &program, const QStringList &arguments,
     auto *process = new QProcess;
     _process = process;
     process->setWorkingDirectory(working_dir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = _environment.value_or(QProcessEnvironment::systemEnvironment());
     env.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
     env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     process->setProcessEnvironment(env);

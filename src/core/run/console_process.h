@@ -14,11 +14,13 @@
 #include <QList>
 #include <QObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace ostrel::platform {
 class ConsoleJob;
@@ -52,6 +54,10 @@ public:
     // A large output pipe (1 MiB, on Linux) lets a child that prints fast keep writing while the
     // window is busy showing what came before; the reads are then larger as well.
     void set_large_pipe(bool large) { _large_pipe = large; }
+    // The environment the next children start with (PYTHONUNBUFFERED and PYTHONIOENCODING are
+    // added to it); the inherited one until set, and again after reset_environment.
+    void set_environment(const QProcessEnvironment &environment) { _environment = environment; }
+    void reset_environment() { _environment.reset(); }
 
     // Starts the program unless a child is running. On Windows a non-empty `native_arguments`
     // is passed as the command line instead of `arguments`. A failed start is reported through
@@ -95,6 +101,7 @@ private:
     QProcess *_process = nullptr;
     Utf8StreamDecoder _decoder;
     bool _large_pipe = false;
+    std::optional<QProcessEnvironment> _environment;
     // Process groups (Linux) of the children started so far that may still hold processes.
     QList<qint64> _groups;
     // Jobs (Windows) of the children started so far, the newest last.

@@ -33,7 +33,15 @@ PythonRunner::~PythonRunner()
 
 QString PythonRunner::interpreter() const
 {
+    if (!_environment_interpreter.isEmpty())
+        return _environment_interpreter;
     return _interpreter.isEmpty() ? default_python_interpreter() : _interpreter;
+}
+
+void PythonRunner::set_environment(const QProcessEnvironment &environment, const QString &environment_interpreter)
+{
+    _process->set_environment(environment);
+    _environment_interpreter = environment_interpreter;
 }
 
 bool PythonRunner::is_running() const

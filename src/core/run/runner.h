@@ -3,6 +3,7 @@
 // end. The child's life (environment, process group, decoding, stopping, the end with Ostrel)
 // is a ConsoleProcess's.
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,10 @@ public:
     // The program started for a run; empty means default_python_interpreter().
     void set_interpreter(const QString &program) { _interpreter = program; }
     QString interpreter() const;
+    // The environment programs start with (a project's Python environment active in it; the
+    // inherited one until set) and that environment's interpreter, which then runs in place of
+    // the one set above; empty for none.
+    void set_environment(const QProcessEnvironment &environment, const QString &environment_interpreter = QString());
 
 signals:
     void output_ready(const QString &text);
@@ -51,6 +56,7 @@ signals:
 private:
     ConsoleProcess *_process = nullptr;
     QString _interpreter;
+    QString _environment_interpreter;
 };
 
 } // namespace ostrel

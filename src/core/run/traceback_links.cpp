@@ -93,6 +93,20 @@ std::optional<TracebackLocation> last_traceback_frame(QStringView output)
     return frame;
 }
 
+std::optional<QString> missing_module_at_end(QStringView output)
+{
+    QStringView rest = output;
+    while (!rest.isEmpty() && (rest.back() == u'\n' || rest.back() == u'\r' || rest.back() == u' '))
+        rest.chop(1);
+    const qsizetype line_start = rest.lastIndexOf(u'\n') + 1;
+    static const QRegularExpression pattern(
+        QStringLiteral("^ModuleNotFoundError: No module named '([A-Za-z_][A-Za-z0-9_]*)'$"));
+    const QRegularExpressionMatch match = pattern.match(rest.mid(line_start).toString());
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1);
+}
+
 std::optional<QString> traceback_path_to_open(const QString &path, const QString &working_folder,
                                               const QString &open_file, const QString &project_folder)
 {

@@ -35,6 +35,11 @@ std::optional<TracebackLocation> traceback_location_in_line(QStringView line);
 // that traceback (its exit code) is for the caller to judge.
 std::optional<TracebackLocation> last_traceback_frame(QStringView output);
 
+// The module an output ends with failing to import: its last non-empty line is exactly
+// "ModuleNotFoundError: No module named '<m>'" with <m> a top-level module name (no dot: a missing
+// submodule is no package to install). None otherwise.
+std::optional<QString> missing_module_at_end(QStringView output);
+
 // The path to open for a clicked traceback location, or none when it may not be opened. A relative
 // path is taken against the run's working folder. Symbolic links are followed before the path is
 // judged, so neither ".." nor a link can lead out of the project. Accepted are only existing

@@ -232,8 +232,23 @@ void FileExplorer::set_root_folder(const QString &folder)
 
 void FileExplorer::_hide_other_rows(const QModelIndex &parent, int first, int last)
 {
-    if (!_last_hidden_parent.isValid() || parent != _last_hidden_parent)
+    if (!_last_hidden_parent.isValid())
         return;
+    if (parent != _last_hidden_parent) {
+        // Inside the project: Python's byte-code caches and the project's own environment (a
+        // "venv" folder; ".venv" is hidden as every dot-name is) are Python's, not the learner's.
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex child = _view->index(row, 0, parent);
+            const QString path = _view->file_path(child);
+            const QString name = path.section(QLatin1Char('/'), -1);
+            const bool python_own = (name == QLatin1String("__pycache__") || name == QLatin1String(".venv")
+                                     || QFileInfo::exists(path + QStringLiteral("/pyvenv.cfg")))
+                                    && QFileInfo(path).isDir();
+            if (python_own)
+                _tree->setRowHidden(row, parent, true);
+        }
+        return;
+    }
     for (int row = first; row <= last; ++row) {
         const QModelIndex child = _view->index(row, 0, parent);
         _tree->setRowHidden(row, parent, _norm_path(_view->file_path(child)) != _kept_row_path);

@@ -1,6 +1,7 @@
 #include "ui/run/manage_packages_dialog.h"
 
 #include "core/run/package_manager.h"
+#include "ui/window/dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,6 +15,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace ostrel {
 
@@ -115,6 +118,9 @@ ManagePackagesDialog::ManagePackagesDialog(const QString &interpreter, QWidget *
         _output->verticalScrollBar()->setValue(_output->verticalScrollBar()->maximum());
     });
     connect(_manager, &PackageManager::busy_changed, this, [this](bool busy) {
+        // The first listing, when it arrives after an operation began, leaves its outcome shown.
+        if (busy)
+            _first_listing = false;
         _busy->setVisible(busy);
         _update_buttons();
         if (!busy && _close_when_idle) {
@@ -157,6 +163,13 @@ void ManagePackagesDialog::showEvent(QShowEvent *event)
         return;
     _listed_once = true;
     _first_listing = true;
+    // Typing a package's name is what the dialog is opened for.
+    _name->setFocus(Qt::OtherFocusReason);
+    if (_needs_environment) {
+        _first_listing = false;
+        _show_status(tr("This project has no Python environment of its own yet: Install creates one first."), false);
+        return;
+    }
     _show_status(tr("Listing the installed packages…"), false);
     // After the dialog has been drawn: the listing takes a moment.
     QTimer::singleShot(0, _manager, &PackageManager::list_packages);
@@ -196,11 +209,67 @@ void ManagePackagesDialog::_show_status(const QString &text, bool failure)
     _status->setStyleSheet(failure ? QStringLiteral("color: #ff6b6b;") : QString());
 }
 
+void ManagePackagesDialog::set_package_name(const QString &name)
+{
+    _name->setText(name);
+    _name->setFocus(Qt::OtherFocusReason);
+}
+
+void ManagePackagesDialog::set_needs_environment(bool needs)
+{
+    _needs_environment = needs;
+}
+
+void ManagePackagesDialog::environment_created(const QString &interpreter)
+{
+    _creating_environment = false;
+    _needs_environment = false;
+    _busy->hide();
+    _manager->set_interpreter(interpreter);
+    _show_status(tr("This project's Python environment was created."), false);
+    const QString pending = std::exchange(_pending_install, QString());
+    // The listing after an install must not replace the install's own outcome.
+    _first_listing = pending.isEmpty();
+    _update_buttons();
+    if (!pending.isEmpty() && _manager->install(pending)) {
+        _show_status(tr("Installing '%1'…").arg(pending), false);
+        return;
+    }
+    _manager->list_packages();
+}
+
+void ManagePackagesDialog::environment_failed(const QString &reason)
+{
+    _creating_environment = false;
+    _pending_install.clear();
+    _busy->hide();
+    _show_status(tr("This project's Python environment could not be created: %1").arg(reason), true);
+    _update_buttons();
+}
+
 void ManagePackagesDialog::_install()
 {
     const QString requirement = compact_requirement(_name->text());
-    if (requirement.isEmpty() || _manager->is_busy())
+    if (requirement.isEmpty() || _manager->is_busy() || _creating_environment)
         return;
+    if (_needs_environment) {
+        if (!is_valid_requirement(requirement)) {
+            _show_status(tr("'%1' is not a package name.").arg(_name->text().trimmed()), true);
+            return;
+        }
+        const QMessageBox::StandardButton answer = dialogs().question(
+            this, windowTitle(), tr("This project has no Python environment of its own yet. Create one now?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes)
+            return;
+        _creating_environment = true;
+        _pending_install = requirement;
+        _busy->show();
+        _show_status(tr("Creating this project's Python environment…"), false);
+        _update_buttons();
+        emit create_environment_requested();
+        return;
+    }
     _output->clear();
     if (!_manager->install(requirement))
         _show_status(tr("'%1' is not a package name.").arg(_name->text().trimmed()), true);
@@ -236,7 +305,7 @@ QString ManagePackagesDialog::_selected_name() const
 
 void ManagePackagesDialog::_update_buttons()
 {
-    const bool busy = _manager->is_busy();
+    const bool busy = _manager->is_busy() || _creating_environment;
     const bool selected = !_selected_name().isEmpty();
     _install_button->setEnabled(!busy && is_valid_requirement(compact_requirement(_name->text())));
     _uninstall_button->setEnabled(!busy && selected);

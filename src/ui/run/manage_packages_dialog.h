@@ -27,9 +27,21 @@ public:
 
     PackageManager *package_manager() const { return _manager; }
 
+    // Puts a package name in the install field (a missing module's package, say).
+    void set_package_name(const QString &name);
+    // The project has no working environment yet: Install first asks to create one and emits
+    // create_environment_requested; the owner answers with environment_created or
+    // environment_failed. pip never runs in a Python that is not an environment.
+    void set_needs_environment(bool needs);
+    void environment_created(const QString &interpreter);
+    void environment_failed(const QString &reason);
+
     // Closing while pip works cancels it first (pip rolls back a half-done install) and closes
     // the dialog when pip has ended.
     void reject() override;
+
+signals:
+    void create_environment_requested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -56,6 +68,10 @@ private:
     bool _listed_once = false;
     bool _first_listing = false;
     bool _close_when_idle = false;
+    bool _needs_environment = false;
+    bool _creating_environment = false;
+    // The requirement to install once the environment asked for exists.
+    QString _pending_install;
 };
 
 } // namespace ostrel

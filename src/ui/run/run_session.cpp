@@ -1,6 +1,7 @@
 #include "ui/run/run_session.h"
 
 #include "core/run/output_rules.h"
+#include "core/run/package_manager.h"
 #include "core/run/runner.h"
 #include "core/run/traceback_links.h"
 #include "ui/run/inline_output.h"
@@ -37,6 +38,8 @@ RunSession::RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *p
         const QStringList parts = target.split(u':');
         if (parts.size() == 3 && parts.first() == QLatin1String("issue"))
             emit issue_link_clicked(parts.at(1).toInt(), parts.at(2).toInt());
+        else if (parts.size() == 2 && parts.first() == QLatin1String("install"))
+            emit install_link_clicked(parts.at(1));
     });
 }
 
@@ -194,6 +197,9 @@ void RunSession::_on_finished(int exit_code)
     _view->set_interrupt_enabled(false);
     const std::optional<TracebackLocation> frame =
         exit_code != 0 ? last_traceback_frame(_output_tail) : std::nullopt;
+    std::optional<QString> missing = exit_code != 0 && !_stopped ? missing_module_at_end(_output_tail) : std::nullopt;
+    if (missing && is_standard_library_module(*missing))
+        missing.reset(); // nothing to install: the module is Python's own (or shadowed)
     _output_tail.clear();
     // A stopped program's exit code is the kill's, which says nothing about the program.
     if (_stopped)
@@ -201,6 +207,12 @@ void RunSession::_on_finished(int exit_code)
     else
         _append_output(QStringLiteral("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
     _stopped = false;
+    if (missing) {
+        const QString package = package_for_import(*missing);
+        _view->append_link(tr("Install %1...").arg(package), QStringLiteral("install:") + package,
+                           QColor(QStringLiteral("#4fc1ff")));
+        _view->append_output(QStringLiteral("\n"), QColor(QString::fromLatin1(OUTPUT_NORMAL_COLOR)));
+    }
     emit running_changed(false);
     emit status_changed(QStringLiteral("status: ready"));
     if (frame)

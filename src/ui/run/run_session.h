@@ -51,6 +51,9 @@ signals:
     // An issue of the "Code Issues" report was clicked: its 1-based line, and which of the issues
     // reported on that line it is (0 for the first).
     void issue_link_clicked(int line, int nth_on_line);
+    // The "Install <package>..." link printed after a run that failed to import a module was
+    // clicked: the package that provides it.
+    void install_link_clicked(const QString &package);
     // The run ended with a non-zero exit code after a traceback: its last frame, as printed.
     void ended_in_traceback(const QString &path, int line);
 

@@ -102,7 +102,9 @@ void TerminalPanel::_show_prompt()
         cursor.insertBlock();
     QTextCharFormat format;
     format.setForeground(PROMPT_COLOR);
-    cursor.insertText(QStringLiteral("[%1] $ ").arg(_working_dir), format);
+    const QString environment =
+        _environment_name.isEmpty() ? QString() : QStringLiteral("(%1) ").arg(_environment_name);
+    cursor.insertText(environment + QStringLiteral("[%1] $ ").arg(_working_dir), format);
     _output->setTextCursor(cursor);
     // The prompt never pulls the keyboard focus away from the editor: only focus_input, a click
     // or the view already having the focus puts the typing here.
@@ -161,6 +163,8 @@ void TerminalPanel::run_command(const QString &raw_command)
     }
 
     _running_command = command;
+    _refusal_tail.clear();
+    _saw_system_refusal = false;
     _colouring.reset();
     _since_interrupt.invalidate();
     _output->set_interrupt_enabled(true);
@@ -228,8 +232,24 @@ ShellCommand TerminalPanel::shell_command(const QString &raw_command)
     return shell;
 }
 
+void TerminalPanel::set_python_environment(const QProcessEnvironment &environment, const QString &name)
+{
+    _process->set_environment(environment);
+    if (name == _environment_name)
+        return;
+    _environment_name = name;
+    if (!is_running())
+        _show_prompt();
+}
+
 void TerminalPanel::_handle_output(const QString &chunk)
 {
+    if (!_saw_system_refusal) {
+        static const QString refusal = QStringLiteral("externally-managed-environment");
+        _refusal_tail += chunk;
+        _saw_system_refusal = _refusal_tail.contains(refusal);
+        _refusal_tail = _refusal_tail.right(refusal.size());
+    }
     for (const OutputColouring::Piece &piece : _colouring.split(chunk))
         _add_pending_output(piece.text, piece.error);
 }
@@ -278,6 +298,13 @@ void TerminalPanel::_handle_finished()
     _running_command.clear();
     _output->stop_input();
     _output->set_interrupt_enabled(false);
+    if (_saw_system_refusal && _suggest_environment) {
+        _ensure_line_break();
+        _output->append_output(tr("This Python is managed by the system. Use Run > Manage Packages to give this "
+                                  "project its own environment.\n"),
+                               QColor(QString::fromLatin1(OUTPUT_NORMAL_COLOR)));
+    }
+    _saw_system_refusal = false;
     _show_prompt();
     emit command_finished(command);
 }

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -52,6 +53,14 @@ public:
     void set_second_interrupt_ms(qint64 ms) { _second_interrupt_ms = ms; }
     // Every non-empty command run so far, oldest first.
     QStringList history() const { return _history; }
+
+    // The environment commands start with and the name of the Python environment active in it,
+    // shown before the prompt as "(<name>)"; an empty name shows none. A changed name shows a new
+    // prompt while no command runs.
+    void set_python_environment(const QProcessEnvironment &environment, const QString &name);
+    // Whether a command whose output holds pip's refusal to touch a system-managed Python is
+    // followed by the hint to give the project an environment of its own.
+    void set_suggest_project_environment(bool suggest) { _suggest_environment = suggest; }
 
     // The program and arguments that run the command line through the user's shell.
     static ShellCommand shell_command(const QString &command);
@@ -105,6 +114,11 @@ private:
     // the command's whole process group.
     QElapsedTimer _since_interrupt;
     qint64 _second_interrupt_ms = 2000;
+    QString _environment_name;
+    bool _suggest_environment = false;
+    // The running command's latest output, enough to find pip's refusal split over two reads.
+    QString _refusal_tail;
+    bool _saw_system_refusal = false;
 };
 
 } // namespace ostrel

@@ -1,6 +1,7 @@
 #include "ui/window/main_window.h"
 
 #include "core/run/debug_channel.h"
+#include "core/run/python_environment.h"
 #include "core/run/runner.h"
 #include "ui/run/debug_session.h"
 #include "ui/editor/editor.h"
@@ -129,10 +130,19 @@ void MainWindow::_build_widgets()
     terminal_panel = new TerminalPanel;
     terminal_panel->setObjectName(QStringLiteral("terminal_panel"));
 
-    load_recent_project();
-
     _runner = new PythonRunner(this);
     _runner->setObjectName(QStringLiteral("python_runner"));
+    _python_environment = new PythonEnvironment(this);
+    _python_environment->setObjectName(QStringLiteral("python_environment"));
+    _environment_progress = new QLabel;
+    _environment_progress->setObjectName(QStringLiteral("environment_progress"));
+    _environment_progress->hide();
+    statusBar()->addPermanentWidget(_environment_progress);
+    // An environment made or removed by a terminal command (python3 -m venv .venv) is used next.
+    connect(terminal_panel, &TerminalPanel::command_finished, this, [this] { _apply_python_environment(); });
+
+    load_recent_project();
+
     _run_session = new RunSession(_runner, output_panel, this);
     _run_session->setObjectName(QStringLiteral("run_session"));
     connect(_run_session, &RunSession::running_changed, this, &MainWindow::_set_running_controls);
@@ -156,6 +166,7 @@ void MainWindow::_build_widgets()
     connect(_run_session, &RunSession::traceback_link_clicked, this, &MainWindow::_open_traceback_location);
     connect(_run_session, &RunSession::issue_link_clicked, this, &MainWindow::_go_to_issue);
     connect(_run_session, &RunSession::ended_in_traceback, this, &MainWindow::_mark_traceback_end);
+    connect(_run_session, &RunSession::install_link_clicked, this, [this](const QString &package) { _manage_packages(package); });
     // Tracebacks line up under the source lines they quote only in the editor's monospace font.
     output_panel->follow_font_of(editor);
 

@@ -42,6 +42,8 @@ class FindBar;
 class InlineInputOutput;
 class PaneFocus;
 class PanelLayout;
+class ManagePackagesDialog;
+class PythonEnvironment;
 class PythonRunner;
 class RunSession;
 class DebugSession;
@@ -236,6 +238,26 @@ private:
     RunSession *_run_session = nullptr;
     QAction *_stop_running_action = nullptr;
     QPushButton *_stop_running_button = nullptr;
+
+    // --- the project's Python environment (main_window_environment.cpp)
+    // Runs, debug runs, the Terminal and About use the open project's environment when it works,
+    // else the python3 found on PATH; looked up on disk at each call.
+    void _apply_python_environment();
+    // Creates (or re-creates) the open project's environment off the GUI thread, the progress in
+    // the status bar; the creation under way when there is one. None without a project.
+    PythonEnvironment *_create_python_environment();
+    bool _environment_being_created() const;
+    // Run > Python Environment...: the interpreter in use; creates or re-creates the environment.
+    void _show_python_environment();
+    // Run > Manage Packages...: the package dialog on the project's environment, the package
+    // name filled in when given.
+    void _manage_packages(const QString &package = QString());
+    // False (and the reason shown) when the project's environment is broken or being made.
+    bool _python_environment_allows_run();
+    PythonEnvironment *_python_environment = nullptr;
+    QPointer<PythonEnvironment> _environment_maker;
+    QPointer<ManagePackagesDialog> _packages_dialog;
+    QLabel *_environment_progress = nullptr;
 
     // --- debugging (main_window_run.cpp; the session itself is DebugSession's)
     // What a run starts: the file, its working folder and the detected issues.

@@ -162,6 +162,9 @@ void MainWindow::_build_menu_and_shortcuts()
     };
     for (QAction *action : std::as_const(_paused_actions))
         action->setEnabled(false);
+    run->addSeparator();
+    add(run, tr("Python Environment..."), QKeySequence(), [this] { _show_python_environment(); });
+    add(run, tr("Manage Packages..."), QKeySequence(), [this] { _manage_packages(); });
 
     QMenu *view = bar->addMenu(QStringLiteral("&View"));
     add(view, QStringLiteral("Show Explorer"), QKeySequence(), [this] { _layout->show_explorer(); });
@@ -344,6 +347,7 @@ void MainWindow::_show_about()
     // One question to Python at a time: a second click while it answers is the same request.
     if (findChild<QProcess *>(QStringLiteral("about_python_probe")))
         return;
+    _apply_python_environment();
     const QString program = _runner->interpreter();
     const QString found = QFileInfo(program).isAbsolute() ? (QFileInfo(program).isExecutable() ? program : QString())
                                                           : QStandardPaths::findExecutable(program);

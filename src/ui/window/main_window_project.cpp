@@ -70,6 +70,7 @@ void MainWindow::_enter_project(const QString &folder)
 {
     _current_folder = folder;
     explorer->set_root_folder(folder);
+    _apply_python_environment();
     terminal_panel->set_working_directory(folder);
 }
 
@@ -149,6 +150,8 @@ void MainWindow::new_folder()
     }
 
     _enter_project(target);
+    // A new project gets its own environment, made while the questions below are answered.
+    _create_python_environment();
     // Remembering the project for the next start must not end the command half-way.
     write_recent_project(RECENT_PROJECT_FILE(), RecentProject{target, std::nullopt});
 
@@ -200,6 +203,7 @@ void MainWindow::open_folder(const QString &chosen)
     _current_folder = folder;
     explorer->set_root_folder(folder);
     explorer->show();
+    _apply_python_environment();
     terminal_panel->set_working_directory(folder);
     // A recent-project file that cannot be written must not end the command half-way.
     write_recent_project(RECENT_PROJECT_FILE(), RecentProject{folder, std::nullopt});
@@ -218,6 +222,7 @@ void MainWindow::close_project()
     _current_folder.reset();
     _document->reset();
     explorer->set_root_folder(QString());
+    _apply_python_environment();
     terminal_panel->set_working_directory(QDir::homePath());
     const QString recent_file = RECENT_PROJECT_FILE();
     if (QFileInfo::exists(recent_file) || QFileInfo(recent_file).isSymLink())
@@ -275,6 +280,7 @@ void MainWindow::load_recent_project()
     }
     const QString folder = resolved_folder(project);
     _current_folder = folder;
+    _apply_python_environment();
     terminal_panel->set_working_directory(folder);
     explorer->set_root_folder(folder);
 

@@ -58,12 +58,16 @@ std::optional<MainWindow::RunTarget> MainWindow::_prepare_run()
 
 void MainWindow::run_file()
 {
+    if (!_python_environment_allows_run())
+        return;
     if (const std::optional<RunTarget> target = _prepare_run())
         _run_session->start(target->path, target->folder, target->messages, target->possible_problems);
 }
 
 void MainWindow::debug_file()
 {
+    if (!_python_environment_allows_run())
+        return;
     if (const std::optional<RunTarget> target = _prepare_run())
         _debug_session->start(target->path, target->folder, target->messages, target->possible_problems);
 }

@@ -19,7 +19,8 @@ if(MINGW_CXX)
                    src/core/files/file_manager.cpp src/core/files/file_operations.cpp src/core/update/update_checker.cpp
                    src/core/run/traceback_links.cpp src/ui/explorer/explorer.cpp src/main.cpp
                    src/platform/file_manager_reveal.cpp src/platform/session_reaper.cpp src/core/run/tool_process.cpp
-                   src/core/run/python_environment.cpp src/core/run/package_manager.cpp)
+                   src/core/run/python_environment.cpp src/core/run/package_manager.cpp
+                   src/core/run/private_channel.cpp)
         get_filename_component(stem ${source} NAME_WE)
         add_test(NAME win32_compile_${stem}
             COMMAND ${MINGW_CXX} -std=c++20 -Wall -Wextra -Werror -fsyntax-only -DNOMINMAX

@@ -1,37 +1,16 @@
 #include "core/run/debug_channel.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUuid>
 
 #include <cmath>
 
 namespace ostrel {
 
 namespace {
-
-constexpr int PROTOCOL_VERSION = 1;
-// sun_path holds 108 bytes on Linux and 104 on the BSDs; keep clear of both.
-constexpr qsizetype MAX_SOCKET_PATH = 100;
-
-std::optional<int> int_field(const QJsonObject &object, QLatin1StringView key)
-{
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number != std::floor(number) || number < -2147483648.0 || number > 2147483647.0)
-        return std::nullopt;
-    return int(number);
-}
 
 std::optional<QString> string_field(const QJsonObject &object, QLatin1StringView key)
 {
@@ -48,12 +27,12 @@ std::optional<DebugFrame> parse_frame(const QJsonValue &value)
     const QJsonObject object = value.toObject();
     const auto function = string_field(object, QLatin1StringView("function"));
     const auto file = string_field(object, QLatin1StringView("file"));
-    const auto line = int_field(object, QLatin1StringView("line"));
+    const auto line = json_int_field(object, QLatin1StringView("line"));
     if (!function || !file || !line || *line < 0)
         return std::nullopt;
     DebugFrame frame{*function, *file, *line, 0};
     if (object.contains(QLatin1StringView("omitted"))) {
-        const auto omitted = int_field(object, QLatin1StringView("omitted"));
+        const auto omitted = json_int_field(object, QLatin1StringView("omitted"));
         if (!omitted || *omitted < 0)
             return std::nullopt;
         frame.omitted = *omitted;
@@ -87,7 +66,7 @@ std::optional<DebugStop> parse_stop(const QJsonObject &object)
     DebugStop stop;
     const auto reason = string_field(object, QLatin1StringView("reason"));
     const auto file = string_field(object, QLatin1StringView("file"));
-    const auto line = int_field(object, QLatin1StringView("line"));
+    const auto line = json_int_field(object, QLatin1StringView("line"));
     const QJsonValue stack = object.value(QLatin1StringView("stack"));
     const QJsonValue variables = object.value(QLatin1StringView("variables"));
     if (!reason || !REASONS.contains(*reason) || !file || !line || *line < 1 || !stack.isArray()
@@ -146,22 +125,6 @@ std::optional<QList<int>> parse_lines(const QJsonValue &value)
     return lines;
 }
 
-// The folder the socket's private folder goes in: the user's runtime folder when its path leaves
-// room for the socket name, else the temporary folder, else /tmp.
-QString socket_base_folder()
-{
-    // Without XDG_RUNTIME_DIR Qt would warn and make up a folder of its own; the temporary one does.
-    const QString runtime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
-                                ? QString()
-                                : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    for (const QString &candidate : {runtime, QDir::tempPath()}) {
-        if (!candidate.isEmpty() && QDir(candidate).exists()
-            && candidate.toLocal8Bit().size() + 32 < MAX_SOCKET_PATH)
-            return candidate;
-    }
-    return QStringLiteral("/tmp");
-}
-
 } // namespace
 
 QString call_chain_text(const DebugStop &stop)
@@ -211,7 +174,28 @@ QStringList debugger_arguments(const QString &script_path, const QString &channe
     return arguments;
 }
 
-DebugChannel::DebugChannel(QObject *parent) : QObject(parent) {}
+DebugChannel::DebugChannel(QObject *parent)
+    : QObject(parent),
+      _channel(new PrivateChannel(QStringLiteral("ostrel-debug"),
+                                  {tr("Cannot create the debugger's folder: %1"),
+                                   tr("Cannot open the debugger's channel: %1"),
+                                   tr("a message from the debugger is too long"),
+                                   tr("the debugger sent something that is not a message"),
+                                   tr("the debugger did not introduce itself"),
+                                   tr("the debugger's greeting is not understood")},
+                                  this))
+{
+    connect(_channel, &PrivateChannel::connected, this, &DebugChannel::connected);
+    connect(_channel, &PrivateChannel::message_received, this, &DebugChannel::_handle_message);
+    connect(_channel, &PrivateChannel::protocol_error, this, [this](const QString &message) {
+        _paused = false;
+        emit protocol_error(message);
+    });
+    connect(_channel, &PrivateChannel::disconnected, this, [this] {
+        _paused = false;
+        emit disconnected();
+    });
+}
 
 DebugChannel::~DebugChannel()
 {
@@ -221,32 +205,8 @@ DebugChannel::~DebugChannel()
 bool DebugChannel::listen()
 {
     close();
-    _failed = false;
-    _paused = false;
-    _peer_pid = 0;
-    _buffer.clear();
-    QString name;
-#ifdef Q_OS_WIN
-    name = QStringLiteral("ostrel-debug-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-#else
-    _folder = std::make_unique<QTemporaryDir>(socket_base_folder() + QStringLiteral("/ostrel-debug-XXXXXX"));
-    if (!_folder->isValid()) {
-        _error = tr("Cannot create the debugger's folder: %1").arg(_folder->errorString());
-        _folder.reset();
-        return false;
-    }
-    // QTemporaryDir creates the folder for its owner only; say so explicitly all the same, since
-    // the folder is what keeps other users away from the socket.
-    QFile::setPermissions(_folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    name = _folder->filePath(QStringLiteral("channel"));
-#endif
-    _server = new QLocalServer(this);
-    _server->setSocketOptions(QLocalServer::UserAccessOption);
-    _server->setMaxPendingConnections(1);
-    connect(_server, &QLocalServer::newConnection, this, &DebugChannel::_accept);
-    if (!_server->listen(name)) {
-        _error = tr("Cannot open the debugger's channel: %1").arg(_server->errorString());
-        close();
+    if (!_channel->listen()) {
+        _error = _channel->error_string();
         return false;
     }
     return true;
@@ -254,101 +214,23 @@ bool DebugChannel::listen()
 
 QString DebugChannel::address() const
 {
-    return _server ? _server->fullServerName() : QString();
+    return _channel->address();
 }
 
 bool DebugChannel::is_connected() const
 {
-    return _socket && _socket->state() == QLocalSocket::ConnectedState && !_failed;
+    return _channel->is_connected();
 }
 
 void DebugChannel::close()
 {
-    if (_socket) {
-        _socket->disconnect(this);
-        _socket->abort();
-        _socket->deleteLater();
-        _socket = nullptr;
-    }
-    if (_server) {
-        _server->disconnect(this);
-        _server->close();
-        _server->deleteLater();
-        _server = nullptr;
-    }
-    _folder.reset();
+    _channel->close();
     _paused = false;
 }
 
-void DebugChannel::_accept()
+void DebugChannel::_handle_message(const QString &event, const QJsonObject &object)
 {
-    while (_server && _server->hasPendingConnections()) {
-        QLocalSocket *socket = _server->nextPendingConnection();
-        if (_socket) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        _socket = socket;
-        connect(_socket, &QLocalSocket::readyRead, this, &DebugChannel::_read);
-        connect(_socket, &QLocalSocket::disconnected, this, [this] {
-            _paused = false;
-            emit disconnected();
-        });
-    }
-    // One debugger, one connection: nobody else gets to connect, and the socket file goes away.
-    if (_socket && _server)
-        _server->close();
-}
-
-void DebugChannel::_read()
-{
-    if (!_socket || _failed)
-        return;
-    _buffer += _socket->readAll();
-    qsizetype start = 0;
-    while (!_failed) {
-        const qsizetype end = _buffer.indexOf('\n', start);
-        if (end < 0)
-            break;
-        if (end - start > MAX_LINE_BYTES) {
-            _fail(tr("a message from the debugger is too long"));
-            return;
-        }
-        _handle_line(_buffer.mid(start, end - start));
-        start = end + 1;
-    }
-    if (_failed)
-        return;
-    _buffer.remove(0, start);
-    if (_buffer.size() > MAX_LINE_BYTES)
-        _fail(tr("a message from the debugger is too long"));
-}
-
-void DebugChannel::_handle_line(const QByteArray &line)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        _fail(tr("the debugger sent something that is not a message"));
-        return;
-    }
-    const QJsonObject object = document.object();
-    const QString event = object.value(QLatin1StringView("event")).toString();
-    if (_peer_pid == 0 && event != QLatin1String("hello")) {
-        _fail(tr("the debugger did not introduce itself"));
-        return;
-    }
-    if (event == QLatin1String("hello")) {
-        const auto protocol = int_field(object, QLatin1StringView("protocol"));
-        const auto pid = int_field(object, QLatin1StringView("pid"));
-        if (_peer_pid != 0 || !protocol || *protocol != PROTOCOL_VERSION || !pid || *pid <= 0) {
-            _fail(tr("the debugger's greeting is not understood"));
-            return;
-        }
-        _peer_pid = *pid;
-        emit connected(_peer_pid);
-    } else if (event == QLatin1String("stopped")) {
+    if (event == QLatin1String("stopped")) {
         auto stop = parse_stop(object);
         if (!stop) {
             _fail(tr("the debugger sent a stop that is not understood"));
@@ -373,7 +255,7 @@ void DebugChannel::_handle_line(const QByteArray &line)
         _paused = false;
         emit detached(*reason);
     } else if (event == QLatin1String("finished")) {
-        const auto code = int_field(object, QLatin1StringView("exit_code"));
+        const auto code = json_int_field(object, QLatin1StringView("exit_code"));
         if (!code) {
             _fail(tr("the debugger sent a message that is not understood"));
             return;
@@ -387,22 +269,12 @@ void DebugChannel::_handle_line(const QByteArray &line)
 
 void DebugChannel::_fail(const QString &message)
 {
-    _failed = true;
-    _paused = false;
-    _buffer.clear();
-    emit protocol_error(message);
-    if (_socket)
-        _socket->abort();
+    _channel->fail(message);
 }
 
 void DebugChannel::_send(const QByteArray &json)
 {
-    if (!is_connected())
-        return;
-    _socket->write(json + '\n');
-    // Hand the command to the system now rather than on the next event-loop pass, so that a
-    // caller that then blocks (waitForFinished on the program) has not held it back.
-    _socket->flush();
+    _channel->send(json);
 }
 
 void DebugChannel::_send_step(const char *command)

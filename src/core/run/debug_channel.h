@@ -1,22 +1,19 @@
 #pragma once
 // DebugChannel: Ostrel's end of the private channel to the debugger script (assets/debugger/
-// ostrel_debug.py). It owns a QLocalServer listening in a folder of its own (mode 0700) on Unix, or
-// on a user-only named pipe on Windows, accepts exactly one connection, reads JSON lines into the
-// plain structs below and sends the debugger's commands. Nothing received is ever executed: every
-// message is checked field by field, and a line that is too long or malformed ends the connection
-// with protocol_error. Starting and killing the debugged process is left to the owner (the run
-// classes): the channel only gives the arguments that start the script.
+// ostrel_debug.py). Over a PrivateChannel (a folder of its own, mode 0700, on Unix, or a user-only
+// named pipe on Windows; exactly one connection; JSON lines) it reads the debugger's messages into
+// the plain structs below and sends the debugger's commands. Nothing received is ever executed:
+// every message is checked field by field, and a line that is too long or malformed ends the
+// connection with protocol_error. Starting and killing the debugged process is left to the owner
+// (the run classes): the channel only gives the arguments that start the script.
+#include "core/run/private_channel.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
-
-class QLocalServer;
-class QLocalSocket;
-class QTemporaryDir;
 
 namespace ostrel {
 
@@ -91,7 +88,7 @@ class DebugChannel : public QObject
     Q_OBJECT
 public:
     // The longest line accepted from the debugger, in bytes.
-    static constexpr qsizetype MAX_LINE_BYTES = 4 * 1024 * 1024;
+    static constexpr qsizetype MAX_LINE_BYTES = PrivateChannel::MAX_LINE_BYTES;
 
     explicit DebugChannel(QObject *parent = nullptr);
     ~DebugChannel() override;
@@ -136,21 +133,15 @@ signals:
     void disconnected();
 
 private:
-    void _accept();
-    void _read();
-    void _handle_line(const QByteArray &line);
+    // Checks one message after the greeting and turns it into the signals above.
+    void _handle_message(const QString &event, const QJsonObject &object);
     void _fail(const QString &message);
     void _send_step(const char *command);
     void _send(const QByteArray &json);
 
-    std::unique_ptr<QTemporaryDir> _folder;
-    QLocalServer *_server = nullptr;
-    QLocalSocket *_socket = nullptr;
-    QByteArray _buffer;
+    PrivateChannel *_channel;
     QString _error;
-    qint64 _peer_pid = 0;
     bool _paused = false;
-    bool _failed = false;
 };
 
 } // namespace ostrel

@@ -1,9 +1,9 @@
 #pragma once
 // ShellChannel: Ostrel's end of the private channel to the runner script (assets/runner/
 // ostrel_run.py), which runs the learner's file as a plain run would and then offers a Python
-// shell in the program's namespace. Like DebugChannel it owns a QLocalServer in a folder of its
-// own (mode 0700) on Unix, or a user-only named pipe on Windows, accepts exactly one connection and
-// reads JSON lines. The channel carries only shell lines to the runner and, back, the program's
+// shell in the program's namespace. Like DebugChannel it runs over a PrivateChannel (a folder of its
+// own, mode 0700, on Unix, or a user-only named pipe on Windows; exactly one connection; JSON
+// lines). The channel carries only shell lines to the runner and, back, the program's
 // end, the module's variables and the prompts; the program's output, the shell's results and its
 // tracebacks stay on the process's own output. Nothing received is ever executed: a message that
 // is malformed or too long ends the connection with protocol_error. Starting, interrupting
@@ -14,12 +14,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
-
-class QLocalServer;
-class QLocalSocket;
-class QTemporaryDir;
 
 namespace ostrel {
 
@@ -37,7 +31,7 @@ class ShellChannel : public QObject
     Q_OBJECT
 public:
     // The longest line accepted from the runner, in bytes.
-    static constexpr qsizetype MAX_LINE_BYTES = 4 * 1024 * 1024;
+    static constexpr qsizetype MAX_LINE_BYTES = PrivateChannel::MAX_LINE_BYTES;
 
     explicit ShellChannel(QObject *parent = nullptr);
     ~ShellChannel() override;
@@ -75,19 +69,13 @@ signals:
     void disconnected();
 
 private:
-    void _accept();
-    void _read();
-    void _handle_line(const QByteArray &line);
+    // Checks one message after the greeting and turns it into the signals above.
+    void _handle_message(const QString &event, const QJsonObject &object);
     void _fail(const QString &message);
 
-    std::unique_ptr<QTemporaryDir> _folder;
-    QLocalServer *_server = nullptr;
-    QLocalSocket *_socket = nullptr;
-    QByteArray _buffer;
+    PrivateChannel *_channel;
     QString _error;
     QString _prompt;
-    qint64 _peer_pid = 0;
-    bool _failed = false;
 };
 
 } // namespace ostrel

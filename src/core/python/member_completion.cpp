@@ -85,16 +85,16 @@ Type element_type(const Type &t)
     return {};
 }
 
-// Result types of the callables whose result type is fixed. A spec is a type written as
+// Result types of the callables whose result type is fixed. A pattern is a type written as
 // name[arg, ...], where "$n" is the receiver's n-th type argument, "%" the receiver itself, "@n"
 // the element type of the n-th argument of the call, "#n" that argument's own type and "?" unknown.
-const QHash<QString, QString> &return_specs()
+const QHash<QString, QString> &return_patterns()
 {
-    static const QHash<QString, QString> specs = [] {
+    static const QHash<QString, QString> patterns = [] {
         QHash<QString, QString> s;
-        const auto add = [&s](std::initializer_list<const char *> keys, const char *spec) {
+        const auto add = [&s](std::initializer_list<const char *> keys, const char *pattern) {
             for (const char *key : keys)
-                s.insert(QString::fromLatin1(key), QString::fromLatin1(spec));
+                s.insert(QString::fromLatin1(key), QString::fromLatin1(pattern));
         };
         add({"input", "repr", "ascii", "chr", "format", "hex", "oct", "bin"}, "str");
         add({"len", "ord", "hash", "id", "round"}, "int");
@@ -198,7 +198,7 @@ const QHash<QString, QString> &return_specs()
             "float");
         return s;
     }();
-    return specs;
+    return patterns;
 }
 
 // Module and instance attributes that are values, not callables.
@@ -1562,43 +1562,43 @@ private:
 
 };
 
-// A return spec made a type (see return_specs).
-Type parse_spec(QStringView &spec, const Type &receiver, const std::vector<Type> &args)
+// A return pattern made a type (see return_patterns).
+Type parse_pattern(QStringView &pattern, const Type &receiver, const std::vector<Type> &args)
 {
-    if (spec.isEmpty())
+    if (pattern.isEmpty())
         return {};
-    const QChar c = spec.front();
+    const QChar c = pattern.front();
     if (c == u'%') {
-        spec = spec.mid(1);
+        pattern = pattern.mid(1);
         return receiver;
     }
     if (c == u'?') {
-        spec = spec.mid(1);
+        pattern = pattern.mid(1);
         return {};
     }
     if (c == u'$' || c == u'@' || c == u'#') {
-        const size_t n = size_t(spec.at(1).digitValue());
-        spec = spec.mid(2);
+        const size_t n = size_t(pattern.at(1).digitValue());
+        pattern = pattern.mid(2);
         if (c == u'$')
             return arg_or_unknown(receiver, n);
         const Type a = n < args.size() ? args[n] : Type();
         return c == u'#' ? a : element_type(a);
     }
     qsizetype k = 0;
-    while (k < spec.size() && spec[k] != u'[' && spec[k] != u',' && spec[k] != u']')
+    while (k < pattern.size() && pattern[k] != u'[' && pattern[k] != u',' && pattern[k] != u']')
         ++k;
-    Type t = Type::instance(spec.left(k).toString());
-    spec = spec.mid(k);
-    if (!spec.isEmpty() && spec.front() == u'[') {
-        spec = spec.mid(1);
+    Type t = Type::instance(pattern.left(k).toString());
+    pattern = pattern.mid(k);
+    if (!pattern.isEmpty() && pattern.front() == u'[') {
+        pattern = pattern.mid(1);
         bool all_known = true;
-        while (!spec.isEmpty() && spec.front() != u']') {
-            t.args.push_back(parse_spec(spec, receiver, args));
+        while (!pattern.isEmpty() && pattern.front() != u']') {
+            t.args.push_back(parse_pattern(pattern, receiver, args));
             all_known = all_known && t.args.back().known();
-            if (!spec.isEmpty() && spec.front() == u',')
-                spec = spec.mid(1);
+            if (!pattern.isEmpty() && pattern.front() == u',')
+                pattern = pattern.mid(1);
         }
-        spec = spec.mid(1);
+        pattern = pattern.mid(1);
         if (!all_known)
             t.args.clear(); // a container of unknown elements is still that container
     }
@@ -1734,11 +1734,11 @@ Type Analyzer::call(const Type &callee, int open, int close)
         const bool reading = !(m.contains(u'w') || m.contains(u'a') || m.contains(u'x') || m.contains(u'+'));
         return Type::instance(reading ? QStringLiteral("io.BufferedReader") : QStringLiteral("io.BufferedWriter"));
     }
-    const auto it = return_specs().constFind(callee.key);
-    if (it == return_specs().cend())
+    const auto it = return_patterns().constFind(callee.key);
+    if (it == return_patterns().cend())
         return {};
-    QStringView spec = *it;
-    return parse_spec(spec, callee.args.empty() ? Type() : callee.args[0], args);
+    QStringView pattern = *it;
+    return parse_pattern(pattern, callee.args.empty() ? Type() : callee.args[0], args);
 }
 
 Type Analyzer::returned_type(int scope)

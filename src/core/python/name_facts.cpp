@@ -4,6 +4,7 @@
 
 #include "core/python/name_facts.h"
 
+#include "core/python/cpython_text.h"
 #include "core/python/parser_bridge.h"
 
 #include <QByteArray>
@@ -16,6 +17,10 @@
 namespace ostrel::python {
 
 namespace {
+
+using cpython::LineTable;
+using cpython::to_int;
+using cpython::to_qstring;
 
 // The node types the walk tells apart.
 enum NodeKind : quint8 {
@@ -179,82 +184,6 @@ const Types &types()
     return t;
 }
 
-QString to_qstring(PyObject *s)
-{
-    if (!s || !PyUnicode_Check(s) || PyUnicode_READY(s) < 0)
-        return {};
-    const Py_ssize_t n = PyUnicode_GET_LENGTH(s);
-    switch (PyUnicode_KIND(s)) {
-    case PyUnicode_1BYTE_KIND:
-        return QString::fromLatin1(reinterpret_cast<const char *>(PyUnicode_1BYTE_DATA(s)), n);
-    case PyUnicode_2BYTE_KIND:
-        return QString(reinterpret_cast<const QChar *>(PyUnicode_2BYTE_DATA(s)), n);
-    default:
-        return QString::fromUcs4(reinterpret_cast<const char32_t *>(PyUnicode_4BYTE_DATA(s)), n);
-    }
-}
-
-int to_int(PyObject *v)
-{
-    if (!v || !PyLong_Check(v))
-        return 0;
-    const long value = PyLong_AsLong(v);
-    if (value == -1 && PyErr_Occurred()) {
-        PyErr_Clear();
-        return 0;
-    }
-    return int(value);
-}
-
-// The UTF-16 column of a UTF-8 byte offset, line by line; ASCII lines need no scan.
-class Columns
-{
-public:
-    explicit Columns(const QString &text) : _text(text)
-    {
-        _starts.push_back(0);
-        bool ascii = true;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c >= 0x80) {
-                ascii = false;
-            } else if (c == '\n' || c == '\r') {
-                if (c == '\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                    ++i;
-                _ascii.push_back(ascii);
-                ascii = true;
-                _starts.push_back(i + 1);
-            }
-        }
-        _ascii.push_back(ascii);
-    }
-    int column(int line, int bytes) const
-    {
-        if (line < 1 || size_t(line) > _starts.size() || _ascii[size_t(line - 1)])
-            return bytes;
-        int units = 0;
-        for (qsizetype i = _starts[size_t(line - 1)]; i < _text.size() && bytes > 0; ++i) {
-            const char16_t c = _text[i].unicode();
-            if (c == '\n' || c == '\r')
-                break;
-            if (QChar::isHighSurrogate(c) && i + 1 < _text.size() && _text[i + 1].isLowSurrogate()) {
-                bytes -= 4;
-                units += 2;
-                ++i;
-                continue;
-            }
-            bytes -= c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
-            ++units;
-        }
-        return units;
-    }
-
-private:
-    const QString &_text;
-    std::vector<qsizetype> _starts;
-    std::vector<bool> _ascii;
-};
-
 // The flags a node hands down to one child.
 constexpr quint8 VALUE = 1;     // the child stands where a value goes
 constexpr quint8 GUARDED = 2;   // inside a try body whose handlers catch NameError
@@ -265,7 +194,8 @@ constexpr quint8 READ_ONLY = 8; // the child's value is only read (for globals()
 class Walker
 {
 public:
-    Walker(const Types &t, const QString &text, NameFacts &facts) : _t(t), _columns(text), _facts(facts)
+    Walker(const Types &t, const QString &text, const QByteArray &utf8, NameFacts &facts)
+        : _t(t), _columns(text, utf8), _facts(facts)
     {
         _facts.scopes.append({NameScope::Module, -1});
     }
@@ -510,8 +440,8 @@ private:
         case NAME: {
             PyObject *ctx = field(_t.k_ctx);
             const int line = to_int(field(_t.k_lineno));
-            const int start = _columns.column(line, to_int(field(_t.k_col)));
-            const int end = _columns.column(line, to_int(field(_t.k_end_col)));
+            const int start = _columns.column_from_bytes(line, to_int(field(_t.k_col)));
+            const int end = _columns.column_from_bytes(line, to_int(field(_t.k_end_col)));
             if (ctx && Py_TYPE(ctx) == _t.store) {
                 add(NameUse::Bind, field(_t.k_id), s, line, start, end);
             } else if (ctx && Py_TYPE(ctx) == _t.del) {
@@ -645,8 +575,8 @@ private:
                 if (PyObject *td = PyObject_GenericGetDict(target, nullptr)) {
                     const int line = to_int(PyDict_GetItem(td, _t.k_lineno));
                     add(NameUse::Augmented, PyDict_GetItem(td, _t.k_id), s, line,
-                        _columns.column(line, to_int(PyDict_GetItem(td, _t.k_col))),
-                        _columns.column(line, to_int(PyDict_GetItem(td, _t.k_end_col))), false, item.flags & GUARDED);
+                        _columns.column_from_bytes(line, to_int(PyDict_GetItem(td, _t.k_col))),
+                        _columns.column_from_bytes(line, to_int(PyDict_GetItem(td, _t.k_end_col))), false, item.flags & GUARDED);
                     Py_DECREF(td);
                 } else {
                     PyErr_Clear();
@@ -687,7 +617,7 @@ private:
     }
 
     const Types &_t;
-    const Columns _columns;
+    const LineTable _columns;
     NameFacts &_facts;
     std::vector<Item> _stack;
     QHash<PyObject *, QString> _ids;
@@ -702,17 +632,8 @@ NameFacts name_facts(const QString &text)
     if (!t.ok)
         return facts;
     // CPython stops at a NUL; a lone surrogate has no UTF-8 form. Neither text parses.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.unicode() == 0)
-            return facts;
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        if (c.isSurrogate())
-            return facts;
-    }
+    if (cpython::rejected_character(text))
+        return facts;
     // CPython reads the text after a byte-order mark, which still is a character of line 1.
     const bool bom = text.startsWith(QChar(0xFEFF));
     const QString body = bom ? text.mid(1) : text;
@@ -725,7 +646,7 @@ NameFacts name_facts(const QString &text)
     PyObject *tree = Py_CompileStringExFlags(utf8.constData(), "<unknown>", Py_file_input, &flags, -1);
     if (tree) {
         facts.parsed = true;
-        Walker(t, body, facts).walk(tree);
+        Walker(t, body, utf8, facts).walk(tree);
         Py_DECREF(tree);
         for (NameUse &use : facts.uses) {
             if (bom && use.line == 1) {

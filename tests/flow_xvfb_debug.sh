@@ -9,19 +9,11 @@ set -uo pipefail
 binary=${1:?usage: flow_xvfb_debug.sh <ostrel binary> [<screenshot folder>]}
 out=${2:-}
 
-if [ -z "${OSTREL_DEBUG_FLOW_ON_DISPLAY:-}" ]; then
-    for tool in xvfb-run xauth xdotool openbox; do
-        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
-    done
-    exec env OSTREL_DEBUG_FLOW_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
+shot_prefix=debug
+# shellcheck source=xvfb_flow.sh
+source "$(dirname "$0")/xvfb_flow.sh"
+xvfb_flow_begin "$0" "$@"
 
-unset QT_QPA_PLATFORM PYTHONUNBUFFERED
-work=$(mktemp -d)
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
 project="$HOME/steps"
 mkdir -p "$project"
 cat > "$project/main.py" <<'EOF'
@@ -32,24 +24,6 @@ print('all written')
 EOF
 printf '{"project": "%s", "file": "%s"}' "$project" "$project/main.py" > "$HOME/.ostrel_recent.json"
 
-wm_pid=""
-app_pid=""
-cleanup() {
-    for pid in $app_pid $wm_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    shot fail
-    echo "--- program output ---" >&2
-    cat "$work/ostrel.log" >&2
-    exit 1
-}
-shot() { [ -n "$out" ] && import -window root "$out/debug_$1.png"; }
 files() { (cd "$project" && ls -1 ./*.txt 2>/dev/null | tr '\n' ' '); }
 # Presses a key of the debugger until the files are the expected list. A key pressed before the
 # debugger has paused is ignored (on a loaded machine the pause can take longer than the waits
@@ -71,19 +45,7 @@ hold_files() {
     [ "$(files)" = "$1" ] || fail "after $2: files are '$(files)', expected to stay '$1'"
 }
 
-openbox >/dev/null 2>&1 & wm_pid=$!
-sleep 0.5
-"$binary" > "$work/ostrel.log" 2>&1 & app_pid=$!
-wid=""
-for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name " — Ostrel" 2>/dev/null | head -1)
-    [ -n "$wid" ] && break
-    sleep 0.2
-done
-[ -n "$wid" ] || fail "the window did not appear"
-sleep 1.5
-xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-sleep 0.3
+xvfb_flow_start_ostrel
 shot 1_open
 
 xdotool key F5

@@ -85,23 +85,6 @@ QString python_text(qsizetype min_lines, qsizetype min_chars)
     return text;
 }
 
-QString short_lines_text()
-{
-    // Just under the 20 MB open limit, of lines of about six bytes.
-    const qint64 limit = 20 * 1024 * 1024 - 64;
-    QString text;
-    text.reserve(limit);
-    for (int i = 0; text.size() + 16 < limit; ++i) {
-        switch (i % 4) {
-        case 0: text += QStringLiteral("a = %1\n").arg(i % 10); break;
-        case 1: text += QStringLiteral("b = a\n"); break;
-        case 2: text += QStringLiteral("# x\n"); break;
-        default: text += QStringLiteral("s = 'q'\n"); break;
-        }
-    }
-    return text;
-}
-
 QString make_text(const QString &which)
 {
     if (which == QLatin1String("lines21k"))

@@ -57,6 +57,23 @@ inline QString stdlib_modules(qsizetype min_lines, const std::function<bool(cons
     return text;
 }
 
+// Just under the 20 MB open limit, of lines of about six bytes (3.5 million of them).
+inline QString short_lines_text()
+{
+    const qint64 limit = 20 * 1024 * 1024 - 64;
+    QString text;
+    text.reserve(limit);
+    for (int i = 0; text.size() + 16 < limit; ++i) {
+        switch (i % 4) {
+        case 0: text += QStringLiteral("a = %1\n").arg(i % 10); break;
+        case 1: text += QStringLiteral("b = a\n"); break;
+        case 2: text += QStringLiteral("# x\n"); break;
+        default: text += QStringLiteral("s = 'q'\n"); break;
+        }
+    }
+    return text;
+}
+
 // The process's resident memory in KiB, from /proc/self/statm; 0 when unknown.
 inline long resident_kb()
 {

@@ -426,20 +426,8 @@ void clear_peak()
 // (just under the 20 MB limit).
 QString backspace_text(const QString &which)
 {
-    if (which == QLatin1String("short"))  {
-        const qint64 limit = 20 * 1024 * 1024 - 64;
-        QString text;
-        text.reserve(limit);
-        for (int i = 0; text.size() + 16 < limit; ++i) {
-            switch (i % 4) {
-            case 0: text += QStringLiteral("a = %1\n").arg(i % 10); break;
-            case 1: text += QStringLiteral("b = a\n"); break;
-            case 2: text += QStringLiteral("# x\n"); break;
-            default: text += QStringLiteral("s = 'q'\n"); break;
-            }
-        }
-        return text;
-    }
+    if (which == QLatin1String("short"))
+        return short_lines_text();
     return stdlib_modules(100000);
 }
 

@@ -4,6 +4,7 @@
 #include "core/files/recovery_store.h"
 #include "file_test_helpers.h"
 #include "test_support.h"
+#include "unprivileged_access.h"
 
 #include <QProcess>
 #include <QScopeGuard>
@@ -218,6 +219,9 @@ void TestOpenDocument::unwritable_home_is_said_once()
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
+        // The child loads the tests' shared library from the build folder, which may lie in a
+        // folder only root may enter.
+        const SearchablePath libraries_reachable(QStringLiteral(OSTREL_BUILD_DIR));
         child.start(QStringLiteral("setpriv"),
                     {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
                      QCoreApplication::applicationFilePath(), QStringLiteral("unwritable_home_is_said_once")});

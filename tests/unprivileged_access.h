@@ -20,14 +20,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class UnprivilegedAccess
+// For as long as a SearchablePath lives, the folders on the way to `reachable` may be searched by
+// others, and `reachable` itself listed too; their modes are put back afterwards. Only root needs
+// it: for another user the path is reachable already or it isn't theirs to open.
+class SearchablePath
 {
 public:
-    explicit UnprivilegedAccess(const QString &reachable)
+    explicit SearchablePath(const QString &reachable)
     {
         if (::geteuid() != 0)
             return;
-        _was_root = true;
         const QString target = QDir::cleanPath(reachable);
         for (QString folder = target; !folder.isEmpty() && folder != QLatin1String("/");
              folder = QFileInfo(folder).path()) {
@@ -40,6 +42,27 @@ public:
                 ::chmod(native.constData(), (st.st_mode & 07777) | wanted);
             }
         }
+    }
+    ~SearchablePath()
+    {
+        for (const auto &[folder, mode] : std::as_const(_opened))
+            ::chmod(folder.constData(), mode);
+    }
+    SearchablePath(const SearchablePath &) = delete;
+    SearchablePath &operator=(const SearchablePath &) = delete;
+
+private:
+    QList<std::pair<QByteArray, mode_t>> _opened;
+};
+
+class UnprivilegedAccess
+{
+public:
+    explicit UnprivilegedAccess(const QString &reachable) : _path(reachable)
+    {
+        if (::geteuid() != 0)
+            return;
+        _was_root = true;
         _groups.resize(::getgroups(0, nullptr));
         _groups.resize(::getgroups(int(_groups.size()), _groups.data()));
         // Real and effective ids both (Qt asks access(), which checks the real ones); the saved
@@ -54,8 +77,6 @@ public:
         if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0
             || ::setgroups(_groups.size(), _groups.data()) != 0)
             qFatal("could not take root back");
-        for (const auto &[folder, mode] : std::as_const(_opened))
-            ::chmod(folder.constData(), mode);
     }
     UnprivilegedAccess(const UnprivilegedAccess &) = delete;
     UnprivilegedAccess &operator=(const UnprivilegedAccess &) = delete;
@@ -64,8 +85,9 @@ public:
     bool ok() const { return _dropped || !_was_root; }
 
 private:
+    // Declared first: opened before root gives up its rights, put back after it takes them back.
+    SearchablePath _path;
     bool _was_root = false;
     bool _dropped = false;
     QList<gid_t> _groups;
-    QList<std::pair<QByteArray, mode_t>> _opened;
 };

@@ -112,10 +112,11 @@ void MainWindow::_build_widgets()
     connect(find_shortcut, &QShortcut::activated, _find_bar, &FindBar::open);
     connect(editor, &CodeEditor::find_requested, _find_bar, &FindBar::open);
     connect(editor, &CodeEditor::paste_refused, this, [this](const QString &reason) { statusBar()->showMessage(reason); });
-    connect(editor->occurrences(), &OccurrenceEditor::status_changed, this, [this](const QString &status) {
+    // The end of the mode clears its own message only, whatever the language's words for it.
+    connect(editor->occurrences(), &OccurrenceEditor::status_changed, this, [this, shown = QString()](const QString &status) mutable {
         if (!status.isEmpty())
-            statusBar()->showMessage(status);
-        else if (statusBar()->currentMessage().startsWith(QLatin1String("Editing ")))
+            statusBar()->showMessage(shown = status);
+        else if (!shown.isEmpty() && statusBar()->currentMessage() == shown)
             statusBar()->clearMessage();
     });
 

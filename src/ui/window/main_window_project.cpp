@@ -87,7 +87,7 @@ bool MainWindow::_ensure_project_root()
         if (make_folders(folder, &error))
             return true;
         dialogs().critical(this, app_name(),
-                           QStringLiteral("Ostrel cannot create the project folder at:\n%1\n\n%2\n\n"
+                           tr("Ostrel cannot create the project folder at:\n%1\n\n%2\n\n"
                                           "Please choose a different writable location.")
                                .arg(native(folder), error.message));
         return false;
@@ -100,7 +100,7 @@ bool MainWindow::_ensure_project_root()
     if (answer == QMessageBox::Yes) {
         if (!make_folders(folder, &error)) {
             dialogs().critical(this, app_name(),
-                               QStringLiteral("Permission denied while creating the project folder:\n%1\n\n%2\n\n"
+                               tr("Permission denied while creating the project folder:\n%1\n\n%2\n\n"
                                               "Please choose a different writable location.")
                                    .arg(native(folder), error.message));
             return false;

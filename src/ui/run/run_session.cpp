@@ -19,10 +19,10 @@ const QColor REPORT_COLOR(QStringLiteral("#ff6b6b"));
 // An issue message's line: "Line 2: Expected ':'.", in the words of the language in use.
 QRegularExpression issue_line_pattern()
 {
-    const QString framing = QCoreApplication::translate("Issue", "Line %1: %2");
-    QString prefix = QRegularExpression::escape(framing.left(framing.indexOf(QLatin1String("%2"))));
-    prefix.replace(QLatin1String("%1"), QLatin1String("(\\d+)"));
-    return QRegularExpression(QLatin1Char('^') + prefix);
+    // escape() puts a backslash before every character but letters, digits and "_", "%" too.
+    QString pattern = QRegularExpression::escape(QCoreApplication::translate("Issue", "Line %1: %2"));
+    pattern.replace(QLatin1String("\\%1"), QLatin1String("(\\d+)")).replace(QLatin1String("\\%2"), QLatin1String(".*"));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern), QRegularExpression::DotMatchesEverythingOption);
 }
 // The output kept for finding the traceback a run ends with: far more than any traceback's
 // last frames, and the search runs once per run.

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <memory>
+
 class QTranslator;
 
 namespace ostrel {
@@ -12,29 +14,27 @@ namespace ostrel {
 class Translations final
 {
 public:
-    // The translators belong to the application object and live as long as it does.
-    Translations();
+    // Ostrel's .qm files are looked for in `folder` (another than the program's own in tests).
+    explicit Translations(const QString &folder = QStringLiteral(":/i18n"));
+    ~Translations();
     Translations(const Translations &) = delete;
     Translations &operator=(const Translations &) = delete;
 
     // Installs the translations of the first of the locale's languages (in its order of
     // preference) that Ostrel has, with Qt's own texts in that language; with none, the whole
-    // interface stays in English. Returns whether Ostrel's texts are translated. Loading again
-    // replaces the earlier translators.
+    // interface stays in English. At start the locale is the system's, QLocale(), which follows
+    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG. Returns whether Ostrel's texts are translated.
+    // Loading again replaces the earlier translations.
     bool load(const QLocale &locale);
 
-    // The file name of the loaded translation of Ostrel's texts (":/i18n/ostrel_de.qm"), or
-    // empty when the texts are in English.
+    // The file of the loaded translation of Ostrel's texts (":/i18n/ostrel_de.qm"), or empty
+    // while the texts are in English.
     QString loaded_file() const;
 
 private:
-    QTranslator *_ostrel = nullptr;
-    QTranslator *_qt = nullptr;
+    QString _folder;
+    std::unique_ptr<QTranslator> _ostrel;
+    std::unique_ptr<QTranslator> _qt;
 };
-
-// Installs the translators for the system's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
-// QLocale reads them) at start; returns the application's translations, to load another
-// language later.
-Translations &install_system_translations();
 
 } // namespace ostrel

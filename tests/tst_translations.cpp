@@ -1,0 +1,107 @@
+// The interface's language: Ostrel's texts and Qt's own follow the locale's languages, and fall
+// back to English where Ostrel has no translation. A test translation (tests/data/i18n) holds
+// one German text, the File menu's title.
+#include "test_support.h"
+#include "ui/window/main_window.h"
+#include "ui/window/translations.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace ostrel;
+
+namespace {
+
+QString first_menu_title()
+{
+    MainWindow window;
+    return window.menuBar()->actions().value(0) ? window.menuBar()->actions().first()->text() : QString();
+}
+
+QString cancel_button_text()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+bool qt_has_german()
+{
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"));
+}
+
+} // namespace
+
+class TstTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void follows_the_first_language_ostrel_has_data()
+    {
+        QTest::addColumn<QString>("languages");
+        QTest::addColumn<bool>("translated");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("cancel");
+        // A region, or none, finds the language's file.
+        QTest::newRow("de_DE") << "de_DE" << true << "&Datei" << "Abbrechen";
+        QTest::newRow("de") << "de" << true << "&Datei" << "Abbrechen";
+        QTest::newRow("de_AT") << "de_AT" << true << "&Datei" << "Abbrechen";
+        // English is the texts' own language: Qt's buttons stay English with them.
+        QTest::newRow("en_US") << "en_US" << false << "&File" << "Cancel";
+        // No translation of Ostrel's texts: the whole window stays English, Qt's texts too,
+        // although Qt has them.
+        QTest::newRow("uk_UA") << "uk_UA" << false << "&File" << "Cancel";
+        QTest::newRow("C") << "C" << false << "&File" << "Cancel";
+    }
+
+    void follows_the_first_language_ostrel_has()
+    {
+        QFETCH(QString, languages);
+        QFETCH(bool, translated);
+        QFETCH(QString, menu);
+        QFETCH(QString, cancel);
+        Translations translations(QStringLiteral(TEST_TRANSLATIONS_DIR));
+        QCOMPARE(translations.load(QLocale(languages)), translated);
+        QCOMPARE(translations.loaded_file().isEmpty(), !translated);
+        QCOMPARE(first_menu_title(), menu);
+        if (translated && !qt_has_german())
+            QSKIP("Qt's German translation (qt6-translations-l10n) is not installed");
+        QCOMPARE(cancel_button_text(), cancel);
+    }
+
+    void another_language_replaces_the_first()
+    {
+        Translations translations(QStringLiteral(TEST_TRANSLATIONS_DIR));
+        QVERIFY(translations.load(QLocale(QStringLiteral("de_DE"))));
+        QCOMPARE(first_menu_title(), QStringLiteral("&Datei"));
+        // Back to English: nothing of the German texts lingers, Qt's own included.
+        QVERIFY(!translations.load(QLocale(QLocale::English)));
+        QCOMPARE(first_menu_title(), QStringLiteral("&File"));
+        QCOMPARE(cancel_button_text(), QStringLiteral("Cancel"));
+        QVERIFY(translations.load(QLocale(QStringLiteral("de_DE"))));
+        QCOMPARE(first_menu_title(), QStringLiteral("&Datei"));
+    }
+
+    void destroyed_translations_leave_english()
+    {
+        {
+            Translations translations(QStringLiteral(TEST_TRANSLATIONS_DIR));
+            QVERIFY(translations.load(QLocale(QStringLiteral("de_DE"))));
+        }
+        QCOMPARE(first_menu_title(), QStringLiteral("&File"));
+    }
+
+    void every_shipped_language_is_in_the_resources()
+    {
+        // The program's own folder: each language's file is built into the library.
+        const Translations translations;
+        for (const char *language : {"de", "es", "fr", "pt_BR", "uk", "zh_CN"})
+            QVERIFY2(QFile::exists(QStringLiteral(":/i18n/ostrel_%1.qm").arg(QLatin1String(language))), language);
+    }
+};
+
+OSTREL_TEST_MAIN(TstTranslations)
+#include "tst_translations.moc"

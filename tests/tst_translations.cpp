@@ -1,8 +1,10 @@
 // The interface's language: Ostrel's texts and Qt's own follow the locale's languages, and fall
-// back to English where Ostrel has no translation. A test translation (tests/data/i18n) holds
-// one German text, the File menu's title.
+// back to English where Ostrel has no translation, and what the window reads back of its own
+// texts (the issue links of the Output) works in another language. A test translation
+// (tests/data/i18n) holds a few German texts: the File menu's title and the issues' "Line N: ".
+#include "file_test_helpers.h"
+#include "flow_support.h"
 #include "test_support.h"
-#include "ui/window/main_window.h"
 #include "ui/window/translations.h"
 
 #include <QDialogButtonBox>
@@ -92,6 +94,35 @@ private slots:
             QVERIFY(translations.load(QLocale(QStringLiteral("de_DE"))));
         }
         QCOMPARE(first_menu_title(), QStringLiteral("&File"));
+    }
+
+    void an_issue_link_goes_to_its_line_in_another_language()
+    {
+        Translations translations(QStringLiteral(TEST_TRANSLATIONS_DIR));
+        QVERIFY(translations.load(QLocale(QStringLiteral("de_DE"))));
+        QTemporaryDir dir;
+        const QString project = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/proj");
+        const QString file = project + QStringLiteral("/main.py");
+        put_bytes(file, "x = 1\nif x\n    pass\n");
+        std::unique_ptr<MainWindow> window;
+        flow::make_active_window(window);
+        window->open_folder(project);
+        window->open_file(file);
+        // A syntax error: the run lists it and does not start Python.
+        window->run_file();
+        InlineInputOutput *output = output_panel_of(*window);
+        QTRY_VERIFY(output->toPlainText().contains(QStringLiteral("\u2022 Zeile 2: ")));
+
+        const QTextCursor found = output->document()->find(QStringLiteral("Zeile 2: "));
+        QTextCursor at(output->document());
+        at.setPosition(found.selectionStart() + 2);
+        output->setTextCursor(at);
+        output->ensureCursorVisible();
+        QTest::mouseClick(output->viewport(), Qt::LeftButton, Qt::NoModifier, output->cursorRect(at).center() + QPoint(2, 0));
+        CodeEditor *editor = editor_of(*window);
+        QCOMPARE(editor->textCursor().blockNumber() + 1, 2);
+        QTRY_VERIFY(editor->hasFocus());
+        flow::close_window(window, 5000);
     }
 
     void every_shipped_language_is_in_the_resources()

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>DebugChannel</name>
-    <message>
-        <source>… %1 more …</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Diagnostics</name>
     <message>
         <source>Syntax error.</source>
@@ -215,6 +208,10 @@
         <source>the debugger sent an unknown message</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>… %1 more …</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ostrel::DebugSession</name>
@@ -273,6 +270,38 @@ The debugger sent a message Ostrel cannot read (%1). The program was stopped.
     <name>ostrel::FileAccess</name>
     <message>
         <source>The file has a line of %1 characters; the limit is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -125,12 +125,30 @@ private slots:
         flow::close_window(window, 5000);
     }
 
-    void every_shipped_language_is_in_the_resources()
+    // The program's own translations, built into the library: each locale finds its language's
+    // file, the region picking between a language's variants where Ostrel has them.
+    void a_locale_finds_the_shipped_translation_data()
     {
-        // The program's own folder: each language's file is built into the library.
-        const Translations translations;
-        for (const char *language : {"de", "es", "fr", "pt_BR", "uk", "zh_CN"})
-            QVERIFY2(QFile::exists(QStringLiteral(":/i18n/ostrel_%1.qm").arg(QLatin1String(language))), language);
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("de_DE") << "de_DE" << ":/i18n/ostrel_de.qm";
+        QTest::newRow("es_MX") << "es_MX" << ":/i18n/ostrel_es.qm";
+        QTest::newRow("fr_CA") << "fr_CA" << ":/i18n/ostrel_fr.qm";
+        QTest::newRow("pt_BR") << "pt_BR" << ":/i18n/ostrel_pt_BR.qm";
+        QTest::newRow("uk_UA") << "uk_UA" << ":/i18n/ostrel_uk.qm";
+        QTest::newRow("zh_CN") << "zh_CN" << ":/i18n/ostrel_zh_CN.qm";
+        // Variants Ostrel has no translation for stay English.
+        QTest::newRow("pt_PT") << "pt_PT" << "";
+        QTest::newRow("zh_TW") << "zh_TW" << "";
+    }
+
+    void a_locale_finds_the_shipped_translation()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, file);
+        Translations translations;
+        QCOMPARE(translations.load(QLocale(locale)), !file.isEmpty());
+        QCOMPARE(translations.loaded_file(), file);
     }
 };
 

@@ -14,7 +14,7 @@ package: DEPS_GROUPS := package
 screenshots: DEPS_GROUPS := screenshots
 
 .PHONY: all deps configure build run test bench win32-check sanitize package screenshots \
-        install-user uninstall-user clean
+        translations install-user uninstall-user clean
 
 all: build
 
@@ -54,6 +54,12 @@ package: build
 # desktop/screenshots/*.png, listed in the AppStream metainfo: take them again when the window changes.
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)/ostrel desktop/screenshots
+
+# translations/*.ts brought up to date with the texts in the code (lupdate -no-obsolete): new texts
+# are added as unfinished entries, texts gone from the code are dropped, and every translation of
+# a text still in the code is kept.
+translations: configure
+	@cmake --build $(BUILD) --target update_translations
 
 # A per-user install without root into ~/.local, and its removal (exactly the files it installed).
 install-user: build

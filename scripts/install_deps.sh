@@ -13,6 +13,7 @@ set -euo pipefail
 run_packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev libqt6svg6
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     python3 python3.11-dev libpython3.11-dev libpython3-dev python3-tk
     python3-venv python3-pip
     fonts-dejavu-core

@@ -5,6 +5,7 @@
 #include "platform/windows_shell.h"
 #include "ui/window/main_window.h"
 #include "ui/window/theme.h"
+#include "ui/window/translations.h"
 #include "ui/window/panel_icons.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QStringList>
 #include <QTimer>
 
@@ -150,6 +152,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QString::fromLatin1(APP_VERSION));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_APP_ID));
     QApplication app(argc, argv);
+    // The interface in the system's language, English where Ostrel has no translation.
+    Translations translations;
+    translations.load(QLocale());
     tune_memory_allocator();
     const std::variant<QString, int> path = path_argument();
     if (const int *exit_code = std::get_if<int>(&path))

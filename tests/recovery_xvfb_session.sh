@@ -9,6 +9,8 @@ bin=$1; out=$2
 unset QT_QPA_PLATFORM PYTHONUNBUFFERED
 (openbox >/dev/null 2>&1 &) ; sleep 0.5
 work=$(mktemp -d); mkdir -p $work/home $work/rt; chmod 700 $work/rt
+# The window compares English texts: the language is pinned whatever the system's.
+export LANGUAGE=en LC_ALL=C.UTF-8
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/rt
 proj=$HOME/garden; mkdir -p $proj; printf 'a = 1\nb = 2\nc = 3\n' > $proj/main.py
 printf '{"project": "%s", "file": "%s"}' $proj $proj/main.py > $HOME/.ostrel_recent.json

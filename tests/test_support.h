@@ -27,6 +27,10 @@ struct IsolatedHome
         qputenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8());
         qputenv("XDG_CACHE_HOME", (home + "/.cache").toUtf8());
         qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+        // Tests compare English texts: the language is pinned whatever the system's, for the
+        // programs the tests start too.
+        qputenv("LANGUAGE", "en");
+        qputenv("LC_ALL", "C.UTF-8");
     }
     QString home() const { return dir.path() + QStringLiteral("/home"); }
 };

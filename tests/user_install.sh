@@ -15,6 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The window compares English texts: the language is pinned whatever the system's.
+export LANGUAGE=en LC_ALL=C.UTF-8
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_RUNTIME_DIR="$work"
 mkdir -p "$HOME/.local/bin" "$HOME/.local/share/applications" "$HOME/.ostrel_recovery"

@@ -16,6 +16,8 @@ xvfb_flow_begin() {
     work=$(mktemp -d)
     mkdir -p "$work/home" "$work/runtime"
     chmod 700 "$work/runtime"
+    # The window compares English texts: the language is pinned whatever the system's.
+    export LANGUAGE=en LC_ALL=C.UTF-8
     export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
     export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
     wm_pid=""

@@ -31,7 +31,7 @@ bool fail(FileError *error, FileErrorKind kind, const QString &message)
 
 QString not_regular_file_text()
 {
-    return QStringLiteral("Not a regular file");
+    return QCoreApplication::translate("FileManager", "Not a regular file");
 }
 
 // Opens `path` for reading only when it is a regular file. On Unix the check runs on the opened
@@ -71,9 +71,9 @@ bool open_regular_file(const QString &path, QFile &file, qint64 &size, FileError
     if (links == Links::Refuse && info.isSymLink())
         return fail(error, FileErrorKind::Io, not_regular_file_text());
     if (!info.exists())
-        return fail(error, FileErrorKind::Io, QStringLiteral("No such file or directory"));
+        return fail(error, FileErrorKind::Io, QCoreApplication::translate("FileManager", "No such file or directory"));
     if (info.isDir())
-        return fail(error, FileErrorKind::Io, QStringLiteral("Is a directory"));
+        return fail(error, FileErrorKind::Io, QCoreApplication::translate("FileManager", "Is a directory"));
     if (!info.isFile())
         return fail(error, FileErrorKind::Io, not_regular_file_text());
     file.setFileName(path);
@@ -211,7 +211,7 @@ QString too_large_text(qint64 size)
     constexpr qint64 MB = 1024 * 1024;
     // Tenths of a MB, rounded up.
     const qint64 tenths = size / MB * 10 + (size % MB * 10 + MB - 1) / MB;
-    return QStringLiteral("The file is too large to edit (%1.%2 MB; the limit is %3 MB).")
+    return QCoreApplication::translate("FileManager", "The file is too large to edit (%1.%2 MB; the limit is %3 MB).")
         .arg(tenths / 10)
         .arg(tenths % 10)
         .arg(MAX_EDITABLE_FILE_BYTES / MB);
@@ -308,15 +308,15 @@ QString access_error_text(int error_number)
 {
     const auto words = [](const char *text) { return QCoreApplication::translate("ostrel::FileAccess", text); };
     switch (error_number) {
-    case ENOENT: return words("no such file or folder");
+    case ENOENT: return words(QT_TRANSLATE_NOOP("ostrel::FileAccess", "no such file or folder"));
     case EACCES:
-    case EPERM: return words("permission denied");
-    case ELOOP: return words("too many levels of symbolic links");
-    case ENOTDIR: return words("a part of the path is not a folder");
-    case ENAMETOOLONG: return words("the name is too long");
-    case EIO: return words("the disk could not be read");
-    case ENOMEM: return words("not enough memory");
-    case EOVERFLOW: return words("the file is too large");
+    case EPERM: return words(QT_TRANSLATE_NOOP("ostrel::FileAccess", "permission denied"));
+    case ELOOP: return words(QT_TRANSLATE_NOOP("ostrel::FileAccess", "too many levels of symbolic links"));
+    case ENOTDIR: return words(QT_TRANSLATE_NOOP("ostrel::FileAccess", "a part of the path is not a folder"));
+    case ENAMETOOLONG: return words(QT_TRANSLATE_NOOP("ostrel::FileAccess", "the name is too long"));
+    case EIO: return words(QT_TRANSLATE_NOOP("ostrel::FileAccess", "the disk could not be read"));
+    case ENOMEM: return words(QT_TRANSLATE_NOOP("ostrel::FileAccess", "not enough memory"));
+    case EOVERFLOW: return words(QT_TRANSLATE_NOOP("ostrel::FileAccess", "the file is too large"));
     default: {
         // A reason not listed above still reads as the system gives it.
         QString text = qt_error_string(error_number);
@@ -361,7 +361,7 @@ std::optional<QString> read_file(const QString &path, FileError *error, FileFing
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        fail(error, FileErrorKind::Decoding, QStringLiteral("The file is not valid UTF-8 text."));
+        fail(error, FileErrorKind::Decoding, QCoreApplication::translate("FileManager", "The file is not valid UTF-8 text."));
         return std::nullopt;
     }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -425,7 +425,7 @@ bool write_file(const QString &path, const QString &content, FileError *error,
         if (check->target_unchanged && !check->target_unchanged()) {
             file.cancelWriting();
             return fail(error, FileErrorKind::ChangedOnDisk,
-                        QStringLiteral("The file was changed by another program while it was being saved."));
+                        QCoreApplication::translate("FileManager", "The file was changed by another program while it was being saved."));
         }
     }
     // The target once more right before the rename: a link or a pipe put in its place while the

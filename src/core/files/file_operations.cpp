@@ -1,5 +1,6 @@
 #include "core/files/file_operations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,7 +139,7 @@ bool resolve_components(const QString &path, bool resolve_last, QByteArray *nati
             const QString shown = i == 0 ? QStringLiteral(".")
                                          : i == 1 && parts.first().isEmpty() ? QStringLiteral("/")
                                                                              : parts.mid(0, i).join(QLatin1Char('/'));
-            return fail(error, QStringLiteral("%1 entries in %2 read as \"%3\": their names are not valid UTF-8, so "
+            return fail(error, QCoreApplication::translate("FileOperations", "%1 entries in %2 read as \"%3\": their names are not valid UTF-8, so "
                                               "they cannot be told apart here. Rename them with another tool.")
                                    .arg(matches.size())
                                    .arg(shown, part));

@@ -11,6 +11,7 @@
 #include "core/python/undefined_names.h"
 
 #include <QHash>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <deque>
@@ -613,7 +614,7 @@ QString python_sentence(const QString &message)
     parts.removeAll(QString());
     QString text = parts.join(QLatin1Char(' '));
     if (text.isEmpty())
-        return QStringLiteral("Syntax error.");
+        return QCoreApplication::translate("Diagnostics", "Syntax error.");
     if (!text[0].isSurrogate())
         text[0] = text[0].toUpper();
     if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('?')) && !text.endsWith(QLatin1Char('!')))
@@ -636,16 +637,16 @@ QString issue_message(IssueKind kind, int start, int end, std::optional<QStringV
     }
     if (kind == IssueKind::Keyword) {
         if (token.isEmpty())
-            return QStringLiteral("Possible keyword typo.");
+            return QCoreApplication::translate("Diagnostics", "Possible keyword typo.");
         if (const std::optional<QString> suggestion = keyword_suggestion(token))
-            return QStringLiteral("'%1' is not valid Python. Did you mean '%2'?").arg(token, *suggestion);
-        return QStringLiteral("'%1' is not valid Python.").arg(token);
+            return QCoreApplication::translate("Diagnostics", "'%1' is not valid Python. Did you mean '%2'?").arg(token, *suggestion);
+        return QCoreApplication::translate("Diagnostics", "'%1' is not valid Python.").arg(token);
     }
     if (token.isEmpty())
-        return QStringLiteral("name error.");
+        return QCoreApplication::translate("Diagnostics", "name error.");
     if (const std::optional<QString> suggestion = builtin_suggestion(token))
-        return QStringLiteral("'%1' is not recognized. Did you mean '%2'?").arg(token, *suggestion);
-    return QStringLiteral("'%1' is not recognized. Check the spelling or name.").arg(token);
+        return QCoreApplication::translate("Diagnostics", "'%1' is not recognized. Did you mean '%2'?").arg(token, *suggestion);
+    return QCoreApplication::translate("Diagnostics", "'%1' is not recognized. Check the spelling or name.").arg(token);
 }
 
 QStringList diagnostic_messages(const IssueList &issues)

@@ -2,6 +2,7 @@
 // One detected code issue: its kind, a 1-based line, a column range on it and its message.
 // Columns are 0-based UTF-16 code units of the editor's line, the end just past the last unit.
 // Every issue of a pass lies in one list, in the order the run's report lists their messages.
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -32,7 +33,7 @@ struct Issue
     QString message;
 
     // "Line N: " and the message, as the report and the tooltips list it.
-    QString text() const { return QStringLiteral("Line %1: ").arg(line) + message; }
+    QString text() const { return QCoreApplication::translate("Issue", "Line %1: %2").arg(QString::number(line), message); }
 
     friend bool operator==(const Issue &, const Issue &) = default;
 };

@@ -135,7 +135,7 @@ QString keyword_typo_description(const KeywordTypo &typo)
 
 QString keyword_typo_message(const KeywordTypo &typo)
 {
-    return QStringLiteral("Line %1: ").arg(typo.line) + keyword_typo_description(typo);
+    return QCoreApplication::translate("Issue", "Line %1: %2").arg(QString::number(typo.line), keyword_typo_description(typo));
 }
 
 } // namespace ostrel

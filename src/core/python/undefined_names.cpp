@@ -492,7 +492,7 @@ QString undefined_name_description(const UndefinedName &finding)
 
 QString undefined_name_message(const UndefinedName &finding)
 {
-    return QStringLiteral("Line %1: ").arg(finding.line) + undefined_name_description(finding);
+    return QCoreApplication::translate("Issue", "Line %1: %2").arg(QString::number(finding.line), undefined_name_description(finding));
 }
 
 } // namespace ostrel

@@ -1,5 +1,6 @@
 #include "core/run/debug_channel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QJsonArray>
@@ -131,7 +132,7 @@ QString call_chain_text(const DebugStop &stop)
 {
     QStringList names;
     for (const DebugFrame &frame : stop.stack)
-        names.append(frame.omitted > 0 ? QStringLiteral("… %1 more …").arg(frame.omitted) : frame.function);
+        names.append(frame.omitted > 0 ? QCoreApplication::translate("ostrel::DebugChannel", "… %1 more …").arg(frame.omitted) : frame.function);
     return names.join(QStringLiteral(" → "));
 }
 

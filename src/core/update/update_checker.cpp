@@ -37,19 +37,19 @@ QString UpdateCheckError::message() const
 {
     switch (_kind) {
     case Kind::NotStable:
-        return QStringLiteral("The latest release is not a stable release.");
+        return QCoreApplication::translate("UpdateCheckError", "The latest release is not a stable release.");
     case Kind::Incomplete:
-        return QStringLiteral("The release metadata is incomplete.");
+        return QCoreApplication::translate("UpdateCheckError", "The release metadata is incomplete.");
     case Kind::InvalidListing:
-        return QStringLiteral("The release metadata is missing or invalid.");
+        return QCoreApplication::translate("UpdateCheckError", "The release metadata is missing or invalid.");
     case Kind::NoStableRelease:
-        return QStringLiteral("No valid stable release is available.");
+        return QCoreApplication::translate("UpdateCheckError", "No valid stable release is available.");
     case Kind::NoConnection:
         return QCoreApplication::translate("UpdateCheckError", "No connection to the update server.");
     case Kind::Unavailable:
         break;
     }
-    return QStringLiteral("Unable to check for updates.");
+    return QCoreApplication::translate("UpdateCheckError", "Unable to check for updates.");
 }
 
 QString UpdateCheckError::report() const
@@ -57,7 +57,7 @@ QString UpdateCheckError::report() const
     if (_kind == Kind::NoConnection)
         return QCoreApplication::translate("UpdateCheckError",
                                            "Could not check for updates: no connection to the update server.");
-    return QStringLiteral("Could not check for updates:\n%1").arg(message());
+    return QCoreApplication::translate("UpdateCheckError", "Could not check for updates:\n%1").arg(message());
 }
 
 namespace {

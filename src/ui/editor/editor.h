@@ -43,9 +43,9 @@ struct LineNumberModeName
     const char *menu_text;
 };
 inline constexpr LineNumberModeName LINE_NUMBER_MODE_NAMES[] = {
-    {LineNumberMode::Absolute, "absolute", QT_TRANSLATE_NOOP("MainWindow", "Absolute Line Numbers (Default)")},
-    {LineNumberMode::Relative, "relative", QT_TRANSLATE_NOOP("MainWindow", "Relative Line Numbers (Advanced)")},
-    {LineNumberMode::Hybrid, "hybrid", QT_TRANSLATE_NOOP("MainWindow", "Hybrid Line Numbers (Neovim)")},
+    {LineNumberMode::Absolute, "absolute", QT_TRANSLATE_NOOP("ostrel::MainWindow", "Absolute Line Numbers (Default)")},
+    {LineNumberMode::Relative, "relative", QT_TRANSLATE_NOOP("ostrel::MainWindow", "Relative Line Numbers (Advanced)")},
+    {LineNumberMode::Hybrid, "hybrid", QT_TRANSLATE_NOOP("ostrel::MainWindow", "Hybrid Line Numbers (Neovim)")},
 };
 std::optional<LineNumberMode> line_number_mode_from_text(const QString &text);
 QString line_number_mode_text(LineNumberMode mode);

@@ -557,15 +557,15 @@ QMenu *CodeEditor::_build_context_menu()
     // Its commands act on the whole text, never on the part of a big one loaded so far.
     finish_loading();
     auto *menu = new QMenu(this);
-    menu->addAction(QStringLiteral("Undo"), this, &QPlainTextEdit::undo);
-    menu->addAction(QStringLiteral("Redo"), this, &QPlainTextEdit::redo);
+    menu->addAction(tr("Undo"), this, &QPlainTextEdit::undo);
+    menu->addAction(tr("Redo"), this, &QPlainTextEdit::redo);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Cut"), this, &QPlainTextEdit::cut);
-    menu->addAction(QStringLiteral("Copy"), this, &QPlainTextEdit::copy);
-    menu->addAction(QStringLiteral("Paste"), this, &QPlainTextEdit::paste);
+    menu->addAction(tr("Cut"), this, &QPlainTextEdit::cut);
+    menu->addAction(tr("Copy"), this, &QPlainTextEdit::copy);
+    menu->addAction(tr("Paste"), this, &QPlainTextEdit::paste);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Select All"), this, &QPlainTextEdit::selectAll);
-    menu->addAction(QStringLiteral("Find"), this, &CodeEditor::find_requested);
+    menu->addAction(tr("Select All"), this, &QPlainTextEdit::selectAll);
+    menu->addAction(tr("Find"), this, &CodeEditor::find_requested);
     return menu;
 }
 

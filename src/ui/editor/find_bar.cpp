@@ -43,7 +43,7 @@ FindBar::FindBar(CodeEditor *editor, QWidget *parent) : QWidget(parent), _editor
     layout->setContentsMargins(6, 4, 6, 4);
     _search_input = new QLineEdit(this);
     _search_input->setObjectName(QStringLiteral("search_input"));
-    _search_input->setPlaceholderText(QStringLiteral("Find in file (Ctrl+F)"));
+    _search_input->setPlaceholderText(tr("Find in file (Ctrl+F)"));
     _search_input->installEventFilter(this);
     _search_prev = bar_button(QStringLiteral("▲"), QStringLiteral("search_prev"), this);
     _search_next = bar_button(QStringLiteral("▼"), QStringLiteral("search_next"), this);
@@ -166,7 +166,7 @@ void FindBar::_select_match(int index)
 
 void FindBar::_show_count()
 {
-    _search_count->setText(QStringLiteral("%1 of %2").arg(_search_index + 1).arg(_search_matches.size()));
+    _search_count->setText(tr("%1 of %2").arg(_search_index + 1).arg(_search_matches.size()));
 }
 
 } // namespace ostrel

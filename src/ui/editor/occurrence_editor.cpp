@@ -86,7 +86,7 @@ void OccurrenceEditor::take_word()
     // occurrences, and typing changes nothing until the mode ends.
     _starts = word.contains(QChar::ParagraphSeparator) ? QList<int>() : find_occurrences(_editor->raw_text(), word);
     _active = true;
-    emit status_changed(QStringLiteral("Editing %1 occurrences of '%2' (Esc to finish)")
+    emit status_changed(tr("Editing %1 occurrences of '%2' (Esc to finish)", nullptr, int(_starts.size()))
                                        .arg(_starts.size())
                                        .arg(word));
 

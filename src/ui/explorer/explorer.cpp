@@ -31,8 +31,8 @@ namespace {
 
 const QString GLYPH_SHOWN = QStringLiteral("\u2581");
 const QString GLYPH_HIDDEN = QStringLiteral("\u25A2");
-const QString TIP_SHOWN = QStringLiteral("Minimize commands list");
-const QString TIP_HIDDEN = QStringLiteral("Restore commands list");
+QString tip_shown() { return FileExplorer::tr("Minimize commands list"); }
+QString tip_hidden() { return FileExplorer::tr("Restore commands list"); }
 
 constexpr Qt::CaseSensitivity PATH_CASE =
 #if defined(Q_OS_WIN)
@@ -122,10 +122,10 @@ FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
             _hide_other_rows(_last_hidden_parent, 0, _view->rowCount(_last_hidden_parent) - 1);
     });
 
-    QWidget *title_bar = make_panel_title_bar(QStringLiteral("Explorer"), -1, this);
-    QPushButton *minimize = add_panel_button(title_bar, QStringLiteral("minimize"), QStringLiteral("Minimize explorer"));
+    QWidget *title_bar = make_panel_title_bar(tr("Explorer"), -1, this);
+    QPushButton *minimize = add_panel_button(title_bar, QStringLiteral("minimize"), tr("Minimize explorer"));
     QPushButton *maximize =
-        add_panel_button(title_bar, QStringLiteral("maximize"), QStringLiteral("Maximize or restore explorer"));
+        add_panel_button(title_bar, QStringLiteral("maximize"), tr("Maximize or restore explorer"));
     minimize->setObjectName(QStringLiteral("explorer_minimize"));
     maximize->setObjectName(QStringLiteral("explorer_maximize"));
     connect(minimize, &QPushButton::clicked, this, &FileExplorer::minimize_requested);
@@ -142,14 +142,14 @@ FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
     auto *header_layout = new QHBoxLayout(_commands_header);
     header_layout->setContentsMargins(0, 0, 0, 0);
     header_layout->setSpacing(4);
-    _commands_label = new QLabel(QStringLiteral("Key Shortcuts"), _commands_header);
+    _commands_label = new QLabel(tr("Key Shortcuts"), _commands_header);
     _commands_label->setStyleSheet(QStringLiteral("font-size: 11px; font-weight: bold;"));
     _commands_toggle = new QPushButton(_commands_header);
     _commands_toggle->setObjectName(QStringLiteral("commands_toggle"));
     _commands_toggle->setFixedWidth(28);
     _commands_toggle->setStyleSheet(QStringLiteral("border: none; min-height: 20px;"));
     _commands_toggle->setCursor(Qt::PointingHandCursor);
-    _commands_toggle->setToolTip(TIP_SHOWN);
+    _commands_toggle->setToolTip(tip_shown());
     connect(_commands_toggle, &QPushButton::clicked, this, &FileExplorer::toggle_commands_section);
     header_layout->addWidget(_commands_label);
     header_layout->addStretch();
@@ -394,14 +394,14 @@ QMenu *FileExplorer::context_menu_for(const QString &path)
         connect(action, &QAction::triggered, this, operation);
     };
     if (is_folder(path)) {
-        add(QStringLiteral("New File"), [this, path] { create_file_in(path); });
-        add(QStringLiteral("New Folder"), [this, path] { create_folder_in(path); });
+        add(tr("New File"), [this, path] { create_file_in(path); });
+        add(tr("New Folder"), [this, path] { create_folder_in(path); });
     }
-    add(QStringLiteral("Rename"), [this, path] { rename_entry(path); });
-    add(QStringLiteral("Delete"), [this, path] { delete_entry(path); });
+    add(tr("Rename"), [this, path] { rename_entry(path); });
+    add(tr("Delete"), [this, path] { delete_entry(path); });
     menu->addSeparator();
-    add(QStringLiteral("Copy Path"), [this, path] { copy_path(path); });
-    add(QStringLiteral("Reveal in File Manager"), [this, path] { reveal_in_file_manager(path); });
+    add(tr("Copy Path"), [this, path] { copy_path(path); });
+    add(tr("Reveal in File Manager"), [this, path] { reveal_in_file_manager(path); });
     return menu;
 }
 
@@ -417,17 +417,17 @@ void FileExplorer::_refresh(const QString &folder)
 
 void FileExplorer::create_file_in(const QString &folder)
 {
-    const QString entry = dialogs().get_text(this, QStringLiteral("New File"), QStringLiteral("File name:"));
+    const QString entry = dialogs().get_text(this, tr("New File"), tr("File name:"));
     if (entry.trimmed().isEmpty())
         return;
     if (const QString problem = name_problem(entry); !problem.isEmpty()) {
-        dialogs().warning(this, QStringLiteral("New File"), problem);
+        dialogs().warning(this, tr("New File"), problem);
         return;
     }
     const QString path = join_relative(folder, with_python_suffix(entry));
     FileError error;
     if (!create_new_file(path, &error)) {
-        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not create file:\n") + error.message);
+        dialogs().critical(this, tr("Error"), tr("Could not create file:\n%1").arg(error.message));
         return;
     }
     _refresh(folder);
@@ -436,16 +436,16 @@ void FileExplorer::create_file_in(const QString &folder)
 
 void FileExplorer::create_folder_in(const QString &folder)
 {
-    const QString name = dialogs().get_text(this, QStringLiteral("New Folder"), QStringLiteral("Folder name:"));
+    const QString name = dialogs().get_text(this, tr("New Folder"), tr("Folder name:"));
     if (name.trimmed().isEmpty())
         return;
     if (const QString problem = name_problem(name); !problem.isEmpty()) {
-        dialogs().warning(this, QStringLiteral("New Folder"), problem);
+        dialogs().warning(this, tr("New Folder"), problem);
         return;
     }
     FileError error;
     if (!create_new_folder(join_relative(folder, name), &error)) {
-        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not create folder:\n") + error.message);
+        dialogs().critical(this, tr("Error"), tr("Could not create folder:\n%1").arg(error.message));
         return;
     }
     _refresh(folder);
@@ -454,7 +454,7 @@ void FileExplorer::create_folder_in(const QString &folder)
 void FileExplorer::rename_entry(const QString &path)
 {
     const QFileInfo info(path);
-    const QString name = dialogs().get_text(this, QStringLiteral("Rename"), QStringLiteral("New name:"), info.fileName());
+    const QString name = dialogs().get_text(this, tr("Rename"), tr("New name:"), info.fileName());
     if (name.trimmed().isEmpty())
         return;
     // A name with a separator would move the entry elsewhere: that is not a rename.
@@ -465,7 +465,7 @@ void FileExplorer::rename_entry(const QString &path)
         return;
 #endif
     if (const QString problem = name_problem(name); !problem.isEmpty()) {
-        dialogs().warning(this, QStringLiteral("Rename"), problem);
+        dialogs().warning(this, tr("Rename"), problem);
         return;
     }
     const QString folder = info.path();
@@ -474,7 +474,7 @@ void FileExplorer::rename_entry(const QString &path)
     const bool project_row = !_kept_row_path.isEmpty() && _norm_path(path) == _kept_row_path;
     FileError error;
     if (!rename_no_replace(path, target, &error)) {
-        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not rename:\n") + error.message);
+        dialogs().critical(this, tr("Error"), tr("Could not rename:\n%1").arg(error.message));
         return;
     }
     if (project_row) {
@@ -488,14 +488,14 @@ void FileExplorer::rename_entry(const QString &path)
 void FileExplorer::delete_entry(const QString &path)
 {
     const QString question =
-        QStringLiteral("Are you sure you want to delete %1?").arg(QDir::toNativeSeparators(path));
-    if (dialogs().question(this, QStringLiteral("Delete"), question, QMessageBox::Yes | QMessageBox::No,
+        tr("Are you sure you want to delete %1?").arg(QDir::toNativeSeparators(path));
+    if (dialogs().question(this, tr("Delete"), question, QMessageBox::Yes | QMessageBox::No,
                            QMessageBox::No)
         != QMessageBox::Yes)
         return;
     FileError error;
     if (!remove_entry(path, &error)) {
-        dialogs().critical(this, QStringLiteral("Error"), QStringLiteral("Could not delete:\n") + error.message);
+        dialogs().critical(this, tr("Error"), tr("Could not delete:\n%1").arg(error.message));
         return;
     }
     _refresh(QFileInfo(path).path());
@@ -529,7 +529,7 @@ void FileExplorer::reveal_in_file_manager(const QString &path)
         if (error != QProcess::FailedToStart)
             return;
         process->deleteLater();
-        dialogs().information(this, QStringLiteral("Reveal"), QStringLiteral("Could not open file manager for ") + path);
+        dialogs().information(this, tr("Reveal"), tr("Could not open file manager for %1").arg(path));
     });
     QTimer::singleShot(_reveal_timeout_ms, this, [this, process] {
         if (_reveal_process == process)
@@ -608,7 +608,7 @@ void FileExplorer::populate_commands(const QList<QAction *> &menu_bar_actions)
         _commands_list_layout->addWidget(label);
     }
     if (entries.isEmpty()) {
-        auto *label = new QLabel(QStringLiteral("No commands available"), _commands_list);
+        auto *label = new QLabel(tr("No commands available"), _commands_list);
         label->setStyleSheet(QStringLiteral("font-size: 11px; color: #777777;"));
         _commands_list_layout->addWidget(label);
     }
@@ -638,7 +638,7 @@ void FileExplorer::_set_commands_section_shown(bool shown)
     }
     _commands_section->setVisible(shown);
     _commands_toggle->setText(shown ? GLYPH_SHOWN : GLYPH_HIDDEN);
-    _commands_toggle->setToolTip(shown ? TIP_SHOWN : TIP_HIDDEN);
+    _commands_toggle->setToolTip(shown ? tip_shown() : tip_hidden());
     if (was_shown != shown)
         emit commands_visibility_changed(shown);
 }
@@ -654,7 +654,7 @@ void FileExplorer::toggle_commands_section()
         }
         _commands_section->hide();
         _commands_toggle->setText(GLYPH_HIDDEN);
-        _commands_toggle->setToolTip(TIP_HIDDEN);
+        _commands_toggle->setToolTip(tip_hidden());
         _tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         _layout->setStretch(1, 1);
         _layout->setStretch(2, 0);
@@ -667,7 +667,7 @@ void FileExplorer::toggle_commands_section()
     _insert_commands_section();
     _commands_section->show();
     _commands_toggle->setText(GLYPH_SHOWN);
-    _commands_toggle->setToolTip(TIP_SHOWN);
+    _commands_toggle->setToolTip(tip_shown());
     _tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     _layout->setStretch(1, 0);
     _layout->setStretch(2, 0);

@@ -38,13 +38,13 @@ void DebugSession::start(const QString &path, const QString &folder, const QStri
 
     if (issues.isEmpty() && !QFileInfo(_script_path).isFile()) {
         _output->clear();
-        _report(QStringLiteral("The debugger is missing from this installation: %1\n").arg(_script_path));
+        _report(tr("The debugger is missing from this installation: %1\n").arg(_script_path));
         return;
     }
     if (issues.isEmpty()) {
         _channel = new DebugChannel(this);
         if (!_channel->listen()) {
-            _report(QStringLiteral("The debugger could not be started: %1\n").arg(_channel->error_string()));
+            _report(tr("The debugger could not be started: %1\n").arg(_channel->error_string()));
             delete _channel;
             _channel = nullptr;
             return;
@@ -68,7 +68,7 @@ void DebugSession::start(const QString &path, const QString &folder, const QStri
     _active = true;
     _view->show_running();
     emit active_changed(true);
-    emit status_changed(QStringLiteral("status: debugging"));
+    emit status_changed(tr("status: debugging"));
 }
 
 void DebugSession::resume()
@@ -138,9 +138,8 @@ void DebugSession::_on_stopped(const DebugStop &stop)
     _editor->debug_marks()->set_execution_line(_is_open_file(stop.file) ? stop.line : 0);
     _previous = std::move(shown);
     emit paused_changed(true);
-    emit status_changed(QStringLiteral("status: paused at line %1%2")
-                            .arg(stop.line)
-                            .arg(_source_changed ? QStringLiteral(" (source changed)") : QString()));
+    emit status_changed((_source_changed ? tr("status: paused at line %1 (source changed)") : tr("status: paused at line %1"))
+                            .arg(stop.line));
 }
 
 void DebugSession::_on_breakpoints_set(const QString &file, const QList<int> &lines)
@@ -159,9 +158,9 @@ void DebugSession::_on_breakpoints_changed(const QList<int> &lines)
 void DebugSession::_report_detached(const QString &reason)
 {
     const QString why = reason == QLatin1String("settrace")
-                            ? QStringLiteral("the program set a trace function of its own")
-                            : QStringLiteral("the program went deeper than the recursion limit allows");
-    _report(QStringLiteral("\nDebugging stopped: %1. The program runs on without the debugger.\n").arg(why));
+                            ? tr("the program set a trace function of its own")
+                            : tr("the program went deeper than the recursion limit allows");
+    _report(tr("\nDebugging stopped: %1. The program runs on without the debugger.\n").arg(why));
 }
 
 void DebugSession::_on_detached(const QString &reason)
@@ -174,7 +173,7 @@ void DebugSession::_on_detached(const QString &reason)
 
 void DebugSession::_on_protocol_error(const QString &message)
 {
-    _report(QStringLiteral("\nThe debugger sent a message Ostrel cannot read (%1). The program was stopped.\n")
+    _report(tr("\nThe debugger sent a message Ostrel cannot read (%1). The program was stopped.\n")
                 .arg(message));
     stop();
 }
@@ -199,7 +198,7 @@ void DebugSession::_on_text_changed()
     _source_changed = true;
     _view->set_source_changed(true);
     _editor->debug_marks()->set_execution_source_changed(true);
-    emit status_changed(QStringLiteral("Source changed: the debugger goes on in the code it started with"));
+    emit status_changed(tr("Source changed: the debugger goes on in the code it started with"));
 }
 
 void DebugSession::_end()
@@ -228,7 +227,7 @@ void DebugSession::_end()
     }
     _editor->debug_marks()->set_execution_line(0);
     if (was_active) {
-        _view->show_idle(QStringLiteral("Debugging ended"));
+        _view->show_idle(tr("Debugging ended"));
         emit paused_changed(false);
         emit active_changed(false);
     }

@@ -14,6 +14,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace ostrel {
@@ -274,7 +276,8 @@ void InlineInputOutput::_drop_oldest_output()
     _output_lines = std::max<qsizetype>(0, _output_lines - lines);
     const bool had_note = _dropped_lines > 0;
     _dropped_lines += lines;
-    const QString note = QStringLiteral("... %1 earlier lines not shown ...").arg(_dropped_lines);
+    // The count picks the plural form; the number itself is shown in full, past an int's range too.
+    const QString note = tr("... %1 earlier lines not shown ...", nullptr, int(std::min<qsizetype>(_dropped_lines, INT_MAX))).arg(_dropped_lines);
     QTextCursor head(document());
     if (had_note) {
         head.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);

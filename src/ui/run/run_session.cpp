@@ -7,6 +7,7 @@
 #include "ui/run/inline_output.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -15,8 +16,14 @@ namespace ostrel {
 namespace {
 
 const QColor REPORT_COLOR(QStringLiteral("#ff6b6b"));
-// An issue message's line: "Line 2: Expected ':'."
-const QRegularExpression ISSUE_LINE(QStringLiteral("^Line (\\d+): "));
+// An issue message's line: "Line 2: Expected ':'.", in the words of the language in use.
+QRegularExpression issue_line_pattern()
+{
+    // escape() puts a backslash before every character but letters, digits and "_", "%" too.
+    QString pattern = QRegularExpression::escape(QCoreApplication::translate("Issue", "Line %1: %2"));
+    pattern.replace(QLatin1String("\\%1"), QLatin1String("(\\d+)")).replace(QLatin1String("\\%2"), QLatin1String(".*"));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern), QRegularExpression::DotMatchesEverythingOption);
+}
 // The output kept for finding the traceback a run ends with: far more than any traceback's
 // last frames, and the search runs once per run.
 constexpr qsizetype OUTPUT_TAIL_CHARS = 256 * 1024;
@@ -85,13 +92,14 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
 
     if (!issues.isEmpty()) {
         const int count = int(issues.size());
-        _append_report(QStringLiteral("Code Issues  (%1 %2)\n")
-                           .arg(count)
-                           .arg(count == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
-        _append_report(QStringLiteral("Project Path: %1\n\n").arg(folder));
+        // Two texts, so that English reads right with no translation loaded; each is a plural
+        // form entry for the languages with more forms.
+        _append_report(count == 1 ? tr("Code Issues  (%n problem)\n", nullptr, count)
+                                  : tr("Code Issues  (%n problems)\n", nullptr, count));
+        _append_report(tr("Project Path: %1\n\n").arg(folder));
         _append_issue_lines(issues);
         emit running_changed(false);
-        emit status_changed(QStringLiteral("status: ready"));
+        emit status_changed(tr("status: ready"));
         return;
     }
 
@@ -104,17 +112,17 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
     }
 
     if (interpreter_arguments.isEmpty()) {
-        _append_output(QStringLiteral("Running at %1\n").arg(path));
+        _append_output(tr("Running at %1\n").arg(path));
         _runner->run_file(path, folder);
     } else {
-        _append_output(QStringLiteral("Debugging at %1\n").arg(path));
+        _append_output(tr("Debugging at %1\n").arg(path));
         _runner->run_with_arguments(interpreter_arguments, folder);
     }
     if (!_runner->is_running())
         return; // the start failed at once and has been reported
     _view->set_interrupt_enabled(true);
     emit running_changed(true);
-    emit status_changed(QStringLiteral("status: running"));
+    emit status_changed(tr("status: running"));
     // An answer area waits after the output for the whole run, with the keyboard, so that what
     // the user types goes to the program whether or not it prints a recognisable prompt.
     _view->start_input(true);
@@ -129,7 +137,7 @@ void RunSession::stop()
     _stopped = true;
     _runner->stop();
     _append_output(tr("\n\nThe program was stopped."));
-    emit status_changed(QStringLiteral("Killed"));
+    emit status_changed(tr("Killed"));
 }
 
 void RunSession::_send_input(const QString &text)
@@ -170,9 +178,10 @@ void RunSession::_append_issue_lines(const QStringList &messages)
     // Each issue is a link to its place in the code; the n-th issue of a line is told apart
     // from the others on it by its number.
     QHash<int, int> on_line;
+    const QRegularExpression issue_line = issue_line_pattern();
     for (const QString &message : messages) {
         _append_report(QStringLiteral("\u2022 "));
-        const QRegularExpressionMatch line = ISSUE_LINE.match(message);
+        const QRegularExpressionMatch line = issue_line.match(message);
         if (line.hasMatch()) {
             const int number = line.captured(1).toInt();
             const int nth = on_line[number]++;
@@ -205,7 +214,7 @@ void RunSession::_on_finished(int exit_code)
     if (_stopped)
         _append_output(tr("\nProcess stopped.\n"));
     else
-        _append_output(QStringLiteral("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
+        _append_output(tr("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
     _stopped = false;
     if (missing) {
         const QString package = package_for_import(*missing);
@@ -214,7 +223,7 @@ void RunSession::_on_finished(int exit_code)
         _view->append_output(QStringLiteral("\n"), QColor(QString::fromLatin1(OUTPUT_NORMAL_COLOR)));
     }
     emit running_changed(false);
-    emit status_changed(QStringLiteral("status: ready"));
+    emit status_changed(tr("status: ready"));
     if (frame)
         emit ended_in_traceback(frame->path, frame->line);
 }
@@ -224,10 +233,10 @@ void RunSession::_on_start_failed(const QString &program, const QString &reason)
     _active_prompt.clear();
     _line_tail.clear();
     _view->suspend_input();
-    _view->append_output(QStringLiteral("Python could not be started (%1): %2\n").arg(program, reason),
+    _view->append_output(tr("Python could not be started (%1): %2\n").arg(program, reason),
                          QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
     emit running_changed(false);
-    emit status_changed(QStringLiteral("status: ready"));
+    emit status_changed(tr("status: ready"));
 }
 
 } // namespace ostrel

@@ -58,10 +58,10 @@ TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    QWidget *title_bar = make_panel_title_bar(QStringLiteral("Terminal"), 0, this);
-    QPushButton *minimize = add_panel_button(title_bar, QStringLiteral("minimize"), QStringLiteral("Minimize terminal"));
+    QWidget *title_bar = make_panel_title_bar(tr("Terminal"), 0, this);
+    QPushButton *minimize = add_panel_button(title_bar, QStringLiteral("minimize"), tr("Minimize terminal"));
     QPushButton *maximize =
-        add_panel_button(title_bar, QStringLiteral("maximize"), QStringLiteral("Maximize or restore terminal"));
+        add_panel_button(title_bar, QStringLiteral("maximize"), tr("Maximize or restore terminal"));
     connect(minimize, &QPushButton::clicked, this, &TerminalPanel::minimize_requested);
     connect(maximize, &QPushButton::clicked, this, &TerminalPanel::maximize_requested);
     layout->addWidget(title_bar);
@@ -147,7 +147,7 @@ void TerminalPanel::run_command(const QString &raw_command)
     _history << command;
     _history_index = int(_history.size());
     if (is_running()) {
-        _output->appendPlainText(QStringLiteral("(A command is already running, please wait.)"));
+        _output->appendPlainText(tr("(A command is already running, please wait.)"));
         _show_prompt();
         return;
     }
@@ -204,7 +204,7 @@ bool TerminalPanel::_change_directory(const QString &raw_command)
     }
 #endif
     if (!QFileInfo(resolved).isDir()) {
-        _output->appendPlainText(QStringLiteral("cd: no such directory: %1").arg(resolved));
+        _output->appendPlainText(tr("cd: no such directory: %1").arg(resolved));
         return true;
     }
     _working_dir = resolved;
@@ -316,7 +316,7 @@ void TerminalPanel::_handle_error(const QString &program, const QString &reason)
     _output->stop_input();
     _output->set_interrupt_enabled(false);
     _ensure_line_break();
-    const QString message = QStringLiteral("Could not start %1: %2\n").arg(program, reason);
+    const QString message = tr("Could not start %1: %2\n").arg(program, reason);
     _output->append_output(message, QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
     _show_prompt();
     emit command_failed_to_start(command, reason);

@@ -44,11 +44,11 @@ VariablesView::VariablesView(QWidget *parent) : QWidget(parent)
     _header->setObjectName(QStringLiteral("debug_header"));
     _header->setStyleSheet(QStringLiteral("font-weight: bold;"));
     buttons->addWidget(_header, 1);
-    _continue = command_button(QStringLiteral("Continue"), QStringLiteral("Continue (F5)"), "debug_continue_button", this);
-    _step_over = command_button(QStringLiteral("Step Over"), QStringLiteral("Step Over (F10)"), "debug_step_over_button", this);
-    _step_into = command_button(QStringLiteral("Step Into"), QStringLiteral("Step Into (F11)"), "debug_step_into_button", this);
-    _step_out = command_button(QStringLiteral("Step Out"), QStringLiteral("Step Out (Shift+F11)"), "debug_step_out_button", this);
-    _stop = command_button(QStringLiteral("Stop"), QStringLiteral("Stop (Ctrl+.)"), "debug_stop_button", this);
+    _continue = command_button(tr("Continue"), tr("Continue (F5)"), "debug_continue_button", this);
+    _step_over = command_button(tr("Step Over"), tr("Step Over (F10)"), "debug_step_over_button", this);
+    _step_into = command_button(tr("Step Into"), tr("Step Into (F11)"), "debug_step_into_button", this);
+    _step_out = command_button(tr("Step Out"), tr("Step Out (Shift+F11)"), "debug_step_out_button", this);
+    _stop = command_button(tr("Stop"), tr("Stop (Ctrl+.)"), "debug_stop_button", this);
     for (QPushButton *button : {_continue, _step_over, _step_into, _step_out, _stop})
         buttons->addWidget(button);
     layout->addLayout(buttons);
@@ -74,7 +74,7 @@ VariablesView::VariablesView(QWidget *parent) : QWidget(parent)
 
     _table = new QTableWidget(0, 3, this);
     _table->setObjectName(QStringLiteral("variables_table"));
-    _table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Value")});
+    _table->setHorizontalHeaderLabels({tr("Name"), tr("Type"), tr("Value")});
     _table->verticalHeader()->hide();
     _table->horizontalHeader()->setStretchLastSection(true);
     _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,8 +88,8 @@ VariablesView::VariablesView(QWidget *parent) : QWidget(parent)
 void VariablesView::show_stop(const DebugStop &stop)
 {
     _where = stop.reason == QLatin1String("exception")
-                 ? QStringLiteral("Stopped by an exception at line %1").arg(stop.line)
-                 : QStringLiteral("Paused at line %1").arg(stop.line);
+                 ? tr("Stopped by an exception at line %1").arg(stop.line)
+                 : tr("Paused at line %1").arg(stop.line);
     _update_header();
     _call_stack->setText(call_chain_text(stop));
     if (stop.exception) {
@@ -125,7 +125,7 @@ void VariablesView::show_stop(const DebugStop &stop)
         fill_row(0, tr("%1 returned").arg(stop.returned->function), stop.returned->type, stop.returned->value, true);
     for (int row = 0; row < stop.variables.size(); ++row) {
         const DebugVariable &variable = stop.variables.at(row);
-        const QString name = variable.scope == DebugScope::Global ? variable.name + QStringLiteral("  (global)")
+        const QString name = variable.scope == DebugScope::Global ? tr("%1  (global)").arg(variable.name)
                                                                   : variable.name;
         fill_row(row + first, name, variable.type, variable.value, variable.changed);
     }
@@ -155,14 +155,14 @@ void VariablesView::_fit_name_column()
 
 void VariablesView::show_running()
 {
-    _where = QStringLiteral("Running");
+    _where = tr("Running");
     _update_header();
     _set_buttons(false, true);
 }
 
 void VariablesView::show_idle(const QString &message)
 {
-    _where = message.isEmpty() ? QStringLiteral("Not debugging (F5 debugs the current file)") : message;
+    _where = message.isEmpty() ? tr("Not debugging (F5 debugs the current file)") : message;
     _source_changed = false;
     _update_header();
     _call_stack->clear();
@@ -182,7 +182,7 @@ void VariablesView::set_source_changed(bool changed)
 
 void VariablesView::_update_header()
 {
-    _header->setText(_source_changed ? _where + QStringLiteral("  (source changed)") : _where);
+    _header->setText(_source_changed ? tr("%1  (source changed)").arg(_where) : _where);
 }
 
 void VariablesView::_set_buttons(bool paused, bool active)

@@ -9,12 +9,12 @@ namespace ostrel {
 
 KeyboardReference::KeyboardReference(const QList<Row> &rows, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Keyboard Reference"));
+    setWindowTitle(tr("Keyboard Reference"));
     resize(560, 620);
 
     auto *table = new QTableWidget(int(rows.size()), 3, this);
     table->setObjectName(QStringLiteral("keyboard_reference_table"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Where"), QStringLiteral("Command"), QStringLiteral("Keys")});
+    table->setHorizontalHeaderLabels({tr("Where"), tr("Command"), tr("Keys")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -53,7 +53,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // Starts the autosave too.
     _set_up_recovery_and_session();
 
-    statusBar()->showMessage(QStringLiteral("Ready"));
+    statusBar()->showMessage(tr("Ready"));
     _update_title();
     // A start that reopened nothing offers the first steps instead of an empty untitled text.
     if (_nothing_restored())
@@ -76,7 +76,7 @@ void MainWindow::_build_widgets()
     header->setObjectName(QStringLiteral("editor_header"));
     auto *header_layout = new QHBoxLayout(header);
     header_layout->setContentsMargins(10, 6, 10, 6);
-    _file_label = new QLabel(QStringLiteral("Untitled"), header);
+    _file_label = new QLabel(tr("Untitled"), header);
     _file_label->setObjectName(QStringLiteral("file_label"));
     _file_label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: bold; color: #d4d4d4;"));
     _error_badge = new QLabel(QString(), header);
@@ -112,10 +112,11 @@ void MainWindow::_build_widgets()
     connect(find_shortcut, &QShortcut::activated, _find_bar, &FindBar::open);
     connect(editor, &CodeEditor::find_requested, _find_bar, &FindBar::open);
     connect(editor, &CodeEditor::paste_refused, this, [this](const QString &reason) { statusBar()->showMessage(reason); });
-    connect(editor->occurrences(), &OccurrenceEditor::status_changed, this, [this](const QString &status) {
+    // The end of the mode clears its own message only, whatever the language's words for it.
+    connect(editor->occurrences(), &OccurrenceEditor::status_changed, this, [this, shown = QString()](const QString &status) mutable {
         if (!status.isEmpty())
-            statusBar()->showMessage(status);
-        else if (statusBar()->currentMessage().startsWith(QLatin1String("Editing ")))
+            statusBar()->showMessage(shown = status);
+        else if (!shown.isEmpty() && statusBar()->currentMessage() == shown)
             statusBar()->clearMessage();
     });
 
@@ -216,28 +217,28 @@ void MainWindow::_build_layout()
 
     _output_container = new QWidget;
     _output_container->setObjectName(QStringLiteral("output_container"));
-    _bottom_tabs->addTab(_output_container, QStringLiteral("Output"));
+    _bottom_tabs->addTab(_output_container, tr("Output"));
     auto *output_layout = new QVBoxLayout(_output_container);
     output_layout->setContentsMargins(4, 4, 4, 4);
-    QWidget *title_bar = make_panel_title_bar(QStringLiteral("Output"), 0, _output_container);
+    QWidget *title_bar = make_panel_title_bar(tr("Output"), 0, _output_container);
     title_bar->setObjectName(QStringLiteral("output_title_bar"));
-    _stop_running_button = add_panel_button(title_bar, QStringLiteral("play"), QStringLiteral("Run the current Python file"));
+    _stop_running_button = add_panel_button(title_bar, QStringLiteral("play"), tr("Run the current Python file"));
     _stop_running_button->setObjectName(QStringLiteral("run_stop_button"));
-    _debug_button = add_panel_button(title_bar, QStringLiteral("debug"), QStringLiteral("Debug the current Python file (F5)"));
+    _debug_button = add_panel_button(title_bar, QStringLiteral("debug"), tr("Debug the current Python file (F5)"));
     _debug_button->setObjectName(QStringLiteral("debug_button"));
     connect(_debug_button, &QPushButton::clicked, this, &MainWindow::_debug_or_continue);
-    QPushButton *minimize = add_panel_button(title_bar, QStringLiteral("minimize"), QStringLiteral("Minimize output and terminal"));
+    QPushButton *minimize = add_panel_button(title_bar, QStringLiteral("minimize"), tr("Minimize output and terminal"));
     minimize->setObjectName(QStringLiteral("output_minimize_button"));
-    QPushButton *maximize = add_panel_button(title_bar, QStringLiteral("maximize"), QStringLiteral("Maximize or restore output"));
+    QPushButton *maximize = add_panel_button(title_bar, QStringLiteral("maximize"), tr("Maximize or restore output"));
     maximize->setObjectName(QStringLiteral("output_maximize_button"));
-    _output_orientation_button = add_panel_button(title_bar, QStringLiteral("orient-right"), QStringLiteral("Move output to the right"));
+    _output_orientation_button = add_panel_button(title_bar, QStringLiteral("orient-right"), tr("Move output to the right"));
     _output_orientation_button->setObjectName(QStringLiteral("orientation_button"));
     connect(_stop_running_button, &QPushButton::clicked, this, &MainWindow::_run_or_stop);
     output_layout->addWidget(title_bar);
     output_layout->addWidget(output_panel);
 
-    _bottom_tabs->addTab(terminal_panel, QStringLiteral("Terminal"));
-    _bottom_tabs->addTab(_variables_view, QStringLiteral("Variables"));
+    _bottom_tabs->addTab(terminal_panel, tr("Terminal"));
+    _bottom_tabs->addTab(_variables_view, tr("Variables"));
     _bottom_tabs->setCurrentIndex(0);
 
     _editor_and_output->setStretchFactor(0, 3);
@@ -319,7 +320,7 @@ void MainWindow::_build_pane_focus()
 QString MainWindow::_document_name() const
 {
     const bool titled = _current_file_path && !_current_file_path->isEmpty();
-    return titled ? QFileInfo(*_current_file_path).fileName() : QStringLiteral("Untitled");
+    return titled ? QFileInfo(*_current_file_path).fileName() : tr("Untitled");
 }
 
 void MainWindow::_update_title()

@@ -22,8 +22,9 @@ namespace ostrel {
 
 namespace {
 
-const QString PYTHON_FILTER = QStringLiteral("Python Files (*.py)");
-const QString FILE_FILTER = PYTHON_FILTER + QStringLiteral(";;All Files (*)");
+// Made when used, so that they follow the language in use.
+QString python_filter() { return MainWindow::tr("Python Files (*.py)"); }
+QString file_filter() { return python_filter() + QStringLiteral(";;") + MainWindow::tr("All Files (*)"); }
 
 } // namespace
 
@@ -70,7 +71,7 @@ void MainWindow::new_file()
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
 
-    const QString entry = dialogs().get_text(this, QStringLiteral("New File"), QStringLiteral("File name (.py):"),
+    const QString entry = dialogs().get_text(this, tr("New File"), tr("File name (.py):"),
                                              QStringLiteral("untitled.py"));
     if (entry.isNull())
         return;
@@ -81,13 +82,13 @@ void MainWindow::new_file()
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
         dialogs().warning(this, app_name(),
-                          QStringLiteral("A file named '%1' already exists at:\n%2").arg(name, target));
+                          tr("A file named '%1' already exists at:\n%2").arg(name, target));
         return;
     }
     FileError error;
     if (!create_new_file(target, &error, MissingParents::Create)) {
         dialogs().critical(this, app_name(),
-                           QStringLiteral("Could not create file:\n%1\n\n%2").arg(target, error.message));
+                           tr("Could not create file:\n%1\n\n%2").arg(target, error.message));
         return;
     }
 
@@ -97,7 +98,7 @@ void MainWindow::new_file()
     _show_editor();
     editor->document()->setModified(false);
     _update_title();
-    statusBar()->showMessage(QStringLiteral("New file: ") + target);
+    statusBar()->showMessage(tr("New file: %1").arg(target));
 }
 
 void MainWindow::open_file_dialog()
@@ -107,7 +108,7 @@ void MainWindow::open_file_dialog()
     if (!_confirm_discard_changes())
         return;
     const QString path =
-        dialogs().get_open_file_name(this, QStringLiteral("Open File"), _document_dialog_folder(), FILE_FILTER);
+        dialogs().get_open_file_name(this, tr("Open File"), _document_dialog_folder(), file_filter());
     if (!path.isEmpty())
         open_file(path);
 }
@@ -120,7 +121,7 @@ void MainWindow::open_file(const QString &path)
     const std::optional<QString> text = _document->load(path, &error);
     if (!text) {
         dialogs().critical(this, app_name(),
-                           QStringLiteral("Could not open file:\n%1\n\n%2").arg(path, error.message));
+                           tr("Could not open file:\n%1\n\n%2").arg(path, error.message));
         return;
     }
 
@@ -135,7 +136,7 @@ void MainWindow::open_file(const QString &path)
         write_recent_project(RECENT_PROJECT_FILE(), RecentProject{*_current_folder, path});
 
     _update_title();
-    statusBar()->showMessage(QStringLiteral("Opened ") + path);
+    statusBar()->showMessage(tr("Opened %1").arg(path));
 }
 
 void MainWindow::_open_file_from_explorer(const QString &path)
@@ -204,14 +205,14 @@ bool MainWindow::save_file()
     const OpenDocument::SaveResult result = _document->save(editor->raw_text(), &error);
     if (result == OpenDocument::SaveResult::Failed) {
         dialogs().critical(this, app_name(),
-                           QStringLiteral("Could not save file:\n%1\n\n%2").arg(path, error.message));
+                           tr("Could not save file:\n%1\n\n%2").arg(path, error.message));
         return false;
     }
     if (result != OpenDocument::SaveResult::Saved)
         return false; // the document has reported the change on disk
     editor->document()->setModified(false);
     _update_title();
-    statusBar()->showMessage(QStringLiteral("Saved ") + path);
+    statusBar()->showMessage(tr("Saved %1").arg(path));
     return true;
 }
 
@@ -219,16 +220,16 @@ bool MainWindow::save_file_as()
 {
     QString filter;
     QString path =
-        dialogs().get_save_file_name(this, QStringLiteral("Save As"), _document_dialog_folder(), FILE_FILTER, &filter);
+        dialogs().get_save_file_name(this, tr("Save As"), _document_dialog_folder(), file_filter(), &filter);
     if (path.isEmpty())
         return false;
     // A name without a suffix under the Python filter is a Python file. The dialog asked about
     // replacing the name as typed, not this one: a file that is there already is asked about here.
-    if (filter == PYTHON_FILTER && QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('.'))) {
+    if (filter == python_filter() && QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('.'))) {
         path += QLatin1String(".py");
         if (QFileInfo::exists(path)
             && dialogs().question(this, app_name(),
-                                  QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                  tr("%1 already exists.\nDo you want to replace it?")
                                       .arg(QFileInfo(path).fileName()),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                    != QMessageBox::Yes)
@@ -248,7 +249,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (_runner && _runner->is_running()) {
         const QMessageBox::StandardButton answer =
-            dialogs().question(this, app_name(), QStringLiteral("A program is still running. Stop it and quit?"),
+            dialogs().question(this, app_name(), tr("A program is still running. Stop it and quit?"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes) {
             event->ignore();

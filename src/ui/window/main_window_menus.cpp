@@ -112,20 +112,20 @@ void MainWindow::_build_menu_and_shortcuts()
     };
     const auto keys = [](const char *text) { return QKeySequence(QString::fromLatin1(text)); };
 
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
-    add(file, QStringLiteral("New File"), keys("Ctrl+N"), [this] { new_file(); });
-    add(file, QStringLiteral("New Project..."), keys("Ctrl+Shift+N"), [this] { new_folder(); });
-    add(file, QStringLiteral("Open File..."), keys("Ctrl+O"), [this] { open_file_dialog(); });
-    add(file, QStringLiteral("Open Folder..."), keys("Ctrl+L"), [this] { open_folder_dialog(); });
-    add(file, QStringLiteral("Close Project"), keys("Ctrl+P"), [this] { close_project(); });
+    QMenu *file = bar->addMenu(tr("&File"));
+    add(file, tr("New File"), keys("Ctrl+N"), [this] { new_file(); });
+    add(file, tr("New Project..."), keys("Ctrl+Shift+N"), [this] { new_folder(); });
+    add(file, tr("Open File..."), keys("Ctrl+O"), [this] { open_file_dialog(); });
+    add(file, tr("Open Folder..."), keys("Ctrl+L"), [this] { open_folder_dialog(); });
+    add(file, tr("Close Project"), keys("Ctrl+P"), [this] { close_project(); });
     file->addSeparator();
-    add(file, QStringLiteral("Save"), keys("Ctrl+S"), [this] { save_file(); });
-    add(file, QStringLiteral("Save As..."), keys("Ctrl+Shift+S"), [this] { save_file_as(); });
+    add(file, tr("Save"), keys("Ctrl+S"), [this] { save_file(); });
+    add(file, tr("Save As..."), keys("Ctrl+Shift+S"), [this] { save_file_as(); });
     file->addSeparator();
-    add(file, QStringLiteral("Exit"), keys("Ctrl+Q"), [this] { close(); });
+    add(file, tr("Exit"), keys("Ctrl+Q"), [this] { close(); });
 
     // Application-wide, so the Edit keys also reach the consoles and the find field.
-    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu *edit = bar->addMenu(tr("&Edit"));
     // The command goes to the focused text field, or to one of its parents, else to the editor.
     const auto add_edit = [&](const QString &text, const QKeySequence &shortcut, EditOperation operation) {
         QAction *action = add(edit, text, shortcut, [this, operation] {
@@ -137,28 +137,28 @@ void MainWindow::_build_menu_and_shortcuts()
         });
         action->setShortcutContext(Qt::ApplicationShortcut);
     };
-    add_edit(QStringLiteral("Undo"), QKeySequence::Undo, EditOperation::Undo);
-    add_edit(QStringLiteral("Redo"), keys("Ctrl+Y"), EditOperation::Redo);
+    add_edit(tr("Undo"), QKeySequence::Undo, EditOperation::Undo);
+    add_edit(tr("Redo"), keys("Ctrl+Y"), EditOperation::Redo);
     edit->addSeparator();
-    add_edit(QStringLiteral("Cut"), QKeySequence::Cut, EditOperation::Cut);
-    add_edit(QStringLiteral("Copy"), QKeySequence::Copy, EditOperation::Copy);
-    add_edit(QStringLiteral("Paste"), QKeySequence::Paste, EditOperation::Paste);
+    add_edit(tr("Cut"), QKeySequence::Cut, EditOperation::Cut);
+    add_edit(tr("Copy"), QKeySequence::Copy, EditOperation::Copy);
+    add_edit(tr("Paste"), QKeySequence::Paste, EditOperation::Paste);
     edit->addSeparator();
-    add_edit(QStringLiteral("Select All"), QKeySequence::SelectAll, EditOperation::SelectAll);
+    add_edit(tr("Select All"), QKeySequence::SelectAll, EditOperation::SelectAll);
 
-    QMenu *run = bar->addMenu(QStringLiteral("&Run"));
-    add(run, QStringLiteral("Run File"), keys("Ctrl+R"), [this] { run_file(); });
-    _stop_running_action = add(run, QStringLiteral("Stop Running"), keys("Ctrl+."), [this] { stop_running(); });
+    QMenu *run = bar->addMenu(tr("&Run"));
+    add(run, tr("Run File"), keys("Ctrl+R"), [this] { run_file(); });
+    _stop_running_action = add(run, tr("Stop Running"), keys("Ctrl+."), [this] { stop_running(); });
     _stop_running_action->setEnabled(false);
     // F5 starts a debug run; while the debugger waits, the same key is Continue (only one of
     // the two actions is enabled at a time, so the key is never ambiguous).
-    _debug_action = add(run, QStringLiteral("Debug File"), keys("F5"), [this] { _debug_or_continue(); });
+    _debug_action = add(run, tr("Debug File"), keys("F5"), [this] { _debug_or_continue(); });
     run->addSeparator();
     _paused_actions = {
-        add(run, QStringLiteral("Continue"), keys("F5"), [this] { _debug_or_continue(); }),
-        add(run, QStringLiteral("Step Over"), keys("F10"), [this] { _debug_session->step_over(); }),
-        add(run, QStringLiteral("Step Into"), keys("F11"), [this] { _debug_session->step_into(); }),
-        add(run, QStringLiteral("Step Out"), keys("Shift+F11"), [this] { _debug_session->step_out(); }),
+        add(run, tr("Continue"), keys("F5"), [this] { _debug_or_continue(); }),
+        add(run, tr("Step Over"), keys("F10"), [this] { _debug_session->step_over(); }),
+        add(run, tr("Step Into"), keys("F11"), [this] { _debug_session->step_into(); }),
+        add(run, tr("Step Out"), keys("Shift+F11"), [this] { _debug_session->step_out(); }),
     };
     for (QAction *action : std::as_const(_paused_actions))
         action->setEnabled(false);
@@ -166,18 +166,18 @@ void MainWindow::_build_menu_and_shortcuts()
     add(run, tr("Python Environment..."), QKeySequence(), [this] { _show_python_environment(); });
     add(run, tr("Manage Packages..."), QKeySequence(), [this] { _manage_packages(); });
 
-    QMenu *view = bar->addMenu(QStringLiteral("&View"));
-    add(view, QStringLiteral("Show Explorer"), QKeySequence(), [this] { _layout->show_explorer(); });
-    add(view, QStringLiteral("Show Output"), QKeySequence(), [this] { _layout->show_bottom(PanelLayout::Pane::Output); });
-    add(view, QStringLiteral("Show Terminal"), keys("Ctrl+T"),
+    QMenu *view = bar->addMenu(tr("&View"));
+    add(view, tr("Show Explorer"), QKeySequence(), [this] { _layout->show_explorer(); });
+    add(view, tr("Show Output"), QKeySequence(), [this] { _layout->show_bottom(PanelLayout::Pane::Output); });
+    add(view, tr("Show Terminal"), keys("Ctrl+T"),
         [this] { _layout->show_bottom(PanelLayout::Pane::Terminal); });
     // The check mark follows the section's real visibility, not the click: the explorer reports it.
-    QAction *shortcuts = add(view, QStringLiteral("Show Key Shortcuts"), QKeySequence(),
+    QAction *shortcuts = add(view, tr("Show Key Shortcuts"), QKeySequence(),
                              [this] { explorer->toggle_commands_section(); });
     shortcuts->setCheckable(true);
     shortcuts->setChecked(explorer->commands_section_shown());
     connect(explorer, &FileExplorer::commands_visibility_changed, shortcuts, &QAction::setChecked);
-    add(view, QStringLiteral("Restore Layout"), keys("Ctrl+0"), [this] {
+    add(view, tr("Restore Layout"), keys("Ctrl+0"), [this] {
         _layout->restore_default();
         explorer->show();
         // The explorer brings its key-shortcut section back only while a project is open.
@@ -185,15 +185,15 @@ void MainWindow::_build_menu_and_shortcuts()
     });
     view->addSeparator();
     // Ctrl+= as well: on most keyboards "+" needs Shift, "=" is the same key without it.
-    QAction *zoom_in = add(view, QStringLiteral("Zoom In"), keys("Ctrl++"), [this] { _zoom(+1); });
+    QAction *zoom_in = add(view, tr("Zoom In"), keys("Ctrl++"), [this] { _zoom(+1); });
     zoom_in->setShortcuts({keys("Ctrl++"), keys("Ctrl+=")});
-    add(view, QStringLiteral("Zoom Out"), keys("Ctrl+-"), [this] { _zoom(-1); });
-    add(view, QStringLiteral("Reset Zoom"), QKeySequence(), [this] { _reset_zoom(); });
+    add(view, tr("Zoom Out"), keys("Ctrl+-"), [this] { _zoom(-1); });
+    add(view, tr("Reset Zoom"), QKeySequence(), [this] { _reset_zoom(); });
 
-    QMenu *terminal = bar->addMenu(QStringLiteral("&Terminal"));
-    add(terminal, QStringLiteral("Focus Terminal"), QKeySequence(), [this] { _layout->show_bottom(PanelLayout::Pane::Terminal); });
+    QMenu *terminal = bar->addMenu(tr("&Terminal"));
+    add(terminal, tr("Focus Terminal"), QKeySequence(), [this] { _layout->show_bottom(PanelLayout::Pane::Terminal); });
 
-    QMenu *numbers = bar->addMenu(QStringLiteral("&Line Numbers"));
+    QMenu *numbers = bar->addMenu(tr("&Line Numbers"));
     auto *group = new QActionGroup(this);
     group->setExclusive(true);
     for (const LineNumberModeName &name : LINE_NUMBER_MODE_NAMES) {
@@ -209,14 +209,14 @@ void MainWindow::_build_menu_and_shortcuts()
         stored = first;
     _set_line_number_mode(stored, false);
 
-    QMenu *git = bar->addMenu(QStringLiteral("&Git"));
-    add(git, QStringLiteral("Push (git)"), keys("Ctrl+Shift+P"), [this] { _git_push(); });
+    QMenu *git = bar->addMenu(tr("&Git"));
+    add(git, tr("Push (git)"), keys("Ctrl+Shift+P"), [this] { _git_push(); });
 
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-    add(help, QStringLiteral("Keyboard Reference"), QKeySequence(), [this] { _show_keyboard_reference(); });
-    add(help, QStringLiteral("Check for Updates"), keys("Ctrl+U"), [this] { _update_check->start(); });
+    QMenu *help = bar->addMenu(tr("&Help"));
+    add(help, tr("Keyboard Reference"), QKeySequence(), [this] { _show_keyboard_reference(); });
+    add(help, tr("Check for Updates"), keys("Ctrl+U"), [this] { _update_check->start(); });
     help->addSeparator();
-    add(help, QStringLiteral("About Ostrel"), QKeySequence(), [this] { _show_about(); });
+    add(help, tr("About Ostrel"), QKeySequence(), [this] { _show_about(); });
 
     // The list is filled once, now, while Stop Running is still off; it lists that key as well.
     _stop_running_action->setEnabled(true);
@@ -301,25 +301,25 @@ QList<KeyboardReference::Row> MainWindow::_keyboard_reference_rows() const
         }
     }
     // The keys the editor and the find bar answer themselves.
-    const QString in_editor = QStringLiteral("Editor");
-    const QString in_find = QStringLiteral("Find bar");
+    const QString in_editor = tr("Editor");
+    const QString in_find = tr("Find bar");
     const auto native = [](const char *portable) {
         return QKeySequence(QString::fromLatin1(portable)).toString(QKeySequence::NativeText);
     };
-    rows.append({in_editor, QStringLiteral("Find in file"), native("Ctrl+F")});
-    rows.append({in_editor, QStringLiteral("Comment or uncomment the lines"), native("Ctrl+/")});
-    rows.append({in_editor, QStringLiteral("Retype every occurrence of the word"),
+    rows.append({in_editor, tr("Find in file"), native("Ctrl+F")});
+    rows.append({in_editor, tr("Comment or uncomment the lines"), native("Ctrl+/")});
+    rows.append({in_editor, tr("Retype every occurrence of the word"),
                  native("Ctrl+Shift+H") + QStringLiteral(", ") + native("Ctrl+Shift+D")});
-    rows.append({in_editor, QStringLiteral("Show completions"), native("Ctrl+Space")});
-    rows.append({in_editor, QStringLiteral("Indent the lines, or take the completion"), native("Tab")});
-    rows.append({in_editor, QStringLiteral("Unindent the lines"), native("Shift+Tab")});
-    rows.append({in_editor, QStringLiteral("Zoom in, zoom out"), native("Ctrl++") + QStringLiteral(", ") + native("Ctrl+-")});
+    rows.append({in_editor, tr("Show completions"), native("Ctrl+Space")});
+    rows.append({in_editor, tr("Indent the lines, or take the completion"), native("Tab")});
+    rows.append({in_editor, tr("Unindent the lines"), native("Shift+Tab")});
+    rows.append({in_editor, tr("Zoom in, zoom out"), native("Ctrl++") + tr(", ") + native("Ctrl+-")});
     const QString in_window = tr("Window");
     rows.append({in_window, tr("Next pane, previous pane (Explorer, Editor, Output, Terminal, Variables)"),
                  native("F6") + QStringLiteral(", ") + native("Shift+F6")});
     rows.append({tr("Output, Terminal, Variables"), tr("Back to the editor"), native("Esc")});
-    rows.append({in_find, QStringLiteral("Next match, previous match"), native("Return") + QStringLiteral(", ") + native("Shift+Return")});
-    rows.append({in_find, QStringLiteral("Close the find bar"), native("Esc")});
+    rows.append({in_find, tr("Next match, previous match"), native("Return") + tr(", ") + native("Shift+Return")});
+    rows.append({in_find, tr("Close the find bar"), native("Esc")});
     return rows;
 }
 
@@ -352,7 +352,7 @@ void MainWindow::_show_about()
     const QString found = QFileInfo(program).isAbsolute() ? (QFileInfo(program).isExecutable() ? program : QString())
                                                           : QStandardPaths::findExecutable(program);
     if (found.isEmpty()) {
-        _show_about_box(program + QStringLiteral(" (not found)"));
+        _show_about_box(tr("%1 (not found)").arg(program));
         return;
     }
 
@@ -370,19 +370,19 @@ void MainWindow::_show_about()
         probe->disconnect(this);
         probe->setObjectName(QString());
         probe->deleteLater();
-        _show_about_box(shown + QStringLiteral(" (") + version + QLatin1Char(')'));
+        _show_about_box(tr("%1 (%2)").arg(shown, version));
     };
     connect(probe, &QProcess::finished, this, [probe, finish] {
         const QString answer = QString::fromUtf8(probe->readAll()).trimmed();
-        finish(answer.startsWith(QLatin1String("Python ")) ? answer.mid(7) : QStringLiteral("version unknown"));
+        finish(answer.startsWith(QLatin1String("Python ")) ? answer.mid(7) : tr("version unknown"));
     });
     connect(probe, &QProcess::errorOccurred, this, [finish](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            finish(QStringLiteral("could not be started"));
+            finish(tr("could not be started"));
     });
     connect(timeout, &QTimer::timeout, this, [probe, finish] {
         probe->kill();
-        finish(QStringLiteral("did not answer"));
+        finish(tr("did not answer"));
     });
     probe->start(found, {QStringLiteral("--version")});
     timeout->start(PYTHON_VERSION_TIMEOUT_MS);
@@ -394,10 +394,10 @@ void MainWindow::_show_about_box(const QString &python)
     const QString licence = tr("Copyright (c) 2027 The Ostrel developers.\n"
                                "Ostrel is free software under the MIT License.\n"
                                "Qt is used under the GNU LGPL version 3, Python under the PSF License.");
-    const QString text = QStringLiteral("Ostrel %1\nA small Python IDE for learners.\n\n"
+    const QString text = tr("Ostrel %1\nA small Python IDE for learners.\n\n"
                                         "Qt: %2\nPython for Run File: %3\n\n%4")
                              .arg(QString::fromLatin1(APP_VERSION), QString::fromLatin1(qVersion()), python, licence);
-    dialogs().information(this, QStringLiteral("About Ostrel"), text);
+    dialogs().information(this, tr("About Ostrel"), text);
 }
 
 } // namespace ostrel

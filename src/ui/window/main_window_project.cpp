@@ -87,7 +87,7 @@ bool MainWindow::_ensure_project_root()
         if (make_folders(folder, &error))
             return true;
         dialogs().critical(this, app_name(),
-                           QStringLiteral("Ostrel cannot create the project folder at:\n%1\n\n%2\n\n"
+                           tr("Ostrel cannot create the project folder at:\n%1\n\n%2\n\n"
                                           "Please choose a different writable location.")
                                .arg(native(folder), error.message));
         return false;
@@ -95,12 +95,12 @@ bool MainWindow::_ensure_project_root()
 
     const QMessageBox::StandardButton answer = dialogs().question(
         this, app_name(),
-        QStringLiteral("Ostrel wants to create a project folder in your home directory:\n%1\n\nAllow it?").arg(native(folder)),
+        tr("Ostrel wants to create a project folder in your home directory:\n%1\n\nAllow it?").arg(native(folder)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer == QMessageBox::Yes) {
         if (!make_folders(folder, &error)) {
             dialogs().critical(this, app_name(),
-                               QStringLiteral("Permission denied while creating the project folder:\n%1\n\n%2\n\n"
+                               tr("Permission denied while creating the project folder:\n%1\n\n%2\n\n"
                                               "Please choose a different writable location.")
                                    .arg(native(folder), error.message));
             return false;
@@ -110,7 +110,7 @@ bool MainWindow::_ensure_project_root()
     }
 
     const QString chosen =
-        dialogs().get_existing_directory(this, QStringLiteral("Choose a writable project folder"), QDir::homePath());
+        dialogs().get_existing_directory(this, tr("Choose a writable project folder"), QDir::homePath());
     if (chosen.isEmpty())
         return false;
     _enter_project(chosen);
@@ -128,7 +128,7 @@ void MainWindow::new_folder()
     const QString parent = _chosen_project_parent.value_or(_project_root());
 
     const QString entry =
-        dialogs().get_text(this, QStringLiteral("New Project Folder"), QStringLiteral("Project name:"), QString());
+        dialogs().get_text(this, tr("New Project Folder"), tr("Project name:"), QString());
     if (entry.trimmed().isEmpty())
         return;
     const QString name = clean_project_name(entry);
@@ -139,13 +139,13 @@ void MainWindow::new_folder()
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
         dialogs().warning(this, app_name(),
-                          QStringLiteral("A project folder named '%1' already exists at:\n%2").arg(name, target));
+                          tr("A project folder named '%1' already exists at:\n%2").arg(name, target));
         return;
     }
     FileError error;
     if (!create_new_folder(target, &error)) {
         dialogs().critical(this, app_name(),
-                           QStringLiteral("Could not create project folder:\n%1\n\n%2").arg(target, error.message));
+                           tr("Could not create project folder:\n%1\n\n%2").arg(target, error.message));
         return;
     }
 
@@ -155,21 +155,21 @@ void MainWindow::new_folder()
     // Remembering the project for the next start must not end the command half-way.
     write_recent_project(RECENT_PROJECT_FILE(), RecentProject{target, std::nullopt});
 
-    const QString opened = QStringLiteral("Project folder opened: ") + target;
+    const QString opened = tr("Project folder opened: %1").arg(target);
     const QMessageBox::StandardButton starter = dialogs().question(
         this, app_name(),
-        QStringLiteral("Project folder created at:\n%1\n\nCreate a starter .py file in it now?").arg(target),
+        tr("Project folder created at:\n%1\n\nCreate a starter .py file in it now?").arg(target),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (starter == QMessageBox::Yes) {
-        const QString file_entry = dialogs().get_text(this, QStringLiteral("Starter Python File"),
-                                                      QStringLiteral("File name (.py):"), QStringLiteral("main.py"));
+        const QString file_entry = dialogs().get_text(this, tr("Starter Python File"),
+                                                      tr("File name (.py):"), QStringLiteral("main.py"));
         // The starter file replaces the editor's text: unsaved work is offered for saving first,
         // and a cancel keeps it (the new folder stays open as the project).
         if (!file_entry.isNull() && _confirm_discard_changes()) {
             const QString file_path = native(QDir(target).filePath(clean_new_file_name(file_entry, QStringLiteral("main.py"))));
             if (!create_new_file(file_path, &error, MissingParents::Create)) {
                 dialogs().critical(this, app_name(),
-                                   QStringLiteral("Could not create starter file:\n%1\n\n%2").arg(file_path, error.message));
+                                   tr("Could not create starter file:\n%1\n\n%2").arg(file_path, error.message));
                 return;
             }
             _document->adopt_file(file_path);
@@ -191,7 +191,7 @@ void MainWindow::open_folder_dialog()
     // Whatever the outcome, the keyboard focus ends on the page now showing.
     const auto refocus = qScopeGuard([this] { _focus_current_page(); });
     const QString start = _current_folder ? *_current_folder : QDir::homePath();
-    const QString chosen = dialogs().get_existing_directory(this, QStringLiteral("Open Folder"), start);
+    const QString chosen = dialogs().get_existing_directory(this, tr("Open Folder"), start);
     if (!chosen.isEmpty())
         open_folder(chosen);
     _show_editor();
@@ -207,7 +207,7 @@ void MainWindow::open_folder(const QString &chosen)
     terminal_panel->set_working_directory(folder);
     // A recent-project file that cannot be written must not end the command half-way.
     write_recent_project(RECENT_PROJECT_FILE(), RecentProject{folder, std::nullopt});
-    statusBar()->showMessage(QStringLiteral("Workspace: ") + folder);
+    statusBar()->showMessage(tr("Workspace: %1").arg(folder));
     _show_editor();
 }
 
@@ -233,7 +233,7 @@ void MainWindow::close_project()
     editor->document()->setModified(false);
     explorer->hide();
     _update_title();
-    statusBar()->showMessage(QStringLiteral("Project closed"));
+    statusBar()->showMessage(tr("Project closed"));
 }
 
 void MainWindow::_restore_caret_line(const QString &file, int line)

@@ -28,8 +28,8 @@ namespace ostrel {
 
 namespace {
 
-const QString RECOVER_TITLE = QStringLiteral("Recover Unsaved Work");
-const QString DISK_TITLE = QStringLiteral("File Changed on Disk");
+QString recover_title() { return MainWindow::tr("Recover Unsaved Work"); }
+QString disk_title() { return MainWindow::tr("File Changed on Disk"); }
 
 // Runs `action` from a zero-delay timer once the watched window has painted for the first time,
 // so that nothing modal ever opens before the window is on the screen.
@@ -80,12 +80,12 @@ bool lies_inside(const QString &path, const QString &folder)
 // The full path of a snapshot's file, as the learner would type it; "Untitled" without one.
 QString full_name(const std::optional<QString> &path)
 {
-    return path && !path->isEmpty() ? QDir::toNativeSeparators(*path) : QStringLiteral("Untitled");
+    return path && !path->isEmpty() ? QDir::toNativeSeparators(*path) : MainWindow::tr("Untitled");
 }
 
 QString display_name(const std::optional<QString> &path)
 {
-    return path && !path->isEmpty() ? QFileInfo(*path).fileName() : QStringLiteral("Untitled");
+    return path && !path->isEmpty() ? QFileInfo(*path).fileName() : MainWindow::tr("Untitled");
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void MainWindow::_offer_recovery()
 
     // A snapshot too large to be read back would stay for ever: it is removed, and said so.
     for (const auto &[snapshot, size] : found.too_large) {
-        dialogs().information(this, RECOVER_TITLE,
+        dialogs().information(this, recover_title(),
                               tr("Unsaved changes to %1 from %2 are too large to restore (%3) and were removed.")
                                   .arg(full_name(snapshot.original_path), when_of(snapshot),
                                        QLocale().formattedDataSize(size)));
@@ -132,7 +132,7 @@ void MainWindow::_offer_recovery()
     for (qsizetype i = 0; i < found.offers.size(); ++i) {
         const RecoveryOffer &offer = found.offers.at(i);
         const RecoverySnapshot &snapshot = offer.snapshot;
-        QString text = QStringLiteral("Unsaved changes to %1 from %2 were found.")
+        QString text = tr("Unsaved changes to %1 from %2 were found.")
                            .arg(full_name(snapshot.original_path), when_of(snapshot));
         if (snapshot.original_path && !snapshot.original_path->isEmpty()) {
             if (!_current_folder)
@@ -141,11 +141,11 @@ void MainWindow::_offer_recovery()
                 text += tr("\n\nThe file lies outside the open project folder %1.")
                             .arg(QDir::toNativeSeparators(*_current_folder));
         }
-        QStringList buttons = {QStringLiteral("Restore"), QStringLiteral("Discard"), QStringLiteral("Later")};
+        QStringList buttons = {tr("Restore"), tr("Discard"), tr("Later")};
         const bool more = i + 1 < found.offers.size();
         if (more)
             buttons << tr("Discard All");
-        const int answer = dialogs().ask(this, RECOVER_TITLE, text, buttons, 0);
+        const int answer = dialogs().ask(this, recover_title(), text, buttons, 0);
         if (answer == 1 || answer == 3) {
             // The document's snapshots go, except those that cannot be read: this box never showed
             // them, so they are not the user's to discard here.
@@ -169,7 +169,7 @@ void MainWindow::_offer_recovery()
         editor->set_document_text(offer.text);
         editor->document()->setModified(true);
         _update_title();
-        statusBar()->showMessage(QStringLiteral("Restored unsaved changes to ") + display_name(_current_file_path));
+        statusBar()->showMessage(tr("Restored unsaved changes to %1").arg(display_name(_current_file_path)));
         _focus_current_page();
         return;
     }
@@ -193,7 +193,7 @@ void MainWindow::_on_changed_on_disk(OpenDocument::DiskChange kind)
         // Deleted: the text stays and counts as unsaved, so that Save writes it back.
         if (!editor->document()->isModified()) {
             editor->document()->setModified(true);
-            statusBar()->showMessage(QStringLiteral("Deleted on disk: %1 (Save writes it back)").arg(name));
+            statusBar()->showMessage(tr("Deleted on disk: %1 (Save writes it back)").arg(name));
         }
         return;
     }
@@ -204,11 +204,11 @@ void MainWindow::_on_changed_on_disk(OpenDocument::DiskChange kind)
 
     _document->set_asking_about_disk(true);
     const int answer = dialogs().ask(
-        this, DISK_TITLE,
-        QStringLiteral("%1 was changed on disk by another program.\n\nReload it and put your edits in the "
+        this, disk_title(),
+        tr("%1 was changed on disk by another program.\n\nReload it and put your edits in the "
                        "recovery store, or keep your changes?")
             .arg(name),
-        {QStringLiteral("Reload"), QStringLiteral("Keep My Changes")}, 1);
+        {tr("Reload"), tr("Keep My Changes")}, 1);
     _document->set_asking_about_disk(false);
     // The user may have switched files while the box was open.
     if (answer != 0 || _current_file_path != path)
@@ -217,7 +217,7 @@ void MainWindow::_on_changed_on_disk(OpenDocument::DiskChange kind)
     // start), then the file's text replaces them.
     if (!_document->keep_in_recovery(editor->raw_text())) {
         dialogs().critical(this, QString::fromLatin1(APP_NAME),
-                           QStringLiteral("Could not keep your edits in the recovery store, so %1 was not reloaded.")
+                           tr("Could not keep your edits in the recovery store, so %1 was not reloaded.")
                                .arg(name));
         return;
     }
@@ -234,7 +234,7 @@ bool MainWindow::_reload_current_file()
     if (!text) {
         // The text on screen is the only good copy now.
         editor->document()->setModified(true);
-        statusBar()->showMessage(QStringLiteral("Could not reload %1: %2").arg(name, error.message));
+        statusBar()->showMessage(tr("Could not reload %1: %2").arg(name, error.message));
         return false;
     }
     const int line = editor->textCursor().blockNumber();
@@ -244,7 +244,7 @@ bool MainWindow::_reload_current_file()
     editor->ensureCursorVisible();
     editor->document()->setModified(false);
     _update_title();
-    statusBar()->showMessage(QStringLiteral("Reloaded %1: changed on disk").arg(name));
+    statusBar()->showMessage(tr("Reloaded %1: changed on disk").arg(name));
     return true;
 }
 
@@ -254,10 +254,10 @@ bool MainWindow::_confirm_overwrite_changed_file()
         return true;
     _document->set_asking_about_disk(true);
     const int answer = dialogs().ask(
-        this, DISK_TITLE,
-        QStringLiteral("%1 was changed on disk since it was opened or saved.\n\nOverwrite it with your text?")
+        this, disk_title(),
+        tr("%1 was changed on disk since it was opened or saved.\n\nOverwrite it with your text?")
             .arg(QFileInfo(*_current_file_path).fileName()),
-        {QStringLiteral("Overwrite"), QStringLiteral("Cancel")}, 1);
+        {tr("Overwrite"), tr("Cancel")}, 1);
     _document->set_asking_about_disk(false);
     return answer == 0;
 }

@@ -88,7 +88,7 @@ void MainWindow::_set_debug_controls()
         _debug_action->setEnabled(!active);
     for (QAction *action : std::as_const(_paused_actions))
         action->setEnabled(paused);
-    _debug_button->setToolTip(paused ? QStringLiteral("Continue (F5)") : QStringLiteral("Debug the current Python file (F5)"));
+    _debug_button->setToolTip(paused ? tr("Continue (F5)") : tr("Debug the current Python file (F5)"));
 }
 
 void MainWindow::_show_variables()
@@ -145,8 +145,8 @@ void MainWindow::_set_running_controls(bool running)
 {
     _stop_running_button->setEnabled(true);
     _stop_running_button->setIcon(panel_icon(running ? QStringLiteral("stop") : QStringLiteral("play")));
-    _stop_running_button->setToolTip(running ? QStringLiteral("Stop the running Python program")
-                                             : QStringLiteral("Run the current Python file"));
+    _stop_running_button->setToolTip(running ? tr("Stop the running Python program")
+                                             : tr("Run the current Python file"));
     if (_stop_running_action)
         _stop_running_action->setEnabled(running);
 }
@@ -160,7 +160,7 @@ void MainWindow::_git_push()
         folder = QFileInfo(*_current_file_path).absolutePath();
     if (folder.isEmpty()) {
         dialogs().information(this, QString::fromLatin1(APP_NAME),
-                              QStringLiteral("Open a project folder or file first to run git push."));
+                              tr("Open a project folder or file first to run git push."));
         return;
     }
     _layout->show_bottom(PanelLayout::Pane::Terminal);
@@ -185,7 +185,7 @@ void MainWindow::_on_terminal_start_failed(const QString &command, const QString
     if (!_git_push_pending || command != QLatin1String("git push"))
         return;
     _git_push_pending = false;
-    dialogs().critical(this, QString::fromLatin1(APP_NAME), QStringLiteral("Could not start git push:\n%1").arg(reason));
+    dialogs().critical(this, QString::fromLatin1(APP_NAME), tr("Could not start git push:\n%1").arg(reason));
 }
 
 } // namespace ostrel

@@ -41,12 +41,12 @@ void MainWindow::_build_welcome_page()
     auto *welcome = new QVBoxLayout(_welcome_widget);
     welcome->setAlignment(Qt::AlignCenter);
     welcome->setSpacing(8);
-    welcome->addWidget(welcome_label(QStringLiteral("Welcome to Ostrel"),
+    welcome->addWidget(welcome_label(tr("Welcome to Ostrel"),
                                      QStringLiteral("font-size: 24px;font-weight: bold;"), _welcome_widget));
-    welcome->addWidget(welcome_label(QStringLiteral("A simple and lightweight Python Development Environment"),
+    welcome->addWidget(welcome_label(tr("A simple and lightweight Python Development Environment"),
                                      QStringLiteral("font-size: 12px;"), _welcome_widget));
     welcome->addSpacing(24);
-    welcome->addWidget(welcome_label(QStringLiteral("Get Started with these commands"),
+    welcome->addWidget(welcome_label(tr("Get Started with these commands"),
                                      QStringLiteral("font-size: 14px;font-weight: bold;"), _welcome_widget));
 
     // One row per command: the button, then its key, which works everywhere in the window.
@@ -61,13 +61,13 @@ void MainWindow::_build_welcome_page()
         void (MainWindow::*slot)();
     };
     const Command rows[] = {
-        {"welcome_new_project", "New Project...", "Ctrl+Shift+N", &MainWindow::new_folder},
-        {"welcome_open_folder", "Open Folder...", "Ctrl+L", &MainWindow::open_folder_dialog},
-        {"welcome_open_file", "Open File...", "Ctrl+O", &MainWindow::open_file_dialog},
+        {"welcome_new_project", QT_TR_NOOP("New Project..."), "Ctrl+Shift+N", &MainWindow::new_folder},
+        {"welcome_open_folder", QT_TR_NOOP("Open Folder..."), "Ctrl+L", &MainWindow::open_folder_dialog},
+        {"welcome_open_file", QT_TR_NOOP("Open File..."), "Ctrl+O", &MainWindow::open_file_dialog},
     };
     QPushButton *first = nullptr;
     for (int row = 0; row < int(std::size(rows)); ++row) {
-        auto *button = new QPushButton(QString::fromLatin1(rows[row].text), _welcome_widget);
+        auto *button = new QPushButton(tr(rows[row].text), _welcome_widget);
         button->setObjectName(QString::fromLatin1(rows[row].name));
         button->setStyleSheet(WELCOME_BUTTON_STYLE);
         button->setCursor(Qt::PointingHandCursor);
@@ -87,13 +87,13 @@ void MainWindow::_build_welcome_page()
     _welcome_widget->setFocusProxy(first);
 
     welcome->addSpacing(16);
-    auto *run_line = welcome_label(QStringLiteral("To run a Python file, open it and press Ctrl+R: "
+    auto *run_line = welcome_label(tr("To run a Python file, open it and press Ctrl+R: "
                                                   "its output appears in the Output panel below."),
                                    QStringLiteral("font-size: 13px; color: #bdbdbd;"), _welcome_widget);
     run_line->setObjectName(QStringLiteral("welcome_run_hint"));
     welcome->addWidget(run_line);
     welcome->addSpacing(24);
-    welcome->addWidget(welcome_label(QStringLiteral("Enjoy using Ostrel. Happy coding!"),
+    welcome->addWidget(welcome_label(tr("Enjoy using Ostrel. Happy coding!"),
                                      QStringLiteral("font-size: 13px;"), _welcome_widget));
 }
 
@@ -142,7 +142,7 @@ void MainWindow::open_path_from_command_line(const QString &path)
     FileError error;
     if (!read_file(absolute, &error)) {
         dialogs().critical(this, QString::fromLatin1(APP_NAME),
-                           QStringLiteral("Could not open file:\n%1\n\n%2").arg(absolute, error.message));
+                           tr("Could not open file:\n%1\n\n%2").arg(absolute, error.message));
         return;
     }
     // Text the start brought back unsaved is offered for saving before the file replaces it.

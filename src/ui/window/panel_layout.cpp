@@ -70,14 +70,14 @@ void PanelLayout::minimize_bottom()
 {
     _bottom_minimized = true;
     apply();
-    emit message(QStringLiteral("Output and terminal minimized. Use View to show them."));
+    emit message(tr("Output and terminal minimized. Use View to show them."));
 }
 
 void PanelLayout::minimize_explorer()
 {
     _explorer_minimized = true;
     apply();
-    emit message(QStringLiteral("Explorer minimized. Use View to show it."));
+    emit message(tr("Explorer minimized. Use View to show it."));
 }
 
 void PanelLayout::toggle_maximized(Pane pane)
@@ -137,8 +137,8 @@ void PanelLayout::toggle_orientation()
     const bool to_right = _orientation == Orientation::Below;
     _orientation = to_right ? Orientation::Right : Orientation::Below;
     _w.orientation_button->setIcon(panel_icon(to_right ? QStringLiteral("orient-left") : QStringLiteral("orient-right")));
-    _w.orientation_button->setToolTip(to_right ? QStringLiteral("Move output to bottom")
-                                               : QStringLiteral("Move output to the right"));
+    _w.orientation_button->setToolTip(to_right ? tr("Move output to bottom")
+                                               : tr("Move output to the right"));
     // Tabs to the right: the splitter then lays out horizontally.
     _w.editor_and_output->setOrientation(to_right ? Qt::Horizontal : Qt::Vertical);
     apply();

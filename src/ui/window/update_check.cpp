@@ -102,11 +102,11 @@ void UpdateCheck::_on_finished(const ReleaseInfo &release)
     const QString installed = QString::fromLatin1(APP_VERSION);
     const std::optional<int> order = compare_versions(release.version, installed);
     if (!order) {
-        _on_failed(QStringLiteral("Could not check for updates:\nUnable to compare the installed and published versions."));
+        _on_failed(tr("Could not check for updates:\nUnable to compare the installed and published versions."));
         return;
     }
     if (*order > 0) {
-        const QString text = QStringLiteral("Ostrel %1 is available (installed: %2). Open the download page?")
+        const QString text = tr("Ostrel %1 is available (installed: %2). Open the download page?")
                                  .arg(release.version, installed);
         const auto answer = dialogs().question(_dialog_parent, QString::fromLatin1(APP_NAME), text,
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
@@ -116,11 +116,11 @@ void UpdateCheck::_on_finished(const ReleaseInfo &release)
         const bool opened = _url_opener() ? _url_opener()(page) : QDesktopServices::openUrl(page);
         if (!opened)
             dialogs().warning(_dialog_parent, QString::fromLatin1(APP_NAME),
-                              QStringLiteral("Could not open the download page:\n%1").arg(page.toString()));
+                              tr("Could not open the download page:\n%1").arg(page.toString()));
         return;
     }
     dialogs().information(_dialog_parent, QString::fromLatin1(APP_NAME),
-                          QStringLiteral("Ostrel is up to date (version %1).").arg(installed));
+                          tr("Ostrel is up to date (version %1).").arg(installed));
 }
 
 void UpdateCheck::_on_failed(const QString &message)

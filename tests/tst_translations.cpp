@@ -1,0 +1,156 @@
+// The interface's language: Ostrel's texts and Qt's own follow the locale's languages, and fall
+// back to English where Ostrel has no translation, and what the window reads back of its own
+// texts (the issue links of the Output) works in another language. A test translation
+// (tests/data/i18n) holds a few German texts: the File menu's title and the issues' "Line N: ".
+#include "file_test_helpers.h"
+#include "flow_support.h"
+#include "test_support.h"
+#include "ui/window/translations.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace ostrel;
+
+namespace {
+
+QString first_menu_title()
+{
+    MainWindow window;
+    return window.menuBar()->actions().value(0) ? window.menuBar()->actions().first()->text() : QString();
+}
+
+QString cancel_button_text()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+bool qt_has_german()
+{
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"));
+}
+
+} // namespace
+
+class TstTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void follows_the_first_language_ostrel_has_data()
+    {
+        QTest::addColumn<QString>("languages");
+        QTest::addColumn<bool>("translated");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("cancel");
+        // A region, or none, finds the language's file.
+        QTest::newRow("de_DE") << "de_DE" << true << "&Datei" << "Abbrechen";
+        QTest::newRow("de") << "de" << true << "&Datei" << "Abbrechen";
+        QTest::newRow("de_AT") << "de_AT" << true << "&Datei" << "Abbrechen";
+        // English is the texts' own language: Qt's buttons stay English with them.
+        QTest::newRow("en_US") << "en_US" << false << "&File" << "Cancel";
+        // No translation of Ostrel's texts: the whole window stays English, Qt's texts too,
+        // although Qt has them.
+        QTest::newRow("uk_UA") << "uk_UA" << false << "&File" << "Cancel";
+        QTest::newRow("C") << "C" << false << "&File" << "Cancel";
+    }
+
+    void follows_the_first_language_ostrel_has()
+    {
+        QFETCH(QString, languages);
+        QFETCH(bool, translated);
+        QFETCH(QString, menu);
+        QFETCH(QString, cancel);
+        Translations translations(QStringLiteral(TEST_TRANSLATIONS_DIR));
+        QCOMPARE(translations.load(QLocale(languages)), translated);
+        QCOMPARE(translations.loaded_file().isEmpty(), !translated);
+        QCOMPARE(first_menu_title(), menu);
+        if (translated && !qt_has_german())
+            QSKIP("Qt's German translation (qt6-translations-l10n) is not installed");
+        QCOMPARE(cancel_button_text(), cancel);
+    }
+
+    void another_language_replaces_the_first()
+    {
+        Translations translations(QStringLiteral(TEST_TRANSLATIONS_DIR));
+        QVERIFY(translations.load(QLocale(QStringLiteral("de_DE"))));
+        QCOMPARE(first_menu_title(), QStringLiteral("&Datei"));
+        // Back to English: nothing of the German texts lingers, Qt's own included.
+        QVERIFY(!translations.load(QLocale(QLocale::English)));
+        QCOMPARE(first_menu_title(), QStringLiteral("&File"));
+        QCOMPARE(cancel_button_text(), QStringLiteral("Cancel"));
+        QVERIFY(translations.load(QLocale(QStringLiteral("de_DE"))));
+        QCOMPARE(first_menu_title(), QStringLiteral("&Datei"));
+    }
+
+    void destroyed_translations_leave_english()
+    {
+        {
+            Translations translations(QStringLiteral(TEST_TRANSLATIONS_DIR));
+            QVERIFY(translations.load(QLocale(QStringLiteral("de_DE"))));
+        }
+        QCOMPARE(first_menu_title(), QStringLiteral("&File"));
+    }
+
+    void an_issue_link_goes_to_its_line_in_another_language()
+    {
+        Translations translations(QStringLiteral(TEST_TRANSLATIONS_DIR));
+        QVERIFY(translations.load(QLocale(QStringLiteral("de_DE"))));
+        QTemporaryDir dir;
+        const QString project = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/proj");
+        const QString file = project + QStringLiteral("/main.py");
+        put_bytes(file, "x = 1\nif x\n    pass\n");
+        std::unique_ptr<MainWindow> window;
+        flow::make_active_window(window);
+        window->open_folder(project);
+        window->open_file(file);
+        // A syntax error: the run lists it and does not start Python.
+        window->run_file();
+        InlineInputOutput *output = output_panel_of(*window);
+        QTRY_VERIFY(output->toPlainText().contains(QStringLiteral("\u2022 Zeile 2: ")));
+
+        const QTextCursor found = output->document()->find(QStringLiteral("Zeile 2: "));
+        QTextCursor at(output->document());
+        at.setPosition(found.selectionStart() + 2);
+        output->setTextCursor(at);
+        output->ensureCursorVisible();
+        QTest::mouseClick(output->viewport(), Qt::LeftButton, Qt::NoModifier, output->cursorRect(at).center() + QPoint(2, 0));
+        CodeEditor *editor = editor_of(*window);
+        QCOMPARE(editor->textCursor().blockNumber() + 1, 2);
+        QTRY_VERIFY(editor->hasFocus());
+        flow::close_window(window, 5000);
+    }
+
+    // The program's own translations, built into the library: each locale finds its language's
+    // file, the region picking between a language's variants where Ostrel has them.
+    void a_locale_finds_the_shipped_translation_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("de_DE") << "de_DE" << ":/i18n/ostrel_de.qm";
+        QTest::newRow("es_MX") << "es_MX" << ":/i18n/ostrel_es.qm";
+        QTest::newRow("fr_CA") << "fr_CA" << ":/i18n/ostrel_fr.qm";
+        QTest::newRow("pt_BR") << "pt_BR" << ":/i18n/ostrel_pt_BR.qm";
+        QTest::newRow("uk_UA") << "uk_UA" << ":/i18n/ostrel_uk.qm";
+        QTest::newRow("zh_CN") << "zh_CN" << ":/i18n/ostrel_zh_CN.qm";
+        // Variants Ostrel has no translation for stay English.
+        QTest::newRow("pt_PT") << "pt_PT" << "";
+        QTest::newRow("zh_TW") << "zh_TW" << "";
+    }
+
+    void a_locale_finds_the_shipped_translation()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, file);
+        Translations translations;
+        QCOMPARE(translations.load(QLocale(locale)), !file.isEmpty());
+        QCOMPARE(translations.loaded_file(), file);
+    }
+};
+
+OSTREL_TEST_MAIN(TstTranslations)
+#include "tst_translations.moc"

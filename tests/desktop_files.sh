@@ -2,14 +2,16 @@
 # Installs the build into a temporary prefix and checks the desktop integration files there:
 # the launcher entry and the AppStream metainfo pass the freedesktop validators, they name the
 # same application id, the icon lies in the hicolor theme as SVG and at every PNG size, and every
-# screenshot the metainfo lists is in the screenshot folder at the size it gives.
-# Usage: desktop_files.sh <build dir> <application id> "<icon sizes>" <screenshot folder>
+# screenshot the metainfo lists is in the screenshot folder at the size it gives, and both speak
+# every language of the interface.
+# Usage: desktop_files.sh <build dir> <application id> "<icon sizes>" <screenshot folder> <translations folder>
 set -euo pipefail
 
 build=${1:?usage: desktop_files.sh <build dir> <application id> <icon sizes>}
 app_id=${2:?missing application id}
 sizes=${3:?missing icon sizes}
 screenshots=${4:?missing screenshot folder}
+translations=${5:?missing translations folder}
 
 for tool in desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
@@ -41,6 +43,16 @@ grep -qx "StartupWMClass=$app_id" "$desktop" || fail "the launcher entry's windo
 grep -qxF "Exec=\"$prefix/bin/ostrel\" %F" "$desktop" || fail "the launcher entry does not start $prefix/bin/ostrel"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $app_id.desktop"
+
+# Every language the interface is translated into (translations/ostrel_<code>.ts) has the
+# launcher's generic name and comment and the metainfo's summary in that language.
+for ts in "$translations"/ostrel_*.ts; do
+    code=$(basename "$ts" .ts); code=${code#ostrel_}
+    for key in GenericName Comment; do
+        grep -q "^$key\[$code\]=." "$desktop" || fail "the launcher entry has no $key[$code]"
+    done
+    grep -q "<summary xml:lang=\"$code\">" "$metainfo" || fail "the metainfo has no summary in $code"
+done
 
 # The PNG header holds the width and height as 32-bit big-endian numbers at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }

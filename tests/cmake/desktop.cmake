@@ -3,5 +3,6 @@
 string(REPLACE ";" " " ostrel_icon_size_words "${OSTREL_ICON_SIZES}")
 add_test(NAME desktop_files
     COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop_files.sh ${CMAKE_BINARY_DIR} ${OSTREL_APP_ID}
-            "${ostrel_icon_size_words}" ${CMAKE_SOURCE_DIR}/desktop/screenshots)
+            "${ostrel_icon_size_words}" ${CMAKE_SOURCE_DIR}/desktop/screenshots
+            ${CMAKE_SOURCE_DIR}/translations)
 set_tests_properties(desktop_files PROPERTIES TIMEOUT 120)

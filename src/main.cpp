@@ -152,9 +152,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QString::fromLatin1(APP_VERSION));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_APP_ID));
     QApplication app(argc, argv);
-    // The interface in the system's language, English where Ostrel has no translation.
+    // The interface in the language chosen in View > Language, else the system's; English where
+    // Ostrel has no translation.
     Translations translations;
-    translations.load(QLocale());
+    translations.load(interface_locale());
     tune_memory_allocator();
     const std::variant<QString, int> path = path_argument();
     if (const int *exit_code = std::get_if<int>(&path))

@@ -3,6 +3,7 @@
 // texts (the issue links of the Output) works in another language. A test translation
 // (tests/data/i18n) holds a few German texts: the File menu's title and the issues' "Line N: ".
 #include "file_test_helpers.h"
+#include "scripted_dialogs.h"
 #include "flow_support.h"
 #include "test_support.h"
 #include "ui/window/translations.h"
@@ -10,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -149,6 +151,48 @@ private slots:
         Translations translations;
         QCOMPARE(translations.load(QLocale(locale)), !file.isEmpty());
         QCOMPARE(translations.loaded_file(), file);
+    }
+
+    // View > Language offers the system's language, English and every shipped translation by
+    // its own name; a choice is kept for the next start, which the window says, and a stored
+    // language this build lacks falls back to the system's.
+    void the_language_menu_keeps_the_choice_for_the_next_start()
+    {
+        ScriptedDialogs *dialogs = ScriptedDialogs::install();
+        std::unique_ptr<MainWindow> window;
+        flow::make_active_window(window);
+        auto *menu = window->findChild<QMenu *>(QStringLiteral("language_menu"));
+        QVERIFY(menu);
+        QStringList names;
+        for (QAction *action : menu->actions())
+            names << action->text();
+        QCOMPARE(names, (QStringList{"System default", "English", "Deutsch", "Español", "Français",
+                                     "Português (Brasil)", "Українська", "中文（简体）"}));
+        QVERIFY(menu->actions().first()->isChecked());
+
+        menu->actions().at(2)->trigger();
+        QCOMPARE(chosen_interface_language(), QStringLiteral("de"));
+        QCOMPARE(interface_locale().language(), QLocale::German);
+        QCOMPARE(dialogs->calls.size(), 1);
+        QCOMPARE(dialogs->calls.first().text, QStringLiteral("Ostrel will be shown in Deutsch the next time it starts."));
+        // Choosing the language in use again says nothing.
+        menu->actions().at(2)->trigger();
+        QCOMPARE(dialogs->calls.size(), 1);
+
+        // A new window shows the stored choice.
+        flow::close_window(window, 5000);
+        flow::make_active_window(window);
+        menu = window->findChild<QMenu *>(QStringLiteral("language_menu"));
+        QVERIFY(menu->actions().at(2)->isChecked());
+        menu->actions().first()->trigger();
+        QCOMPARE(chosen_interface_language(), QString());
+        QCOMPARE(interface_locale(), QLocale());
+        QCOMPARE(dialogs->calls.last().text, QStringLiteral("Ostrel will follow the system's language the next time it starts."));
+
+        set_chosen_interface_language(QStringLiteral("xx"));
+        QCOMPARE(chosen_interface_language(), QString());
+        set_chosen_interface_language(QString());
+        flow::close_window(window, 5000);
     }
 };
 

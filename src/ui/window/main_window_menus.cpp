@@ -10,6 +10,7 @@
 #include "ui/explorer/explorer.h"
 #include "ui/run/inline_output.h"
 #include "ui/window/panel_layout.h"
+#include "ui/window/translations.h"
 #include "ui/run/terminal.h"
 #include "ui/window/update_check.h"
 
@@ -189,6 +190,31 @@ void MainWindow::_build_menu_and_shortcuts()
     zoom_in->setShortcuts({keys("Ctrl++"), keys("Ctrl+=")});
     add(view, tr("Zoom Out"), keys("Ctrl+-"), [this] { _zoom(-1); });
     add(view, tr("Reset Zoom"), QKeySequence(), [this] { _reset_zoom(); });
+    view->addSeparator();
+    // The window's texts are made once, when it is built: another language shows from the next
+    // start, which the choice says.
+    QMenu *language = view->addMenu(tr("Language"));
+    language->setObjectName(QStringLiteral("language_menu"));
+    auto *languages = new QActionGroup(language);
+    const QString chosen = chosen_interface_language();
+    QList<InterfaceLanguage> choices{{QString(), tr("System default")}};
+    choices += interface_languages();
+    for (const InterfaceLanguage &choice : std::as_const(choices)) {
+        QAction *action = language->addAction(choice.name);
+        action->setCheckable(true);
+        action->setChecked(choice.code == chosen);
+        action->setData(choice.code);
+        languages->addAction(action);
+        connect(action, &QAction::triggered, this, [this, choice] {
+            if (choice.code == chosen_interface_language())
+                return;
+            set_chosen_interface_language(choice.code);
+            dialogs().information(this, tr("Language"),
+                                  choice.code.isEmpty()
+                                      ? tr("Ostrel will follow the system's language the next time it starts.")
+                                      : tr("Ostrel will be shown in %1 the next time it starts.").arg(choice.name));
+        });
+    }
 
     QMenu *terminal = bar->addMenu(tr("&Terminal"));
     add(terminal, tr("Focus Terminal"), QKeySequence(), [this] { _layout->show_bottom(PanelLayout::Pane::Terminal); });

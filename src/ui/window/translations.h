@@ -2,6 +2,7 @@
 // The translators of the interface: one for Ostrel's own texts (the .qm files built into the
 // program's resources under ":/i18n") and one for Qt's own (its dialogs' and buttons' texts, from
 // the qtbase_<language>.qm files in Qt's translations folder).
+#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -10,6 +11,26 @@
 class QTranslator;
 
 namespace ostrel {
+
+// A language the interface can be shown in: its code ("de", "pt_BR"; "en" for English, the texts'
+// own) and its name in itself ("Deutsch", "中文（简体）").
+struct InterfaceLanguage
+{
+    QString code;
+    QString name;
+};
+
+// English and every translation built into the program (":/i18n/ostrel_<code>.qm"), in the order
+// of their codes after English: the choices of View > Language.
+QList<InterfaceLanguage> interface_languages();
+
+// The language chosen in View > Language, kept in the settings: a code of interface_languages(),
+// or empty to follow the system's.
+QString chosen_interface_language();
+void set_chosen_interface_language(const QString &code);
+
+// The locale whose languages the interface follows: the chosen language's, else the system's.
+QLocale interface_locale();
 
 class Translations final
 {

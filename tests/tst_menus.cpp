@@ -163,6 +163,8 @@ void TestMenus::menu_bar_entries_and_shortcuts()
         "  Zoom In | Ctrl++, Ctrl+=",
         "  Zoom Out | Ctrl+-",
         "  Reset Zoom",
+        "  -",
+        "  Language",
         "&Terminal",
         "  Focus Terminal",
         "&Line Numbers",
@@ -181,7 +183,8 @@ void TestMenus::menu_bar_entries_and_shortcuts()
     QVERIFY(action_named(_window.get(), QStringLiteral("Stop Running")));
     for (QAction *menu : _window->menuBar()->actions())
         for (QAction *action : menu->menu()->actions())
-            if (!action->isSeparator())
+            // A submenu's own entry belongs to the submenu.
+            if (!action->isSeparator() && !action->menu())
                 QCOMPARE(action->parent(), _window.get());
 }
 

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace ostrel;
 
@@ -192,6 +193,28 @@ private slots:
         set_chosen_interface_language(QStringLiteral("xx"));
         QCOMPARE(chosen_interface_language(), QString());
         set_chosen_interface_language(QString());
+        flow::close_window(window, 5000);
+    }
+
+    // A right-to-left interface (-reverse, or a Hebrew or Arabic locale) mirrors the window but
+    // not the code: the gutter stays on the left and a line whose comment is Hebrew keeps its
+    // `#` first, on the left.
+    void code_reads_left_to_right_in_a_mirrored_window()
+    {
+        qApp->setLayoutDirection(Qt::RightToLeft);
+        const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
+        std::unique_ptr<MainWindow> window;
+        flow::make_active_window(window);
+        QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
+        CodeEditor *editor = editor_of(*window);
+        QCOMPARE(editor->layoutDirection(), Qt::LeftToRight);
+        editor->setPlainText(QStringLiteral("# \u05e9\u05dc\u05d5\u05dd\nx = 1\n"));
+        QTextCursor at(editor->document());
+        const int hash_left = editor->cursorRect(at).x();
+        at.setPosition(1);
+        QVERIFY2(hash_left < editor->cursorRect(at).x(), "the comment's # is not at the line's start");
+        QCOMPARE(hash_left, [&] { QTextCursor second(editor->document()->findBlockByNumber(1));
+                                  return editor->cursorRect(second).x(); }());
         flow::close_window(window, 5000);
     }
 };

@@ -43,6 +43,12 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     setFont(font);
 
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Code reads left to right whatever the interface's direction, and so does each of its lines:
+    // a comment or string in Hebrew or Arabic keeps the line's `#` or `x = ` at its start.
+    setLayoutDirection(Qt::LeftToRight);
+    QTextOption code_direction = text->defaultTextOption();
+    code_direction.setTextDirection(Qt::LeftToRight);
+    text->setDefaultTextOption(code_direction);
     setTabStopDistance(4 * QFontMetrics(font).horizontalAdvance(QLatin1Char(' ')));
 
     _release_timer = new QTimer(this);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QStyle>
 
 #include <utility>
 
@@ -22,7 +23,9 @@ void ErrorCountDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     painter->save();
     // 20 x 18 box, 6 pixels in from the row's inclusive right edge, centred on the row.
-    const QRect box(option.rect.right() - 20 - 6, option.rect.center().y() - 9, 20, 18);
+    // Mirrored to the row's left edge in a right-to-left layout, where the name sits on the right.
+    const QRect box = QStyle::visualRect(option.direction, option.rect,
+                                         QRect(option.rect.right() - 20 - 6, option.rect.center().y() - 9, 20, 18));
     painter->setFont(option.font);
     painter->setPen(QColor(QString::fromLatin1(ERROR_COUNT_COLOR)));
     painter->drawText(box, Qt::AlignCenter, QString::number(count));

@@ -5,212 +5,213 @@
     <name>Diagnostics</name>
     <message>
         <source>Syntax error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxfehler.</translation>
     </message>
     <message>
         <source>Possible keyword typo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht ein Tippfehler in einem Schlüsselwort.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist kein gültiges Python. Meintest du &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist kein gültiges Python.</translation>
     </message>
     <message>
         <source>name error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensfehler.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist unbekannt. Meintest du &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Check the spelling or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist unbekannt. Prüfe die Schreibweise oder den Namen.</translation>
     </message>
 </context>
 <context>
     <name>FileManager</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine normale Datei</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei oder Ordner nicht gefunden</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Ordner</translation>
     </message>
     <message>
         <source>The file is too large to edit (%1.%2 MB; the limit is %3 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß zum Bearbeiten (%1,%2 MB; die Grenze ist %3 MB).</translation>
     </message>
     <message>
         <source>The file is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein gültiger UTF-8-Text.</translation>
     </message>
     <message>
         <source>The file was changed by another program while it was being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde von einem anderen Programm geändert, während sie gespeichert wurde.</translation>
     </message>
 </context>
 <context>
     <name>FileOperations</name>
     <message>
         <source>%1 entries in %2 read as &quot;%3&quot;: their names are not valid UTF-8, so they cannot be told apart here. Rename them with another tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge in %2 werden als „%3“ gelesen: Ihre Namen sind kein gültiges UTF-8, deshalb lassen sie sich hier nicht unterscheiden. Benenne sie mit einem anderen Programm um.</translation>
     </message>
 </context>
 <context>
     <name>Issue</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
     <name>KeywordTypos</name>
     <message>
         <source>&apos;%1&apos; is not a Python keyword. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist kein Python-Schlüsselwort. Meintest du &apos;%2&apos;?</translation>
     </message>
 </context>
 <context>
     <name>UndefinedNames</name>
     <message>
         <source>&apos;%1&apos; is not defined. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist nicht definiert. Meintest du &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist nicht definiert. Wenn du den Text meinst, schreibe &quot;%1&quot; in Anführungszeichen.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist nicht definiert.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheckError</name>
     <message>
         <source>The latest release is not a stable release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neueste Version ist keine stabile Version.</translation>
     </message>
     <message>
         <source>The release metadata is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Version sind unvollständig.</translation>
     </message>
     <message>
         <source>The release metadata is missing or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Version fehlen oder sind ungültig.</translation>
     </message>
     <message>
         <source>No valid stable release is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine gültige stabile Version.</translation>
     </message>
     <message>
         <source>No connection to the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Update-Server.</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates kann nicht gesucht werden.</translation>
     </message>
     <message>
         <source>Could not check for updates: no connection to the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates konnte nicht gesucht werden: keine Verbindung zum Update-Server.</translation>
     </message>
     <message>
         <source>Could not check for updates:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates konnte nicht gesucht werden:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ostrel::CodeEditor</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Not pasted: the text has a line of %1 characters; the limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingefügt: Der Text hat eine Zeile mit %1 Zeichen; die Grenze ist %2.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::DebugChannel</name>
     <message>
         <source>Cannot create the debugger&apos;s folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner des Debuggers kann nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>Cannot open the debugger&apos;s channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kanal zum Debugger kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>a message from the debugger is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Nachricht des Debuggers ist zu lang</translation>
     </message>
     <message>
         <source>the debugger sent something that is not a message</source>
-        <translation type="unfinished"></translation>
+        <translation>der Debugger hat etwas geschickt, das keine Nachricht ist</translation>
     </message>
     <message>
         <source>the debugger did not introduce itself</source>
-        <translation type="unfinished"></translation>
+        <translation>der Debugger hat sich nicht gemeldet</translation>
     </message>
     <message>
         <source>the debugger&apos;s greeting is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>die Begrüßung des Debuggers wird nicht verstanden</translation>
     </message>
     <message>
         <source>the debugger sent a stop that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>der Debugger hat einen Halt geschickt, der nicht verstanden wird</translation>
     </message>
     <message>
         <source>the debugger sent breakpoints that are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>der Debugger hat Haltepunkte geschickt, die nicht verstanden werden</translation>
     </message>
     <message>
         <source>the debugger sent a message that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>der Debugger hat eine Nachricht geschickt, die nicht verstanden wird</translation>
     </message>
     <message>
         <source>the debugger sent an unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>der Debugger hat eine unbekannte Nachricht geschickt</translation>
     </message>
     <message>
         <source>… %1 more …</source>
-        <translation type="unfinished"></translation>
+        <translation>… %1 weitere …</translation>
     </message>
 </context>
 <context>
@@ -218,233 +219,246 @@
     <message>
         <source>The debugger is missing from this installation: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Debugger fehlt in dieser Installation: %1
+</translation>
     </message>
     <message>
         <source>The debugger could not be started: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Debugger konnte nicht gestartet werden: %1
+</translation>
     </message>
     <message>
         <source>status: debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: Debuggen</translation>
     </message>
     <message>
         <source>status: paused at line %1 (source changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: angehalten in Zeile %1 (Code geändert)</translation>
     </message>
     <message>
         <source>status: paused at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: angehalten in Zeile %1</translation>
     </message>
     <message>
         <source>the program set a trace function of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm hat eine eigene Trace-Funktion gesetzt</translation>
     </message>
     <message>
         <source>the program went deeper than the recursion limit allows</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm ist tiefer gegangen, als die Rekursionsgrenze erlaubt</translation>
     </message>
     <message>
         <source>
 Debugging stopped: %1. The program runs on without the debugger.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Debuggen beendet: %1. Das Programm läuft ohne den Debugger weiter.
+</translation>
     </message>
     <message>
         <source>
 The debugger sent a message Ostrel cannot read (%1). The program was stopped.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Der Debugger hat eine Nachricht geschickt, die Ostrel nicht lesen kann (%1). Das Programm wurde gestoppt.
+</translation>
     </message>
     <message>
         <source>Source changed: the debugger goes on in the code it started with</source>
-        <translation type="unfinished"></translation>
+        <translation>Code geändert: Der Debugger arbeitet mit dem Code weiter, mit dem er gestartet ist</translation>
     </message>
     <message>
         <source>Debugging ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuggen beendet</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileAccess</name>
     <message>
         <source>The file has a line of %1 characters; the limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat eine Zeile mit %1 Zeichen; die Grenze ist %2.</translation>
     </message>
     <message>
         <source>no such file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei oder Ordner nicht gefunden</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Ebenen symbolischer Links</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist zu lang</translation>
     </message>
     <message>
         <source>the disk could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Festplatte konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genug Arbeitsspeicher</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist zu groß</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileExplorer</name>
     <message>
         <source>Minimize commands list</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsliste minimieren</translation>
     </message>
     <message>
         <source>Restore commands list</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsliste wiederherstellen</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf kein „%1“ enthalten.</translation>
     </message>
     <message>
         <source>A name cannot end with a dot (&quot;.&quot;): &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf nicht mit einem Punkt („.“) enden: „%1“.</translation>
     </message>
     <message>
         <source>A name cannot end with a space: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf nicht mit einem Leerzeichen enden: „%1“.</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
     <message>
         <source>Minimize explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer minimieren</translation>
     </message>
     <message>
         <source>Maximize or restore explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer maximieren oder wiederherstellen</translation>
     </message>
     <message>
         <source>Key Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Could not open file:
 %1
 
 Its name is not valid UTF-8 text, so it cannot be opened or saved under that name. Rename it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden:
+%1
+
+Ihr Name ist kein gültiger UTF-8-Text, deshalb kann sie unter diesem Namen weder geöffnet noch gespeichert werden. Benenne sie zuerst um.</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Could not create file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht angelegt werden:
+%1</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnername:</translation>
     </message>
     <message>
         <source>Could not create folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht angelegt werden:
+%1</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>Could not rename:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen nicht möglich:
+%1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du %1 wirklich löschen?</translation>
     </message>
     <message>
         <source>Could not delete:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen nicht möglich:
+%1</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Could not open file manager for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateimanager konnte für %1 nicht geöffnet werden</translation>
     </message>
     <message>
         <source>No commands available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Befehle verfügbar</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FindBar</name>
     <message>
         <source>Find in file (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei suchen (Strg+F)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
     <name>ostrel::InlineInputOutput</name>
     <message numerus="yes">
         <source>... %1 earlier lines not shown ...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... %1 frühere Zeile nicht angezeigt ...</numerusform>
+            <numerusform>... %1 frühere Zeilen nicht angezeigt ...</numerusform>
         </translation>
     </message>
 </context>
@@ -452,415 +466,428 @@ Its name is not valid UTF-8 text, so it cannot be opened or saved under that nam
     <name>ostrel::KeyboardReference</name>
     <message>
         <source>Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturübersicht</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>
     <name>ostrel::MainWindow</name>
     <message>
         <source>Absolute Line Numbers (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolute Zeilennummern (Standard)</translation>
     </message>
     <message>
         <source>Relative Line Numbers (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relative Zeilennummern (Fortgeschritten)</translation>
     </message>
     <message>
         <source>Hybrid Line Numbers (Neovim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hybride Zeilennummern (Neovim)</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Run the current Python file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Python-Datei ausführen</translation>
     </message>
     <message>
         <source>Debug the current Python file (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Python-Datei debuggen (F5)</translation>
     </message>
     <message>
         <source>Minimize output and terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe und Terminal minimieren</translation>
     </message>
     <message>
         <source>Maximize or restore output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe maximieren oder wiederherstellen</translation>
     </message>
     <message>
         <source>Move output to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe nach rechts verschieben</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen</translation>
     </message>
     <message>
         <source>Closed %1: it was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geschlossen: Die Datei wurde gelöscht</translation>
     </message>
     <message>
         <source>Python Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Python-Dateien (*.py)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei</translation>
     </message>
     <message>
         <source>File name (.py):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname (.py):</translation>
     </message>
     <message>
         <source>A file named &apos;%1&apos; already exists at:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei namens &apos;%1&apos; gibt es schon in:
+%2</translation>
     </message>
     <message>
         <source>Could not create file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht angelegt werden:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>New file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei: %1</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Could not open file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geöffnet</translation>
     </message>
     <message>
         <source>Could not save file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gespeichert werden:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es schon.
+Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>A program is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Programm läuft noch. Anhalten und beenden?</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>New Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt...</translation>
     </message>
     <message>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen...</translation>
     </message>
     <message>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen...</translation>
     </message>
     <message>
         <source>Close Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt schließen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausführen</translation>
     </message>
     <message>
         <source>Run File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ausführen</translation>
     </message>
     <message>
         <source>Stop Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführung stoppen</translation>
     </message>
     <message>
         <source>Debug File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei debuggen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Step Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt über</translation>
     </message>
     <message>
         <source>Step Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt hinein</translation>
     </message>
     <message>
         <source>Step Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt heraus</translation>
     </message>
     <message>
         <source>Python Environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Python-Umgebung...</translation>
     </message>
     <message>
         <source>Manage Packages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakete verwalten...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nsicht</translation>
     </message>
     <message>
         <source>Show Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer zeigen</translation>
     </message>
     <message>
         <source>Show Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe zeigen</translation>
     </message>
     <message>
         <source>Show Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal zeigen</translation>
     </message>
     <message>
         <source>Show Key Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel zeigen</translation>
     </message>
     <message>
         <source>Restore Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout wiederherstellen</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminal</translation>
     </message>
     <message>
         <source>Focus Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Terminal wechseln</translation>
     </message>
     <message>
         <source>&amp;Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilennummern</translation>
     </message>
     <message>
         <source>&amp;Git</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Git</translation>
     </message>
     <message>
         <source>Push (git)</source>
-        <translation type="unfinished"></translation>
+        <translation>Push (git)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturübersicht</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>About Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Ostrel</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchleiste</translation>
     </message>
     <message>
         <source>Find in file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei suchen</translation>
     </message>
     <message>
         <source>Comment or uncomment the lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen auskommentieren oder wieder einkommentieren</translation>
     </message>
     <message>
         <source>Retype every occurrence of the word</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Vorkommen des Worts neu schreiben</translation>
     </message>
     <message>
         <source>Show completions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervollständigungen zeigen</translation>
     </message>
     <message>
         <source>Indent the lines, or take the completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen einrücken oder Vervollständigung übernehmen</translation>
     </message>
     <message>
         <source>Unindent the lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrückung der Zeilen verringern</translation>
     </message>
     <message>
         <source>Zoom in, zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern, verkleinern</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Next pane, previous pane (Explorer, Editor, Output, Terminal, Variables)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Bereich, vorheriger Bereich (Explorer, Editor, Ausgabe, Terminal, Variablen)</translation>
     </message>
     <message>
         <source>Output, Terminal, Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe, Terminal, Variablen</translation>
     </message>
     <message>
         <source>Back to the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Editor</translation>
     </message>
     <message>
         <source>Next match, previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer, vorheriger Treffer</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchleiste schließen</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht gefunden)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Version unbekannt</translation>
     </message>
     <message>
         <source>could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>hat nicht geantwortet</translation>
     </message>
     <message>
         <source>Copyright (c) 2027 The Ostrel developers.
 Ostrel is free software under the MIT License.
 Qt is used under the GNU LGPL version 3, Python under the PSF License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2027 Die Ostrel-Entwickler.
+Ostrel ist freie Software unter der MIT-Lizenz.
+Qt wird unter der GNU LGPL Version 3 verwendet, Python unter der PSF-Lizenz.</translation>
     </message>
     <message>
         <source>Ostrel %1
@@ -870,7 +897,13 @@ Qt: %2
 Python for Run File: %3
 
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel %1
+Eine kleine Python-IDE zum Lernen.
+
+Qt: %2
+Python für „Datei ausführen“: %3
+
+%4</translation>
     </message>
     <message>
         <source>Ostrel cannot create the project folder at:
@@ -879,14 +912,22 @@ Python for Run File: %3
 %2
 
 Please choose a different writable location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel kann den Projektordner hier nicht anlegen:
+%1
+
+%2
+
+Bitte wähle einen anderen Ort, an dem du schreiben darfst.</translation>
     </message>
     <message>
         <source>Ostrel wants to create a project folder in your home directory:
 %1
 
 Allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel möchte einen Projektordner in deinem persönlichen Ordner anlegen:
+%1
+
+Erlauben?</translation>
     </message>
     <message>
         <source>Permission denied while creating the project folder:
@@ -895,185 +936,208 @@ Allow it?</source>
 %2
 
 Please choose a different writable location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert beim Anlegen des Projektordners:
+%1
+
+%2
+
+Bitte wähle einen anderen Ort, an dem du schreiben darfst.</translation>
     </message>
     <message>
         <source>Choose a writable project folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle einen Projektordner, in dem du schreiben darfst</translation>
     </message>
     <message>
         <source>New Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Projektordner</translation>
     </message>
     <message>
         <source>Project name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektname:</translation>
     </message>
     <message>
         <source>A project folder named &apos;%1&apos; already exists at:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Projektordner namens &apos;%1&apos; gibt es schon in:
+%2</translation>
     </message>
     <message>
         <source>Could not create project folder:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektordner konnte nicht angelegt werden:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Project folder opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektordner geöffnet: %1</translation>
     </message>
     <message>
         <source>Project folder created at:
 %1
 
 Create a starter .py file in it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektordner angelegt in:
+%1
+
+Jetzt eine erste .py-Datei darin anlegen?</translation>
     </message>
     <message>
         <source>Starter Python File</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Python-Datei</translation>
     </message>
     <message>
         <source>Could not create starter file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Datei konnte nicht angelegt werden:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsordner: %1</translation>
     </message>
     <message>
         <source>Project closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt geschlossen</translation>
     </message>
     <message>
         <source>Recover Unsaved Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
     </message>
     <message>
         <source>File Changed on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auf der Festplatte geändert</translation>
     </message>
     <message>
         <source>Autosave is off: unsaved work cannot be kept in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Speichern ist aus: Ungespeicherte Arbeit kann nicht in %1 aufbewahrt werden (%2).</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 from %2 are too large to restore (%3) and were removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen an %1 vom %2 sind zu groß zum Wiederherstellen (%3) und wurden entfernt.</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 from %2 were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen an %1 vom %2 wurden gefunden.</translation>
     </message>
     <message>
         <source>
 
 No project folder is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Es ist kein Projektordner geöffnet.</translation>
     </message>
     <message>
         <source>
 
 The file lies outside the open project folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Die Datei liegt außerhalb des geöffneten Projektordners %1.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Discard All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verwerfen</translation>
     </message>
     <message>
         <source>Restored unsaved changes to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen an %1 wiederhergestellt</translation>
     </message>
     <message>
         <source>Deleted on disk: %1 (Save writes it back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Festplatte gelöscht: %1 (Speichern schreibt die Datei zurück)</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program.
 
 Reload it and put your edits in the recovery store, or keep your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde auf der Festplatte von einem anderen Programm geändert.
+
+Neu laden und deine Änderungen im Wiederherstellungsspeicher aufbewahren, oder deine Änderungen behalten?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Keep My Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Änderungen behalten</translation>
     </message>
     <message>
         <source>Could not keep your edits in the recovery store, so %1 was not reloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Änderungen konnten nicht im Wiederherstellungsspeicher aufbewahrt werden, deshalb wurde %1 nicht neu geladen.</translation>
     </message>
     <message>
         <source>Could not reload %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht neu geladen werden: %2</translation>
     </message>
     <message>
         <source>Reloaded %1: changed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neu geladen: auf der Festplatte geändert</translation>
     </message>
     <message>
         <source>%1 was changed on disk since it was opened or saved.
 
 Overwrite it with your text?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde auf der Festplatte geändert, seit die Datei geöffnet oder gespeichert wurde.
+
+Mit deinem Text überschreiben?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Creating this project&apos;s Python environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Python-Umgebung dieses Projekts wird angelegt…</translation>
     </message>
     <message>
         <source>Python environment ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Python-Umgebung bereit: %1</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Python-Umgebung dieses Projekts konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>Python Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Python-Umgebung</translation>
     </message>
     <message>
         <source>Open a project folder first: the environment belongs to a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne zuerst einen Projektordner: Die Umgebung gehört zu einem Projekt.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is being created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Python-Umgebung dieses Projekts wird gerade angelegt.</translation>
     </message>
     <message>
         <source>This project runs with its own Python environment:
@@ -1082,206 +1146,218 @@ Overwrite it with your text?</source>
 Interpreter: %2
 
 Re-creating the environment removes the packages installed in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt läuft mit einer eigenen Python-Umgebung:
+%1
+
+Interpreter: %2
+
+Wenn du die Umgebung neu anlegst, werden die darin installierten Pakete entfernt.</translation>
     </message>
     <message>
         <source>Re-create</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu anlegen</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is broken:
 %1
 
 Its interpreter is missing or cannot run. Re-creating the environment makes it work again; its packages must then be installed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Python-Umgebung dieses Projekts ist kaputt:
+%1
+
+Ihr Interpreter fehlt oder startet nicht. Wenn du die Umgebung neu anlegst, funktioniert sie wieder; ihre Pakete musst du dann noch einmal installieren.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet: it runs with
 %1
 
 Creating one makes %2 with its own interpreter and packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt hat noch keine eigene Python-Umgebung: Es läuft mit
+%1
+
+Beim Anlegen entsteht %2 mit eigenem Interpreter und eigenen Paketen.</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Manage Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakete verwalten</translation>
     </message>
     <message>
         <source>Open a project folder first: packages are installed into a project&apos;s environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne zuerst einen Projektordner: Pakete werden in die Umgebung eines Projekts installiert.</translation>
     </message>
     <message>
         <source>No project is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Projekt geöffnet.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is broken: Run &gt; Python Environment... creates it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Python-Umgebung dieses Projekts ist kaputt: Ausführen &gt; Python-Umgebung... legt sie neu an.</translation>
     </message>
     <message>
         <source>Not run: the text was not saved, and the file on disk is not what the editor shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausgeführt: Der Text wurde nicht gespeichert, und die Datei auf der Festplatte ist nicht das, was der Editor zeigt.</translation>
     </message>
     <message>
         <source>Continue (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen (F5)</translation>
     </message>
     <message>
         <source>Stop the running Python program</source>
-        <translation type="unfinished"></translation>
+        <translation>Das laufende Python-Programm stoppen</translation>
     </message>
     <message>
         <source>Open a project folder or file first to run git push.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne zuerst einen Projektordner oder eine Datei, um git push auszuführen.</translation>
     </message>
     <message>
         <source>Could not start git push:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>git push konnte nicht gestartet werden:
+%1</translation>
     </message>
     <message>
         <source>Welcome to Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Ostrel</translation>
     </message>
     <message>
         <source>A simple and lightweight Python Development Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine einfache und schlanke Python-Entwicklungsumgebung</translation>
     </message>
     <message>
         <source>Get Started with these commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg los mit diesen Befehlen</translation>
     </message>
     <message>
         <source>To run a Python file, open it and press Ctrl+R: its output appears in the Output panel below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um eine Python-Datei auszuführen, öffne sie und drücke Strg+R: Ihre Ausgabe erscheint unten im Bereich Ausgabe.</translation>
     </message>
     <message>
         <source>Enjoy using Ostrel. Happy coding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Viel Spaß mit Ostrel. Frohes Programmieren!</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
     <message>
         <source>Manage Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakete verwalten</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Package name, for example requests or requests==2.31</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketname, zum Beispiel requests oder requests==2.31</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinstallieren</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; wurde installiert.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; wurde deinstalliert.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; wurde aktualisiert.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet: Install creates one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt hat noch keine eigene Python-Umgebung: Installieren legt zuerst eine an.</translation>
     </message>
     <message>
         <source>Listing the installed packages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die installierten Pakete werden aufgelistet…</translation>
     </message>
     <message>
         <source>Stopping pip…</source>
-        <translation type="unfinished"></translation>
+        <translation>pip wird gestoppt…</translation>
     </message>
     <message>
         <source>No packages are installed in this environment yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Umgebung sind noch keine Pakete installiert.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment was created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Python-Umgebung dieses Projekts wurde angelegt.</translation>
     </message>
     <message>
         <source>Installing &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; wird installiert…</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Python-Umgebung dieses Projekts konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a package name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist kein Paketname.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet. Create one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt hat noch keine eigene Python-Umgebung. Jetzt eine anlegen?</translation>
     </message>
     <message>
         <source>Creating this project&apos;s Python environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Python-Umgebung dieses Projekts wird angelegt…</translation>
     </message>
     <message>
         <source>Uninstalling &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; wird deinstalliert…</translation>
     </message>
     <message>
         <source>Upgrading &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; wird aktualisiert…</translation>
     </message>
 </context>
 <context>
     <name>ostrel::OccurrenceEditor</name>
     <message numerus="yes">
         <source>Editing %1 occurrences of &apos;%2&apos; (Esc to finish)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Vorkommen von &apos;%2&apos; werden bearbeitet (Esc zum Beenden)</numerusform>
+            <numerusform>%1 Vorkommen von &apos;%2&apos; werden bearbeitet (Esc zum Beenden)</numerusform>
         </translation>
     </message>
 </context>
@@ -1289,78 +1365,79 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <name>ostrel::OpenDocument</name>
     <message>
         <source>The text has no file yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text hat noch keine Datei.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PackageManager</name>
     <message>
         <source>Could not reach the package index: check the internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Paketindex ist nicht erreichbar: Prüfe die Internetverbindung.</translation>
     </message>
     <message>
         <source>The download of &apos;%1&apos; arrived damaged: try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download von &apos;%1&apos; ist beschädigt angekommen: Versuche es noch einmal.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be built for this Python.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; konnte für dieses Python nicht gebaut werden.</translation>
     </message>
     <message>
         <source>No package named &apos;%1&apos; was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Paket namens &apos;%1&apos; gefunden.</translation>
     </message>
     <message>
         <source>This project has no Python environment yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt hat noch keine Python-Umgebung.</translation>
     </message>
     <message>
         <source>The installed packages could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die installierten Pakete konnten nicht aufgelistet werden.</translation>
     </message>
     <message>
         <source>The installed packages could not be listed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die installierten Pakete konnten nicht aufgelistet werden:
+%1</translation>
     </message>
     <message>
         <source>The environment&apos;s Python could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Python der Umgebung konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not installed in this environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist in dieser Umgebung nicht installiert.</translation>
     </message>
     <message>
         <source>pip stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>pip hat unerwartet aufgehört.</translation>
     </message>
     <message>
         <source>pip could not finish (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>pip konnte nicht fertig werden (Exit-Code %1).</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PanelLayout</name>
     <message>
         <source>Output and terminal minimized. Use View to show them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe und Terminal minimiert. Über Ansicht zeigst du sie wieder.</translation>
     </message>
     <message>
         <source>Explorer minimized. Use View to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer minimiert. Über Ansicht zeigst du ihn wieder.</translation>
     </message>
     <message>
         <source>Move output to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe nach unten verschieben</translation>
     </message>
     <message>
         <source>Move output to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe nach rechts verschieben</translation>
     </message>
 </context>
 <context>
@@ -1368,28 +1445,30 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <message>
         <source>Creating the environment %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung wird angelegt: %1
+</translation>
     </message>
     <message>
         <source>Python could not be started (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Python konnte nicht gestartet werden (%1): %2</translation>
     </message>
     <message>
         <source>Creating the environment was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anlegen der Umgebung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>This computer&apos;s Python cannot make environments: its venv support (the python3-venv package on Debian and Ubuntu) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Python dieses Computers kann keine Umgebungen anlegen: Seine venv-Unterstützung (unter Debian und Ubuntu das Paket python3-venv) ist nicht installiert.</translation>
     </message>
     <message>
         <source>The environment could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umgebung konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The environment could not be created:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umgebung konnte nicht angelegt werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1397,158 +1476,176 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <message numerus="yes">
         <source>Code Issues  (%n problem)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Probleme im Code  (%n Problem)
+</numerusform>
+            <numerusform>Probleme im Code  (%n Probleme)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Code Issues  (%n problems)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Probleme im Code  (%n Problem)
+</numerusform>
+            <numerusform>Probleme im Code  (%n Probleme)
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Project Path: %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Projektpfad: %1
+
+</translation>
     </message>
     <message>
         <source>status: ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: bereit</translation>
     </message>
     <message>
         <source>Possible problems (%1):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mögliche Probleme (%1):
+</translation>
     </message>
     <message>
         <source>Running at %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen von %1
+</translation>
     </message>
     <message>
         <source>Debugging at %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Debuggen von %1
+</translation>
     </message>
     <message>
         <source>status: running</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: läuft</translation>
     </message>
     <message>
         <source>
 
 The program was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Das Programm wurde gestoppt.</translation>
     </message>
     <message>
         <source>Killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>
 Process stopped.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Prozess gestoppt.
+</translation>
     </message>
     <message>
         <source>
 Process finished with exit code %1. Thank You for using Ostrel!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Prozess beendet mit Exit-Code %1. Danke, dass du Ostrel benutzt!
+</translation>
     </message>
     <message>
         <source>Install %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 installieren...</translation>
     </message>
     <message>
         <source>Python could not be started (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Python konnte nicht gestartet werden (%1): %2
+</translation>
     </message>
 </context>
 <context>
     <name>ostrel::ShellChannel</name>
     <message>
         <source>Cannot create the shell&apos;s folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der Shell kann nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>Cannot open the shell&apos;s channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kanal zur Shell kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>a message from the runner is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Nachricht des Ausführungsprogramms ist zu lang</translation>
     </message>
     <message>
         <source>the runner sent something that is not a message</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausführungsprogramm hat etwas geschickt, das keine Nachricht ist</translation>
     </message>
     <message>
         <source>the runner did not introduce itself</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausführungsprogramm hat sich nicht gemeldet</translation>
     </message>
     <message>
         <source>the runner&apos;s greeting is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>die Begrüßung des Ausführungsprogramms wird nicht verstanden</translation>
     </message>
     <message>
         <source>the runner sent a message that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausführungsprogramm hat eine Nachricht geschickt, die nicht verstanden wird</translation>
     </message>
     <message>
         <source>the runner sent variables that are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausführungsprogramm hat Variablen geschickt, die nicht verstanden werden</translation>
     </message>
     <message>
         <source>the runner sent a prompt that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausführungsprogramm hat eine Eingabeaufforderung geschickt, die nicht verstanden wird</translation>
     </message>
     <message>
         <source>the runner sent an unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausführungsprogramm hat eine unbekannte Nachricht geschickt</translation>
     </message>
 </context>
 <context>
     <name>ostrel::TerminalPanel</name>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Minimize terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal minimieren</translation>
     </message>
     <message>
         <source>Maximize or restore terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal maximieren oder wiederherstellen</translation>
     </message>
     <message>
         <source>(A command is already running, please wait.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Es läuft schon ein Befehl, bitte warte.)</translation>
     </message>
     <message>
         <source>cd: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cd: %1: %2</translation>
     </message>
     <message>
         <source>cd: no such directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cd: Ordner nicht gefunden: %1</translation>
     </message>
     <message>
         <source>This Python is managed by the system. Use Run &gt; Manage Packages to give this project its own environment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Python wird vom System verwaltet. Mit Ausführen &gt; Pakete verwalten bekommt dieses Projekt eine eigene Umgebung.
+</translation>
     </message>
     <message>
         <source>Could not start %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gestartet werden: %2
+</translation>
     </message>
 </context>
 <context>
@@ -1556,103 +1653,105 @@ Process finished with exit code %1. Thank You for using Ostrel!
     <message>
         <source>Could not check for updates:
 Unable to compare the installed and published versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates konnte nicht gesucht werden:
+Die installierte und die veröffentlichte Version lassen sich nicht vergleichen.</translation>
     </message>
     <message>
         <source>Ostrel %1 is available (installed: %2). Open the download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel %1 ist verfügbar (installiert: %2). Die Download-Seite öffnen?</translation>
     </message>
     <message>
         <source>Could not open the download page:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Download-Seite konnte nicht geöffnet werden:
+%1</translation>
     </message>
     <message>
         <source>Ostrel is up to date (version %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel ist auf dem neuesten Stand (Version %1).</translation>
     </message>
 </context>
 <context>
     <name>ostrel::VariablesView</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Continue (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen (F5)</translation>
     </message>
     <message>
         <source>Step Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt über</translation>
     </message>
     <message>
         <source>Step Over (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt über (F10)</translation>
     </message>
     <message>
         <source>Step Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt hinein</translation>
     </message>
     <message>
         <source>Step Into (F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt hinein (F11)</translation>
     </message>
     <message>
         <source>Step Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt heraus</translation>
     </message>
     <message>
         <source>Step Out (Shift+F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt heraus (Umschalt+F11)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Stop (Ctrl+.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen (Strg+.)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Stopped by an exception at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch eine Ausnahme gestoppt in Zeile %1</translation>
     </message>
     <message>
         <source>Paused at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten in Zeile %1</translation>
     </message>
     <message>
         <source>%1 returned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat zurückgegeben</translation>
     </message>
     <message>
         <source>%1  (global)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (global)</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>Not debugging (F5 debugs the current file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Debuggen (F5 debuggt die aktuelle Datei)</translation>
     </message>
     <message>
         <source>%1  (source changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (Code geändert)</translation>
     </message>
 </context>
 </TS>

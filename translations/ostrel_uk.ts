@@ -5,212 +5,213 @@
     <name>Diagnostics</name>
     <message>
         <source>Syntax error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Синтаксична помилка.</translation>
     </message>
     <message>
         <source>Possible keyword typo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можливо, помилка в ключовому слові.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; — це не правильний код Python. Можливо, ви мали на увазі &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; — це не правильний код Python.</translation>
     </message>
     <message>
         <source>name error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка імені.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; не розпізнано. Можливо, ви мали на увазі &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Check the spelling or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; не розпізнано. Перевірте, як написано ім&apos;я.</translation>
     </message>
 </context>
 <context>
     <name>FileManager</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не звичайний файл</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає такого файлу чи папки</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Це папка</translation>
     </message>
     <message>
         <source>The file is too large to edit (%1.%2 MB; the limit is %3 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл завеликий для редагування (%1,%2 МБ; межа — %3 МБ).</translation>
     </message>
     <message>
         <source>The file is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не є правильним текстом UTF-8.</translation>
     </message>
     <message>
         <source>The file was changed by another program while it was being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки файл зберігався, його змінила інша програма.</translation>
     </message>
 </context>
 <context>
     <name>FileOperations</name>
     <message>
         <source>%1 entries in %2 read as &quot;%3&quot;: their names are not valid UTF-8, so they cannot be told apart here. Rename them with another tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 записів у %2 читаються як «%3»: їхні назви не є правильним UTF-8, тому тут їх не розрізнити. Перейменуйте їх іншою програмою.</translation>
     </message>
 </context>
 <context>
     <name>Issue</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок %1: %2</translation>
     </message>
 </context>
 <context>
     <name>KeywordTypos</name>
     <message>
         <source>&apos;%1&apos; is not a Python keyword. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; — не ключове слово Python. Можливо, ви мали на увазі &apos;%2&apos;?</translation>
     </message>
 </context>
 <context>
     <name>UndefinedNames</name>
     <message>
         <source>&apos;%1&apos; is not defined. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; не визначено. Можливо, ви мали на увазі &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; не визначено. Якщо це має бути текст, напишіть &quot;%1&quot; у лапках.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; не визначено.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheckError</name>
     <message>
         <source>The latest release is not a stable release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найновіший випуск не є стабільним.</translation>
     </message>
     <message>
         <source>The release metadata is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані про випуск неповні.</translation>
     </message>
     <message>
         <source>The release metadata is missing or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані про випуск відсутні або неправильні.</translation>
     </message>
     <message>
         <source>No valid stable release is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає правильного стабільного випуску.</translation>
     </message>
     <message>
         <source>No connection to the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає з&apos;єднання з сервером оновлень.</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається перевірити оновлення.</translation>
     </message>
     <message>
         <source>Could not check for updates: no connection to the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити оновлення: немає з&apos;єднання з сервером оновлень.</translation>
     </message>
     <message>
         <source>Could not check for updates:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити оновлення:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ostrel::CodeEditor</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділити все</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти</translation>
     </message>
     <message>
         <source>Not pasted: the text has a line of %1 characters; the limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вставлено: у тексті є рядок довжиною %1 символів; межа — %2.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::DebugChannel</name>
     <message>
         <source>Cannot create the debugger&apos;s folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити папку налагоджувача: %1</translation>
     </message>
     <message>
         <source>Cannot open the debugger&apos;s channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити канал налагоджувача: %1</translation>
     </message>
     <message>
         <source>a message from the debugger is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>повідомлення від налагоджувача задовге</translation>
     </message>
     <message>
         <source>the debugger sent something that is not a message</source>
-        <translation type="unfinished"></translation>
+        <translation>налагоджувач надіслав щось, що не є повідомленням</translation>
     </message>
     <message>
         <source>the debugger did not introduce itself</source>
-        <translation type="unfinished"></translation>
+        <translation>налагоджувач не представився</translation>
     </message>
     <message>
         <source>the debugger&apos;s greeting is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>привітання налагоджувача незрозуміле</translation>
     </message>
     <message>
         <source>the debugger sent a stop that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>налагоджувач надіслав незрозумілу зупинку</translation>
     </message>
     <message>
         <source>the debugger sent breakpoints that are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>налагоджувач надіслав незрозумілі точки зупину</translation>
     </message>
     <message>
         <source>the debugger sent a message that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>налагоджувач надіслав незрозуміле повідомлення</translation>
     </message>
     <message>
         <source>the debugger sent an unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>налагоджувач надіслав невідоме повідомлення</translation>
     </message>
     <message>
         <source>… %1 more …</source>
-        <translation type="unfinished"></translation>
+        <translation>… ще %1 …</translation>
     </message>
 </context>
 <context>
@@ -218,234 +219,247 @@
     <message>
         <source>The debugger is missing from this installation: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>У цьому встановленні немає налагоджувача: %1
+</translation>
     </message>
     <message>
         <source>The debugger could not be started: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити налагоджувач: %1
+</translation>
     </message>
     <message>
         <source>status: debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>стан: налагодження</translation>
     </message>
     <message>
         <source>status: paused at line %1 (source changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>стан: пауза в рядку %1 (код змінено)</translation>
     </message>
     <message>
         <source>status: paused at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>стан: пауза в рядку %1</translation>
     </message>
     <message>
         <source>the program set a trace function of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>програма встановила власну функцію трасування</translation>
     </message>
     <message>
         <source>the program went deeper than the recursion limit allows</source>
-        <translation type="unfinished"></translation>
+        <translation>програма зайшла глибше, ніж дозволяє межа рекурсії</translation>
     </message>
     <message>
         <source>
 Debugging stopped: %1. The program runs on without the debugger.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Налагодження зупинено: %1. Програма працює далі без налагоджувача.
+</translation>
     </message>
     <message>
         <source>
 The debugger sent a message Ostrel cannot read (%1). The program was stopped.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Налагоджувач надіслав повідомлення, яке Ostrel не може прочитати (%1). Програму зупинено.
+</translation>
     </message>
     <message>
         <source>Source changed: the debugger goes on in the code it started with</source>
-        <translation type="unfinished"></translation>
+        <translation>Код змінено: налагоджувач працює далі з кодом, з яким його запустили</translation>
     </message>
     <message>
         <source>Debugging ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Налагодження завершено</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileAccess</name>
     <message>
         <source>The file has a line of %1 characters; the limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У файлі є рядок довжиною %1 символів; межа — %2.</translation>
     </message>
     <message>
         <source>no such file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>немає такого файлу чи папки</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>доступ заборонено</translation>
     </message>
     <message>
         <source>too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>забагато рівнів символьних посилань</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>частина шляху не є папкою</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>назва задовга</translation>
     </message>
     <message>
         <source>the disk could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося прочитати диск</translation>
     </message>
     <message>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>не вистачає пам&apos;яті</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>файл завеликий</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileExplorer</name>
     <message>
         <source>Minimize commands list</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути список команд</translation>
     </message>
     <message>
         <source>Restore commands list</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити список команд</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва не може містити «%1».</translation>
     </message>
     <message>
         <source>A name cannot end with a dot (&quot;.&quot;): &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва не може закінчуватися крапкою («.»): «%1».</translation>
     </message>
     <message>
         <source>A name cannot end with a space: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва не може закінчуватися пробілом: «%1».</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Провідник</translation>
     </message>
     <message>
         <source>Minimize explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути провідник</translation>
     </message>
     <message>
         <source>Maximize or restore explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгорнути або відновити провідник</translation>
     </message>
     <message>
         <source>Key Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарячі клавіші</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Could not open file:
 %1
 
 Its name is not valid UTF-8 text, so it cannot be opened or saved under that name. Rename it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити файл:
+%1
+
+Його назва не є правильним текстом UTF-8, тому під цією назвою його не можна відкрити чи зберегти. Спершу перейменуйте його.</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий файл</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова папка</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати шлях</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати у файловому менеджері</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва файлу:</translation>
     </message>
     <message>
         <source>Could not create file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити файл:
+%1</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва папки:</translation>
     </message>
     <message>
         <source>Could not create folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити папку:
+%1</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова назва:</translation>
     </message>
     <message>
         <source>Could not rename:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перейменувати:
+%1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете видалити %1?</translation>
     </message>
     <message>
         <source>Could not delete:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити:
+%1</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>Could not open file manager for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити файловий менеджер для %1</translation>
     </message>
     <message>
         <source>No commands available</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступних команд</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FindBar</name>
     <message>
         <source>Find in file (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти у файлі (Ctrl+F)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 з %2</translation>
     </message>
 </context>
 <context>
     <name>ostrel::InlineInputOutput</name>
     <message numerus="yes">
         <source>... %1 earlier lines not shown ...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... ще %1 попередній рядок не показано ...</numerusform>
+            <numerusform>... ще %1 попередні рядки не показано ...</numerusform>
+            <numerusform>... ще %1 попередніх рядків не показано ...</numerusform>
         </translation>
     </message>
 </context>
@@ -453,415 +467,428 @@ Its name is not valid UTF-8 text, so it cannot be opened or saved under that nam
     <name>ostrel::KeyboardReference</name>
     <message>
         <source>Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідник клавіш</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Де</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіші</translation>
     </message>
 </context>
 <context>
     <name>ostrel::MainWindow</name>
     <message>
         <source>Absolute Line Numbers (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютна нумерація рядків (типово)</translation>
     </message>
     <message>
         <source>Relative Line Numbers (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Відносна нумерація рядків (для досвідчених)</translation>
     </message>
     <message>
         <source>Hybrid Line Numbers (Neovim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Гібридна нумерація рядків (Neovim)</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Без назви</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Виведення</translation>
     </message>
     <message>
         <source>Run the current Python file</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити поточний файл Python</translation>
     </message>
     <message>
         <source>Debug the current Python file (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Налагодити поточний файл Python (F5)</translation>
     </message>
     <message>
         <source>Minimize output and terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути виведення і термінал</translation>
     </message>
     <message>
         <source>Maximize or restore output</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгорнути або відновити виведення</translation>
     </message>
     <message>
         <source>Move output to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити виведення праворуч</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Термінал</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінні</translation>
     </message>
     <message>
         <source>Closed %1: it was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 закрито: файл видалено</translation>
     </message>
     <message>
         <source>Python Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли Python (*.py)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли (*)</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти зміни в %1 перед закриттям?</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий файл</translation>
     </message>
     <message>
         <source>File name (.py):</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва файлу (.py):</translation>
     </message>
     <message>
         <source>A file named &apos;%1&apos; already exists at:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл з назвою &apos;%1&apos; уже є в:
+%2</translation>
     </message>
     <message>
         <source>Could not create file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити файл:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>New file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий файл: %1</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл</translation>
     </message>
     <message>
         <source>Could not open file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити файл:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрито %1</translation>
     </message>
     <message>
         <source>Could not save file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти файл:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено %1</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже існує.
+Замінити його?</translation>
     </message>
     <message>
         <source>A program is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма ще працює. Зупинити її і вийти?</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>New Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий проєкт...</translation>
     </message>
     <message>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл...</translation>
     </message>
     <message>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити папку...</translation>
     </message>
     <message>
         <source>Close Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити проєкт</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редагування</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділити все</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запуск</translation>
     </message>
     <message>
         <source>Run File</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити файл</translation>
     </message>
     <message>
         <source>Stop Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити виконання</translation>
     </message>
     <message>
         <source>Debug File</source>
-        <translation type="unfinished"></translation>
+        <translation>Налагодити файл</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Step Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок з обходом</translation>
     </message>
     <message>
         <source>Step Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок із заходом</translation>
     </message>
     <message>
         <source>Step Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок з виходом</translation>
     </message>
     <message>
         <source>Python Environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище Python...</translation>
     </message>
     <message>
         <source>Manage Packages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування пакетами...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вигляд</translation>
     </message>
     <message>
         <source>Show Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати провідник</translation>
     </message>
     <message>
         <source>Show Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати виведення</translation>
     </message>
     <message>
         <source>Show Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати термінал</translation>
     </message>
     <message>
         <source>Show Key Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати гарячі клавіші</translation>
     </message>
     <message>
         <source>Restore Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити компонування</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути масштаб</translation>
     </message>
     <message>
         <source>&amp;Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Термінал</translation>
     </message>
     <message>
         <source>Focus Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти до термінала</translation>
     </message>
     <message>
         <source>&amp;Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нумерація рядків</translation>
     </message>
     <message>
         <source>&amp;Git</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Git</translation>
     </message>
     <message>
         <source>Push (git)</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати (git push)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідник клавіш</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення</translation>
     </message>
     <message>
         <source>About Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Про Ostrel</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор</translation>
     </message>
     <message>
         <source>Find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель пошуку</translation>
     </message>
     <message>
         <source>Find in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти у файлі</translation>
     </message>
     <message>
         <source>Comment or uncomment the lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Закоментувати або розкоментувати рядки</translation>
     </message>
     <message>
         <source>Retype every occurrence of the word</source>
-        <translation type="unfinished"></translation>
+        <translation>Переписати кожне входження слова</translation>
     </message>
     <message>
         <source>Show completions</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати доповнення</translation>
     </message>
     <message>
         <source>Indent the lines, or take the completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати відступ рядкам або прийняти доповнення</translation>
     </message>
     <message>
         <source>Unindent the lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати відступ рядків</translation>
     </message>
     <message>
         <source>Zoom in, zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити, зменшити</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно</translation>
     </message>
     <message>
         <source>Next pane, previous pane (Explorer, Editor, Output, Terminal, Variables)</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна панель, попередня панель (провідник, редактор, виведення, термінал, змінні)</translation>
     </message>
     <message>
         <source>Output, Terminal, Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Виведення, термінал, змінні</translation>
     </message>
     <message>
         <source>Back to the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад до редактора</translation>
     </message>
     <message>
         <source>Next match, previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний збіг, попередній збіг</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити панель пошуку</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (не знайдено)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>версія невідома</translation>
     </message>
     <message>
         <source>could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося запустити</translation>
     </message>
     <message>
         <source>did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>не відповів</translation>
     </message>
     <message>
         <source>Copyright (c) 2027 The Ostrel developers.
 Ostrel is free software under the MIT License.
 Qt is used under the GNU LGPL version 3, Python under the PSF License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2027 Розробники Ostrel.
+Ostrel — вільне програмне забезпечення за ліцензією MIT.
+Qt використовується за GNU LGPL версії 3, Python — за ліцензією PSF.</translation>
     </message>
     <message>
         <source>Ostrel %1
@@ -871,7 +898,13 @@ Qt: %2
 Python for Run File: %3
 
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel %1
+Невелике середовище Python для тих, хто навчається.
+
+Qt: %2
+Python для «Запустити файл»: %3
+
+%4</translation>
     </message>
     <message>
         <source>Ostrel cannot create the project folder at:
@@ -880,14 +913,22 @@ Python for Run File: %3
 %2
 
 Please choose a different writable location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel не може створити папку проєкту в:
+%1
+
+%2
+
+Виберіть інше місце, куди можна записувати.</translation>
     </message>
     <message>
         <source>Ostrel wants to create a project folder in your home directory:
 %1
 
 Allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel хоче створити папку проєкту у вашій домашній папці:
+%1
+
+Дозволити?</translation>
     </message>
     <message>
         <source>Permission denied while creating the project folder:
@@ -896,185 +937,208 @@ Allow it?</source>
 %2
 
 Please choose a different writable location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ заборонено під час створення папки проєкту:
+%1
+
+%2
+
+Виберіть інше місце, куди можна записувати.</translation>
     </message>
     <message>
         <source>Choose a writable project folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть папку проєкту, куди можна записувати</translation>
     </message>
     <message>
         <source>New Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова папка проєкту</translation>
     </message>
     <message>
         <source>Project name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва проєкту:</translation>
     </message>
     <message>
         <source>A project folder named &apos;%1&apos; already exists at:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка проєкту з назвою &apos;%1&apos; уже є в:
+%2</translation>
     </message>
     <message>
         <source>Could not create project folder:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити папку проєкту:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Project folder opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрито папку проєкту: %1</translation>
     </message>
     <message>
         <source>Project folder created at:
 %1
 
 Create a starter .py file in it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Папку проєкту створено в:
+%1
+
+Створити в ній перший файл .py?</translation>
     </message>
     <message>
         <source>Starter Python File</source>
-        <translation type="unfinished"></translation>
+        <translation>Перший файл Python</translation>
     </message>
     <message>
         <source>Could not create starter file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити перший файл:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити папку</translation>
     </message>
     <message>
         <source>Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Робоча папка: %1</translation>
     </message>
     <message>
         <source>Project closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт закрито</translation>
     </message>
     <message>
         <source>Recover Unsaved Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити незбережену роботу</translation>
     </message>
     <message>
         <source>File Changed on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл змінено на диску</translation>
     </message>
     <message>
         <source>Autosave is off: unsaved work cannot be kept in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозбереження вимкнено: незбережену роботу не можна зберігати в %1 (%2).</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 from %2 are too large to restore (%3) and were removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Незбережені зміни в %1 від %2 завеликі для відновлення (%3), тому їх видалено.</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 from %2 were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено незбережені зміни в %1 від %2.</translation>
     </message>
     <message>
         <source>
 
 No project folder is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Жодну папку проєкту не відкрито.</translation>
     </message>
     <message>
         <source>
 
 The file lies outside the open project folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Файл лежить поза відкритою папкою проєкту %1.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкинути</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Пізніше</translation>
     </message>
     <message>
         <source>Discard All</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкинути все</translation>
     </message>
     <message>
         <source>Restored unsaved changes to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Незбережені зміни в %1 відновлено</translation>
     </message>
     <message>
         <source>Deleted on disk: %1 (Save writes it back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалено на диску: %1 (Зберегти запише файл знову)</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program.
 
 Reload it and put your edits in the recovery store, or keep your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 змінила на диску інша програма.
+
+Перезавантажити файл і зберегти ваші зміни у сховищі відновлення чи залишити ваші зміни?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезавантажити</translation>
     </message>
     <message>
         <source>Keep My Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити мої зміни</translation>
     </message>
     <message>
         <source>Could not keep your edits in the recovery store, so %1 was not reloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти ваші зміни у сховищі відновлення, тому %1 не перезавантажено.</translation>
     </message>
     <message>
         <source>Could not reload %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перезавантажити %1: %2</translation>
     </message>
     <message>
         <source>Reloaded %1: changed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 перезавантажено: файл змінено на диску</translation>
     </message>
     <message>
         <source>%1 was changed on disk since it was opened or saved.
 
 Overwrite it with your text?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 змінено на диску відтоді, як його відкрили чи зберегли.
+
+Перезаписати його вашим текстом?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Creating this project&apos;s Python environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Створюється середовище Python цього проєкту…</translation>
     </message>
     <message>
         <source>Python environment ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище Python готове: %1</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити середовище Python цього проєкту: %1</translation>
     </message>
     <message>
         <source>Python Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище Python</translation>
     </message>
     <message>
         <source>Open a project folder first: the environment belongs to a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу відкрийте папку проєкту: середовище належить проєкту.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is being created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище Python цього проєкту зараз створюється.</translation>
     </message>
     <message>
         <source>This project runs with its own Python environment:
@@ -1083,207 +1147,219 @@ Overwrite it with your text?</source>
 Interpreter: %2
 
 Re-creating the environment removes the packages installed in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей проєкт працює з власним середовищем Python:
+%1
+
+Інтерпретатор: %2
+
+Якщо створити середовище заново, встановлені в ньому пакети буде видалено.</translation>
     </message>
     <message>
         <source>Re-create</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити заново</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is broken:
 %1
 
 Its interpreter is missing or cannot run. Re-creating the environment makes it work again; its packages must then be installed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище Python цього проєкту пошкоджене:
+%1
+
+Його інтерпретатор відсутній або не запускається. Якщо створити середовище заново, воно знову працюватиме; пакети тоді доведеться встановити ще раз.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet: it runs with
 %1
 
 Creating one makes %2 with its own interpreter and packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей проєкт ще не має власного середовища Python: він працює з
+%1
+
+Під час створення з&apos;явиться %2 з власним інтерпретатором і пакетами.</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Manage Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування пакетами</translation>
     </message>
     <message>
         <source>Open a project folder first: packages are installed into a project&apos;s environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу відкрийте папку проєкту: пакети встановлюються в середовище проєкту.</translation>
     </message>
     <message>
         <source>No project is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден проєкт не відкрито.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is broken: Run &gt; Python Environment... creates it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище Python цього проєкту пошкоджене: Запуск &gt; Середовище Python... створить його заново.</translation>
     </message>
     <message>
         <source>Not run: the text was not saved, and the file on disk is not what the editor shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не запущено: текст не збережено, а файл на диску не такий, як показує редактор.</translation>
     </message>
     <message>
         <source>Continue (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити (F5)</translation>
     </message>
     <message>
         <source>Stop the running Python program</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити запущену програму Python</translation>
     </message>
     <message>
         <source>Open a project folder or file first to run git push.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб виконати git push, спершу відкрийте папку проєкту або файл.</translation>
     </message>
     <message>
         <source>Could not start git push:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити git push:
+%1</translation>
     </message>
     <message>
         <source>Welcome to Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ласкаво просимо до Ostrel</translation>
     </message>
     <message>
         <source>A simple and lightweight Python Development Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Просте й легке середовище розробки на Python</translation>
     </message>
     <message>
         <source>Get Started with these commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Почніть із цих команд</translation>
     </message>
     <message>
         <source>To run a Python file, open it and press Ctrl+R: its output appears in the Output panel below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб запустити файл Python, відкрийте його й натисніть Ctrl+R: результат з&apos;явиться внизу на панелі «Виведення».</translation>
     </message>
     <message>
         <source>Enjoy using Ostrel. Happy coding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Приємної роботи з Ostrel. Успіхів у програмуванні!</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити %1: %2</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>доступ заборонено</translation>
     </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
     <message>
         <source>Manage Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування пакетами</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис</translation>
     </message>
     <message>
         <source>Package name, for example requests or requests==2.31</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва пакета, наприклад requests або requests==2.31</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; встановлено.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; видалено.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; оновлено.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet: Install creates one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей проєкт ще не має власного середовища Python: «Встановити» спершу створить його.</translation>
     </message>
     <message>
         <source>Listing the installed packages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання списку встановлених пакетів…</translation>
     </message>
     <message>
         <source>Stopping pip…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинення pip…</translation>
     </message>
     <message>
         <source>No packages are installed in this environment yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цьому середовищі ще не встановлено жодного пакета.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment was created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище Python цього проєкту створено.</translation>
     </message>
     <message>
         <source>Installing &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення &apos;%1&apos;…</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити середовище Python цього проєкту: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a package name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; — не назва пакета.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet. Create one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей проєкт ще не має власного середовища Python. Створити його зараз?</translation>
     </message>
     <message>
         <source>Creating this project&apos;s Python environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Створюється середовище Python цього проєкту…</translation>
     </message>
     <message>
         <source>Uninstalling &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалення &apos;%1&apos;…</translation>
     </message>
     <message>
         <source>Upgrading &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення &apos;%1&apos;…</translation>
     </message>
 </context>
 <context>
     <name>ostrel::OccurrenceEditor</name>
     <message numerus="yes">
         <source>Editing %1 occurrences of &apos;%2&apos; (Esc to finish)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Редагується %1 входження &apos;%2&apos; (Esc — завершити)</numerusform>
+            <numerusform>Редагуються %1 входження &apos;%2&apos; (Esc — завершити)</numerusform>
+            <numerusform>Редагуються %1 входжень &apos;%2&apos; (Esc — завершити)</numerusform>
         </translation>
     </message>
 </context>
@@ -1291,78 +1367,79 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <name>ostrel::OpenDocument</name>
     <message>
         <source>The text has no file yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст ще не має файлу.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PackageManager</name>
     <message>
         <source>Could not reach the package index: check the internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зв&apos;язатися з індексом пакетів: перевірте з&apos;єднання з інтернетом.</translation>
     </message>
     <message>
         <source>The download of &apos;%1&apos; arrived damaged: try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; завантажився пошкодженим: спробуйте ще раз.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be built for this Python.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зібрати &apos;%1&apos; для цього Python.</translation>
     </message>
     <message>
         <source>No package named &apos;%1&apos; was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет з назвою &apos;%1&apos; не знайдено.</translation>
     </message>
     <message>
         <source>This project has no Python environment yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей проєкт ще не має середовища Python.</translation>
     </message>
     <message>
         <source>The installed packages could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося отримати список встановлених пакетів.</translation>
     </message>
     <message>
         <source>The installed packages could not be listed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося отримати список встановлених пакетів:
+%1</translation>
     </message>
     <message>
         <source>The environment&apos;s Python could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити Python середовища: %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасовано.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not installed in this environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; не встановлено в цьому середовищі.</translation>
     </message>
     <message>
         <source>pip stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>pip несподівано зупинився.</translation>
     </message>
     <message>
         <source>pip could not finish (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>pip не зміг завершити роботу (код виходу %1).</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PanelLayout</name>
     <message>
         <source>Output and terminal minimized. Use View to show them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виведення і термінал згорнуто. Показати їх можна через меню «Вигляд».</translation>
     </message>
     <message>
         <source>Explorer minimized. Use View to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Провідник згорнуто. Показати його можна через меню «Вигляд».</translation>
     </message>
     <message>
         <source>Move output to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити виведення вниз</translation>
     </message>
     <message>
         <source>Move output to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити виведення праворуч</translation>
     </message>
 </context>
 <context>
@@ -1370,28 +1447,30 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <message>
         <source>Creating the environment %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Створення середовища %1
+</translation>
     </message>
     <message>
         <source>Python could not be started (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити Python (%1): %2</translation>
     </message>
     <message>
         <source>Creating the environment was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення середовища скасовано.</translation>
     </message>
     <message>
         <source>This computer&apos;s Python cannot make environments: its venv support (the python3-venv package on Debian and Ubuntu) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python на цьому комп&apos;ютері не може створювати середовища: підтримку venv (пакет python3-venv у Debian та Ubuntu) не встановлено.</translation>
     </message>
     <message>
         <source>The environment could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити середовище.</translation>
     </message>
     <message>
         <source>The environment could not be created:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити середовище:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1399,160 +1478,180 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <message numerus="yes">
         <source>Code Issues  (%n problem)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Проблеми в коді  (%n проблема)
+</numerusform>
+            <numerusform>Проблеми в коді  (%n проблеми)
+</numerusform>
+            <numerusform>Проблеми в коді  (%n проблем)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Code Issues  (%n problems)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Проблеми в коді  (%n проблема)
+</numerusform>
+            <numerusform>Проблеми в коді  (%n проблеми)
+</numerusform>
+            <numerusform>Проблеми в коді  (%n проблем)
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Project Path: %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Шлях до проєкту: %1
+
+</translation>
     </message>
     <message>
         <source>status: ready</source>
-        <translation type="unfinished"></translation>
+        <translation>стан: готово</translation>
     </message>
     <message>
         <source>Possible problems (%1):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Можливі проблеми (%1):
+</translation>
     </message>
     <message>
         <source>Running at %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск %1
+</translation>
     </message>
     <message>
         <source>Debugging at %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Налагодження %1
+</translation>
     </message>
     <message>
         <source>status: running</source>
-        <translation type="unfinished"></translation>
+        <translation>стан: виконується</translation>
     </message>
     <message>
         <source>
 
 The program was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Програму зупинено.</translation>
     </message>
     <message>
         <source>Killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусово зупинено</translation>
     </message>
     <message>
         <source>
 Process stopped.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Процес зупинено.
+</translation>
     </message>
     <message>
         <source>
 Process finished with exit code %1. Thank You for using Ostrel!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Процес завершився з кодом виходу %1. Дякуємо, що користуєтеся Ostrel!
+</translation>
     </message>
     <message>
         <source>Install %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити %1...</translation>
     </message>
     <message>
         <source>Python could not be started (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити Python (%1): %2
+</translation>
     </message>
 </context>
 <context>
     <name>ostrel::ShellChannel</name>
     <message>
         <source>Cannot create the shell&apos;s folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити папку оболонки: %1</translation>
     </message>
     <message>
         <source>Cannot open the shell&apos;s channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити канал оболонки: %1</translation>
     </message>
     <message>
         <source>a message from the runner is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>повідомлення від програми запуску задовге</translation>
     </message>
     <message>
         <source>the runner sent something that is not a message</source>
-        <translation type="unfinished"></translation>
+        <translation>програма запуску надіслала щось, що не є повідомленням</translation>
     </message>
     <message>
         <source>the runner did not introduce itself</source>
-        <translation type="unfinished"></translation>
+        <translation>програма запуску не представилася</translation>
     </message>
     <message>
         <source>the runner&apos;s greeting is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>привітання програми запуску незрозуміле</translation>
     </message>
     <message>
         <source>the runner sent a message that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>програма запуску надіслала незрозуміле повідомлення</translation>
     </message>
     <message>
         <source>the runner sent variables that are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>програма запуску надіслала незрозумілі змінні</translation>
     </message>
     <message>
         <source>the runner sent a prompt that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>програма запуску надіслала незрозумілий запит на введення</translation>
     </message>
     <message>
         <source>the runner sent an unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>програма запуску надіслала невідоме повідомлення</translation>
     </message>
 </context>
 <context>
     <name>ostrel::TerminalPanel</name>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Термінал</translation>
     </message>
     <message>
         <source>Minimize terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути термінал</translation>
     </message>
     <message>
         <source>Maximize or restore terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгорнути або відновити термінал</translation>
     </message>
     <message>
         <source>(A command is already running, please wait.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Команда вже виконується, зачекайте.)</translation>
     </message>
     <message>
         <source>cd: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cd: %1: %2</translation>
     </message>
     <message>
         <source>cd: no such directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cd: немає такої папки: %1</translation>
     </message>
     <message>
         <source>This Python is managed by the system. Use Run &gt; Manage Packages to give this project its own environment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Цим Python керує система. Щоб цей проєкт мав власне середовище, скористайтеся «Запуск &gt; Керування пакетами».
+</translation>
     </message>
     <message>
         <source>Could not start %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити %1: %2
+</translation>
     </message>
 </context>
 <context>
@@ -1560,103 +1659,105 @@ Process finished with exit code %1. Thank You for using Ostrel!
     <message>
         <source>Could not check for updates:
 Unable to compare the installed and published versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити оновлення:
+Не вдається порівняти встановлену й опубліковану версії.</translation>
     </message>
     <message>
         <source>Ostrel %1 is available (installed: %2). Open the download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна версія Ostrel %1 (встановлено: %2). Відкрити сторінку завантаження?</translation>
     </message>
     <message>
         <source>Could not open the download page:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити сторінку завантаження:
+%1</translation>
     </message>
     <message>
         <source>Ostrel is up to date (version %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас найновіша версія Ostrel (%1).</translation>
     </message>
 </context>
 <context>
     <name>ostrel::VariablesView</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Continue (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити (F5)</translation>
     </message>
     <message>
         <source>Step Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок з обходом</translation>
     </message>
     <message>
         <source>Step Over (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок з обходом (F10)</translation>
     </message>
     <message>
         <source>Step Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок із заходом</translation>
     </message>
     <message>
         <source>Step Into (F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок із заходом (F11)</translation>
     </message>
     <message>
         <source>Step Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок з виходом</translation>
     </message>
     <message>
         <source>Step Out (Shift+F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок з виходом (Shift+F11)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Stop (Ctrl+.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити (Ctrl+.)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення</translation>
     </message>
     <message>
         <source>Stopped by an exception at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинено винятком у рядку %1</translation>
     </message>
     <message>
         <source>Paused at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза в рядку %1</translation>
     </message>
     <message>
         <source>%1 returned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 повернула значення</translation>
     </message>
     <message>
         <source>%1  (global)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (глобальна)</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконується</translation>
     </message>
     <message>
         <source>Not debugging (F5 debugs the current file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Налагодження не йде (F5 налагоджує поточний файл)</translation>
     </message>
     <message>
         <source>%1  (source changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (код змінено)</translation>
     </message>
 </context>
 </TS>

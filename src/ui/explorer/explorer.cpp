@@ -555,7 +555,8 @@ void add_entry(QList<CommandEntry> &entries, const QAction *action)
     if (action->isSeparator() || !action->isEnabled())
         return;
     const QString text = QString(action->text()).remove(QLatin1Char('&')).trimmed();
-    const QString shortcut = action->shortcut().toString(QKeySequence::PortableText);
+    // Named as the menus name them, in the interface's language ("Strg+N").
+    const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
     if (!text.isEmpty() && !shortcut.isEmpty())
         entries.append({text, shortcut});
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -74,7 +75,9 @@ void MainWindow::_build_welcome_page()
         // Enter presses the focused button as Space does (outside a dialog a button ignores it).
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, rows[row].slot);
-        auto *keys = new QLabel(QString::fromLatin1(rows[row].keys), _welcome_widget);
+        // The keys as the menus name them, in the interface's language ("Strg+Umschalt+N").
+        const QKeySequence sequence(QString::fromLatin1(rows[row].keys), QKeySequence::PortableText);
+        auto *keys = new QLabel(sequence.toString(QKeySequence::NativeText), _welcome_widget);
         keys->setStyleSheet(QStringLiteral("font-size: 12px; color: #858585;"));
         commands->addWidget(button, row, 0);
         commands->addWidget(keys, row, 1);

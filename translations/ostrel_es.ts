@@ -5,212 +5,213 @@
     <name>Diagnostics</name>
     <message>
         <source>Syntax error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sintaxis.</translation>
     </message>
     <message>
         <source>Possible keyword typo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posible error al escribir una palabra clave.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es Python válido. ¿Querías decir &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es Python válido.</translation>
     </message>
     <message>
         <source>name error.</source>
-        <translation type="unfinished"></translation>
+        <translation>error de nombre.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se reconoce &apos;%1&apos;. ¿Querías decir &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Check the spelling or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se reconoce &apos;%1&apos;. Revisa cómo está escrito el nombre.</translation>
     </message>
 </context>
 <context>
     <name>FileManager</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo o la carpeta</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta</translation>
     </message>
     <message>
         <source>The file is too large to edit (%1.%2 MB; the limit is %3 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para editarlo (%1.%2 MB; el límite es %3 MB).</translation>
     </message>
     <message>
         <source>The file is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es texto UTF-8 válido.</translation>
     </message>
     <message>
         <source>The file was changed by another program while it was being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió el archivo mientras se guardaba.</translation>
     </message>
 </context>
 <context>
     <name>FileOperations</name>
     <message>
         <source>%1 entries in %2 read as &quot;%3&quot;: their names are not valid UTF-8, so they cannot be told apart here. Rename them with another tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos de %2 se leen como &quot;%3&quot;: sus nombres no son UTF-8 válido, así que aquí no se pueden distinguir. Cámbiales el nombre con otra herramienta.</translation>
     </message>
 </context>
 <context>
     <name>Issue</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
 </context>
 <context>
     <name>KeywordTypos</name>
     <message>
         <source>&apos;%1&apos; is not a Python keyword. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es una palabra clave de Python. ¿Querías decir &apos;%2&apos;?</translation>
     </message>
 </context>
 <context>
     <name>UndefinedNames</name>
     <message>
         <source>&apos;%1&apos; is not defined. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no está definido. ¿Querías decir &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no está definido. Si querías escribir texto, ponlo entre comillas: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no está definido.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheckError</name>
     <message>
         <source>The latest release is not a stable release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La última versión publicada no es una versión estable.</translation>
     </message>
     <message>
         <source>The release metadata is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de la versión están incompletos.</translation>
     </message>
     <message>
         <source>The release metadata is missing or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de la versión faltan o no son válidos.</translation>
     </message>
     <message>
         <source>No valid stable release is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna versión estable válida.</translation>
     </message>
     <message>
         <source>No connection to the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay conexión con el servidor de actualizaciones.</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo buscar actualizaciones.</translation>
     </message>
     <message>
         <source>Could not check for updates: no connection to the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo buscar actualizaciones: no hay conexión con el servidor de actualizaciones.</translation>
     </message>
     <message>
         <source>Could not check for updates:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo buscar actualizaciones:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ostrel::CodeEditor</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Not pasted: the text has a line of %1 characters; the limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado: el texto tiene una línea de %1 caracteres; el límite es %2.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::DebugChannel</name>
     <message>
         <source>Cannot create the debugger&apos;s folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta del depurador: %1</translation>
     </message>
     <message>
         <source>Cannot open the debugger&apos;s channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el canal del depurador: %1</translation>
     </message>
     <message>
         <source>a message from the debugger is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>un mensaje del depurador es demasiado largo</translation>
     </message>
     <message>
         <source>the debugger sent something that is not a message</source>
-        <translation type="unfinished"></translation>
+        <translation>el depurador envió algo que no es un mensaje</translation>
     </message>
     <message>
         <source>the debugger did not introduce itself</source>
-        <translation type="unfinished"></translation>
+        <translation>el depurador no se presentó</translation>
     </message>
     <message>
         <source>the debugger&apos;s greeting is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>no se entiende el saludo del depurador</translation>
     </message>
     <message>
         <source>the debugger sent a stop that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>el depurador envió una parada que no se entiende</translation>
     </message>
     <message>
         <source>the debugger sent breakpoints that are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>el depurador envió puntos de interrupción que no se entienden</translation>
     </message>
     <message>
         <source>the debugger sent a message that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>el depurador envió un mensaje que no se entiende</translation>
     </message>
     <message>
         <source>the debugger sent an unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>el depurador envió un mensaje desconocido</translation>
     </message>
     <message>
         <source>… %1 more …</source>
-        <translation type="unfinished"></translation>
+        <translation>… %1 más …</translation>
     </message>
 </context>
 <context>
@@ -218,233 +219,246 @@
     <message>
         <source>The debugger is missing from this installation: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el depurador en esta instalación: %1
+</translation>
     </message>
     <message>
         <source>The debugger could not be started: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el depurador: %1
+</translation>
     </message>
     <message>
         <source>status: debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>estado: depurando</translation>
     </message>
     <message>
         <source>status: paused at line %1 (source changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>estado: en pausa en la línea %1 (el código ha cambiado)</translation>
     </message>
     <message>
         <source>status: paused at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>estado: en pausa en la línea %1</translation>
     </message>
     <message>
         <source>the program set a trace function of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>el programa puso su propia función de rastreo</translation>
     </message>
     <message>
         <source>the program went deeper than the recursion limit allows</source>
-        <translation type="unfinished"></translation>
+        <translation>el programa llegó más hondo de lo que permite el límite de recursión</translation>
     </message>
     <message>
         <source>
 Debugging stopped: %1. The program runs on without the debugger.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+La depuración se detuvo: %1. El programa sigue sin el depurador.
+</translation>
     </message>
     <message>
         <source>
 The debugger sent a message Ostrel cannot read (%1). The program was stopped.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+El depurador envió un mensaje que Ostrel no puede leer (%1). Se detuvo el programa.
+</translation>
     </message>
     <message>
         <source>Source changed: the debugger goes on in the code it started with</source>
-        <translation type="unfinished"></translation>
+        <translation>El código ha cambiado: el depurador sigue con el código con el que empezó</translation>
     </message>
     <message>
         <source>Debugging ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración terminada</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileAccess</name>
     <message>
         <source>The file has a line of %1 characters; the limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tiene una línea de %1 caracteres; el límite es %2.</translation>
     </message>
     <message>
         <source>no such file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe el archivo o la carpeta</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado</translation>
     </message>
     <message>
         <source>too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiados niveles de enlaces simbólicos</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una parte de la ruta no es una carpeta</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre es demasiado largo</translation>
     </message>
     <message>
         <source>the disk could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el disco</translation>
     </message>
     <message>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileExplorer</name>
     <message>
         <source>Minimize commands list</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar la lista de comandos</translation>
     </message>
     <message>
         <source>Restore commands list</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar la lista de comandos</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede contener &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A name cannot end with a dot (&quot;.&quot;): &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede terminar en punto (&quot;.&quot;): &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A name cannot end with a space: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede terminar en espacio: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador</translation>
     </message>
     <message>
         <source>Minimize explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar el explorador</translation>
     </message>
     <message>
         <source>Maximize or restore explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar o restaurar el explorador</translation>
     </message>
     <message>
         <source>Key Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Could not open file:
 %1
 
 Its name is not valid UTF-8 text, so it cannot be opened or saved under that name. Rename it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo:
+%1
+
+Su nombre no es texto UTF-8 válido, así que no se puede abrir ni guardar con ese nombre. Cámbiale el nombre primero.</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo archivo</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo:</translation>
     </message>
     <message>
         <source>Could not create file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo:
+%1</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta:</translation>
     </message>
     <message>
         <source>Could not create folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta:
+%1</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre:</translation>
     </message>
     <message>
         <source>Could not rename:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el nombre:
+%1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar %1?</translation>
     </message>
     <message>
         <source>Could not delete:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar:
+%1</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Could not open file manager for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el gestor de archivos para %1</translation>
     </message>
     <message>
         <source>No commands available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay comandos disponibles</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FindBar</name>
     <message>
         <source>Find in file (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en el archivo (Ctrl+F)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>ostrel::InlineInputOutput</name>
     <message numerus="yes">
         <source>... %1 earlier lines not shown ...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... no se muestra %1 línea anterior ...</numerusform>
+            <numerusform>... no se muestran %1 líneas anteriores ...</numerusform>
         </translation>
     </message>
 </context>
@@ -452,415 +466,428 @@ Its name is not valid UTF-8 text, so it cannot be opened or saved under that nam
     <name>ostrel::KeyboardReference</name>
     <message>
         <source>Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia del teclado</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
     <name>ostrel::MainWindow</name>
     <message>
         <source>Absolute Line Numbers (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de línea absolutos (predeterminado)</translation>
     </message>
     <message>
         <source>Relative Line Numbers (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de línea relativos (avanzado)</translation>
     </message>
     <message>
         <source>Hybrid Line Numbers (Neovim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de línea híbridos (Neovim)</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Run the current Python file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar el archivo de Python actual</translation>
     </message>
     <message>
         <source>Debug the current Python file (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Depurar el archivo de Python actual (F5)</translation>
     </message>
     <message>
         <source>Minimize output and terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar la salida y el terminal</translation>
     </message>
     <message>
         <source>Maximize or restore output</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar o restaurar la salida</translation>
     </message>
     <message>
         <source>Move output to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la salida a la derecha</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables</translation>
     </message>
     <message>
         <source>Closed %1: it was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerró %1: se había eliminado</translation>
     </message>
     <message>
         <source>Python Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Python (*.py)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios de %1 antes de cerrar?</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo archivo</translation>
     </message>
     <message>
         <source>File name (.py):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo (.py):</translation>
     </message>
     <message>
         <source>A file named &apos;%1&apos; already exists at:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un archivo llamado &apos;%1&apos; en:
+%2</translation>
     </message>
     <message>
         <source>Could not create file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>New file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo archivo: %1</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Could not open file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abrió %1</translation>
     </message>
     <message>
         <source>Could not save file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó %1</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Quieres reemplazarlo?</translation>
     </message>
     <message>
         <source>A program is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un programa en marcha. ¿Detenerlo y salir?</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>New Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto...</translation>
     </message>
     <message>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo...</translation>
     </message>
     <message>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta...</translation>
     </message>
     <message>
         <source>Close Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar proyecto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;jecutar</translation>
     </message>
     <message>
         <source>Run File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar archivo</translation>
     </message>
     <message>
         <source>Stop Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la ejecución</translation>
     </message>
     <message>
         <source>Debug File</source>
-        <translation type="unfinished"></translation>
+        <translation>Depurar archivo</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Step Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar por encima</translation>
     </message>
     <message>
         <source>Step Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar en la función</translation>
     </message>
     <message>
         <source>Step Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la función</translation>
     </message>
     <message>
         <source>Python Environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno de Python...</translation>
     </message>
     <message>
         <source>Manage Packages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar paquetes...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Show Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el explorador</translation>
     </message>
     <message>
         <source>Show Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la salida</translation>
     </message>
     <message>
         <source>Show Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el terminal</translation>
     </message>
     <message>
         <source>Show Key Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los atajos de teclado</translation>
     </message>
     <message>
         <source>Restore Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar la disposición</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el zoom</translation>
     </message>
     <message>
         <source>&amp;Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminal</translation>
     </message>
     <message>
         <source>Focus Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al terminal</translation>
     </message>
     <message>
         <source>&amp;Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Números de línea</translation>
     </message>
     <message>
         <source>&amp;Git</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Git</translation>
     </message>
     <message>
         <source>Push (git)</source>
-        <translation type="unfinished"></translation>
+        <translation>Push (git)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia del teclado</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>About Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Ostrel</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de búsqueda</translation>
     </message>
     <message>
         <source>Find in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en el archivo</translation>
     </message>
     <message>
         <source>Comment or uncomment the lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentar o descomentar las líneas</translation>
     </message>
     <message>
         <source>Retype every occurrence of the word</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescribir todas las apariciones de la palabra</translation>
     </message>
     <message>
         <source>Show completions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sugerencias de completado</translation>
     </message>
     <message>
         <source>Indent the lines, or take the completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangrar las líneas o aceptar la sugerencia</translation>
     </message>
     <message>
         <source>Unindent the lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la sangría de las líneas</translation>
     </message>
     <message>
         <source>Zoom in, zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar, alejar</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Next pane, previous pane (Explorer, Editor, Output, Terminal, Variables)</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel siguiente, panel anterior (Explorador, Editor, Salida, Terminal, Variables)</translation>
     </message>
     <message>
         <source>Output, Terminal, Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida, Terminal, Variables</translation>
     </message>
     <message>
         <source>Back to the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al editor</translation>
     </message>
     <message>
         <source>Next match, previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia siguiente, coincidencia anterior</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la barra de búsqueda</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no encontrado)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>versión desconocida</translation>
     </message>
     <message>
         <source>could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar</translation>
     </message>
     <message>
         <source>did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no respondió</translation>
     </message>
     <message>
         <source>Copyright (c) 2027 The Ostrel developers.
 Ostrel is free software under the MIT License.
 Qt is used under the GNU LGPL version 3, Python under the PSF License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2027 Los desarrolladores de Ostrel.
+Ostrel es software libre con la licencia MIT.
+Qt se usa con la GNU LGPL versión 3, Python con la licencia PSF.</translation>
     </message>
     <message>
         <source>Ostrel %1
@@ -870,7 +897,13 @@ Qt: %2
 Python for Run File: %3
 
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel %1
+Un pequeño IDE de Python para aprender.
+
+Qt: %2
+Python para Ejecutar archivo: %3
+
+%4</translation>
     </message>
     <message>
         <source>Ostrel cannot create the project folder at:
@@ -879,14 +912,22 @@ Python for Run File: %3
 %2
 
 Please choose a different writable location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel no puede crear la carpeta del proyecto en:
+%1
+
+%2
+
+Elige otro lugar donde se pueda escribir.</translation>
     </message>
     <message>
         <source>Ostrel wants to create a project folder in your home directory:
 %1
 
 Allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel quiere crear una carpeta de proyecto en tu carpeta personal:
+%1
+
+¿Lo permites?</translation>
     </message>
     <message>
         <source>Permission denied while creating the project folder:
@@ -895,185 +936,208 @@ Allow it?</source>
 %2
 
 Please choose a different writable location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado al crear la carpeta del proyecto:
+%1
+
+%2
+
+Elige otro lugar donde se pueda escribir.</translation>
     </message>
     <message>
         <source>Choose a writable project folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una carpeta de proyecto donde se pueda escribir</translation>
     </message>
     <message>
         <source>New Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta de proyecto</translation>
     </message>
     <message>
         <source>Project name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del proyecto:</translation>
     </message>
     <message>
         <source>A project folder named &apos;%1&apos; already exists at:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una carpeta de proyecto llamada &apos;%1&apos; en:
+%2</translation>
     </message>
     <message>
         <source>Could not create project folder:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta del proyecto:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Project folder opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del proyecto abierta: %1</translation>
     </message>
     <message>
         <source>Project folder created at:
 %1
 
 Create a starter .py file in it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del proyecto creada en:
+%1
+
+¿Crear ahora un archivo .py inicial en ella?</translation>
     </message>
     <message>
         <source>Starter Python File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de Python inicial</translation>
     </message>
     <message>
         <source>Could not create starter file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo inicial:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de trabajo: %1</translation>
     </message>
     <message>
         <source>Project closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto cerrado</translation>
     </message>
     <message>
         <source>Recover Unsaved Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar trabajo sin guardar</translation>
     </message>
     <message>
         <source>File Changed on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo cambió en el disco</translation>
     </message>
     <message>
         <source>Autosave is off: unsaved work cannot be kept in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El guardado automático está desactivado: el trabajo sin guardar no se puede conservar en %1 (%2).</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 from %2 are too large to restore (%3) and were removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios sin guardar en %1, del %2, son demasiado grandes para restaurarlos (%3) y se han eliminado.</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 from %2 were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron cambios sin guardar en %1, del %2.</translation>
     </message>
     <message>
         <source>
 
 No project folder is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+No hay ninguna carpeta de proyecto abierta.</translation>
     </message>
     <message>
         <source>
 
 The file lies outside the open project folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+El archivo está fuera de la carpeta del proyecto abierta %1.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Discard All</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar todo</translation>
     </message>
     <message>
         <source>Restored unsaved changes to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauraron los cambios sin guardar de %1</translation>
     </message>
     <message>
         <source>Deleted on disk: %1 (Save writes it back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado del disco: %1 (Guardar lo vuelve a escribir)</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program.
 
 Reload it and put your edits in the recovery store, or keep your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió %1 en el disco.
+
+¿Recargarlo y guardar tus cambios en el almacén de recuperación, o quedarte con tus cambios?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Keep My Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener mis cambios</translation>
     </message>
     <message>
         <source>Could not keep your edits in the recovery store, so %1 was not reloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar tus cambios en el almacén de recuperación, así que %1 no se ha recargado.</translation>
     </message>
     <message>
         <source>Could not reload %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo recargar %1: %2</translation>
     </message>
     <message>
         <source>Reloaded %1: changed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recargó %1: cambió en el disco</translation>
     </message>
     <message>
         <source>%1 was changed on disk since it was opened or saved.
 
 Overwrite it with your text?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambió en el disco desde que se abrió o se guardó.
+
+¿Sobrescribirlo con tu texto?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Creating this project&apos;s Python environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el entorno de Python del proyecto…</translation>
     </message>
     <message>
         <source>Python environment ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno de Python listo: %1</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el entorno de Python del proyecto: %1</translation>
     </message>
     <message>
         <source>Python Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno de Python</translation>
     </message>
     <message>
         <source>Open a project folder first: the environment belongs to a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre primero una carpeta de proyecto: el entorno pertenece a un proyecto.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is being created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está creando el entorno de Python del proyecto.</translation>
     </message>
     <message>
         <source>This project runs with its own Python environment:
@@ -1082,206 +1146,218 @@ Overwrite it with your text?</source>
 Interpreter: %2
 
 Re-creating the environment removes the packages installed in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto se ejecuta con su propio entorno de Python:
+%1
+
+Intérprete: %2
+
+Volver a crear el entorno elimina los paquetes instalados en él.</translation>
     </message>
     <message>
         <source>Re-create</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a crear</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is broken:
 %1
 
 Its interpreter is missing or cannot run. Re-creating the environment makes it work again; its packages must then be installed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El entorno de Python del proyecto está roto:
+%1
+
+Su intérprete falta o no se puede ejecutar. Volver a crear el entorno lo arregla; después hay que instalar de nuevo sus paquetes.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet: it runs with
 %1
 
 Creating one makes %2 with its own interpreter and packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto aún no tiene un entorno de Python propio: se ejecuta con
+%1
+
+Al crear uno se hace %2 con su propio intérprete y sus paquetes.</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Manage Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar paquetes</translation>
     </message>
     <message>
         <source>Open a project folder first: packages are installed into a project&apos;s environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre primero una carpeta de proyecto: los paquetes se instalan en el entorno de un proyecto.</translation>
     </message>
     <message>
         <source>No project is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún proyecto abierto.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is broken: Run &gt; Python Environment... creates it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El entorno de Python del proyecto está roto: Ejecutar &gt; Entorno de Python... lo vuelve a crear.</translation>
     </message>
     <message>
         <source>Not run: the text was not saved, and the file on disk is not what the editor shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha ejecutado: el texto no se guardó y el archivo del disco no es lo que muestra el editor.</translation>
     </message>
     <message>
         <source>Continue (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar (F5)</translation>
     </message>
     <message>
         <source>Stop the running Python program</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el programa de Python en marcha</translation>
     </message>
     <message>
         <source>Open a project folder or file first to run git push.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre primero una carpeta de proyecto o un archivo para hacer git push.</translation>
     </message>
     <message>
         <source>Could not start git push:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar git push:
+%1</translation>
     </message>
     <message>
         <source>Welcome to Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Ostrel</translation>
     </message>
     <message>
         <source>A simple and lightweight Python Development Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Un entorno de desarrollo de Python sencillo y ligero</translation>
     </message>
     <message>
         <source>Get Started with these commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza con estos comandos</translation>
     </message>
     <message>
         <source>To run a Python file, open it and press Ctrl+R: its output appears in the Output panel below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ejecutar un archivo de Python, ábrelo y pulsa Ctrl+R: lo que muestre aparece abajo, en el panel Salida.</translation>
     </message>
     <message>
         <source>Enjoy using Ostrel. Happy coding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Disfruta de Ostrel. ¡Feliz programación!</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado</translation>
     </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
     <message>
         <source>Manage Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar paquetes</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Package name, for example requests or requests==2.31</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del paquete, por ejemplo requests o requests==2.31</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se instaló &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se desinstaló &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se actualizó &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet: Install creates one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto aún no tiene un entorno de Python propio: Instalar crea uno primero.</translation>
     </message>
     <message>
         <source>Listing the installed packages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando los paquetes instalados…</translation>
     </message>
     <message>
         <source>Stopping pip…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo pip…</translation>
     </message>
     <message>
         <source>No packages are installed in this environment yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay paquetes instalados en este entorno.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment was created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se creó el entorno de Python del proyecto.</translation>
     </message>
     <message>
         <source>Installing &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando &apos;%1&apos;…</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el entorno de Python del proyecto: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a package name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un nombre de paquete.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet. Create one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto aún no tiene un entorno de Python propio. ¿Crear uno ahora?</translation>
     </message>
     <message>
         <source>Creating this project&apos;s Python environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el entorno de Python del proyecto…</translation>
     </message>
     <message>
         <source>Uninstalling &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalando &apos;%1&apos;…</translation>
     </message>
     <message>
         <source>Upgrading &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando &apos;%1&apos;…</translation>
     </message>
 </context>
 <context>
     <name>ostrel::OccurrenceEditor</name>
     <message numerus="yes">
         <source>Editing %1 occurrences of &apos;%2&apos; (Esc to finish)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Editando %1 aparición de &apos;%2&apos; (Esc para terminar)</numerusform>
+            <numerusform>Editando %1 apariciones de &apos;%2&apos; (Esc para terminar)</numerusform>
         </translation>
     </message>
 </context>
@@ -1289,78 +1365,79 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <name>ostrel::OpenDocument</name>
     <message>
         <source>The text has no file yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto aún no tiene archivo.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PackageManager</name>
     <message>
         <source>Could not reach the package index: check the internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con el índice de paquetes: revisa la conexión a internet.</translation>
     </message>
     <message>
         <source>The download of &apos;%1&apos; arrived damaged: try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de &apos;%1&apos; llegó dañada: inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be built for this Python.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo compilar &apos;%1&apos; para este Python.</translation>
     </message>
     <message>
         <source>No package named &apos;%1&apos; was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún paquete llamado &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>This project has no Python environment yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto aún no tiene entorno de Python.</translation>
     </message>
     <message>
         <source>The installed packages could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la lista de paquetes instalados.</translation>
     </message>
     <message>
         <source>The installed packages could not be listed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la lista de paquetes instalados:
+%1</translation>
     </message>
     <message>
         <source>The environment&apos;s Python could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el Python del entorno: %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not installed in this environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no está instalado en este entorno.</translation>
     </message>
     <message>
         <source>pip stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>pip se detuvo de forma inesperada.</translation>
     </message>
     <message>
         <source>pip could not finish (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>pip no pudo terminar (código de salida %1).</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PanelLayout</name>
     <message>
         <source>Output and terminal minimized. Use View to show them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida y terminal minimizados. Usa Ver para mostrarlos.</translation>
     </message>
     <message>
         <source>Explorer minimized. Use View to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador minimizado. Usa Ver para mostrarlo.</translation>
     </message>
     <message>
         <source>Move output to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la salida abajo</translation>
     </message>
     <message>
         <source>Move output to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la salida a la derecha</translation>
     </message>
 </context>
 <context>
@@ -1368,28 +1445,30 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <message>
         <source>Creating the environment %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el entorno %1
+</translation>
     </message>
     <message>
         <source>Python could not be started (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar Python (%1): %2</translation>
     </message>
     <message>
         <source>Creating the environment was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la creación del entorno.</translation>
     </message>
     <message>
         <source>This computer&apos;s Python cannot make environments: its venv support (the python3-venv package on Debian and Ubuntu) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Python de este equipo no puede crear entornos: no está instalado su soporte para venv (el paquete python3-venv en Debian y Ubuntu).</translation>
     </message>
     <message>
         <source>The environment could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el entorno.</translation>
     </message>
     <message>
         <source>The environment could not be created:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el entorno:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1397,158 +1476,176 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <message numerus="yes">
         <source>Code Issues  (%n problem)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problemas del código  (%n problema)
+</numerusform>
+            <numerusform>Problemas del código  (%n problemas)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Code Issues  (%n problems)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problemas del código  (%n problema)
+</numerusform>
+            <numerusform>Problemas del código  (%n problemas)
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Project Path: %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del proyecto: %1
+
+</translation>
     </message>
     <message>
         <source>status: ready</source>
-        <translation type="unfinished"></translation>
+        <translation>estado: listo</translation>
     </message>
     <message>
         <source>Possible problems (%1):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Posibles problemas (%1):
+</translation>
     </message>
     <message>
         <source>Running at %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutando %1
+</translation>
     </message>
     <message>
         <source>Debugging at %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Depurando %1
+</translation>
     </message>
     <message>
         <source>status: running</source>
-        <translation type="unfinished"></translation>
+        <translation>estado: ejecutando</translation>
     </message>
     <message>
         <source>
 
 The program was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Se detuvo el programa.</translation>
     </message>
     <message>
         <source>Killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido a la fuerza</translation>
     </message>
     <message>
         <source>
 Process stopped.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Proceso detenido.
+</translation>
     </message>
     <message>
         <source>
 Process finished with exit code %1. Thank You for using Ostrel!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Proceso terminado con código de salida %1. ¡Gracias por usar Ostrel!
+</translation>
     </message>
     <message>
         <source>Install %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar %1...</translation>
     </message>
     <message>
         <source>Python could not be started (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar Python (%1): %2
+</translation>
     </message>
 </context>
 <context>
     <name>ostrel::ShellChannel</name>
     <message>
         <source>Cannot create the shell&apos;s folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de la consola: %1</translation>
     </message>
     <message>
         <source>Cannot open the shell&apos;s channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el canal de la consola: %1</translation>
     </message>
     <message>
         <source>a message from the runner is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>un mensaje del ejecutor es demasiado largo</translation>
     </message>
     <message>
         <source>the runner sent something that is not a message</source>
-        <translation type="unfinished"></translation>
+        <translation>el ejecutor envió algo que no es un mensaje</translation>
     </message>
     <message>
         <source>the runner did not introduce itself</source>
-        <translation type="unfinished"></translation>
+        <translation>el ejecutor no se presentó</translation>
     </message>
     <message>
         <source>the runner&apos;s greeting is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>no se entiende el saludo del ejecutor</translation>
     </message>
     <message>
         <source>the runner sent a message that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>el ejecutor envió un mensaje que no se entiende</translation>
     </message>
     <message>
         <source>the runner sent variables that are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>el ejecutor envió variables que no se entienden</translation>
     </message>
     <message>
         <source>the runner sent a prompt that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>el ejecutor envió una petición de entrada que no se entiende</translation>
     </message>
     <message>
         <source>the runner sent an unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>el ejecutor envió un mensaje desconocido</translation>
     </message>
 </context>
 <context>
     <name>ostrel::TerminalPanel</name>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Minimize terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar el terminal</translation>
     </message>
     <message>
         <source>Maximize or restore terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar o restaurar el terminal</translation>
     </message>
     <message>
         <source>(A command is already running, please wait.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ya hay un comando en marcha; espera, por favor.)</translation>
     </message>
     <message>
         <source>cd: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cd: %1: %2</translation>
     </message>
     <message>
         <source>cd: no such directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cd: no existe la carpeta: %1</translation>
     </message>
     <message>
         <source>This Python is managed by the system. Use Run &gt; Manage Packages to give this project its own environment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Este Python lo gestiona el sistema. Usa Ejecutar &gt; Gestionar paquetes para dar a este proyecto su propio entorno.
+</translation>
     </message>
     <message>
         <source>Could not start %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar %1: %2
+</translation>
     </message>
 </context>
 <context>
@@ -1556,103 +1653,105 @@ Process finished with exit code %1. Thank You for using Ostrel!
     <message>
         <source>Could not check for updates:
 Unable to compare the installed and published versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo buscar actualizaciones:
+No se pueden comparar la versión instalada y la publicada.</translation>
     </message>
     <message>
         <source>Ostrel %1 is available (installed: %2). Open the download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya está disponible Ostrel %1 (instalada: %2). ¿Abrir la página de descarga?</translation>
     </message>
     <message>
         <source>Could not open the download page:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la página de descarga:
+%1</translation>
     </message>
     <message>
         <source>Ostrel is up to date (version %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel está al día (versión %1).</translation>
     </message>
 </context>
 <context>
     <name>ostrel::VariablesView</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Continue (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar (F5)</translation>
     </message>
     <message>
         <source>Step Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar por encima</translation>
     </message>
     <message>
         <source>Step Over (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar por encima (F10)</translation>
     </message>
     <message>
         <source>Step Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar en la función</translation>
     </message>
     <message>
         <source>Step Into (F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar en la función (F11)</translation>
     </message>
     <message>
         <source>Step Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la función</translation>
     </message>
     <message>
         <source>Step Out (Shift+F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la función (Mayús+F11)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Stop (Ctrl+.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener (Ctrl+.)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Stopped by an exception at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido por una excepción en la línea %1</translation>
     </message>
     <message>
         <source>Paused at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa en la línea %1</translation>
     </message>
     <message>
         <source>%1 returned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devolvió</translation>
     </message>
     <message>
         <source>%1  (global)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (global)</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En ejecución</translation>
     </message>
     <message>
         <source>Not debugging (F5 debugs the current file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin depurar (F5 depura el archivo actual)</translation>
     </message>
     <message>
         <source>%1  (source changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (el código ha cambiado)</translation>
     </message>
 </context>
 </TS>

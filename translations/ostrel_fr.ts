@@ -5,212 +5,213 @@
     <name>Diagnostics</name>
     <message>
         <source>Syntax error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de syntaxe.</translation>
     </message>
     <message>
         <source>Possible keyword typo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faute de frappe possible dans un mot-clé.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas du Python valide. Vouliez-vous dire &apos;%2&apos; ?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas du Python valide.</translation>
     </message>
     <message>
         <source>name error.</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur de nom.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas reconnu. Vouliez-vous dire &apos;%2&apos; ?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Check the spelling or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas reconnu. Vérifiez l&apos;orthographe du nom.</translation>
     </message>
 </context>
 <context>
     <name>FileManager</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier ou dossier introuvable</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier</translation>
     </message>
     <message>
         <source>The file is too large to edit (%1.%2 MB; the limit is %3 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop gros pour être modifié (%1.%2 Mo ; la limite est de %3 Mo).</translation>
     </message>
     <message>
         <source>The file is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas du texte UTF-8 valide.</translation>
     </message>
     <message>
         <source>The file was changed by another program while it was being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié le fichier pendant son enregistrement.</translation>
     </message>
 </context>
 <context>
     <name>FileOperations</name>
     <message>
         <source>%1 entries in %2 read as &quot;%3&quot;: their names are not valid UTF-8, so they cannot be told apart here. Rename them with another tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 éléments de %2 se lisent &quot;%3&quot; : leurs noms ne sont pas en UTF-8 valide, on ne peut donc pas les distinguer ici. Renommez-les avec un autre outil.</translation>
     </message>
 </context>
 <context>
     <name>Issue</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>KeywordTypos</name>
     <message>
         <source>&apos;%1&apos; is not a Python keyword. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas un mot-clé de Python. Vouliez-vous dire &apos;%2&apos; ?</translation>
     </message>
 </context>
 <context>
     <name>UndefinedNames</name>
     <message>
         <source>&apos;%1&apos; is not defined. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas défini. Vouliez-vous dire &apos;%2&apos; ?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas défini. Si vous vouliez écrire du texte, mettez-le entre guillemets : &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas défini.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheckError</name>
     <message>
         <source>The latest release is not a stable release.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière version publiée n&apos;est pas une version stable.</translation>
     </message>
     <message>
         <source>The release metadata is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations sur la version sont incomplètes.</translation>
     </message>
     <message>
         <source>The release metadata is missing or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations sur la version sont absentes ou non valides.</translation>
     </message>
     <message>
         <source>No valid stable release is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune version stable valide n&apos;est disponible.</translation>
     </message>
     <message>
         <source>No connection to the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de connexion au serveur de mises à jour.</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher les mises à jour.</translation>
     </message>
     <message>
         <source>Could not check for updates: no connection to the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher les mises à jour : pas de connexion au serveur de mises à jour.</translation>
     </message>
     <message>
         <source>Could not check for updates:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher les mises à jour :
+%1</translation>
     </message>
 </context>
 <context>
     <name>ostrel::CodeEditor</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Not pasted: the text has a line of %1 characters; the limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non collé : le texte contient une ligne de %1 caractères ; la limite est de %2.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::DebugChannel</name>
     <message>
         <source>Cannot create the debugger&apos;s folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier du débogueur : %1</translation>
     </message>
     <message>
         <source>Cannot open the debugger&apos;s channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le canal du débogueur : %1</translation>
     </message>
     <message>
         <source>a message from the debugger is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>un message du débogueur est trop long</translation>
     </message>
     <message>
         <source>the debugger sent something that is not a message</source>
-        <translation type="unfinished"></translation>
+        <translation>le débogueur a envoyé quelque chose qui n&apos;est pas un message</translation>
     </message>
     <message>
         <source>the debugger did not introduce itself</source>
-        <translation type="unfinished"></translation>
+        <translation>le débogueur ne s&apos;est pas présenté</translation>
     </message>
     <message>
         <source>the debugger&apos;s greeting is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>la salutation du débogueur n&apos;est pas comprise</translation>
     </message>
     <message>
         <source>the debugger sent a stop that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>le débogueur a envoyé un arrêt qui n&apos;est pas compris</translation>
     </message>
     <message>
         <source>the debugger sent breakpoints that are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>le débogueur a envoyé des points d&apos;arrêt qui ne sont pas compris</translation>
     </message>
     <message>
         <source>the debugger sent a message that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>le débogueur a envoyé un message qui n&apos;est pas compris</translation>
     </message>
     <message>
         <source>the debugger sent an unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>le débogueur a envoyé un message inconnu</translation>
     </message>
     <message>
         <source>… %1 more …</source>
-        <translation type="unfinished"></translation>
+        <translation>… %1 de plus …</translation>
     </message>
 </context>
 <context>
@@ -218,233 +219,246 @@
     <message>
         <source>The debugger is missing from this installation: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le débogueur manque dans cette installation : %1
+</translation>
     </message>
     <message>
         <source>The debugger could not be started: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le débogueur n&apos;a pas pu être lancé : %1
+</translation>
     </message>
     <message>
         <source>status: debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>état : débogage</translation>
     </message>
     <message>
         <source>status: paused at line %1 (source changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>état : en pause à la ligne %1 (code modifié)</translation>
     </message>
     <message>
         <source>status: paused at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>état : en pause à la ligne %1</translation>
     </message>
     <message>
         <source>the program set a trace function of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme a installé sa propre fonction de traçage</translation>
     </message>
     <message>
         <source>the program went deeper than the recursion limit allows</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme est allé plus loin que la limite de récursion ne le permet</translation>
     </message>
     <message>
         <source>
 Debugging stopped: %1. The program runs on without the debugger.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Débogage arrêté : %1. Le programme continue sans le débogueur.
+</translation>
     </message>
     <message>
         <source>
 The debugger sent a message Ostrel cannot read (%1). The program was stopped.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Le débogueur a envoyé un message qu&apos;Ostrel ne peut pas lire (%1). Le programme a été arrêté.
+</translation>
     </message>
     <message>
         <source>Source changed: the debugger goes on in the code it started with</source>
-        <translation type="unfinished"></translation>
+        <translation>Code modifié : le débogueur continue avec le code du départ</translation>
     </message>
     <message>
         <source>Debugging ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage terminé</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileAccess</name>
     <message>
         <source>The file has a line of %1 characters; the limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient une ligne de %1 caractères ; la limite est de %2.</translation>
     </message>
     <message>
         <source>no such file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier ou dossier introuvable</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permission refusée</translation>
     </message>
     <message>
         <source>too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>trop de niveaux de liens symboliques</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom est trop long</translation>
     </message>
     <message>
         <source>the disk could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop gros</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileExplorer</name>
     <message>
         <source>Minimize commands list</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la liste des commandes</translation>
     </message>
     <message>
         <source>Restore commands list</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la liste des commandes</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut pas contenir &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A name cannot end with a dot (&quot;.&quot;): &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut pas finir par un point (&quot;.&quot;) : &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A name cannot end with a space: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut pas finir par un espace : &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur</translation>
     </message>
     <message>
         <source>Minimize explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire l&apos;explorateur</translation>
     </message>
     <message>
         <source>Maximize or restore explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir ou restaurer l&apos;explorateur</translation>
     </message>
     <message>
         <source>Key Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Could not open file:
 %1
 
 Its name is not valid UTF-8 text, so it cannot be opened or saved under that name. Rename it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier :
+%1
+
+Son nom n&apos;est pas du texte UTF-8 valide : il ne peut donc être ni ouvert ni enregistré sous ce nom. Renommez-le d&apos;abord.</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>Could not create file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier :
+%1</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du dossier :</translation>
     </message>
     <message>
         <source>Could not create folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier :
+%1</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom :</translation>
     </message>
     <message>
         <source>Could not rename:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer :
+%1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
     </message>
     <message>
         <source>Could not delete:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer :
+%1</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Could not open file manager for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le gestionnaire de fichiers pour %1</translation>
     </message>
     <message>
         <source>No commands available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande disponible</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FindBar</name>
     <message>
         <source>Find in file (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le fichier (Ctrl+F)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>ostrel::InlineInputOutput</name>
     <message numerus="yes">
         <source>... %1 earlier lines not shown ...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... %1 ligne précédente non affichée ...</numerusform>
+            <numerusform>... %1 lignes précédentes non affichées ...</numerusform>
         </translation>
     </message>
 </context>
@@ -452,415 +466,428 @@ Its name is not valid UTF-8 text, so it cannot be opened or saved under that nam
     <name>ostrel::KeyboardReference</name>
     <message>
         <source>Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide-mémoire du clavier</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Où</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
     <name>ostrel::MainWindow</name>
     <message>
         <source>Absolute Line Numbers (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de ligne absolus (par défaut)</translation>
     </message>
     <message>
         <source>Relative Line Numbers (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de ligne relatifs (avancé)</translation>
     </message>
     <message>
         <source>Hybrid Line Numbers (Neovim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de ligne hybrides (Neovim)</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Run the current Python file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter le fichier Python actuel</translation>
     </message>
     <message>
         <source>Debug the current Python file (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déboguer le fichier Python actuel (F5)</translation>
     </message>
     <message>
         <source>Minimize output and terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la sortie et le terminal</translation>
     </message>
     <message>
         <source>Maximize or restore output</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir ou restaurer la sortie</translation>
     </message>
     <message>
         <source>Move output to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la sortie à droite</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables</translation>
     </message>
     <message>
         <source>Closed %1: it was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fermé : il a été supprimé</translation>
     </message>
     <message>
         <source>Python Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Python (*.py)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier</translation>
     </message>
     <message>
         <source>File name (.py):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier (.py) :</translation>
     </message>
     <message>
         <source>A file named &apos;%1&apos; already exists at:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier nommé &apos;%1&apos; existe déjà dans :
+%2</translation>
     </message>
     <message>
         <source>Could not create file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier :
+%1
+
+%2</translation>
     </message>
     <message>
         <source>New file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier : %1</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Could not open file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier :
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvert</translation>
     </message>
     <message>
         <source>Could not save file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier :
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>A program is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programme est encore en cours d&apos;exécution. L&apos;arrêter et quitter ?</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>New Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet...</translation>
     </message>
     <message>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier...</translation>
     </message>
     <message>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier...</translation>
     </message>
     <message>
         <source>Close Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le projet</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exécuter</translation>
     </message>
     <message>
         <source>Run File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter le fichier</translation>
     </message>
     <message>
         <source>Stop Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;exécution</translation>
     </message>
     <message>
         <source>Debug File</source>
-        <translation type="unfinished"></translation>
+        <translation>Déboguer le fichier</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Step Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer par-dessus</translation>
     </message>
     <message>
         <source>Step Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrer dans la fonction</translation>
     </message>
     <message>
         <source>Step Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de la fonction</translation>
     </message>
     <message>
         <source>Python Environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Environnement Python...</translation>
     </message>
     <message>
         <source>Manage Packages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les paquets...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Show Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;explorateur</translation>
     </message>
     <message>
         <source>Show Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la sortie</translation>
     </message>
     <message>
         <source>Show Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le terminal</translation>
     </message>
     <message>
         <source>Show Key Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les raccourcis clavier</translation>
     </message>
     <message>
         <source>Restore Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la disposition</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le zoom</translation>
     </message>
     <message>
         <source>&amp;Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminal</translation>
     </message>
     <message>
         <source>Focus Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au terminal</translation>
     </message>
     <message>
         <source>&amp;Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numéros de ligne</translation>
     </message>
     <message>
         <source>&amp;Git</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Git</translation>
     </message>
     <message>
         <source>Push (git)</source>
-        <translation type="unfinished"></translation>
+        <translation>Push (git)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide-mémoire du clavier</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>About Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos d&apos;Ostrel</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <source>Find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de recherche</translation>
     </message>
     <message>
         <source>Find in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le fichier</translation>
     </message>
     <message>
         <source>Comment or uncomment the lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenter ou décommenter les lignes</translation>
     </message>
     <message>
         <source>Retype every occurrence of the word</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécrire chaque occurrence du mot</translation>
     </message>
     <message>
         <source>Show completions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les complétions</translation>
     </message>
     <message>
         <source>Indent the lines, or take the completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Indenter les lignes, ou accepter la complétion</translation>
     </message>
     <message>
         <source>Unindent the lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Désindenter les lignes</translation>
     </message>
     <message>
         <source>Zoom in, zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant, zoom arrière</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Next pane, previous pane (Explorer, Editor, Output, Terminal, Variables)</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau suivant, panneau précédent (Explorateur, Éditeur, Sortie, Terminal, Variables)</translation>
     </message>
     <message>
         <source>Output, Terminal, Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie, Terminal, Variables</translation>
     </message>
     <message>
         <source>Back to the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;éditeur</translation>
     </message>
     <message>
         <source>Next match, previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat suivant, résultat précédent</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la barre de recherche</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (introuvable)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>version inconnue</translation>
     </message>
     <message>
         <source>could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu être lancé</translation>
     </message>
     <message>
         <source>did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>Copyright (c) 2027 The Ostrel developers.
 Ostrel is free software under the MIT License.
 Qt is used under the GNU LGPL version 3, Python under the PSF License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2027 Les développeurs d&apos;Ostrel.
+Ostrel est un logiciel libre sous licence MIT.
+Qt est utilisé sous la licence GNU LGPL version 3, Python sous la licence PSF.</translation>
     </message>
     <message>
         <source>Ostrel %1
@@ -870,7 +897,13 @@ Qt: %2
 Python for Run File: %3
 
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel %1
+Un petit IDE Python pour apprendre.
+
+Qt : %2
+Python pour Exécuter le fichier : %3
+
+%4</translation>
     </message>
     <message>
         <source>Ostrel cannot create the project folder at:
@@ -879,14 +912,22 @@ Python for Run File: %3
 %2
 
 Please choose a different writable location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel ne peut pas créer le dossier du projet dans :
+%1
+
+%2
+
+Choisissez un autre emplacement accessible en écriture.</translation>
     </message>
     <message>
         <source>Ostrel wants to create a project folder in your home directory:
 %1
 
 Allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel veut créer un dossier de projet dans votre dossier personnel :
+%1
+
+L&apos;autoriser ?</translation>
     </message>
     <message>
         <source>Permission denied while creating the project folder:
@@ -895,185 +936,208 @@ Allow it?</source>
 %2
 
 Please choose a different writable location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission refusée lors de la création du dossier du projet :
+%1
+
+%2
+
+Choisissez un autre emplacement accessible en écriture.</translation>
     </message>
     <message>
         <source>Choose a writable project folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier de projet accessible en écriture</translation>
     </message>
     <message>
         <source>New Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier de projet</translation>
     </message>
     <message>
         <source>Project name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du projet :</translation>
     </message>
     <message>
         <source>A project folder named &apos;%1&apos; already exists at:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier de projet nommé &apos;%1&apos; existe déjà dans :
+%2</translation>
     </message>
     <message>
         <source>Could not create project folder:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier du projet :
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Project folder opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier du projet ouvert : %1</translation>
     </message>
     <message>
         <source>Project folder created at:
 %1
 
 Create a starter .py file in it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier du projet créé dans :
+%1
+
+Créer maintenant un fichier .py de départ dedans ?</translation>
     </message>
     <message>
         <source>Starter Python File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Python de départ</translation>
     </message>
     <message>
         <source>Could not create starter file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier de départ :
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier</translation>
     </message>
     <message>
         <source>Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail : %1</translation>
     </message>
     <message>
         <source>Project closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet fermé</translation>
     </message>
     <message>
         <source>Recover Unsaved Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer le travail non enregistré</translation>
     </message>
     <message>
         <source>File Changed on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier modifié sur le disque</translation>
     </message>
     <message>
         <source>Autosave is off: unsaved work cannot be kept in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement automatique est désactivé : le travail non enregistré ne peut pas être conservé dans %1 (%2).</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 from %2 are too large to restore (%3) and were removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications non enregistrées de %1 du %2 sont trop grosses pour être restaurées (%3) et ont été supprimées.</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 from %2 were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des modifications non enregistrées de %1 du %2 ont été trouvées.</translation>
     </message>
     <message>
         <source>
 
 No project folder is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Aucun dossier de projet n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>
 
 The file lies outside the open project folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Le fichier se trouve hors du dossier de projet ouvert %1.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Discard All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout abandonner</translation>
     </message>
     <message>
         <source>Restored unsaved changes to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications non enregistrées de %1 restaurées</translation>
     </message>
     <message>
         <source>Deleted on disk: %1 (Save writes it back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé du disque : %1 (Enregistrer le réécrit)</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program.
 
 Reload it and put your edits in the recovery store, or keep your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié sur le disque par un autre programme.
+
+Le recharger en mettant vos modifications dans la réserve de récupération, ou garder vos modifications ?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Keep My Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder mes modifications</translation>
     </message>
     <message>
         <source>Could not keep your edits in the recovery store, so %1 was not reloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre vos modifications dans la réserve de récupération : %1 n&apos;a donc pas été rechargé.</translation>
     </message>
     <message>
         <source>Could not reload %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recharger %1 : %2</translation>
     </message>
     <message>
         <source>Reloaded %1: changed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechargé : modifié sur le disque</translation>
     </message>
     <message>
         <source>%1 was changed on disk since it was opened or saved.
 
 Overwrite it with your text?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié sur le disque depuis son ouverture ou son enregistrement.
+
+L&apos;écraser avec votre texte ?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Creating this project&apos;s Python environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de l&apos;environnement Python du projet…</translation>
     </message>
     <message>
         <source>Python environment ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Environnement Python prêt : %1</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;environnement Python du projet n&apos;a pas pu être créé : %1</translation>
     </message>
     <message>
         <source>Python Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Environnement Python</translation>
     </message>
     <message>
         <source>Open a project folder first: the environment belongs to a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez d&apos;abord un dossier de projet : l&apos;environnement appartient à un projet.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is being created.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;environnement Python du projet est en cours de création.</translation>
     </message>
     <message>
         <source>This project runs with its own Python environment:
@@ -1082,206 +1146,218 @@ Overwrite it with your text?</source>
 Interpreter: %2
 
 Re-creating the environment removes the packages installed in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet s&apos;exécute avec son propre environnement Python :
+%1
+
+Interpréteur : %2
+
+Recréer l&apos;environnement supprime les paquets qui y sont installés.</translation>
     </message>
     <message>
         <source>Re-create</source>
-        <translation type="unfinished"></translation>
+        <translation>Recréer</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is broken:
 %1
 
 Its interpreter is missing or cannot run. Re-creating the environment makes it work again; its packages must then be installed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;environnement Python du projet est cassé :
+%1
+
+Son interpréteur manque ou ne peut pas s&apos;exécuter. Recréer l&apos;environnement le répare ; il faudra ensuite réinstaller ses paquets.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet: it runs with
 %1
 
 Creating one makes %2 with its own interpreter and packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet n&apos;a pas encore son propre environnement Python : il s&apos;exécute avec
+%1
+
+En créer un crée %2 avec son propre interpréteur et ses paquets.</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Manage Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les paquets</translation>
     </message>
     <message>
         <source>Open a project folder first: packages are installed into a project&apos;s environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez d&apos;abord un dossier de projet : les paquets s&apos;installent dans l&apos;environnement d&apos;un projet.</translation>
     </message>
     <message>
         <source>No project is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun projet n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is broken: Run &gt; Python Environment... creates it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;environnement Python du projet est cassé : Exécuter &gt; Environnement Python... le recrée.</translation>
     </message>
     <message>
         <source>Not run: the text was not saved, and the file on disk is not what the editor shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas exécuté : le texte n&apos;a pas été enregistré, et le fichier sur le disque n&apos;est pas ce que montre l&apos;éditeur.</translation>
     </message>
     <message>
         <source>Continue (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer (F5)</translation>
     </message>
     <message>
         <source>Stop the running Python program</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le programme Python en cours</translation>
     </message>
     <message>
         <source>Open a project folder or file first to run git push.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez d&apos;abord un dossier de projet ou un fichier pour lancer git push.</translation>
     </message>
     <message>
         <source>Could not start git push:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer git push :
+%1</translation>
     </message>
     <message>
         <source>Welcome to Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Ostrel</translation>
     </message>
     <message>
         <source>A simple and lightweight Python Development Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Un environnement de développement Python simple et léger</translation>
     </message>
     <message>
         <source>Get Started with these commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour commencer, voici quelques commandes</translation>
     </message>
     <message>
         <source>To run a Python file, open it and press Ctrl+R: its output appears in the Output panel below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour exécuter un fichier Python, ouvrez-le et appuyez sur Ctrl+R : ce qu&apos;il affiche apparaît en bas, dans le panneau Sortie.</translation>
     </message>
     <message>
         <source>Enjoy using Ostrel. Happy coding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Amusez-vous bien avec Ostrel. Bon code !</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permission refusée</translation>
     </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
     <message>
         <source>Manage Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les paquets</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Package name, for example requests or requests==2.31</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du paquet, par exemple requests ou requests==2.31</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; a été installé.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; a été désinstallé.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; a été mis à jour.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet: Install creates one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet n&apos;a pas encore son propre environnement Python : Installer en crée d&apos;abord un.</translation>
     </message>
     <message>
         <source>Listing the installed packages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des paquets installés…</translation>
     </message>
     <message>
         <source>Stopping pip…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt de pip…</translation>
     </message>
     <message>
         <source>No packages are installed in this environment yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paquet n&apos;est encore installé dans cet environnement.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment was created.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;environnement Python du projet a été créé.</translation>
     </message>
     <message>
         <source>Installing &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de &apos;%1&apos;…</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;environnement Python du projet n&apos;a pas pu être créé : %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a package name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas un nom de paquet.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet. Create one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet n&apos;a pas encore son propre environnement Python. En créer un maintenant ?</translation>
     </message>
     <message>
         <source>Creating this project&apos;s Python environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de l&apos;environnement Python du projet…</translation>
     </message>
     <message>
         <source>Uninstalling &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallation de &apos;%1&apos;…</translation>
     </message>
     <message>
         <source>Upgrading &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de &apos;%1&apos;…</translation>
     </message>
 </context>
 <context>
     <name>ostrel::OccurrenceEditor</name>
     <message numerus="yes">
         <source>Editing %1 occurrences of &apos;%2&apos; (Esc to finish)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Modification de %1 occurrence de &apos;%2&apos; (Échap pour terminer)</numerusform>
+            <numerusform>Modification de %1 occurrences de &apos;%2&apos; (Échap pour terminer)</numerusform>
         </translation>
     </message>
 </context>
@@ -1289,78 +1365,79 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <name>ostrel::OpenDocument</name>
     <message>
         <source>The text has no file yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte n&apos;a pas encore de fichier.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PackageManager</name>
     <message>
         <source>Could not reach the package index: check the internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre l&apos;index des paquets : vérifiez la connexion Internet.</translation>
     </message>
     <message>
         <source>The download of &apos;%1&apos; arrived damaged: try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement de &apos;%1&apos; est arrivé abîmé : réessayez.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be built for this Python.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;a pas pu être construit pour ce Python.</translation>
     </message>
     <message>
         <source>No package named &apos;%1&apos; was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paquet nommé &apos;%1&apos; n&apos;a été trouvé.</translation>
     </message>
     <message>
         <source>This project has no Python environment yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet n&apos;a pas encore d&apos;environnement Python.</translation>
     </message>
     <message>
         <source>The installed packages could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paquets installés n&apos;ont pas pu être listés.</translation>
     </message>
     <message>
         <source>The installed packages could not be listed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paquets installés n&apos;ont pas pu être listés :
+%1</translation>
     </message>
     <message>
         <source>The environment&apos;s Python could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Python de l&apos;environnement n&apos;a pas pu être lancé : %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not installed in this environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas installé dans cet environnement.</translation>
     </message>
     <message>
         <source>pip stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>pip s&apos;est arrêté de façon inattendue.</translation>
     </message>
     <message>
         <source>pip could not finish (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>pip n&apos;a pas pu terminer (code de sortie %1).</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PanelLayout</name>
     <message>
         <source>Output and terminal minimized. Use View to show them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie et terminal réduits. Utilisez Affichage pour les montrer.</translation>
     </message>
     <message>
         <source>Explorer minimized. Use View to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur réduit. Utilisez Affichage pour le montrer.</translation>
     </message>
     <message>
         <source>Move output to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la sortie en bas</translation>
     </message>
     <message>
         <source>Move output to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la sortie à droite</translation>
     </message>
 </context>
 <context>
@@ -1368,28 +1445,30 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <message>
         <source>Creating the environment %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Création de l&apos;environnement %1
+</translation>
     </message>
     <message>
         <source>Python could not be started (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Python n&apos;a pas pu être lancé (%1) : %2</translation>
     </message>
     <message>
         <source>Creating the environment was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La création de l&apos;environnement a été annulée.</translation>
     </message>
     <message>
         <source>This computer&apos;s Python cannot make environments: its venv support (the python3-venv package on Debian and Ubuntu) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Python de cet ordinateur ne peut pas créer d&apos;environnements : sa prise en charge de venv (le paquet python3-venv sous Debian et Ubuntu) n&apos;est pas installée.</translation>
     </message>
     <message>
         <source>The environment could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;environnement n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>The environment could not be created:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;environnement n&apos;a pas pu être créé :
+%1</translation>
     </message>
 </context>
 <context>
@@ -1397,158 +1476,176 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <message numerus="yes">
         <source>Code Issues  (%n problem)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problèmes dans le code  (%n problème)
+</numerusform>
+            <numerusform>Problèmes dans le code  (%n problèmes)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Code Issues  (%n problems)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problèmes dans le code  (%n problème)
+</numerusform>
+            <numerusform>Problèmes dans le code  (%n problèmes)
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Project Path: %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du projet : %1
+
+</translation>
     </message>
     <message>
         <source>status: ready</source>
-        <translation type="unfinished"></translation>
+        <translation>état : prêt</translation>
     </message>
     <message>
         <source>Possible problems (%1):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes possibles (%1) :
+</translation>
     </message>
     <message>
         <source>Running at %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution de %1
+</translation>
     </message>
     <message>
         <source>Debugging at %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage de %1
+</translation>
     </message>
     <message>
         <source>status: running</source>
-        <translation type="unfinished"></translation>
+        <translation>état : en cours d&apos;exécution</translation>
     </message>
     <message>
         <source>
 
 The program was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Le programme a été arrêté.</translation>
     </message>
     <message>
         <source>Killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté de force</translation>
     </message>
     <message>
         <source>
 Process stopped.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Processus arrêté.
+</translation>
     </message>
     <message>
         <source>
 Process finished with exit code %1. Thank You for using Ostrel!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Processus terminé avec le code de sortie %1. Merci d&apos;utiliser Ostrel !
+</translation>
     </message>
     <message>
         <source>Install %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer %1...</translation>
     </message>
     <message>
         <source>Python could not be started (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Python n&apos;a pas pu être lancé (%1) : %2
+</translation>
     </message>
 </context>
 <context>
     <name>ostrel::ShellChannel</name>
     <message>
         <source>Cannot create the shell&apos;s folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de la console : %1</translation>
     </message>
     <message>
         <source>Cannot open the shell&apos;s channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le canal de la console : %1</translation>
     </message>
     <message>
         <source>a message from the runner is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>un message de l&apos;exécuteur est trop long</translation>
     </message>
     <message>
         <source>the runner sent something that is not a message</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exécuteur a envoyé quelque chose qui n&apos;est pas un message</translation>
     </message>
     <message>
         <source>the runner did not introduce itself</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exécuteur ne s&apos;est pas présenté</translation>
     </message>
     <message>
         <source>the runner&apos;s greeting is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>la salutation de l&apos;exécuteur n&apos;est pas comprise</translation>
     </message>
     <message>
         <source>the runner sent a message that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exécuteur a envoyé un message qui n&apos;est pas compris</translation>
     </message>
     <message>
         <source>the runner sent variables that are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exécuteur a envoyé des variables qui ne sont pas comprises</translation>
     </message>
     <message>
         <source>the runner sent a prompt that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exécuteur a envoyé une demande de saisie qui n&apos;est pas comprise</translation>
     </message>
     <message>
         <source>the runner sent an unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exécuteur a envoyé un message inconnu</translation>
     </message>
 </context>
 <context>
     <name>ostrel::TerminalPanel</name>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Minimize terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le terminal</translation>
     </message>
     <message>
         <source>Maximize or restore terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir ou restaurer le terminal</translation>
     </message>
     <message>
         <source>(A command is already running, please wait.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Une commande est déjà en cours, veuillez patienter.)</translation>
     </message>
     <message>
         <source>cd: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cd: %1: %2</translation>
     </message>
     <message>
         <source>cd: no such directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cd : dossier introuvable : %1</translation>
     </message>
     <message>
         <source>This Python is managed by the system. Use Run &gt; Manage Packages to give this project its own environment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce Python est géré par le système. Utilisez Exécuter &gt; Gérer les paquets pour donner à ce projet son propre environnement.
+</translation>
     </message>
     <message>
         <source>Could not start %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %1 : %2
+</translation>
     </message>
 </context>
 <context>
@@ -1556,103 +1653,105 @@ Process finished with exit code %1. Thank You for using Ostrel!
     <message>
         <source>Could not check for updates:
 Unable to compare the installed and published versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher les mises à jour :
+impossible de comparer la version installée et la version publiée.</translation>
     </message>
     <message>
         <source>Ostrel %1 is available (installed: %2). Open the download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel %1 est disponible (installée : %2). Ouvrir la page de téléchargement ?</translation>
     </message>
     <message>
         <source>Could not open the download page:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la page de téléchargement :
+%1</translation>
     </message>
     <message>
         <source>Ostrel is up to date (version %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel est à jour (version %1).</translation>
     </message>
 </context>
 <context>
     <name>ostrel::VariablesView</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Continue (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer (F5)</translation>
     </message>
     <message>
         <source>Step Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer par-dessus</translation>
     </message>
     <message>
         <source>Step Over (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer par-dessus (F10)</translation>
     </message>
     <message>
         <source>Step Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrer dans la fonction</translation>
     </message>
     <message>
         <source>Step Into (F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrer dans la fonction (F11)</translation>
     </message>
     <message>
         <source>Step Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de la fonction</translation>
     </message>
     <message>
         <source>Step Out (Shift+F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de la fonction (Maj+F11)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop (Ctrl+.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter (Ctrl+.)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Stopped by an exception at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté par une exception à la ligne %1</translation>
     </message>
     <message>
         <source>Paused at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause à la ligne %1</translation>
     </message>
     <message>
         <source>%1 returned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a renvoyé</translation>
     </message>
     <message>
         <source>%1  (global)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (globale)</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours d&apos;exécution</translation>
     </message>
     <message>
         <source>Not debugging (F5 debugs the current file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de débogage (F5 débogue le fichier actuel)</translation>
     </message>
     <message>
         <source>%1  (source changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (code modifié)</translation>
     </message>
 </context>
 </TS>

@@ -5,212 +5,213 @@
     <name>Diagnostics</name>
     <message>
         <source>Syntax error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de sintaxe.</translation>
     </message>
     <message>
         <source>Possible keyword typo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Possível erro de digitação em uma palavra-chave.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é Python válido. Você quis dizer &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é Python válido.</translation>
     </message>
     <message>
         <source>name error.</source>
-        <translation type="unfinished"></translation>
+        <translation>erro de nome.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não foi reconhecido. Você quis dizer &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Check the spelling or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não foi reconhecido. Confira como o nome está escrito.</translation>
     </message>
 </context>
 <context>
     <name>FileManager</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo comum</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo ou pasta não encontrado</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>É uma pasta</translation>
     </message>
     <message>
         <source>The file is too large to edit (%1.%2 MB; the limit is %3 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é grande demais para ser editado (%1.%2 MB; o limite é %3 MB).</translation>
     </message>
     <message>
         <source>The file is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é um texto UTF-8 válido.</translation>
     </message>
     <message>
         <source>The file was changed by another program while it was being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa alterou o arquivo enquanto ele era salvo.</translation>
     </message>
 </context>
 <context>
     <name>FileOperations</name>
     <message>
         <source>%1 entries in %2 read as &quot;%3&quot;: their names are not valid UTF-8, so they cannot be told apart here. Rename them with another tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 itens em %2 aparecem como &quot;%3&quot;: os nomes deles não são UTF-8 válido, então aqui não dá para diferenciá-los. Renomeie-os com outra ferramenta.</translation>
     </message>
 </context>
 <context>
     <name>Issue</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: %2</translation>
     </message>
 </context>
 <context>
     <name>KeywordTypos</name>
     <message>
         <source>&apos;%1&apos; is not a Python keyword. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é uma palavra-chave do Python. Você quis dizer &apos;%2&apos;?</translation>
     </message>
 </context>
 <context>
     <name>UndefinedNames</name>
     <message>
         <source>&apos;%1&apos; is not defined. Did you mean &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não está definido. Você quis dizer &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não está definido. Se você queria escrever um texto, coloque-o entre aspas: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não está definido.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheckError</name>
     <message>
         <source>The latest release is not a stable release.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão mais recente não é uma versão estável.</translation>
     </message>
     <message>
         <source>The release metadata is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações da versão estão incompletas.</translation>
     </message>
     <message>
         <source>The release metadata is missing or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações da versão estão faltando ou são inválidas.</translation>
     </message>
     <message>
         <source>No valid stable release is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma versão estável válida está disponível.</translation>
     </message>
     <message>
         <source>No connection to the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem conexão com o servidor de atualizações.</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível procurar atualizações.</translation>
     </message>
     <message>
         <source>Could not check for updates: no connection to the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível procurar atualizações: sem conexão com o servidor de atualizações.</translation>
     </message>
     <message>
         <source>Could not check for updates:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível procurar atualizações:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ostrel::CodeEditor</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <source>Not pasted: the text has a line of %1 characters; the limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não colado: o texto tem uma linha de %1 caracteres; o limite é %2.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::DebugChannel</name>
     <message>
         <source>Cannot create the debugger&apos;s folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta do depurador: %1</translation>
     </message>
     <message>
         <source>Cannot open the debugger&apos;s channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o canal do depurador: %1</translation>
     </message>
     <message>
         <source>a message from the debugger is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>uma mensagem do depurador é longa demais</translation>
     </message>
     <message>
         <source>the debugger sent something that is not a message</source>
-        <translation type="unfinished"></translation>
+        <translation>o depurador enviou algo que não é uma mensagem</translation>
     </message>
     <message>
         <source>the debugger did not introduce itself</source>
-        <translation type="unfinished"></translation>
+        <translation>o depurador não se apresentou</translation>
     </message>
     <message>
         <source>the debugger&apos;s greeting is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>a saudação do depurador não foi entendida</translation>
     </message>
     <message>
         <source>the debugger sent a stop that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>o depurador enviou uma parada que não foi entendida</translation>
     </message>
     <message>
         <source>the debugger sent breakpoints that are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>o depurador enviou pontos de parada que não foram entendidos</translation>
     </message>
     <message>
         <source>the debugger sent a message that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>o depurador enviou uma mensagem que não foi entendida</translation>
     </message>
     <message>
         <source>the debugger sent an unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>o depurador enviou uma mensagem desconhecida</translation>
     </message>
     <message>
         <source>… %1 more …</source>
-        <translation type="unfinished"></translation>
+        <translation>… mais %1 …</translation>
     </message>
 </context>
 <context>
@@ -218,233 +219,246 @@
     <message>
         <source>The debugger is missing from this installation: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O depurador está faltando nesta instalação: %1
+</translation>
     </message>
     <message>
         <source>The debugger could not be started: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o depurador: %1
+</translation>
     </message>
     <message>
         <source>status: debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>status: depurando</translation>
     </message>
     <message>
         <source>status: paused at line %1 (source changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>status: pausado na linha %1 (o código mudou)</translation>
     </message>
     <message>
         <source>status: paused at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>status: pausado na linha %1</translation>
     </message>
     <message>
         <source>the program set a trace function of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>o programa definiu uma função de rastreamento própria</translation>
     </message>
     <message>
         <source>the program went deeper than the recursion limit allows</source>
-        <translation type="unfinished"></translation>
+        <translation>o programa foi mais fundo do que o limite de recursão permite</translation>
     </message>
     <message>
         <source>
 Debugging stopped: %1. The program runs on without the debugger.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Depuração interrompida: %1. O programa continua sem o depurador.
+</translation>
     </message>
     <message>
         <source>
 The debugger sent a message Ostrel cannot read (%1). The program was stopped.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+O depurador enviou uma mensagem que o Ostrel não consegue ler (%1). O programa foi interrompido.
+</translation>
     </message>
     <message>
         <source>Source changed: the debugger goes on in the code it started with</source>
-        <translation type="unfinished"></translation>
+        <translation>O código mudou: o depurador continua com o código com que começou</translation>
     </message>
     <message>
         <source>Debugging ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração encerrada</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileAccess</name>
     <message>
         <source>The file has a line of %1 characters; the limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo tem uma linha de %1 caracteres; o limite é %2.</translation>
     </message>
     <message>
         <source>no such file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo ou pasta não encontrado</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permissão negada</translation>
     </message>
     <message>
         <source>too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>níveis demais de links simbólicos</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>uma parte do caminho não é uma pasta</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome é longo demais</translation>
     </message>
     <message>
         <source>the disk could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o disco</translation>
     </message>
     <message>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memória insuficiente</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é grande demais</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FileExplorer</name>
     <message>
         <source>Minimize commands list</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar a lista de comandos</translation>
     </message>
     <message>
         <source>Restore commands list</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar a lista de comandos</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome não pode conter &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A name cannot end with a dot (&quot;.&quot;): &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome não pode terminar com ponto (&quot;.&quot;): &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A name cannot end with a space: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome não pode terminar com espaço: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador</translation>
     </message>
     <message>
         <source>Minimize explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar o explorador</translation>
     </message>
     <message>
         <source>Maximize or restore explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar ou restaurar o explorador</translation>
     </message>
     <message>
         <source>Key Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Could not open file:
 %1
 
 Its name is not valid UTF-8 text, so it cannot be opened or saved under that name. Rename it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo:
+%1
+
+O nome dele não é um texto UTF-8 válido, então ele não pode ser aberto nem salvo com esse nome. Renomeie-o primeiro.</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo arquivo</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar caminho</translation>
     </message>
     <message>
         <source>Reveal in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo:</translation>
     </message>
     <message>
         <source>Could not create file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo:
+%1</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pasta:</translation>
     </message>
     <message>
         <source>Could not create folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta:
+%1</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo nome:</translation>
     </message>
     <message>
         <source>Could not rename:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível renomear:
+%1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que quer excluir %1?</translation>
     </message>
     <message>
         <source>Could not delete:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir:
+%1</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Could not open file manager for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o gerenciador de arquivos para %1</translation>
     </message>
     <message>
         <source>No commands available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum comando disponível</translation>
     </message>
 </context>
 <context>
     <name>ostrel::FindBar</name>
     <message>
         <source>Find in file (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar no arquivo (Ctrl+F)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>ostrel::InlineInputOutput</name>
     <message numerus="yes">
         <source>... %1 earlier lines not shown ...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... %1 linha anterior não exibida ...</numerusform>
+            <numerusform>... %1 linhas anteriores não exibidas ...</numerusform>
         </translation>
     </message>
 </context>
@@ -452,415 +466,428 @@ Its name is not valid UTF-8 text, so it cannot be opened or saved under that nam
     <name>ostrel::KeyboardReference</name>
     <message>
         <source>Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência do teclado</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
     <name>ostrel::MainWindow</name>
     <message>
         <source>Absolute Line Numbers (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de linha absolutos (padrão)</translation>
     </message>
     <message>
         <source>Relative Line Numbers (Advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de linha relativos (avançado)</translation>
     </message>
     <message>
         <source>Hybrid Line Numbers (Neovim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de linha híbridos (Neovim)</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Run the current Python file</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar o arquivo Python atual</translation>
     </message>
     <message>
         <source>Debug the current Python file (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Depurar o arquivo Python atual (F5)</translation>
     </message>
     <message>
         <source>Minimize output and terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar a saída e o terminal</translation>
     </message>
     <message>
         <source>Maximize or restore output</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar ou restaurar a saída</translation>
     </message>
     <message>
         <source>Move output to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a saída para a direita</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variáveis</translation>
     </message>
     <message>
         <source>Closed %1: it was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi fechado: ele foi excluído</translation>
     </message>
     <message>
         <source>Python Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Python (*.py)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações em %1 antes de fechar?</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo arquivo</translation>
     </message>
     <message>
         <source>File name (.py):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo (.py):</translation>
     </message>
     <message>
         <source>A file named &apos;%1&apos; already exists at:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um arquivo chamado &apos;%1&apos; em:
+%2</translation>
     </message>
     <message>
         <source>Could not create file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>New file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo arquivo: %1</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Could not open file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aberto</translation>
     </message>
     <message>
         <source>Could not save file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salvo</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe.
+Você quer substituí-lo?</translation>
     </message>
     <message>
         <source>A program is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um programa ainda está em execução. Interromper e sair?</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>New Project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto...</translation>
     </message>
     <message>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo...</translation>
     </message>
     <message>
         <source>Open Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta...</translation>
     </message>
     <message>
         <source>Close Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar projeto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xecutar</translation>
     </message>
     <message>
         <source>Run File</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar arquivo</translation>
     </message>
     <message>
         <source>Stop Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Interromper a execução</translation>
     </message>
     <message>
         <source>Debug File</source>
-        <translation type="unfinished"></translation>
+        <translation>Depurar arquivo</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Step Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar por cima</translation>
     </message>
     <message>
         <source>Step Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na função</translation>
     </message>
     <message>
         <source>Step Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da função</translation>
     </message>
     <message>
         <source>Python Environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente Python...</translation>
     </message>
     <message>
         <source>Manage Packages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar pacotes...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex&amp;ibir</translation>
     </message>
     <message>
         <source>Show Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o explorador</translation>
     </message>
     <message>
         <source>Show Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a saída</translation>
     </message>
     <message>
         <source>Show Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o terminal</translation>
     </message>
     <message>
         <source>Show Key Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os atalhos de teclado</translation>
     </message>
     <message>
         <source>Restore Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar o layout</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar o zoom</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir o zoom</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir o zoom</translation>
     </message>
     <message>
         <source>&amp;Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminal</translation>
     </message>
     <message>
         <source>Focus Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o terminal</translation>
     </message>
     <message>
         <source>&amp;Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Números de linha</translation>
     </message>
     <message>
         <source>&amp;Git</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Git</translation>
     </message>
     <message>
         <source>Push (git)</source>
-        <translation type="unfinished"></translation>
+        <translation>Push (git)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>Keyboard Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência do teclado</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>About Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Ostrel</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de localização</translation>
     </message>
     <message>
         <source>Find in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar no arquivo</translation>
     </message>
     <message>
         <source>Comment or uncomment the lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentar ou descomentar as linhas</translation>
     </message>
     <message>
         <source>Retype every occurrence of the word</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrever todas as ocorrências da palavra</translation>
     </message>
     <message>
         <source>Show completions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sugestões de completar</translation>
     </message>
     <message>
         <source>Indent the lines, or take the completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Indentar as linhas ou aceitar a sugestão</translation>
     </message>
     <message>
         <source>Unindent the lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a indentação das linhas</translation>
     </message>
     <message>
         <source>Zoom in, zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar o zoom, diminuir o zoom</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela</translation>
     </message>
     <message>
         <source>Next pane, previous pane (Explorer, Editor, Output, Terminal, Variables)</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo painel, painel anterior (Explorador, Editor, Saída, Terminal, Variáveis)</translation>
     </message>
     <message>
         <source>Output, Terminal, Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída, Terminal, Variáveis</translation>
     </message>
     <message>
         <source>Back to the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao editor</translation>
     </message>
     <message>
         <source>Next match, previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo resultado, resultado anterior</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a barra de localização</translation>
     </message>
     <message>
         <source>%1 (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (não encontrado)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>versão desconhecida</translation>
     </message>
     <message>
         <source>could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>não pôde ser iniciado</translation>
     </message>
     <message>
         <source>did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>não respondeu</translation>
     </message>
     <message>
         <source>Copyright (c) 2027 The Ostrel developers.
 Ostrel is free software under the MIT License.
 Qt is used under the GNU LGPL version 3, Python under the PSF License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2027 Os desenvolvedores do Ostrel.
+O Ostrel é software livre sob a licença MIT.
+O Qt é usado sob a GNU LGPL versão 3, o Python sob a licença PSF.</translation>
     </message>
     <message>
         <source>Ostrel %1
@@ -870,7 +897,13 @@ Qt: %2
 Python for Run File: %3
 
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel %1
+Um pequeno IDE de Python para quem está aprendendo.
+
+Qt: %2
+Python para Executar arquivo: %3
+
+%4</translation>
     </message>
     <message>
         <source>Ostrel cannot create the project folder at:
@@ -879,14 +912,22 @@ Python for Run File: %3
 %2
 
 Please choose a different writable location.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Ostrel não consegue criar a pasta do projeto em:
+%1
+
+%2
+
+Escolha outro local onde seja possível gravar.</translation>
     </message>
     <message>
         <source>Ostrel wants to create a project folder in your home directory:
 %1
 
 Allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Ostrel quer criar uma pasta de projeto na sua pasta pessoal:
+%1
+
+Permitir?</translation>
     </message>
     <message>
         <source>Permission denied while creating the project folder:
@@ -895,185 +936,208 @@ Allow it?</source>
 %2
 
 Please choose a different writable location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada ao criar a pasta do projeto:
+%1
+
+%2
+
+Escolha outro local onde seja possível gravar.</translation>
     </message>
     <message>
         <source>Choose a writable project folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta de projeto onde seja possível gravar</translation>
     </message>
     <message>
         <source>New Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta de projeto</translation>
     </message>
     <message>
         <source>Project name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do projeto:</translation>
     </message>
     <message>
         <source>A project folder named &apos;%1&apos; already exists at:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma pasta de projeto chamada &apos;%1&apos; em:
+%2</translation>
     </message>
     <message>
         <source>Could not create project folder:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta do projeto:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Project folder opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do projeto aberta: %1</translation>
     </message>
     <message>
         <source>Project folder created at:
 %1
 
 Create a starter .py file in it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do projeto criada em:
+%1
+
+Criar agora um arquivo .py inicial nela?</translation>
     </message>
     <message>
         <source>Starter Python File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo Python inicial</translation>
     </message>
     <message>
         <source>Could not create starter file:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo inicial:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta</translation>
     </message>
     <message>
         <source>Workspace: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabalho: %1</translation>
     </message>
     <message>
         <source>Project closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto fechado</translation>
     </message>
     <message>
         <source>Recover Unsaved Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar trabalho não salvo</translation>
     </message>
     <message>
         <source>File Changed on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo alterado no disco</translation>
     </message>
     <message>
         <source>Autosave is off: unsaved work cannot be kept in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>O salvamento automático está desligado: o trabalho não salvo não pode ser guardado em %1 (%2).</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 from %2 are too large to restore (%3) and were removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações não salvas em %1, de %2, são grandes demais para serem restauradas (%3) e foram removidas.</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 from %2 were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram encontradas alterações não salvas em %1, de %2.</translation>
     </message>
     <message>
         <source>
 
 No project folder is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Nenhuma pasta de projeto está aberta.</translation>
     </message>
     <message>
         <source>
 
 The file lies outside the open project folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+O arquivo está fora da pasta de projeto aberta %1.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Discard All</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar tudo</translation>
     </message>
     <message>
         <source>Restored unsaved changes to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações não salvas em %1 restauradas</translation>
     </message>
     <message>
         <source>Deleted on disk: %1 (Save writes it back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluído do disco: %1 (Salvar grava o arquivo de novo)</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program.
 
 Reload it and put your edits in the recovery store, or keep your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado no disco por outro programa.
+
+Recarregar e guardar suas edições na área de recuperação, ou manter suas alterações?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>Keep My Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter minhas alterações</translation>
     </message>
     <message>
         <source>Could not keep your edits in the recovery store, so %1 was not reloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar suas edições na área de recuperação, então %1 não foi recarregado.</translation>
     </message>
     <message>
         <source>Could not reload %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível recarregar %1: %2</translation>
     </message>
     <message>
         <source>Reloaded %1: changed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recarregado: alterado no disco</translation>
     </message>
     <message>
         <source>%1 was changed on disk since it was opened or saved.
 
 Overwrite it with your text?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado no disco desde que foi aberto ou salvo.
+
+Substituí-lo pelo seu texto?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Creating this project&apos;s Python environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando o ambiente Python do projeto…</translation>
     </message>
     <message>
         <source>Python environment ready: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente Python pronto: %1</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o ambiente Python do projeto: %1</translation>
     </message>
     <message>
         <source>Python Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente Python</translation>
     </message>
     <message>
         <source>Open a project folder first: the environment belongs to a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra uma pasta de projeto primeiro: o ambiente pertence a um projeto.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is being created.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente Python do projeto está sendo criado.</translation>
     </message>
     <message>
         <source>This project runs with its own Python environment:
@@ -1082,206 +1146,218 @@ Overwrite it with your text?</source>
 Interpreter: %2
 
 Re-creating the environment removes the packages installed in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este projeto é executado com o seu próprio ambiente Python:
+%1
+
+Interpretador: %2
+
+Recriar o ambiente remove os pacotes instalados nele.</translation>
     </message>
     <message>
         <source>Re-create</source>
-        <translation type="unfinished"></translation>
+        <translation>Recriar</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is broken:
 %1
 
 Its interpreter is missing or cannot run. Re-creating the environment makes it work again; its packages must then be installed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente Python do projeto está quebrado:
+%1
+
+O interpretador dele está faltando ou não consegue ser executado. Recriar o ambiente faz ele funcionar de novo; depois os pacotes precisam ser instalados outra vez.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet: it runs with
 %1
 
 Creating one makes %2 with its own interpreter and packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este projeto ainda não tem um ambiente Python próprio: ele é executado com
+%1
+
+Criar um ambiente cria %2 com interpretador e pacotes próprios.</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Manage Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar pacotes</translation>
     </message>
     <message>
         <source>Open a project folder first: packages are installed into a project&apos;s environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra uma pasta de projeto primeiro: os pacotes são instalados no ambiente de um projeto.</translation>
     </message>
     <message>
         <source>No project is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum projeto está aberto.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is broken: Run &gt; Python Environment... creates it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente Python do projeto está quebrado: Executar &gt; Ambiente Python... cria ele de novo.</translation>
     </message>
     <message>
         <source>Not run: the text was not saved, and the file on disk is not what the editor shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não executado: o texto não foi salvo, e o arquivo no disco não é o que o editor mostra.</translation>
     </message>
     <message>
         <source>Continue (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar (F5)</translation>
     </message>
     <message>
         <source>Stop the running Python program</source>
-        <translation type="unfinished"></translation>
+        <translation>Interromper o programa Python em execução</translation>
     </message>
     <message>
         <source>Open a project folder or file first to run git push.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra uma pasta de projeto ou um arquivo primeiro para fazer git push.</translation>
     </message>
     <message>
         <source>Could not start git push:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o git push:
+%1</translation>
     </message>
     <message>
         <source>Welcome to Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Ostrel</translation>
     </message>
     <message>
         <source>A simple and lightweight Python Development Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ambiente de desenvolvimento Python simples e leve</translation>
     </message>
     <message>
         <source>Get Started with these commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece com estes comandos</translation>
     </message>
     <message>
         <source>To run a Python file, open it and press Ctrl+R: its output appears in the Output panel below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para executar um arquivo Python, abra-o e pressione Ctrl+R: o que ele mostrar aparece embaixo, no painel Saída.</translation>
     </message>
     <message>
         <source>Enjoy using Ostrel. Happy coding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Divirta-se com o Ostrel. Boa programação!</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permissão negada</translation>
     </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
     <message>
         <source>Manage Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar pacotes</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Package name, for example requests or requests==2.31</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do pacote, por exemplo requests ou requests==2.31</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; foi instalado.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was uninstalled.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; foi desinstalado.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; was upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; foi atualizado.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet: Install creates one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este projeto ainda não tem um ambiente Python próprio: Instalar cria um primeiro.</translation>
     </message>
     <message>
         <source>Listing the installed packages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Listando os pacotes instalados…</translation>
     </message>
     <message>
         <source>Stopping pip…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parando o pip…</translation>
     </message>
     <message>
         <source>No packages are installed in this environment yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há pacotes instalados neste ambiente.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment was created.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente Python do projeto foi criado.</translation>
     </message>
     <message>
         <source>Installing &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando &apos;%1&apos;…</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o ambiente Python do projeto: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a package name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um nome de pacote.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet. Create one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este projeto ainda não tem um ambiente Python próprio. Criar um agora?</translation>
     </message>
     <message>
         <source>Creating this project&apos;s Python environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando o ambiente Python do projeto…</translation>
     </message>
     <message>
         <source>Uninstalling &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalando &apos;%1&apos;…</translation>
     </message>
     <message>
         <source>Upgrading &apos;%1&apos;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando &apos;%1&apos;…</translation>
     </message>
 </context>
 <context>
     <name>ostrel::OccurrenceEditor</name>
     <message numerus="yes">
         <source>Editing %1 occurrences of &apos;%2&apos; (Esc to finish)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Editando %1 ocorrência de &apos;%2&apos; (Esc para terminar)</numerusform>
+            <numerusform>Editando %1 ocorrências de &apos;%2&apos; (Esc para terminar)</numerusform>
         </translation>
     </message>
 </context>
@@ -1289,78 +1365,79 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <name>ostrel::OpenDocument</name>
     <message>
         <source>The text has no file yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto ainda não tem arquivo.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PackageManager</name>
     <message>
         <source>Could not reach the package index: check the internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o índice de pacotes: verifique a conexão com a internet.</translation>
     </message>
     <message>
         <source>The download of &apos;%1&apos; arrived damaged: try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download de &apos;%1&apos; chegou danificado: tente de novo.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be built for this Python.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível compilar &apos;%1&apos; para este Python.</translation>
     </message>
     <message>
         <source>No package named &apos;%1&apos; was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum pacote chamado &apos;%1&apos; foi encontrado.</translation>
     </message>
     <message>
         <source>This project has no Python environment yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este projeto ainda não tem ambiente Python.</translation>
     </message>
     <message>
         <source>The installed packages could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível listar os pacotes instalados.</translation>
     </message>
     <message>
         <source>The installed packages could not be listed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível listar os pacotes instalados:
+%1</translation>
     </message>
     <message>
         <source>The environment&apos;s Python could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o Python do ambiente: %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not installed in this environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não está instalado neste ambiente.</translation>
     </message>
     <message>
         <source>pip stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pip parou inesperadamente.</translation>
     </message>
     <message>
         <source>pip could not finish (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O pip não conseguiu terminar (código de saída %1).</translation>
     </message>
 </context>
 <context>
     <name>ostrel::PanelLayout</name>
     <message>
         <source>Output and terminal minimized. Use View to show them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída e terminal minimizados. Use Exibir para mostrá-los.</translation>
     </message>
     <message>
         <source>Explorer minimized. Use View to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador minimizado. Use Exibir para mostrá-lo.</translation>
     </message>
     <message>
         <source>Move output to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a saída para baixo</translation>
     </message>
     <message>
         <source>Move output to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a saída para a direita</translation>
     </message>
 </context>
 <context>
@@ -1368,28 +1445,30 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <message>
         <source>Creating the environment %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Criando o ambiente %1
+</translation>
     </message>
     <message>
         <source>Python could not be started (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o Python (%1): %2</translation>
     </message>
     <message>
         <source>Creating the environment was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A criação do ambiente foi cancelada.</translation>
     </message>
     <message>
         <source>This computer&apos;s Python cannot make environments: its venv support (the python3-venv package on Debian and Ubuntu) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Python deste computador não consegue criar ambientes: o suporte a venv dele (o pacote python3-venv no Debian e no Ubuntu) não está instalado.</translation>
     </message>
     <message>
         <source>The environment could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o ambiente.</translation>
     </message>
     <message>
         <source>The environment could not be created:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o ambiente:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1397,158 +1476,176 @@ Creating one makes %2 with its own interpreter and packages.</source>
     <message numerus="yes">
         <source>Code Issues  (%n problem)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problemas no código  (%n problema)
+</numerusform>
+            <numerusform>Problemas no código  (%n problemas)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Code Issues  (%n problems)
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problemas no código  (%n problema)
+</numerusform>
+            <numerusform>Problemas no código  (%n problemas)
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Project Path: %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do projeto: %1
+
+</translation>
     </message>
     <message>
         <source>status: ready</source>
-        <translation type="unfinished"></translation>
+        <translation>status: pronto</translation>
     </message>
     <message>
         <source>Possible problems (%1):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Possíveis problemas (%1):
+</translation>
     </message>
     <message>
         <source>Running at %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Executando %1
+</translation>
     </message>
     <message>
         <source>Debugging at %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Depurando %1
+</translation>
     </message>
     <message>
         <source>status: running</source>
-        <translation type="unfinished"></translation>
+        <translation>status: executando</translation>
     </message>
     <message>
         <source>
 
 The program was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+O programa foi interrompido.</translation>
     </message>
     <message>
         <source>Killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrado à força</translation>
     </message>
     <message>
         <source>
 Process stopped.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Processo interrompido.
+</translation>
     </message>
     <message>
         <source>
 Process finished with exit code %1. Thank You for using Ostrel!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Processo terminado com código de saída %1. Obrigado por usar o Ostrel!
+</translation>
     </message>
     <message>
         <source>Install %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar %1...</translation>
     </message>
     <message>
         <source>Python could not be started (%1): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o Python (%1): %2
+</translation>
     </message>
 </context>
 <context>
     <name>ostrel::ShellChannel</name>
     <message>
         <source>Cannot create the shell&apos;s folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta do console: %1</translation>
     </message>
     <message>
         <source>Cannot open the shell&apos;s channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o canal do console: %1</translation>
     </message>
     <message>
         <source>a message from the runner is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>uma mensagem do executor é longa demais</translation>
     </message>
     <message>
         <source>the runner sent something that is not a message</source>
-        <translation type="unfinished"></translation>
+        <translation>o executor enviou algo que não é uma mensagem</translation>
     </message>
     <message>
         <source>the runner did not introduce itself</source>
-        <translation type="unfinished"></translation>
+        <translation>o executor não se apresentou</translation>
     </message>
     <message>
         <source>the runner&apos;s greeting is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>a saudação do executor não foi entendida</translation>
     </message>
     <message>
         <source>the runner sent a message that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>o executor enviou uma mensagem que não foi entendida</translation>
     </message>
     <message>
         <source>the runner sent variables that are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>o executor enviou variáveis que não foram entendidas</translation>
     </message>
     <message>
         <source>the runner sent a prompt that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>o executor enviou um pedido de entrada que não foi entendido</translation>
     </message>
     <message>
         <source>the runner sent an unknown message</source>
-        <translation type="unfinished"></translation>
+        <translation>o executor enviou uma mensagem desconhecida</translation>
     </message>
 </context>
 <context>
     <name>ostrel::TerminalPanel</name>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Minimize terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar o terminal</translation>
     </message>
     <message>
         <source>Maximize or restore terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar ou restaurar o terminal</translation>
     </message>
     <message>
         <source>(A command is already running, please wait.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Um comando já está em execução, aguarde.)</translation>
     </message>
     <message>
         <source>cd: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cd: %1: %2</translation>
     </message>
     <message>
         <source>cd: no such directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cd: pasta não encontrada: %1</translation>
     </message>
     <message>
         <source>This Python is managed by the system. Use Run &gt; Manage Packages to give this project its own environment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Este Python é gerenciado pelo sistema. Use Executar &gt; Gerenciar pacotes para dar a este projeto o seu próprio ambiente.
+</translation>
     </message>
     <message>
         <source>Could not start %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar %1: %2
+</translation>
     </message>
 </context>
 <context>
@@ -1556,103 +1653,105 @@ Process finished with exit code %1. Thank You for using Ostrel!
     <message>
         <source>Could not check for updates:
 Unable to compare the installed and published versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível procurar atualizações:
+não dá para comparar a versão instalada com a publicada.</translation>
     </message>
     <message>
         <source>Ostrel %1 is available (installed: %2). Open the download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Ostrel %1 está disponível (instalada: %2). Abrir a página de download?</translation>
     </message>
     <message>
         <source>Could not open the download page:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a página de download:
+%1</translation>
     </message>
     <message>
         <source>Ostrel is up to date (version %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O Ostrel está atualizado (versão %1).</translation>
     </message>
 </context>
 <context>
     <name>ostrel::VariablesView</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Continue (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar (F5)</translation>
     </message>
     <message>
         <source>Step Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar por cima</translation>
     </message>
     <message>
         <source>Step Over (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar por cima (F10)</translation>
     </message>
     <message>
         <source>Step Into</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na função</translation>
     </message>
     <message>
         <source>Step Into (F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na função (F11)</translation>
     </message>
     <message>
         <source>Step Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da função</translation>
     </message>
     <message>
         <source>Step Out (Shift+F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da função (Shift+F11)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Stop (Ctrl+.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar (Ctrl+.)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Stopped by an exception at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado por uma exceção na linha %1</translation>
     </message>
     <message>
         <source>Paused at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado na linha %1</translation>
     </message>
     <message>
         <source>%1 returned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 retornou</translation>
     </message>
     <message>
         <source>%1  (global)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (global)</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Em execução</translation>
     </message>
     <message>
         <source>Not debugging (F5 debugs the current file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem depuração (F5 depura o arquivo atual)</translation>
     </message>
     <message>
         <source>%1  (source changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (o código mudou)</translation>
     </message>
 </context>
 </TS>

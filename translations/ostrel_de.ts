@@ -1251,6 +1251,22 @@ Beim Anlegen entsteht %2 mit eigenem Interpreter und eigenen Paketen.</translati
         <source>permission denied</source>
         <translation>Zugriff verweigert</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Wie im System</translation>
+    </message>
+    <message>
+        <source>Ostrel will follow the system&apos;s language the next time it starts.</source>
+        <translation>Beim nächsten Start folgt Ostrel der Sprache des Systems.</translation>
+    </message>
+    <message>
+        <source>Ostrel will be shown in %1 the next time it starts.</source>
+        <translation>Beim nächsten Start erscheint Ostrel auf %1.</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>

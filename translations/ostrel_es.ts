@@ -1251,6 +1251,22 @@ Al crear uno se hace %2 con su propio intérprete y sus paquetes.</translation>
         <source>permission denied</source>
         <translation>permiso denegado</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>El del sistema</translation>
+    </message>
+    <message>
+        <source>Ostrel will follow the system&apos;s language the next time it starts.</source>
+        <translation>La próxima vez que se inicie, Ostrel usará el idioma del sistema.</translation>
+    </message>
+    <message>
+        <source>Ostrel will be shown in %1 the next time it starts.</source>
+        <translation>La próxima vez que se inicie, Ostrel se mostrará en %1.</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>

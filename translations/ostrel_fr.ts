@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python. Did you mean &apos;%2&apos;?</source>
-        <translation>&apos;%1&apos; n&apos;est pas du Python valide. Vouliez-vous dire &apos;%2&apos; ?</translation>
+        <translation>&apos;%1&apos; n&apos;est pas du Python valide. Vouliez-vous dire &apos;%2&apos;&#xa0;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not valid Python.</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Did you mean &apos;%2&apos;?</source>
-        <translation>&apos;%1&apos; n&apos;est pas reconnu. Vouliez-vous dire &apos;%2&apos; ?</translation>
+        <translation>&apos;%1&apos; n&apos;est pas reconnu. Vouliez-vous dire &apos;%2&apos;&#xa0;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not recognized. Check the spelling or name.</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>The file is too large to edit (%1.%2 MB; the limit is %3 MB).</source>
-        <translation>Le fichier est trop gros pour être modifié (%1.%2 Mo ; la limite est de %3 Mo).</translation>
+        <translation>Le fichier est trop gros pour être modifié (%1.%2 Mo&#xa0;; la limite est de %3 Mo).</translation>
     </message>
     <message>
         <source>The file is not valid UTF-8 text.</source>
@@ -63,32 +63,32 @@
     <name>FileOperations</name>
     <message>
         <source>%1 entries in %2 read as &quot;%3&quot;: their names are not valid UTF-8, so they cannot be told apart here. Rename them with another tool.</source>
-        <translation>%1 éléments de %2 se lisent &quot;%3&quot; : leurs noms ne sont pas en UTF-8 valide, on ne peut donc pas les distinguer ici. Renommez-les avec un autre outil.</translation>
+        <translation>%1 éléments de %2 se lisent &quot;%3&quot;&#xa0;: leurs noms ne sont pas en UTF-8 valide, on ne peut donc pas les distinguer ici. Renommez-les avec un autre outil.</translation>
     </message>
 </context>
 <context>
     <name>Issue</name>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>KeywordTypos</name>
     <message>
         <source>&apos;%1&apos; is not a Python keyword. Did you mean &apos;%2&apos;?</source>
-        <translation>&apos;%1&apos; n&apos;est pas un mot-clé de Python. Vouliez-vous dire &apos;%2&apos; ?</translation>
+        <translation>&apos;%1&apos; n&apos;est pas un mot-clé de Python. Vouliez-vous dire &apos;%2&apos;&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>UndefinedNames</name>
     <message>
         <source>&apos;%1&apos; is not defined. Did you mean &apos;%2&apos;?</source>
-        <translation>&apos;%1&apos; n&apos;est pas défini. Vouliez-vous dire &apos;%2&apos; ?</translation>
+        <translation>&apos;%1&apos; n&apos;est pas défini. Vouliez-vous dire &apos;%2&apos;&#xa0;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation>&apos;%1&apos; n&apos;est pas défini. Si vous vouliez écrire du texte, mettez-le entre guillemets : &quot;%1&quot;.</translation>
+        <translation>&apos;%1&apos; n&apos;est pas défini. Si vous vouliez écrire du texte, mettez-le entre guillemets&#xa0;: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not defined.</source>
@@ -123,12 +123,12 @@
     </message>
     <message>
         <source>Could not check for updates: no connection to the update server.</source>
-        <translation>Impossible de rechercher les mises à jour : pas de connexion au serveur de mises à jour.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: pas de connexion au serveur de mises à jour.</translation>
     </message>
     <message>
         <source>Could not check for updates:
 %1</source>
-        <translation>Impossible de rechercher les mises à jour :
+        <translation>Impossible de rechercher les mises à jour&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -164,18 +164,18 @@
     </message>
     <message>
         <source>Not pasted: the text has a line of %1 characters; the limit is %2.</source>
-        <translation>Non collé : le texte contient une ligne de %1 caractères ; la limite est de %2.</translation>
+        <translation>Non collé&#xa0;: le texte contient une ligne de %1 caractères&#xa0;; la limite est de %2.</translation>
     </message>
 </context>
 <context>
     <name>ostrel::DebugChannel</name>
     <message>
         <source>Cannot create the debugger&apos;s folder: %1</source>
-        <translation>Impossible de créer le dossier du débogueur : %1</translation>
+        <translation>Impossible de créer le dossier du débogueur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot open the debugger&apos;s channel: %1</source>
-        <translation>Impossible d&apos;ouvrir le canal du débogueur : %1</translation>
+        <translation>Impossible d&apos;ouvrir le canal du débogueur&#xa0;: %1</translation>
     </message>
     <message>
         <source>a message from the debugger is too long</source>
@@ -219,26 +219,26 @@
     <message>
         <source>The debugger is missing from this installation: %1
 </source>
-        <translation>Le débogueur manque dans cette installation : %1
+        <translation>Le débogueur manque dans cette installation&#xa0;: %1
 </translation>
     </message>
     <message>
         <source>The debugger could not be started: %1
 </source>
-        <translation>Le débogueur n&apos;a pas pu être lancé : %1
+        <translation>Le débogueur n&apos;a pas pu être lancé&#xa0;: %1
 </translation>
     </message>
     <message>
         <source>status: debugging</source>
-        <translation>état : débogage</translation>
+        <translation>état&#xa0;: débogage</translation>
     </message>
     <message>
         <source>status: paused at line %1 (source changed)</source>
-        <translation>état : en pause à la ligne %1 (code modifié)</translation>
+        <translation>état&#xa0;: en pause à la ligne %1 (code modifié)</translation>
     </message>
     <message>
         <source>status: paused at line %1</source>
-        <translation>état : en pause à la ligne %1</translation>
+        <translation>état&#xa0;: en pause à la ligne %1</translation>
     </message>
     <message>
         <source>the program set a trace function of its own</source>
@@ -253,7 +253,7 @@
 Debugging stopped: %1. The program runs on without the debugger.
 </source>
         <translation>
-Débogage arrêté : %1. Le programme continue sans le débogueur.
+Débogage arrêté&#xa0;: %1. Le programme continue sans le débogueur.
 </translation>
     </message>
     <message>
@@ -266,7 +266,7 @@ Le débogueur a envoyé un message qu&apos;Ostrel ne peut pas lire (%1). Le prog
     </message>
     <message>
         <source>Source changed: the debugger goes on in the code it started with</source>
-        <translation>Code modifié : le débogueur continue avec le code du départ</translation>
+        <translation>Code modifié&#xa0;: le débogueur continue avec le code du départ</translation>
     </message>
     <message>
         <source>Debugging ended</source>
@@ -277,7 +277,7 @@ Le débogueur a envoyé un message qu&apos;Ostrel ne peut pas lire (%1). Le prog
     <name>ostrel::FileAccess</name>
     <message>
         <source>The file has a line of %1 characters; the limit is %2.</source>
-        <translation>Le fichier contient une ligne de %1 caractères ; la limite est de %2.</translation>
+        <translation>Le fichier contient une ligne de %1 caractères&#xa0;; la limite est de %2.</translation>
     </message>
     <message>
         <source>no such file or folder</source>
@@ -328,11 +328,11 @@ Le débogueur a envoyé un message qu&apos;Ostrel ne peut pas lire (%1). Le prog
     </message>
     <message>
         <source>A name cannot end with a dot (&quot;.&quot;): &quot;%1&quot;.</source>
-        <translation>Un nom ne peut pas finir par un point (&quot;.&quot;) : &quot;%1&quot;.</translation>
+        <translation>Un nom ne peut pas finir par un point (&quot;.&quot;)&#xa0;: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>A name cannot end with a space: &quot;%1&quot;.</source>
-        <translation>Un nom ne peut pas finir par un espace : &quot;%1&quot;.</translation>
+        <translation>Un nom ne peut pas finir par un espace&#xa0;: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Explorer</source>
@@ -359,10 +359,10 @@ Le débogueur a envoyé un message qu&apos;Ostrel ne peut pas lire (%1). Le prog
 %1
 
 Its name is not valid UTF-8 text, so it cannot be opened or saved under that name. Rename it first.</source>
-        <translation>Impossible d&apos;ouvrir le fichier :
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:
 %1
 
-Son nom n&apos;est pas du texte UTF-8 valide : il ne peut donc être ni ouvert ni enregistré sous ce nom. Renommez-le d&apos;abord.</translation>
+Son nom n&apos;est pas du texte UTF-8 valide&#xa0;: il ne peut donc être ni ouvert ni enregistré sous ce nom. Renommez-le d&apos;abord.</translation>
     </message>
     <message>
         <source>New File</source>
@@ -390,42 +390,42 @@ Son nom n&apos;est pas du texte UTF-8 valide : il ne peut donc être ni ouvert 
     </message>
     <message>
         <source>File name:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Could not create file:
 %1</source>
-        <translation>Impossible de créer le fichier :
+        <translation>Impossible de créer le fichier&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation>Nom du dossier :</translation>
+        <translation>Nom du dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Could not create folder:
 %1</source>
-        <translation>Impossible de créer le dossier :
+        <translation>Impossible de créer le dossier&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Could not rename:
 %1</source>
-        <translation>Impossible de renommer :
+        <translation>Impossible de renommer&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
-        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
+        <translation>Voulez-vous vraiment supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <source>Could not delete:
 %1</source>
-        <translation>Impossible de supprimer :
+        <translation>Impossible de supprimer&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -537,7 +537,7 @@ Son nom n&apos;est pas du texte UTF-8 valide : il ne peut donc être ni ouvert 
     </message>
     <message>
         <source>Closed %1: it was deleted</source>
-        <translation>%1 fermé : il a été supprimé</translation>
+        <translation>%1 fermé&#xa0;: il a été supprimé</translation>
     </message>
     <message>
         <source>Python Files (*.py)</source>
@@ -549,7 +549,7 @@ Son nom n&apos;est pas du texte UTF-8 valide : il ne peut donc être ni ouvert 
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
-        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
+        <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>New File</source>
@@ -557,12 +557,12 @@ Son nom n&apos;est pas du texte UTF-8 valide : il ne peut donc être ni ouvert 
     </message>
     <message>
         <source>File name (.py):</source>
-        <translation>Nom du fichier (.py) :</translation>
+        <translation>Nom du fichier (.py)&#xa0;:</translation>
     </message>
     <message>
         <source>A file named &apos;%1&apos; already exists at:
 %2</source>
-        <translation>Un fichier nommé &apos;%1&apos; existe déjà dans :
+        <translation>Un fichier nommé &apos;%1&apos; existe déjà dans&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -570,14 +570,14 @@ Son nom n&apos;est pas du texte UTF-8 valide : il ne peut donc être ni ouvert 
 %1
 
 %2</source>
-        <translation>Impossible de créer le fichier :
+        <translation>Impossible de créer le fichier&#xa0;:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>New file: %1</source>
-        <translation>Nouveau fichier : %1</translation>
+        <translation>Nouveau fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -588,7 +588,7 @@ Son nom n&apos;est pas du texte UTF-8 valide : il ne peut donc être ni ouvert 
 %1
 
 %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier :
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:
 %1
 
 %2</translation>
@@ -602,7 +602,7 @@ Son nom n&apos;est pas du texte UTF-8 valide : il ne peut donc être ni ouvert 
 %1
 
 %2</source>
-        <translation>Impossible d&apos;enregistrer le fichier :
+        <translation>Impossible d&apos;enregistrer le fichier&#xa0;:
 %1
 
 %2</translation>
@@ -619,11 +619,11 @@ Son nom n&apos;est pas du texte UTF-8 valide : il ne peut donc être ni ouvert 
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>A program is still running. Stop it and quit?</source>
-        <translation>Un programme est encore en cours d&apos;exécution. L&apos;arrêter et quitter ?</translation>
+        <translation>Un programme est encore en cours d&apos;exécution. L&apos;arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -900,8 +900,8 @@ Python for Run File: %3
         <translation>Ostrel %1
 Un petit IDE Python pour apprendre.
 
-Qt : %2
-Python pour Exécuter le fichier : %3
+Qt&#xa0;: %2
+Python pour Exécuter le fichier&#xa0;: %3
 
 %4</translation>
     </message>
@@ -912,7 +912,7 @@ Python pour Exécuter le fichier : %3
 %2
 
 Please choose a different writable location.</source>
-        <translation>Ostrel ne peut pas créer le dossier du projet dans :
+        <translation>Ostrel ne peut pas créer le dossier du projet dans&#xa0;:
 %1
 
 %2
@@ -924,10 +924,10 @@ Choisissez un autre emplacement accessible en écriture.</translation>
 %1
 
 Allow it?</source>
-        <translation>Ostrel veut créer un dossier de projet dans votre dossier personnel :
+        <translation>Ostrel veut créer un dossier de projet dans votre dossier personnel&#xa0;:
 %1
 
-L&apos;autoriser ?</translation>
+L&apos;autoriser&#xa0;?</translation>
     </message>
     <message>
         <source>Permission denied while creating the project folder:
@@ -936,7 +936,7 @@ L&apos;autoriser ?</translation>
 %2
 
 Please choose a different writable location.</source>
-        <translation>Permission refusée lors de la création du dossier du projet :
+        <translation>Permission refusée lors de la création du dossier du projet&#xa0;:
 %1
 
 %2
@@ -953,12 +953,12 @@ Choisissez un autre emplacement accessible en écriture.</translation>
     </message>
     <message>
         <source>Project name:</source>
-        <translation>Nom du projet :</translation>
+        <translation>Nom du projet&#xa0;:</translation>
     </message>
     <message>
         <source>A project folder named &apos;%1&apos; already exists at:
 %2</source>
-        <translation>Un dossier de projet nommé &apos;%1&apos; existe déjà dans :
+        <translation>Un dossier de projet nommé &apos;%1&apos; existe déjà dans&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -966,24 +966,24 @@ Choisissez un autre emplacement accessible en écriture.</translation>
 %1
 
 %2</source>
-        <translation>Impossible de créer le dossier du projet :
+        <translation>Impossible de créer le dossier du projet&#xa0;:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>Project folder opened: %1</source>
-        <translation>Dossier du projet ouvert : %1</translation>
+        <translation>Dossier du projet ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>Project folder created at:
 %1
 
 Create a starter .py file in it now?</source>
-        <translation>Dossier du projet créé dans :
+        <translation>Dossier du projet créé dans&#xa0;:
 %1
 
-Créer maintenant un fichier .py de départ dedans ?</translation>
+Créer maintenant un fichier .py de départ dedans&#xa0;?</translation>
     </message>
     <message>
         <source>Starter Python File</source>
@@ -994,7 +994,7 @@ Créer maintenant un fichier .py de départ dedans ?</translation>
 %1
 
 %2</source>
-        <translation>Impossible de créer le fichier de départ :
+        <translation>Impossible de créer le fichier de départ&#xa0;:
 %1
 
 %2</translation>
@@ -1005,7 +1005,7 @@ Créer maintenant un fichier .py de départ dedans ?</translation>
     </message>
     <message>
         <source>Workspace: %1</source>
-        <translation>Espace de travail : %1</translation>
+        <translation>Espace de travail&#xa0;: %1</translation>
     </message>
     <message>
         <source>Project closed</source>
@@ -1021,7 +1021,7 @@ Créer maintenant un fichier .py de départ dedans ?</translation>
     </message>
     <message>
         <source>Autosave is off: unsaved work cannot be kept in %1 (%2).</source>
-        <translation>L&apos;enregistrement automatique est désactivé : le travail non enregistré ne peut pas être conservé dans %1 (%2).</translation>
+        <translation>L&apos;enregistrement automatique est désactivé&#xa0;: le travail non enregistré ne peut pas être conservé dans %1 (%2).</translation>
     </message>
     <message>
         <source>Unsaved changes to %1 from %2 are too large to restore (%3) and were removed.</source>
@@ -1069,7 +1069,7 @@ Le fichier se trouve hors du dossier de projet ouvert %1.</translation>
     </message>
     <message>
         <source>Deleted on disk: %1 (Save writes it back)</source>
-        <translation>Supprimé du disque : %1 (Enregistrer le réécrit)</translation>
+        <translation>Supprimé du disque&#xa0;: %1 (Enregistrer le réécrit)</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program.
@@ -1077,7 +1077,7 @@ Le fichier se trouve hors du dossier de projet ouvert %1.</translation>
 Reload it and put your edits in the recovery store, or keep your changes?</source>
         <translation>%1 a été modifié sur le disque par un autre programme.
 
-Le recharger en mettant vos modifications dans la réserve de récupération, ou garder vos modifications ?</translation>
+Le recharger en mettant vos modifications dans la réserve de récupération, ou garder vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Reload</source>
@@ -1089,15 +1089,15 @@ Le recharger en mettant vos modifications dans la réserve de récupération, ou
     </message>
     <message>
         <source>Could not keep your edits in the recovery store, so %1 was not reloaded.</source>
-        <translation>Impossible de mettre vos modifications dans la réserve de récupération : %1 n&apos;a donc pas été rechargé.</translation>
+        <translation>Impossible de mettre vos modifications dans la réserve de récupération&#xa0;: %1 n&apos;a donc pas été rechargé.</translation>
     </message>
     <message>
         <source>Could not reload %1: %2</source>
-        <translation>Impossible de recharger %1 : %2</translation>
+        <translation>Impossible de recharger %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reloaded %1: changed on disk</source>
-        <translation>%1 rechargé : modifié sur le disque</translation>
+        <translation>%1 rechargé&#xa0;: modifié sur le disque</translation>
     </message>
     <message>
         <source>%1 was changed on disk since it was opened or saved.
@@ -1105,7 +1105,7 @@ Le recharger en mettant vos modifications dans la réserve de récupération, ou
 Overwrite it with your text?</source>
         <translation>%1 a été modifié sur le disque depuis son ouverture ou son enregistrement.
 
-L&apos;écraser avec votre texte ?</translation>
+L&apos;écraser avec votre texte&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -1121,11 +1121,11 @@ L&apos;écraser avec votre texte ?</translation>
     </message>
     <message>
         <source>Python environment ready: %1</source>
-        <translation>Environnement Python prêt : %1</translation>
+        <translation>Environnement Python prêt&#xa0;: %1</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation>L&apos;environnement Python du projet n&apos;a pas pu être créé : %1</translation>
+        <translation>L&apos;environnement Python du projet n&apos;a pas pu être créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Python Environment</source>
@@ -1133,7 +1133,7 @@ L&apos;écraser avec votre texte ?</translation>
     </message>
     <message>
         <source>Open a project folder first: the environment belongs to a project.</source>
-        <translation>Ouvrez d&apos;abord un dossier de projet : l&apos;environnement appartient à un projet.</translation>
+        <translation>Ouvrez d&apos;abord un dossier de projet&#xa0;: l&apos;environnement appartient à un projet.</translation>
     </message>
     <message>
         <source>This project&apos;s Python environment is being created.</source>
@@ -1146,10 +1146,10 @@ L&apos;écraser avec votre texte ?</translation>
 Interpreter: %2
 
 Re-creating the environment removes the packages installed in it.</source>
-        <translation>Ce projet s&apos;exécute avec son propre environnement Python :
+        <translation>Ce projet s&apos;exécute avec son propre environnement Python&#xa0;:
 %1
 
-Interpréteur : %2
+Interpréteur&#xa0;: %2
 
 Recréer l&apos;environnement supprime les paquets qui y sont installés.</translation>
     </message>
@@ -1162,17 +1162,17 @@ Recréer l&apos;environnement supprime les paquets qui y sont installés.</trans
 %1
 
 Its interpreter is missing or cannot run. Re-creating the environment makes it work again; its packages must then be installed again.</source>
-        <translation>L&apos;environnement Python du projet est cassé :
+        <translation>L&apos;environnement Python du projet est cassé&#xa0;:
 %1
 
-Son interpréteur manque ou ne peut pas s&apos;exécuter. Recréer l&apos;environnement le répare ; il faudra ensuite réinstaller ses paquets.</translation>
+Son interpréteur manque ou ne peut pas s&apos;exécuter. Recréer l&apos;environnement le répare&#xa0;; il faudra ensuite réinstaller ses paquets.</translation>
     </message>
     <message>
         <source>This project has no Python environment of its own yet: it runs with
 %1
 
 Creating one makes %2 with its own interpreter and packages.</source>
-        <translation>Ce projet n&apos;a pas encore son propre environnement Python : il s&apos;exécute avec
+        <translation>Ce projet n&apos;a pas encore son propre environnement Python&#xa0;: il s&apos;exécute avec
 %1
 
 En créer un crée %2 avec son propre interpréteur et ses paquets.</translation>
@@ -1191,7 +1191,7 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     </message>
     <message>
         <source>Open a project folder first: packages are installed into a project&apos;s environment.</source>
-        <translation>Ouvrez d&apos;abord un dossier de projet : les paquets s&apos;installent dans l&apos;environnement d&apos;un projet.</translation>
+        <translation>Ouvrez d&apos;abord un dossier de projet&#xa0;: les paquets s&apos;installent dans l&apos;environnement d&apos;un projet.</translation>
     </message>
     <message>
         <source>No project is open.</source>
@@ -1199,11 +1199,11 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     </message>
     <message>
         <source>This project&apos;s Python environment is broken: Run &gt; Python Environment... creates it again.</source>
-        <translation>L&apos;environnement Python du projet est cassé : Exécuter &gt; Environnement Python... le recrée.</translation>
+        <translation>L&apos;environnement Python du projet est cassé&#xa0;: Exécuter &gt; Environnement Python... le recrée.</translation>
     </message>
     <message>
         <source>Not run: the text was not saved, and the file on disk is not what the editor shows.</source>
-        <translation>Pas exécuté : le texte n&apos;a pas été enregistré, et le fichier sur le disque n&apos;est pas ce que montre l&apos;éditeur.</translation>
+        <translation>Pas exécuté&#xa0;: le texte n&apos;a pas été enregistré, et le fichier sur le disque n&apos;est pas ce que montre l&apos;éditeur.</translation>
     </message>
     <message>
         <source>Continue (F5)</source>
@@ -1220,7 +1220,7 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     <message>
         <source>Could not start git push:
 %1</source>
-        <translation>Impossible de lancer git push :
+        <translation>Impossible de lancer git push&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1237,19 +1237,35 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     </message>
     <message>
         <source>To run a Python file, open it and press Ctrl+R: its output appears in the Output panel below.</source>
-        <translation>Pour exécuter un fichier Python, ouvrez-le et appuyez sur Ctrl+R : ce qu&apos;il affiche apparaît en bas, dans le panneau Sortie.</translation>
+        <translation>Pour exécuter un fichier Python, ouvrez-le et appuyez sur Ctrl+R&#xa0;: ce qu&apos;il affiche apparaît en bas, dans le panneau Sortie.</translation>
     </message>
     <message>
         <source>Enjoy using Ostrel. Happy coding!</source>
-        <translation>Amusez-vous bien avec Ostrel. Bon code !</translation>
+        <translation>Amusez-vous bien avec Ostrel. Bon code&#xa0;!</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>permission denied</source>
         <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Celle du système</translation>
+    </message>
+    <message>
+        <source>Ostrel will follow the system&apos;s language the next time it starts.</source>
+        <translation>Au prochain démarrage, Ostrel suivra la langue du système.</translation>
+    </message>
+    <message>
+        <source>Ostrel will be shown in %1 the next time it starts.</source>
+        <translation>Au prochain démarrage, Ostrel s’affichera en %1.</translation>
     </message>
 </context>
 <context>
@@ -1304,7 +1320,7 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     </message>
     <message>
         <source>This project has no Python environment of its own yet: Install creates one first.</source>
-        <translation>Ce projet n&apos;a pas encore son propre environnement Python : Installer en crée d&apos;abord un.</translation>
+        <translation>Ce projet n&apos;a pas encore son propre environnement Python&#xa0;: Installer en crée d&apos;abord un.</translation>
     </message>
     <message>
         <source>Listing the installed packages…</source>
@@ -1328,7 +1344,7 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     </message>
     <message>
         <source>This project&apos;s Python environment could not be created: %1</source>
-        <translation>L&apos;environnement Python du projet n&apos;a pas pu être créé : %1</translation>
+        <translation>L&apos;environnement Python du projet n&apos;a pas pu être créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a package name.</source>
@@ -1336,7 +1352,7 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     </message>
     <message>
         <source>This project has no Python environment of its own yet. Create one now?</source>
-        <translation>Ce projet n&apos;a pas encore son propre environnement Python. En créer un maintenant ?</translation>
+        <translation>Ce projet n&apos;a pas encore son propre environnement Python. En créer un maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Creating this project&apos;s Python environment…</source>
@@ -1372,11 +1388,11 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     <name>ostrel::PackageManager</name>
     <message>
         <source>Could not reach the package index: check the internet connection.</source>
-        <translation>Impossible de joindre l&apos;index des paquets : vérifiez la connexion Internet.</translation>
+        <translation>Impossible de joindre l&apos;index des paquets&#xa0;: vérifiez la connexion Internet.</translation>
     </message>
     <message>
         <source>The download of &apos;%1&apos; arrived damaged: try again.</source>
-        <translation>Le téléchargement de &apos;%1&apos; est arrivé abîmé : réessayez.</translation>
+        <translation>Le téléchargement de &apos;%1&apos; est arrivé abîmé&#xa0;: réessayez.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; could not be built for this Python.</source>
@@ -1397,12 +1413,12 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     <message>
         <source>The installed packages could not be listed:
 %1</source>
-        <translation>Les paquets installés n&apos;ont pas pu être listés :
+        <translation>Les paquets installés n&apos;ont pas pu être listés&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>The environment&apos;s Python could not be started: %1</source>
-        <translation>Le Python de l&apos;environnement n&apos;a pas pu être lancé : %1</translation>
+        <translation>Le Python de l&apos;environnement n&apos;a pas pu être lancé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -1450,7 +1466,7 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     </message>
     <message>
         <source>Python could not be started (%1): %2</source>
-        <translation>Python n&apos;a pas pu être lancé (%1) : %2</translation>
+        <translation>Python n&apos;a pas pu être lancé (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Creating the environment was cancelled.</source>
@@ -1458,7 +1474,7 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     </message>
     <message>
         <source>This computer&apos;s Python cannot make environments: its venv support (the python3-venv package on Debian and Ubuntu) is not installed.</source>
-        <translation>Le Python de cet ordinateur ne peut pas créer d&apos;environnements : sa prise en charge de venv (le paquet python3-venv sous Debian et Ubuntu) n&apos;est pas installée.</translation>
+        <translation>Le Python de cet ordinateur ne peut pas créer d&apos;environnements&#xa0;: sa prise en charge de venv (le paquet python3-venv sous Debian et Ubuntu) n&apos;est pas installée.</translation>
     </message>
     <message>
         <source>The environment could not be created.</source>
@@ -1467,7 +1483,7 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     <message>
         <source>The environment could not be created:
 %1</source>
-        <translation>L&apos;environnement n&apos;a pas pu être créé :
+        <translation>L&apos;environnement n&apos;a pas pu être créé&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -1497,18 +1513,18 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
         <source>Project Path: %1
 
 </source>
-        <translation>Chemin du projet : %1
+        <translation>Chemin du projet&#xa0;: %1
 
 </translation>
     </message>
     <message>
         <source>status: ready</source>
-        <translation>état : prêt</translation>
+        <translation>état&#xa0;: prêt</translation>
     </message>
     <message>
         <source>Possible problems (%1):
 </source>
-        <translation>Problèmes possibles (%1) :
+        <translation>Problèmes possibles (%1)&#xa0;:
 </translation>
     </message>
     <message>
@@ -1525,7 +1541,7 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     </message>
     <message>
         <source>status: running</source>
-        <translation>état : en cours d&apos;exécution</translation>
+        <translation>état&#xa0;: en cours d&apos;exécution</translation>
     </message>
     <message>
         <source>
@@ -1552,7 +1568,7 @@ Processus arrêté.
 Process finished with exit code %1. Thank You for using Ostrel!
 </source>
         <translation>
-Processus terminé avec le code de sortie %1. Merci d&apos;utiliser Ostrel !
+Processus terminé avec le code de sortie %1. Merci d&apos;utiliser Ostrel&#xa0;!
 </translation>
     </message>
     <message>
@@ -1562,7 +1578,7 @@ Processus terminé avec le code de sortie %1. Merci d&apos;utiliser Ostrel !
     <message>
         <source>Python could not be started (%1): %2
 </source>
-        <translation>Python n&apos;a pas pu être lancé (%1) : %2
+        <translation>Python n&apos;a pas pu être lancé (%1)&#xa0;: %2
 </translation>
     </message>
 </context>
@@ -1570,11 +1586,11 @@ Processus terminé avec le code de sortie %1. Merci d&apos;utiliser Ostrel !
     <name>ostrel::ShellChannel</name>
     <message>
         <source>Cannot create the shell&apos;s folder: %1</source>
-        <translation>Impossible de créer le dossier de la console : %1</translation>
+        <translation>Impossible de créer le dossier de la console&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot open the shell&apos;s channel: %1</source>
-        <translation>Impossible d&apos;ouvrir le canal de la console : %1</translation>
+        <translation>Impossible d&apos;ouvrir le canal de la console&#xa0;: %1</translation>
     </message>
     <message>
         <source>a message from the runner is too long</source>
@@ -1633,7 +1649,7 @@ Processus terminé avec le code de sortie %1. Merci d&apos;utiliser Ostrel !
     </message>
     <message>
         <source>cd: no such directory: %1</source>
-        <translation>cd : dossier introuvable : %1</translation>
+        <translation>cd&#xa0;: dossier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>This Python is managed by the system. Use Run &gt; Manage Packages to give this project its own environment.
@@ -1644,7 +1660,7 @@ Processus terminé avec le code de sortie %1. Merci d&apos;utiliser Ostrel !
     <message>
         <source>Could not start %1: %2
 </source>
-        <translation>Impossible de lancer %1 : %2
+        <translation>Impossible de lancer %1&#xa0;: %2
 </translation>
     </message>
 </context>
@@ -1653,17 +1669,17 @@ Processus terminé avec le code de sortie %1. Merci d&apos;utiliser Ostrel !
     <message>
         <source>Could not check for updates:
 Unable to compare the installed and published versions.</source>
-        <translation>Impossible de rechercher les mises à jour :
+        <translation>Impossible de rechercher les mises à jour&#xa0;:
 impossible de comparer la version installée et la version publiée.</translation>
     </message>
     <message>
         <source>Ostrel %1 is available (installed: %2). Open the download page?</source>
-        <translation>Ostrel %1 est disponible (installée : %2). Ouvrir la page de téléchargement ?</translation>
+        <translation>Ostrel %1 est disponible (installée&#xa0;: %2). Ouvrir la page de téléchargement&#xa0;?</translation>
     </message>
     <message>
         <source>Could not open the download page:
 %1</source>
-        <translation>Impossible d&apos;ouvrir la page de téléchargement :
+        <translation>Impossible d&apos;ouvrir la page de téléchargement&#xa0;:
 %1</translation>
     </message>
     <message>

@@ -1251,6 +1251,22 @@ Criar um ambiente cria %2 com interpretador e pacotes próprios.</translation>
         <source>permission denied</source>
         <translation>permissão negada</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>O do sistema</translation>
+    </message>
+    <message>
+        <source>Ostrel will follow the system&apos;s language the next time it starts.</source>
+        <translation>Na próxima vez que for aberto, o Ostrel usará o idioma do sistema.</translation>
+    </message>
+    <message>
+        <source>Ostrel will be shown in %1 the next time it starts.</source>
+        <translation>Na próxima vez que for aberto, o Ostrel aparecerá em %1.</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>

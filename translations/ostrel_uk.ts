@@ -1252,6 +1252,22 @@ Creating one makes %2 with its own interpreter and packages.</source>
         <source>permission denied</source>
         <translation>доступ заборонено</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Як у системі</translation>
+    </message>
+    <message>
+        <source>Ostrel will follow the system&apos;s language the next time it starts.</source>
+        <translation>Після наступного запуску Ostrel використовуватиме мову системи.</translation>
+    </message>
+    <message>
+        <source>Ostrel will be shown in %1 the next time it starts.</source>
+        <translation>Після наступного запуску Ostrel буде показано мовою: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>

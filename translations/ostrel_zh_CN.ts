@@ -1250,6 +1250,22 @@ Creating one makes %2 with its own interpreter and packages.</source>
         <source>permission denied</source>
         <translation>权限不足</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Ostrel will follow the system&apos;s language the next time it starts.</source>
+        <translation>Ostrel 下次启动时将使用系统语言。</translation>
+    </message>
+    <message>
+        <source>Ostrel will be shown in %1 the next time it starts.</source>
+        <translation>Ostrel 下次启动时将以%1显示。</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>

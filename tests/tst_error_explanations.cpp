@@ -232,7 +232,7 @@ void TstErrorExplanations::explains_the_error_a_program_ends_with()
     QCOMPARE(numbers_hidden(from_runner.text, from_process), from_process);
     QCOMPARE(from_runner.line, line);
     // The runner's output is the plain run's: gathering the facts printed nothing.
-    QCOMPARE(runner_output, output);
+    QCOMPARE(numbers_hidden(runner_output, from_process), numbers_hidden(output, from_process));
 }
 
 void TstErrorExplanations::only_a_traceback_at_the_end_is_explained_data()

@@ -25,6 +25,7 @@ private slots:
     void the_explanation_stands_under_the_traceback();
     void possible_problems_link_their_line();
     void the_process_explains_while_the_program_runs();
+    void a_low_pane_keeps_the_list_in_view();
 
 private:
     QString script(const QByteArray &source);
@@ -32,6 +33,8 @@ private:
     // The format of the character at offset in the first place the view shows text.
     QTextCharFormat format_at(const QString &text, int offset = 1) const;
     void click(const QString &text);
+    // True when the first place the view shows text lies wholly inside its viewport.
+    bool shown(const QString &text) const;
 
     QTemporaryDir *_dir = nullptr;
     PythonRunner *_runner = nullptr;
@@ -83,6 +86,17 @@ QTextCharFormat TstRunExplanations::format_at(const QString &text, int offset) c
     // A cursor's format is that of the character before it.
     at.setPosition(found.selectionStart() + offset + 1);
     return at.charFormat();
+}
+
+bool TstRunExplanations::shown(const QString &text) const
+{
+    const QTextCursor found = _view->document()->find(text, 0, QTextDocument::FindCaseSensitively);
+    if (found.isNull())
+        return false;
+    QTextCursor at(_view->document());
+    at.setPosition(found.selectionStart());
+    const QRect rect = _view->cursorRect(at);
+    return rect.top() >= 0 && rect.bottom() <= _view->viewport()->height();
 }
 
 void TstRunExplanations::click(const QString &text)
@@ -193,6 +207,26 @@ void TstRunExplanations::the_process_explains_while_the_program_runs()
     const QString text = _view->toPlainText();
     QVERIFY2(text.contains(QStringLiteral("ZeroDivisionError: division by zero")), qPrintable(text));
     QCOMPARE(text.count(QStringLiteral("no number can be divided by zero")), 1);
+}
+
+// In a pane too low for the whole start of the run, the list stays in view until the program's own
+// output needs the room; the newest output is then in view as always.
+void TstRunExplanations::a_low_pane_keeps_the_list_in_view()
+{
+    const int line_height = _view->fontMetrics().lineSpacing();
+    _view->resize(600, line_height * 4 + 2 * _view->frameWidth() + 8);
+    _view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(_view));
+    const QStringList problems{QStringLiteral("Line 1: first"), QStringLiteral("Line 2: second"), QStringLiteral("Line 3: third")};
+    _session->start(script("x = input()\nfor i in range(30):\n    print(i)\ny = input('last? ')\n"), _dir->path(), {},
+                    problems);
+    QVERIFY(_session->is_running());
+    QVERIFY(shown(QStringLiteral("Possible problems")));
+    QVERIFY(shown(QStringLiteral("Line 1: first")));
+    QTest::keyClick(_view, Qt::Key_Return);
+    QTRY_VERIFY(_view->toPlainText().endsWith(QStringLiteral("last? ")));
+    QTRY_VERIFY(shown(QStringLiteral("last? ")));
+    QVERIFY(!shown(QStringLiteral("Line 1: first")));
 }
 
 QTEST_MAIN(TstRunExplanations)

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 namespace ostrel {
 
@@ -123,6 +124,10 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
     // An answer area waits after the output for the whole run, with the keyboard, so that what
     // the user types goes to the program whether or not it prints a recognisable prompt.
     _view->start_input(true);
+    // The list is read first: the "Running at" line and the empty answer line below it do not
+    // push it out of a low pane; the program's own output, as it comes, is followed as always.
+    if (!possible_problems.isEmpty())
+        _view->verticalScrollBar()->setValue(0);
 }
 
 void RunSession::stop()

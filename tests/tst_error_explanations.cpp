@@ -52,7 +52,9 @@ struct Program
         std::optional<ErrorFacts> facts;
         bool ended = false;
         QObject::connect(&channel, &ShellChannel::error_reported, [&](const ErrorFacts &f) { facts = f; });
-        QObject::connect(&channel, &ShellChannel::program_ended, [&] { ended = true; });
+        // The shell's prompt follows the program's end: closed only then, the channel is left as
+        // the runner expects it to be.
+        QObject::connect(&channel, &ShellChannel::prompt_ready, [&] { ended = true; });
         QObject::connect(&channel, &ShellChannel::protocol_error, [&](const QString &why) { qWarning() << why; });
         if (!channel.listen())
             return std::nullopt;
@@ -171,8 +173,8 @@ void TstErrorExplanations::explains_the_error_a_program_ends_with_data()
            "example with if count != 0:"
         << "=";
     QTest::newRow("RecursionError")
-        << QByteArray("def countdown(n):\n    print(n) if n > 10**9 else None\n    return countdown(n - 1)\ncountdown(3)\n")
-        << 3
+        << QByteArray("def countdown(n):\n    return countdown(n - 1)\ncountdown(3)\n")
+        << 2
         << "The function countdown() calls itself again and again and never stops: Python gave up %d calls deep. "
            "Give countdown() a case in which it returns without calling itself, and make every call come closer to it."
         << "=";

@@ -116,6 +116,10 @@ void TstErrorExplanations::explains_the_error_a_program_ends_with_data()
            "or use an f-string: f\"Age: {age}\"."
         << "You tried to join the text 'Age: ' and the number 12. Turn the number into text with str(12), or use an "
            "f-string: f\"Age: {age}\".";
+    QTest::newRow("TypeError, text + a number as written") << QByteArray("print(\"Age: \" + 12)\n") << 1
+        << "You tried to join the text 'Age: ' and the number 12. Turn the number into text with str(12), or write it "
+           "inside the text: \"Age: 12\"."
+        << "=";
     QTest::newRow("TypeError, number + text") << QByteArray("n = input('n? ') if False else '5'\nprint(1 + n)\n") << 2
         << "You tried to add the number 1 and n, which is a text. To add them as numbers, turn the text into a "
            "number with int(n); to join them as text, write str(1) + n."

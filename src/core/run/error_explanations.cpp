@@ -333,6 +333,13 @@ QString explain_binary_operation(ErrorFacts facts)
         && is_number_type(left_text ? facts.right.type : facts.left.type)) {
         const ValueFacts &text = left_text ? facts.left : facts.right;
         const ValueFacts &number = left_text ? facts.right : facts.left;
+        // A number written as it is can go into the text itself.
+        const std::optional<QString> text_literal =
+            literal_of(text.code) ? text_of_repr(literal_of(text.code)->repr) : std::nullopt;
+        if (left_text && literal_of(number.code) && text_literal)
+            return tr("You tried to join %1 and %2. Turn the number into text with str(%3), or write it inside the "
+                      "text: \"%4\".")
+                .arg(value_or_code(text), value_or_code(number), number.code, *text_literal + number.code);
         if (left_text)
             return tr("You tried to join %1 and %2. Turn the number into text with str(%3), or use an f-string: %4.")
                 .arg(value_or_code(text), value_or_code(number), number_code.isEmpty() ? QStringLiteral("...") : number_code,

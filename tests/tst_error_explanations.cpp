@@ -135,6 +135,15 @@ void TstErrorExplanations::explains_the_error_a_program_ends_with_data()
            "its own, which hides Python's sum(): give your value another name.";
     QTest::newRow("TypeError, not subscriptable") << QByteArray("def find():\n    pass\nfound = find()\nprint(found[0])\n") << 4
         << "found is None here, so it cannot be used with [ ]: the function that gave it may have no return." << "=";
+    // Gathering the facts runs nothing of the program (its output is compared with the plain run's);
+    // the value is a local, which the runner's list of the module's variables does not show.
+    QTest::newRow("TypeError, a value of the program's own kind")
+        << QByteArray("class Loud:\n    def __repr__(self):\n        print('repr ran')\n        return 'loud'\n"
+                      "    def __len__(self):\n        print('len ran')\n        return 1\n"
+                      "    def __getattr__(self, name):\n        print('getattr ran')\n"
+                      "def main():\n    v = Loud()\n    print(v[0])\nmain()\n")
+        << 12 << "v is a value of type Loud, which cannot be used with [ ]. Only texts, lists, tuples and dictionaries can."
+        << "=";
     QTest::newRow("TypeError, missing argument") << QByteArray("def area(width, height):\n    return width * height\n"
                                                                "print(area(3))\n") << 3
         << "The call of area() gives no value for 'height', but area() needs one for each of its parameters. Add the "

@@ -445,7 +445,8 @@ def error_facts(error, roots):
         facts = {"type": _cut(type(error).__name__, 100), "folder": os.getcwd()}
         if isinstance(error, KeyError):
             facts["message"] = shown(error.args[0]) if len(error.args) == 1 else None
-        elif type(error).__module__ == "builtins" and all(type(a) in plain for a in error.args):
+        elif (type(error).__module__ == "builtins" and all(type(a) in plain for a in error.args)
+              and type(getattr(error, "filename", None)) in (str, bytes, type(None))):
             facts["message"] = _cut(str(error).split("\n")[0], 300)
         frames = []
         tb = error.__traceback__

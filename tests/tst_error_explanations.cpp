@@ -146,13 +146,15 @@ void TstErrorExplanations::explains_the_error_a_program_ends_with_data()
         << "=";
     QTest::newRow("TypeError, missing argument") << QByteArray("def area(width, height):\n    return width * height\n"
                                                                "print(area(3))\n") << 3
-        << "The call of area() gives no value for 'height', but area() needs one for each of its parameters. Add the "
+        << "The call area(3) gives no value for 'height', but area() needs one for each of its parameters. Add the "
            "missing values between the brackets."
-        << "=";
+        << "The call area(3) gives no value for 'height', but area(width, height) needs one for each of its "
+           "parameters. Add the missing values between the brackets.";
     QTest::newRow("TypeError, extra arguments") << QByteArray("def double(x):\n    return 2 * x\nprint(double(1, 2, 3))\n") << 3
-        << "The call of double() gives it more values than it has parameters for (it takes 1, the call gives 3). "
-           "Remove the extra values, or add parameters to its def line."
-        << "=";
+        << "The call double(1, 2, 3) gives more values than double() has parameters for (it takes 1, the call gives "
+           "3). Remove the extra values, or add parameters to its def line."
+        << "The call double(1, 2, 3) gives more values than double(x) has parameters for (it takes 1, the call gives "
+           "3). Remove the extra values, or add parameters to its def line.";
     QTest::newRow("IndexError") << QByteArray("items = [1, 2, 3]\nprint(items[5])\n") << 2
         << "items has no position 5. Positions start at 0, so the last one is len(items) - 1."
         << "items has 3 values, at positions 0 to 2, so there is no position 5.";

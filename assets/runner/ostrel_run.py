@@ -534,8 +534,11 @@ def error_facts(error, roots):
             facts["left"], _ = described(node.left)
             facts["right"], _ = described(node.right)
         elif isinstance(node, ast.Call):
-            facts["object"], _ = described(node.args[0] if node.args and "len()" in str(facts.get("message"))
-                                           else node.func)
+            facts["object"], value = described(node.args[0] if node.args and "len()" in str(facts.get("message"))
+                                               else node.func)
+            if type(value) is type(error_facts):  # a function written in Python, as this one is
+                parameters = value.__code__.co_varnames[:value.__code__.co_argcount + value.__code__.co_kwonlyargcount]
+                facts["parameters"] = [_cut(name, 100) for name in parameters[:50]]
         elif isinstance(node, ast.Subscript):
             facts["object"], value = described(node.value)
             facts["index"], _ = described(node.slice)

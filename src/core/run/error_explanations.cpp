@@ -408,14 +408,23 @@ QString explain_type_error(ErrorFacts facts)
             return tr("%1 is a function: call it with ( ), not [ ].").arg(who);
         return tr("%1, which cannot be used with [ ]. Only texts, lists, tuples and dictionaries can.").arg(subject(facts.object));
     }
+    // The call as the program writes it ("area(3)"), and the function with its parameters when the
+    // program's process told them ("area(width, height)").
+    const auto call_as_written = [&facts](const QString &callee) {
+        const QString &call = facts.expression;
+        return call.startsWith(callee + u'(') && call.endsWith(u')') && call.size() <= 80 ? call : callee + QStringLiteral("()");
+    };
+    const auto definition = [&facts](const QString &callee) {
+        return callee + u'(' + (callee.contains(u'.') ? QString() : facts.parameters.join(QStringLiteral(", "))) + u')';
+    };
     if ((m = match(R"(^(\S+)\(\) missing \d+ required (?:positional|keyword-only) arguments?: (.+)$)", message)).hasMatch()) {
         const QString callee = m.captured(1);
         if (callee.endsWith(QLatin1String(".__init__")))
             return tr("Making a %1 needs a value for %2, but the call gives none. Add it between the brackets.")
                 .arg(callee.chopped(9), m.captured(2));
-        return tr("The call of %1() gives no value for %2, but %1() needs one for each of its parameters. Add the "
-                  "missing values between the brackets.")
-            .arg(callee, m.captured(2));
+        return tr("The call %1 gives no value for %2, but %3 needs one for each of its parameters. Add the missing "
+                  "values between the brackets.")
+            .arg(call_as_written(callee), m.captured(2), definition(callee));
     }
     if ((m = match(R"(^(\S+)\(\) takes (\d+|from \d+ to \d+) positional arguments? but (\d+) (?:was|were) given)", message))
             .hasMatch()) {
@@ -427,9 +436,9 @@ QString explain_type_error(ErrorFacts facts)
             takes = QString::number(takes.toInt() - 1);
             --given;
         }
-        return tr("The call of %1() gives it more values than it has parameters for (it takes %2, the call gives %3). "
-                  "Remove the extra values, or add parameters to its def line.")
-            .arg(callee, takes, QString::number(given));
+        return tr("The call %1 gives more values than %2 has parameters for (it takes %3, the call gives %4). Remove "
+                  "the extra values, or add parameters to its def line.")
+            .arg(call_as_written(callee), definition(callee), takes, QString::number(given));
     }
     if ((m = match(R"(^(\S+)\(\) got an unexpected keyword argument '(\w+)')", message)).hasMatch())
         return tr("%1() has no parameter named '%2', so the call cannot give it one.").arg(m.captured(1), m.captured(2));
@@ -802,6 +811,7 @@ std::optional<ErrorFacts> error_facts_from_json(const QJsonObject &object)
     facts.index = value_field(object, "index", &ok);
     facts.name = string_field(object, "name", &ok);
     facts.candidates = list_field(object, "candidates", &ok);
+    facts.parameters = list_field(object, "parameters", &ok);
     facts.length = int_field(object, "length", -1, &ok);
     facts.keys = list_field(object, "keys", &ok);
     facts.folder = string_field(object, "folder", &ok);

@@ -42,6 +42,7 @@ struct ErrorFacts
     QString name;           // the name (NameError, UnboundLocalError) or attribute (AttributeError)
     // NameError: the names visible where it happened; AttributeError: the object's attributes.
     QStringList candidates;
+    QStringList parameters; // TypeError of a call: the parameters of the function called
     qint64 length = -1;    // IndexError: the length of what was indexed; KeyError: how many keys
     QStringList keys;      // KeyError: the reprs of the first keys of the dictionary
     QString folder;        // the working folder the program ran in (FileNotFoundError)

@@ -14,9 +14,11 @@ expression prints its repr on standard output, a compound statement goes on unti
 an error prints its traceback on standard error. A program that ends through sys.exit() or
 os._exit() gets no shell.
 
-Both directions carry JSON objects, one per line. The runner sends {"event": ...}: hello, ended
-(the program's exit code, and whether a shell follows), globals (the module's variables, by the
-debugger's rules) and prompt (">>> " or "... ", never printed on standard output). Ostrel sends
+Both directions carry JSON objects, one per line. The runner sends {"event": ...}: hello, error
+(the facts of the uncaught exception the program ended with, after its traceback, for Ostrel's
+explanation of it), ended (the program's exit code, and whether a shell follows), globals (the
+module's variables, by the debugger's rules) and prompt (">>> " or "... ", never printed on
+standard output). Ostrel sends
 {"command": "line", "text": ...}: one line of the shell. Nothing else is ever run.
 """
 

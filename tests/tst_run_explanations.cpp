@@ -6,8 +6,14 @@
 #include "ui/run/explanation_output.h"
 #include "ui/run/inline_output.h"
 #include "ui/run/run_session.h"
+#include "ui/editor/editor.h"
+#include "ui/window/main_window.h"
+#include "file_test_helpers.h"
+#include "flow_support.h"
 #include "process_test_support.h"
+#include "scripted_dialogs.h"
 #include "test_support.h"
+#include "window_probe.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -26,6 +32,7 @@ private slots:
     void possible_problems_link_their_line();
     void the_process_explains_while_the_program_runs();
     void a_low_pane_keeps_the_list_in_view();
+    void in_the_window_the_explanation_leads_to_its_line();
 
 private:
     QString script(const QByteArray &source);
@@ -227,6 +234,40 @@ void TstRunExplanations::a_low_pane_keeps_the_list_in_view()
     QTRY_VERIFY(_view->toPlainText().endsWith(QStringLiteral("last? ")));
     QTRY_VERIFY(shown(QStringLiteral("last? ")));
     QVERIFY(!shown(QStringLiteral("Line 1: first")));
+}
+
+// The whole road in the window: the run, the explanation under its traceback, and a click on its
+// "Line N" that puts the editor's caret there.
+void TstRunExplanations::in_the_window_the_explanation_leads_to_its_line()
+{
+    const QString project = QFileInfo(_dir->path()).canonicalFilePath() + QStringLiteral("/proj");
+    const QString main = project + QStringLiteral("/main.py");
+    put_bytes(main, "scores = []\n\nprint('start')\nbest = scores[0]\n");
+    ScriptedDialogs *dialogs = ScriptedDialogs::install();
+    std::unique_ptr<MainWindow> window;
+    flow::make_active_window(window);
+    window->findChild<PythonRunner *>(QStringLiteral("python_runner"))->set_interpreter(test_python());
+    window->open_folder(project);
+    window->open_file(main);
+    window->run_file();
+    InlineInputOutput *output = output_panel_of(*window);
+    const QString line = QStringLiteral("Line 4: scores has no position 0.");
+    QTRY_VERIFY2(output->toPlainText().contains(QStringLiteral("IndexError: list index out of range\n") + line),
+                 qPrintable(output->toPlainText()));
+    CodeEditor *editor = editor_of(*window);
+    editor->moveCursor(QTextCursor::Start);
+
+    const QTextCursor found = output->document()->find(line, 0, QTextDocument::FindCaseSensitively);
+    QTextCursor at(output->document());
+    at.setPosition(found.selectionStart() + 2);
+    output->setTextCursor(at);
+    output->ensureCursorVisible();
+    QTest::mouseClick(output->viewport(), Qt::LeftButton, Qt::NoModifier, output->cursorRect(at).center());
+    QTRY_COMPARE(editor->textCursor().blockNumber() + 1, 4);
+    QTRY_VERIFY(editor->hasFocus());
+    QVERIFY(dialogs->calls.isEmpty());
+    flow::close_window(window, 5000);
+    Dialogs::install(nullptr);
 }
 
 QTEST_MAIN(TstRunExplanations)

@@ -150,6 +150,10 @@ void TstErrorExplanations::explains_the_error_a_program_ends_with_data()
            "missing values between the brackets."
         << "The call area(3) gives no value for 'height', but area(width, height) needs one for each of its "
            "parameters. Add the missing values between the brackets.";
+    QTest::newRow("TypeError, a method's missing argument") << QByteArray("import random\nroll = random.randint(6)\n") << 2
+        << "The call random.randint(6) gives no value for 'b', but random.randint() needs one for each of its "
+           "parameters. Add the missing values between the brackets."
+        << "=";
     QTest::newRow("TypeError, extra arguments") << QByteArray("def double(x):\n    return 2 * x\nprint(double(1, 2, 3))\n") << 3
         << "The call double(1, 2, 3) gives more values than double() has parameters for (it takes 1, the call gives "
            "3). Remove the extra values, or add parameters to its def line."

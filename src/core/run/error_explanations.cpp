@@ -410,12 +410,22 @@ QString explain_type_error(ErrorFacts facts)
     }
     // The call as the program writes it ("area(3)"), and the function with its parameters when the
     // program's process told them ("area(width, height)").
-    const auto call_as_written = [&facts](const QString &callee) {
-        const QString &call = facts.expression;
-        return call.startsWith(callee + u'(') && call.endsWith(u')') && call.size() <= 80 ? call : callee + QStringLiteral("()");
+    // Python names a method by its class ("Random.randint"), the program by its object
+    // ("random.randint"): the program's spelling is kept when the two name the same function.
+    const auto written_callee = [&facts](const QString &callee) {
+        const QString written = match(R"(^([^\W\d][\w.]*)\()", facts.expression).captured(1);
+        const QString last = callee.mid(callee.lastIndexOf(u'.') + 1);
+        return written == callee || written == last || written.endsWith(u'.' + last) ? written : QString();
     };
-    const auto definition = [&facts](const QString &callee) {
-        return callee + u'(' + (callee.contains(u'.') ? QString() : facts.parameters.join(QStringLiteral(", "))) + u')';
+    const auto call_as_written = [&](const QString &callee) {
+        const QString &call = facts.expression;
+        return !written_callee(callee).isEmpty() && call.endsWith(u')') && call.size() <= 80 ? call
+                                                                                             : callee + QStringLiteral("()");
+    };
+    const auto definition = [&](const QString &callee) {
+        const QString written = written_callee(callee);
+        return (written.isEmpty() ? callee : written) + u'('
+               + (callee.contains(u'.') ? QString() : facts.parameters.join(QStringLiteral(", "))) + u')';
     };
     if ((m = match(R"(^(\S+)\(\) missing \d+ required (?:positional|keyword-only) arguments?: (.+)$)", message)).hasMatch()) {
         const QString callee = m.captured(1);

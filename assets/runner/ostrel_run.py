@@ -515,7 +515,10 @@ def error_facts(error, roots):
             return min(found) if found else 0
 
         node = None
-        positions = list(code.co_positions())[tb.tb_lasti // 2] if hasattr(code, "co_positions") else ()
+        positions = ()
+        if hasattr(code, "co_positions"):  # one entry per two bytes of code, from Python 3.11 on
+            import itertools
+            positions = next(itertools.islice(code.co_positions(), tb.tb_lasti // 2, None), ())
         if len(positions) == 4 and None not in positions:
             first, last, start, end = positions
             chosen = [line.encode("utf-8") for line in lines[first - 1:last]]

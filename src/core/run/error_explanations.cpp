@@ -28,11 +28,6 @@ constexpr int MAX_SUGGESTIONS = 3;
 // stricter than for names, as real packages are often named like a standard module.
 constexpr double CLOSE_MODULE_MATCH = 0.8;
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("ErrorExplanations", text, nullptr, n);
-}
-
 QRegularExpressionMatch match(const char *pattern, const QString &text)
 {
     return QRegularExpression(QString::fromLatin1(pattern)).match(text);
@@ -55,7 +50,8 @@ QString either(const QStringList &words)
 {
     if (words.size() == 1)
         return words.first();
-    return tr("%1 or %2").arg(words.mid(0, words.size() - 1).join(QStringLiteral(", ")), words.last());
+    return QCoreApplication::translate("ErrorExplanations", "%1 or %2")
+        .arg(words.mid(0, words.size() - 1).join(QStringLiteral(", ")), words.last());
 }
 
 // The candidates close to word (not word itself), best first.
@@ -66,7 +62,8 @@ QStringList close_matches(const QString &word, const QStringList &candidates)
         if (candidate == word || scored.size() > 1000)
             continue;
         const double ratio = similarity_ratio(candidate, word);
-        if (ratio >= CLOSE_MATCH && std::none_of(scored.cbegin(), scored.cend(), [&](const auto &s) { return s.second == candidate; }))
+        if (ratio >= CLOSE_MATCH
+            && std::none_of(scored.cbegin(), scored.cend(), [&](const auto &s) { return s.second == candidate; }))
             scored.append({ratio, candidate});
     }
     std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
@@ -91,30 +88,30 @@ bool is_function_type(const QString &type)
 QString describe_type(const QString &type)
 {
     if (type.isEmpty())
-        return tr("a value");
+        return QCoreApplication::translate("ErrorExplanations", "a value");
     if (is_number_type(type))
-        return tr("a number");
+        return QCoreApplication::translate("ErrorExplanations", "a number");
     if (type == QLatin1String("str"))
-        return tr("a text");
+        return QCoreApplication::translate("ErrorExplanations", "a text");
     if (type == QLatin1String("bool"))
-        return tr("True or False");
+        return QCoreApplication::translate("ErrorExplanations", "True or False");
     if (type == QLatin1String("list"))
-        return tr("a list");
+        return QCoreApplication::translate("ErrorExplanations", "a list");
     if (type == QLatin1String("tuple"))
-        return tr("a tuple");
+        return QCoreApplication::translate("ErrorExplanations", "a tuple");
     if (type == QLatin1String("dict"))
-        return tr("a dictionary");
+        return QCoreApplication::translate("ErrorExplanations", "a dictionary");
     if (type == QLatin1String("set"))
-        return tr("a set");
+        return QCoreApplication::translate("ErrorExplanations", "a set");
     if (type == QLatin1String("NoneType"))
         return QStringLiteral("None");
     if (is_function_type(type))
-        return tr("a function");
+        return QCoreApplication::translate("ErrorExplanations", "a function");
     if (type == QLatin1String("type"))
-        return tr("a class");
+        return QCoreApplication::translate("ErrorExplanations", "a class");
     if (type == QLatin1String("module"))
-        return tr("a module");
-    return tr("a value of type %1").arg(type);
+        return QCoreApplication::translate("ErrorExplanations", "a module");
+    return QCoreApplication::translate("ErrorExplanations", "a value of type %1").arg(type);
 }
 
 // The value itself where it is known ("the number 12", "the text 'Age: '"), else its kind.
@@ -125,17 +122,17 @@ QString describe_value(const ValueFacts &value)
     if (value.repr.isEmpty())
         return describe_type(value.type);
     if (is_number_type(value.type))
-        return tr("the number %1").arg(value.repr);
+        return QCoreApplication::translate("ErrorExplanations", "the number %1").arg(value.repr);
     if (value.type == QLatin1String("str"))
-        return tr("the text %1").arg(value.repr);
+        return QCoreApplication::translate("ErrorExplanations", "the text %1").arg(value.repr);
     if (value.type == QLatin1String("bool"))
         return value.repr;
     if (value.type == QLatin1String("list"))
-        return tr("the list %1").arg(value.repr);
+        return QCoreApplication::translate("ErrorExplanations", "the list %1").arg(value.repr);
     if (value.type == QLatin1String("tuple"))
-        return tr("the tuple %1").arg(value.repr);
+        return QCoreApplication::translate("ErrorExplanations", "the tuple %1").arg(value.repr);
     if (value.type == QLatin1String("dict"))
-        return tr("the dictionary %1").arg(value.repr);
+        return QCoreApplication::translate("ErrorExplanations", "the dictionary %1").arg(value.repr);
     return describe_type(value.type);
 }
 
@@ -143,24 +140,25 @@ QString describe_value(const ValueFacts &value)
 QString subject(const ValueFacts &value)
 {
     if (is_simple_name(value.code))
-        return tr("%1 is %2").arg(value.code, describe_value(value));
-    return tr("This value is %1").arg(describe_value(value));
+        return QCoreApplication::translate("ErrorExplanations", "%1 is %2").arg(value.code, describe_value(value));
+    return QCoreApplication::translate("ErrorExplanations", "This value is %1").arg(describe_value(value));
 }
 
-// A number or a plain string literal as written in the source: its type, repr and (for a
-// string) its text; nothing for anything else.
+// A number or a plain string literal as written in the source: its type and repr; nothing for
+// anything else.
 struct Literal
 {
-    QString type, repr, text;
+    QString type, repr;
 };
 std::optional<Literal> literal_of(const QString &code)
 {
     static const QRegularExpression number(QStringLiteral(R"(^[-+]?(\d[\d_]*)(\.\d*)?([eE][-+]?\d+)?$)"));
     if (const QRegularExpressionMatch m = number.match(code); m.hasMatch())
-        return Literal{m.capturedLength(2) || m.capturedLength(3) ? QStringLiteral("float") : QStringLiteral("int"), code, {}};
+        return Literal{m.capturedLength(2) || m.capturedLength(3) ? QStringLiteral("float") : QStringLiteral("int"),
+                       code};
     static const QRegularExpression string(QStringLiteral(R"(^(["'])([^"'\\]*)\1$)"));
     if (const QRegularExpressionMatch m = string.match(code); m.hasMatch())
-        return Literal{QStringLiteral("str"), quoted(m.captured(2)), m.captured(2)};
+        return Literal{QStringLiteral("str"), quoted(m.captured(2))};
     return std::nullopt;
 }
 
@@ -188,8 +186,9 @@ QString f_string(const ValueFacts &left, const ValueFacts &right)
 {
     QString body;
     for (const ValueFacts *part : {&left, &right}) {
-        const std::optional<QString> text =
-            part->type == QLatin1String("str") ? text_of_repr(literal_of(part->code) ? part->repr : QString()) : std::nullopt;
+        const std::optional<QString> text = part->type == QLatin1String("str")
+                                                ? text_of_repr(literal_of(part->code) ? part->repr : QString())
+                                                : std::nullopt;
         if (text)
             body += QString(*text).replace(u'{', QLatin1String("{{")).replace(u'}', QLatin1String("}}"));
         else
@@ -275,18 +274,23 @@ QString explain_name_error(const ErrorFacts &facts)
         QStringList names;
         for (const QString &c : close)
             names.append(quoted(c));
-        return tr("Python does not know the name '%1'. Did you mean %2?").arg(name, either(names));
+        return QCoreApplication::translate("ErrorExplanations", "Python does not know the name '%1'. Did you mean %2?")
+            .arg(name, either(names));
     }
     const bool called = QRegularExpression(QStringLiteral("(^|[^\\w.])%1\\s*\\(").arg(QRegularExpression::escape(name)),
                                            QRegularExpression::UseUnicodePropertiesOption)
                             .match(facts.source)
                             .hasMatch();
     if (called)
-        return tr("Python does not know the name '%1': nothing in the program made a function with that name "
-                  "before this line.")
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "Python does not know the name '%1': nothing in the program made a function with that name "
+                   "before this line.")
             .arg(name);
-    return tr("Python does not know the name '%1': nothing in the program gave it a value before this line. "
-              "If you meant the text, write \"%1\" in quotes.")
+    return QCoreApplication::translate(
+               "ErrorExplanations",
+               "Python does not know the name '%1': nothing in the program gave it a value before this line. "
+               "If you meant the text, write \"%1\" in quotes.")
         .arg(name);
 }
 
@@ -297,18 +301,24 @@ QString explain_unbound_local(const ErrorFacts &facts)
     const QString &name = facts.name;
     const QString &function = facts.function;
     if (facts.assignment_line > 0 && facts.assignment_line == facts.line)
-        return tr("This line gives '%1' a value inside %2(), which makes '%1' a name of %2() alone, so it cannot "
-                  "be read here before it has one. To change the %1 outside the function, write global %1 as the "
-                  "first line of %2().")
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "This line gives '%1' a value inside %2(), which makes '%1' a name of %2() alone, so it cannot "
+                   "be read here before it has one. To change the %1 outside the function, write global %1 as the "
+                   "first line of %2().")
             .arg(name, function);
     if (facts.assignment_line > 0)
-        return tr("Line %3 gives '%1' a value inside %2(), which makes '%1' a name of %2() alone, and here it is "
-                  "read before it has one. To use the %1 outside the function, write global %1 as the first line "
-                  "of %2().")
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "Line %3 gives '%1' a value inside %2(), which makes '%1' a name of %2() alone, and here it is "
+                   "read before it has one. To use the %1 outside the function, write global %1 as the first line "
+                   "of %2().")
             .arg(name, function, QString::number(facts.assignment_line));
-    return tr("'%1' is given a value somewhere inside %2(), which makes it a name of %2() alone, and here it is "
-              "read before it has one. To use the %1 outside the function, write global %1 as the first line of "
-              "%2().")
+    return QCoreApplication::translate(
+               "ErrorExplanations",
+               "'%1' is given a value somewhere inside %2(), which makes it a name of %2() alone, and here it is "
+               "read before it has one. To use the %1 outside the function, write global %1 as the first line of "
+               "%2().")
         .arg(name, function);
 }
 
@@ -326,7 +336,8 @@ QString explain_binary_operation(ErrorFacts facts)
         if (!v.repr.isEmpty())
             return describe_value(v);
         if (is_simple_name(v.code))
-            return tr("%1, which is %2").arg(v.code, describe_type(v.type));
+            return QCoreApplication::translate("ErrorExplanations", "%1, which is %2")
+                .arg(v.code, describe_type(v.type));
         return describe_type(v.type);
     };
     if (facts.op == QLatin1String("+") && left_text != right_text
@@ -334,24 +345,32 @@ QString explain_binary_operation(ErrorFacts facts)
         const ValueFacts &text = left_text ? facts.left : facts.right;
         const ValueFacts &number = left_text ? facts.right : facts.left;
         // A number written as it is can go into the text itself.
-        const std::optional<QString> text_literal =
-            literal_of(text.code) ? text_of_repr(literal_of(text.code)->repr) : std::nullopt;
+        const std::optional<QString> text_literal
+            = literal_of(text.code) ? text_of_repr(literal_of(text.code)->repr) : std::nullopt;
         if (left_text && literal_of(number.code) && text_literal)
-            return tr("You tried to join %1 and %2. Turn the number into text with str(%3), or write it inside the "
-                      "text: \"%4\".")
+            return QCoreApplication::translate(
+                       "ErrorExplanations",
+                       "You tried to join %1 and %2. Turn the number into text with str(%3), or write it inside the "
+                       "text: \"%4\".")
                 .arg(value_or_code(text), value_or_code(number), number.code, *text_literal + number.code);
         if (left_text)
-            return tr("You tried to join %1 and %2. Turn the number into text with str(%3), or use an f-string: %4.")
-                .arg(value_or_code(text), value_or_code(number), number_code.isEmpty() ? QStringLiteral("...") : number_code,
-                     f_string(facts.left, facts.right));
-        return tr("You tried to add %1 and %2. To add them as numbers, turn the text into a number with int(%3); "
-                  "to join them as text, write str(%4) + %3.")
+            return QCoreApplication::translate(
+                       "ErrorExplanations",
+                       "You tried to join %1 and %2. Turn the number into text with str(%3), or use an f-string: %4.")
+                .arg(value_or_code(text), value_or_code(number),
+                     number_code.isEmpty() ? QStringLiteral("...") : number_code, f_string(facts.left, facts.right));
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "You tried to add %1 and %2. To add them as numbers, turn the text into a number with int(%3); "
+                   "to join them as text, write str(%4) + %3.")
             .arg(value_or_code(number), value_or_code(text), text.code.isEmpty() ? QStringLiteral("...") : text.code,
                  number.code.isEmpty() ? QStringLiteral("...") : number.code);
     }
     if (facts.op.isEmpty() || facts.left.type.isEmpty() || facts.right.type.isEmpty())
         return QString();
-    return tr("You tried to use %1 on %2 and %3, and Python cannot do that with these kinds of values.")
+    return QCoreApplication::translate(
+               "ErrorExplanations",
+               "You tried to use %1 on %2 and %3, and Python cannot do that with these kinds of values.")
         .arg(facts.op, value_or_code(facts.left), value_or_code(facts.right));
 }
 
@@ -383,30 +402,43 @@ QString explain_type_error(ErrorFacts facts)
         if (facts.object.type.isEmpty())
             facts.object.type = m.captured(1);
         fill_from_literal(facts.object);
-        QString text = tr("%1, not a function, so it cannot be called with ( ).").arg(subject(facts.object));
-        static const QStringList builtins = {QStringLiteral("print"), QStringLiteral("input"), QStringLiteral("len"),
-                                             QStringLiteral("str"),   QStringLiteral("int"),   QStringLiteral("float"),
-                                             QStringLiteral("list"),  QStringLiteral("dict"),  QStringLiteral("sum"),
-                                             QStringLiteral("max"),   QStringLiteral("min"),   QStringLiteral("range"),
-                                             QStringLiteral("type"),  QStringLiteral("set"),   QStringLiteral("round")};
+        QString text
+            = QCoreApplication::translate("ErrorExplanations", "%1, not a function, so it cannot be called with ( ).")
+                  .arg(subject(facts.object));
+        static const QStringList builtins
+            = {QStringLiteral("print"), QStringLiteral("input"), QStringLiteral("len"),  QStringLiteral("str"),
+               QStringLiteral("int"),   QStringLiteral("float"), QStringLiteral("list"), QStringLiteral("dict"),
+               QStringLiteral("sum"),   QStringLiteral("max"),   QStringLiteral("min"),  QStringLiteral("range"),
+               QStringLiteral("type"),  QStringLiteral("set"),   QStringLiteral("round")};
         if (builtins.contains(facts.object.code))
             text += u' '
-                    + tr("The program gave %1 a value of its own, which hides Python's %1(): give your value another name.")
+                    + QCoreApplication::translate("ErrorExplanations",
+                                                  "The program gave %1 a value of its own, which hides Python's %1(): "
+                                                  "give your value another name.")
                           .arg(facts.object.code);
         else if (is_number_type(facts.object.type))
-            text += u' ' + tr("To multiply, put * before the bracket.");
+            text += u' ' + QCoreApplication::translate("ErrorExplanations", "To multiply, put * before the bracket.");
         return text;
     }
     if ((m = match(R"(^'(\w+)' object is not subscriptable)", message)).hasMatch()) {
         if (facts.object.type.isEmpty())
             facts.object.type = m.captured(1);
         fill_from_literal(facts.object);
-        const QString who = is_simple_name(facts.object.code) ? facts.object.code : tr("This value");
+        const QString who = is_simple_name(facts.object.code)
+                                ? facts.object.code
+                                : QCoreApplication::translate("ErrorExplanations", "This value");
         if (facts.object.type == QLatin1String("NoneType"))
-            return tr("%1 is None here, so it cannot be used with [ ]: the function that gave it may have no return.").arg(who);
+            return QCoreApplication::translate(
+                       "ErrorExplanations",
+                       "%1 is None here, so it cannot be used with [ ]: the function that gave it may have no return.")
+                .arg(who);
         if (is_function_type(facts.object.type))
-            return tr("%1 is a function: call it with ( ), not [ ].").arg(who);
-        return tr("%1, which cannot be used with [ ]. Only texts, lists, tuples and dictionaries can.").arg(subject(facts.object));
+            return QCoreApplication::translate("ErrorExplanations", "%1 is a function: call it with ( ), not [ ].")
+                .arg(who);
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "%1, which cannot be used with [ ]. Only texts, lists, tuples and dictionaries can.")
+            .arg(subject(facts.object));
     }
     // The call as the program writes it ("area(3)"), and the function with its parameters when the
     // program's process told them ("area(width, height)").
@@ -419,24 +451,31 @@ QString explain_type_error(ErrorFacts facts)
     };
     const auto call_as_written = [&](const QString &callee) {
         const QString &call = facts.expression;
-        return !written_callee(callee).isEmpty() && call.endsWith(u')') && call.size() <= 80 ? call
-                                                                                             : callee + QStringLiteral("()");
+        return !written_callee(callee).isEmpty() && call.endsWith(u')') && call.size() <= 80
+                   ? call
+                   : callee + QStringLiteral("()");
     };
     const auto definition = [&](const QString &callee) {
         const QString written = written_callee(callee);
         return (written.isEmpty() ? callee : written) + u'('
                + (callee.contains(u'.') ? QString() : facts.parameters.join(QStringLiteral(", "))) + u')';
     };
-    if ((m = match(R"(^(\S+)\(\) missing \d+ required (?:positional|keyword-only) arguments?: (.+)$)", message)).hasMatch()) {
+    if ((m = match(R"(^(\S+)\(\) missing \d+ required (?:positional|keyword-only) arguments?: (.+)$)", message))
+            .hasMatch()) {
         const QString callee = m.captured(1);
         if (callee.endsWith(QLatin1String(".__init__")))
-            return tr("Making a %1 needs a value for %2, but the call gives none. Add it between the brackets.")
+            return QCoreApplication::translate(
+                       "ErrorExplanations",
+                       "Making a %1 needs a value for %2, but the call gives none. Add it between the brackets.")
                 .arg(callee.chopped(9), m.captured(2));
-        return tr("The call %1 gives no value for %2, but %3 needs one for each of its parameters. Add the missing "
-                  "values between the brackets.")
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "The call %1 gives no value for %2, but %3 needs one for each of its parameters. Add the missing "
+                   "values between the brackets.")
             .arg(call_as_written(callee), m.captured(2), definition(callee));
     }
-    if ((m = match(R"(^(\S+)\(\) takes (\d+|from \d+ to \d+) positional arguments? but (\d+) (?:was|were) given)", message))
+    if ((m = match(R"(^(\S+)\(\) takes (\d+|from \d+ to \d+) positional arguments? but (\d+) (?:was|were) given)",
+                   message))
             .hasMatch()) {
         const QString callee = m.captured(1);
         QString takes = m.captured(2);
@@ -446,18 +485,24 @@ QString explain_type_error(ErrorFacts facts)
             takes = QString::number(takes.toInt() - 1);
             --given;
         }
-        return tr("The call %1 gives more values than %2 has parameters for (it takes %3, the call gives %4). Remove "
-                  "the extra values, or add parameters to its def line.")
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "The call %1 gives more values than %2 has parameters for (it takes %3, the call gives %4). Remove "
+                   "the extra values, or add parameters to its def line.")
             .arg(call_as_written(callee), definition(callee), takes, QString::number(given));
     }
     if ((m = match(R"(^(\S+)\(\) got an unexpected keyword argument '(\w+)')", message)).hasMatch())
-        return tr("%1() has no parameter named '%2', so the call cannot give it one.").arg(m.captured(1), m.captured(2));
+        return QCoreApplication::translate("ErrorExplanations",
+                                           "%1() has no parameter named '%2', so the call cannot give it one.")
+            .arg(m.captured(1), m.captured(2));
     if ((m = match(R"(^object of type '(\w+)' has no len\(\))", message)).hasMatch()) {
         if (facts.object.type.isEmpty())
             facts.object.type = m.captured(1);
         if (facts.object.code.isEmpty())
             facts.object.code = match(R"(\blen\(\s*([^\W\d][\w.]*)\s*\))", facts.expression).captured(1);
-        return tr("%1, and len() counts only what holds several values, such as texts, lists and dictionaries.")
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "%1, and len() counts only what holds several values, such as texts, lists and dictionaries.")
             .arg(subject(facts.object));
     }
     if ((m = match(R"(^'(\w+)' object is not iterable)", message)).hasMatch()) {
@@ -466,10 +511,12 @@ QString explain_type_error(ErrorFacts facts)
         if (facts.object.code.isEmpty())
             facts.object.code = match(R"(^for\s+.+?\s+in\s+(.+?)\s*:$)", facts.source).captured(1);
         fill_from_literal(facts.object);
-        QString text = tr("%1, which cannot be gone through one by one as a for loop does.").arg(subject(facts.object));
+        QString text = QCoreApplication::translate("ErrorExplanations",
+                                                   "%1, which cannot be gone through one by one as a for loop does.")
+                           .arg(subject(facts.object));
         if (facts.object.type == QLatin1String("int"))
             text += u' '
-                    + tr("To repeat something %1 times, write range(%1).")
+                    + QCoreApplication::translate("ErrorExplanations", "To repeat something %1 times, write range(%1).")
                           .arg(facts.object.code.isEmpty() ? QStringLiteral("n") : facts.object.code);
         return text;
     }
@@ -484,17 +531,27 @@ QString explain_index_error(const ErrorFacts &facts)
     const QString what = is_simple_name(facts.object.code) ? facts.object.code : QString();
     const QString index = !facts.index.repr.isEmpty() ? facts.index.repr : facts.index.code;
     if (what.isEmpty() || index.isEmpty())
-        return tr("The program asked for a position past the end of a %1. Positions start at 0, so the last one is "
-                  "one less than its length.")
-            .arg(m.captured(1) == QLatin1String("string") ? tr("text") : m.captured(1));
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "The program asked for a position past the end of a %1. Positions start at 0, so the last one is "
+                   "one less than its length.")
+            .arg(m.captured(1) == QLatin1String("string") ? QCoreApplication::translate("ErrorExplanations", "text")
+                                                          : m.captured(1));
     if (facts.length == 0)
-        return tr("%1 is empty, so it has no position %2.").arg(what, index);
+        return QCoreApplication::translate("ErrorExplanations", "%1 is empty, so it has no position %2.")
+            .arg(what, index);
     if (facts.length == 1)
-        return tr("%1 has only one value, at position 0, so there is no position %2.").arg(what, index);
+        return QCoreApplication::translate("ErrorExplanations",
+                                           "%1 has only one value, at position 0, so there is no position %2.")
+            .arg(what, index);
     if (facts.length > 1)
-        return tr("%1 has %n values, at positions 0 to %2, so there is no position %3.", int(facts.length))
+        return QCoreApplication::translate("ErrorExplanations",
+                                           "%1 has %n values, at positions 0 to %2, so there is no position %3.",
+                                           nullptr, int(facts.length))
             .arg(what, QString::number(facts.length - 1), index);
-    return tr("%1 has no position %2. Positions start at 0, so the last one is len(%1) - 1.").arg(what, index);
+    return QCoreApplication::translate("ErrorExplanations",
+                                       "%1 has no position %2. Positions start at 0, so the last one is len(%1) - 1.")
+        .arg(what, index);
 }
 
 QString explain_key_error(const ErrorFacts &facts)
@@ -504,18 +561,27 @@ QString explain_key_error(const ErrorFacts &facts)
         return QString();
     const QString what = is_simple_name(facts.object.code) ? facts.object.code : QString();
     if (facts.length == 0 && !what.isEmpty())
-        return tr("The dictionary %1 is empty, so it has no key %2.").arg(what, key);
-    QString text = what.isEmpty() ? tr("The dictionary has no key %1.").arg(key)
-                                  : tr("The dictionary %1 has no key %2.").arg(what, key);
+        return QCoreApplication::translate("ErrorExplanations", "The dictionary %1 is empty, so it has no key %2.")
+            .arg(what, key);
+    QString text
+        = what.isEmpty()
+              ? QCoreApplication::translate("ErrorExplanations", "The dictionary has no key %1.").arg(key)
+              : QCoreApplication::translate("ErrorExplanations", "The dictionary %1 has no key %2.").arg(what, key);
     if (facts.keys.isEmpty())
-        return text + u' ' + tr("Check the key's spelling, or give the key a value first.");
+        return text + u' '
+               + QCoreApplication::translate("ErrorExplanations",
+                                             "Check the key's spelling, or give the key a value first.");
     if (facts.length > facts.keys.size())
-        text += u' ' + tr("Its first %1 keys (of %2) are: %3.").arg(QString::number(facts.keys.size()), QString::number(facts.length),
-                                                                 facts.keys.join(QStringLiteral(", ")));
+        text += u' '
+                + QCoreApplication::translate("ErrorExplanations", "Its first %1 keys (of %2) are: %3.")
+                      .arg(QString::number(facts.keys.size()), QString::number(facts.length),
+                           facts.keys.join(QStringLiteral(", ")));
     else
-        text += u' ' + tr("Its keys are: %1.").arg(facts.keys.join(QStringLiteral(", ")));
+        text += u' '
+                + QCoreApplication::translate("ErrorExplanations", "Its keys are: %1.")
+                      .arg(facts.keys.join(QStringLiteral(", ")));
     if (const QStringList close = close_matches(key, facts.keys); !close.isEmpty())
-        text += u' ' + tr("Did you mean %1?").arg(close.first());
+        text += u' ' + QCoreApplication::translate("ErrorExplanations", "Did you mean %1?").arg(close.first());
     return text;
 }
 
@@ -525,18 +591,25 @@ QString explain_value_error(const ErrorFacts &facts)
     if ((m = match(R"(^invalid literal for int\(\) with base 10: (.+)$)", facts.message)).hasMatch()) {
         const QString text = m.captured(1);
         if (text == QLatin1String("''"))
-            return tr("int() was given an empty text (''), so there is no number to turn it into.");
+            return QCoreApplication::translate(
+                "ErrorExplanations", "int() was given an empty text (''), so there is no number to turn it into.");
         if (match(R"(^'\s*[-+]?\d*\.\d+\s*'$)", text).hasMatch())
-            return tr("int() cannot read the decimal point in %1: use float(%1) for a decimal number, or "
-                      "int(float(%1)) to drop what follows the point.")
+            return QCoreApplication::translate(
+                       "ErrorExplanations",
+                       "int() cannot read the decimal point in %1: use float(%1) for a decimal number, or "
+                       "int(float(%1)) to drop what follows the point.")
                 .arg(text);
-        return tr("int() can only turn a text holding a whole number, such as '42', into a number, and it was given %1.")
+        return QCoreApplication::translate("ErrorExplanations", "int() can only turn a text holding a whole number, "
+                                                                "such as '42', into a number, and it was given %1.")
             .arg(text);
     }
     if ((m = match(R"(^could not convert string to float: (.+)$)", facts.message)).hasMatch()) {
         if (m.captured(1) == QLatin1String("''"))
-            return tr("float() was given an empty text (''), so there is no number to turn it into.");
-        return tr("float() can only turn a text holding a number, such as '3.5', into a number, and it was given %1.")
+            return QCoreApplication::translate(
+                "ErrorExplanations", "float() was given an empty text (''), so there is no number to turn it into.");
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "float() can only turn a text holding a number, such as '3.5', into a number, and it was given %1.")
             .arg(m.captured(1));
     }
     return QString();
@@ -559,29 +632,42 @@ QString explain_attribute_error(ErrorFacts facts)
     const QStringList close = close_matches(attribute, candidates);
     QString text;
     if (module) {
-        text = tr("The module %1 has no %2.").arg(m.captured(1), attribute);
+        text = QCoreApplication::translate("ErrorExplanations", "The module %1 has no %2.")
+                   .arg(m.captured(1), attribute);
     } else {
         facts.object.type = m.captured(1);
-        const QString who = is_simple_name(facts.object.code) ? facts.object.code : tr("This value");
+        const QString who = is_simple_name(facts.object.code)
+                                ? facts.object.code
+                                : QCoreApplication::translate("ErrorExplanations", "This value");
         if (facts.object.type == QLatin1String("NoneType"))
-            return tr("%1 is None here: the function that gave it may have no return, and None has no .%2.").arg(who, attribute);
-        text = tr("%1, which has no .%2.").arg(subject(facts.object), attribute);
+            return QCoreApplication::translate(
+                       "ErrorExplanations",
+                       "%1 is None here: the function that gave it may have no return, and None has no .%2.")
+                .arg(who, attribute);
+        text = QCoreApplication::translate("ErrorExplanations", "%1, which has no .%2.")
+                   .arg(subject(facts.object), attribute);
     }
     if (!close.isEmpty())
-        text += u' ' + tr("Did you mean .%1?").arg(close.first());
+        text += u' ' + QCoreApplication::translate("ErrorExplanations", "Did you mean .%1?").arg(close.first());
     return text;
 }
 
 QString explain_zero_division(const ErrorFacts &facts)
 {
     if (!facts.op.isEmpty() && is_simple_name(facts.right.code))
-        return tr("In %1, %2 is 0, and no number can be divided by zero. Check %2 before dividing, for example with "
-                  "if %2 != 0:")
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "In %1, %2 is 0, and no number can be divided by zero. Check %2 before dividing, for example with "
+                   "if %2 != 0:")
             .arg(facts.expression, facts.right.code);
     if (!facts.op.isEmpty())
-        return tr("In %1, the number after %2 is 0, and no number can be divided by zero.").arg(facts.expression, facts.op);
-    return tr("The program divided by zero here, and no number can be divided by zero. Check the number you divide "
-              "by before dividing.");
+        return QCoreApplication::translate("ErrorExplanations",
+                                           "In %1, the number after %2 is 0, and no number can be divided by zero.")
+            .arg(facts.expression, facts.op);
+    return QCoreApplication::translate(
+        "ErrorExplanations",
+        "The program divided by zero here, and no number can be divided by zero. Check the number you divide "
+        "by before dividing.");
 }
 
 QString explain_recursion(const ErrorFacts &facts)
@@ -589,12 +675,16 @@ QString explain_recursion(const ErrorFacts &facts)
     if (facts.function.isEmpty() || facts.function.startsWith(u'<'))
         return QString();
     if (facts.depth > 1)
-        return tr("The function %1() calls itself again and again and never stops: Python gave up %n calls deep. Give "
-                  "%1() a case in which it returns without calling itself, and make every call come closer to it.",
-                  facts.depth)
+        return QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "The function %1() calls itself again and again and never stops: Python gave up %n calls deep. Give "
+                   "%1() a case in which it returns without calling itself, and make every call come closer to it.",
+                   nullptr, facts.depth)
             .arg(facts.function);
-    return tr("The function %1() calls itself again and again and never stops. Give %1() a case in which it "
-              "returns without calling itself, and make every call come closer to it.")
+    return QCoreApplication::translate(
+               "ErrorExplanations",
+               "The function %1() calls itself again and again and never stops. Give %1() a case in which it "
+               "returns without calling itself, and make every call come closer to it.")
         .arg(facts.function);
 }
 
@@ -606,8 +696,11 @@ QString explain_file_not_found(const ErrorFacts &facts)
     const QString file = m.captured(1);
     const std::optional<QString> path = text_of_repr(file);
     if ((path && !QDir::isRelativePath(*path)) || facts.folder.isEmpty())
-        return tr("There is no file %1. Check the path and its spelling.").arg(file);
-    return tr("There is no file %1 in the folder the program runs in, %2. Put the file there, or write its full path.")
+        return QCoreApplication::translate("ErrorExplanations", "There is no file %1. Check the path and its spelling.")
+            .arg(file);
+    return QCoreApplication::translate(
+               "ErrorExplanations",
+               "There is no file %1 in the folder the program runs in, %2. Put the file there, or write its full path.")
         .arg(file, QDir::toNativeSeparators(facts.folder));
 }
 
@@ -630,23 +723,30 @@ ErrorExplanation explain_missing_module(const ErrorFacts &facts)
     const QString module = m.captured(1);
     const qsizetype dot = module.indexOf(u'.');
     if (dot >= 0) {
-        out.text = tr("Python found %1, but it has no part named %2.").arg(module.left(dot), module.mid(dot + 1));
+        out.text = QCoreApplication::translate("ErrorExplanations", "Python found %1, but it has no part named %2.")
+                       .arg(module.left(dot), module.mid(dot + 1));
         return out;
     }
     if (is_standard_library_module(module)) {
-        out.text = tr("Python cannot find its own module '%1'.").arg(module);
+        out.text
+            = QCoreApplication::translate("ErrorExplanations", "Python cannot find its own module '%1'.").arg(module);
         return out;
     }
     static const QStringList standard = standard_modules();
     if (const QString close = best_close_match(module, standard, CLOSE_MODULE_MATCH); !close.isEmpty()) {
         // A near miss of one of Python's own modules is a typo: a package of that name is no
         // cure, and may be one made to catch such typos.
-        out.text = tr("Python cannot find the module '%1'. Did you mean '%2', which comes with Python?").arg(module, close);
+        out.text = QCoreApplication::translate(
+                       "ErrorExplanations",
+                       "Python cannot find the module '%1'. Did you mean '%2', which comes with Python?")
+                       .arg(module, close);
         return out;
     }
     out.install = package_for_import(module);
-    out.text = tr("Python cannot find the module '%1': it is not part of Python, so it must be installed for this "
-                  "project first.")
+    out.text = QCoreApplication::translate(
+                   "ErrorExplanations",
+                   "Python cannot find the module '%1': it is not part of Python, so it must be installed for this "
+                   "project first.")
                    .arg(module);
     return out;
 }
@@ -790,7 +890,9 @@ std::optional<ErrorFacts> error_facts_from_output(QStringView output, const QStr
         facts.name = m.captured(1);
         static const QString assignment = QStringLiteral(R"(^%1\s*(=(?!=)|[-+*/%@&|^]=|//=|\*\*=|>>=|<<=))");
         if (!facts.name.isEmpty()
-            && QRegularExpression(assignment.arg(QRegularExpression::escape(facts.name))).match(facts.source).hasMatch())
+            && QRegularExpression(assignment.arg(QRegularExpression::escape(facts.name)))
+                   .match(facts.source)
+                   .hasMatch())
             facts.assignment_line = facts.line;
     } else if (facts.type == QLatin1String("RecursionError") && !frames.isEmpty()) {
         const QString function = frames.last().function;
@@ -859,8 +961,10 @@ ErrorExplanation explain_error(const ErrorFacts &facts)
     else if (type == QLatin1String("FileNotFoundError"))
         out.text = explain_file_not_found(facts);
     else if (type == QLatin1String("EOFError") && facts.message.startsWith(QLatin1String("EOF when reading a line")))
-        out.text = tr("input() was waiting for an answer, but the program's input had already ended, so there was "
-                      "nothing left to read.");
+        out.text = QCoreApplication::translate(
+            "ErrorExplanations",
+            "input() was waiting for an answer, but the program's input had already ended, so there was "
+            "nothing left to read.");
     if (!out.text.isEmpty()) {
         out.path = facts.path;
         out.line = facts.line;

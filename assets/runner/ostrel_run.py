@@ -444,7 +444,11 @@ def error_facts(error, roots):
             parts = path.split(os.sep)
             return path.startswith(homes) and "site-packages" not in parts and "dist-packages" not in parts
 
-        facts = {"type": _cut(type(error).__name__, 100), "folder": os.getcwd()}
+        facts = {"type": _cut(type(error).__name__, 100)}
+        try:
+            facts["folder"] = os.getcwd()
+        except OSError:
+            pass  # the program removed its working folder
         if isinstance(error, KeyError):
             facts["message"] = shown(error.args[0]) if len(error.args) == 1 else None
         elif (type(error).__module__ == "builtins" and all(type(a) in plain for a in error.args)

@@ -236,6 +236,12 @@ void RunSession::explain_error(const ErrorFacts &facts)
     ErrorFacts shown = facts;
     if (shown.folder.isEmpty())
         shown.folder = _folder;
+    // The process leaves out what it cannot read without running the program's code (the repr of
+    // a key of the program's own kind, say); the traceback printed it.
+    if (shown.message.isEmpty()) {
+        if (const std::optional<ErrorFacts> text = error_facts_from_output(_output_tail, _program, _folder))
+            shown.message = text->message;
+    }
     append_error_explanation(*_view, ostrel::explain_error(shown), _program);
 }
 

@@ -421,15 +421,19 @@ def error_facts(error, roots):
         plain = (int, float, complex, bool, type(None), str)
         missing = object()
 
+        def small(value):
+            return type(value) in plain and (type(value) is not str or len(value) <= 100)
+
         def shown(value):
             kind = type(value)
             try:
+                if kind is str:
+                    return _cut(repr(value[:100]), 80)  # a text of megabytes is not copied whole
                 if kind in plain:
                     return _cut(repr(value), 80)
-                if kind in (list, tuple, set) and len(value) <= 30 and all(type(v) in plain for v in value):
+                if kind in (list, tuple, set) and len(value) <= 30 and all(small(v) for v in value):
                     return _cut(repr(value), 80)
-                if kind is dict and len(value) <= 30 and all(
-                        type(k) in plain and type(v) in plain for k, v in value.items()):
+                if kind is dict and len(value) <= 30 and all(small(k) and small(v) for k, v in value.items()):
                     return _cut(repr(value), 80)
             except Exception:
                 pass

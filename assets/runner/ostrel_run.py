@@ -441,12 +441,15 @@ def error_facts(error, roots):
 
         homes = tuple(os.path.join(os.path.normcase(os.path.realpath(root)), "") for root in roots)
 
+        judged = {}  # a recursion holds a thousand frames of one file
+
         def ours(filename):
-            if filename.startswith("<"):
-                return False
-            path = os.path.normcase(os.path.realpath(filename))
-            parts = path.split(os.sep)
-            return path.startswith(homes) and "site-packages" not in parts and "dist-packages" not in parts
+            if filename not in judged:
+                path = os.path.normcase(os.path.realpath(filename))
+                parts = path.split(os.sep)
+                judged[filename] = (not filename.startswith("<") and path.startswith(homes)
+                                    and "site-packages" not in parts and "dist-packages" not in parts)
+            return judged[filename]
 
         facts = {"type": _cut(type(error).__name__, 100)}
         try:

@@ -64,6 +64,8 @@ private slots:
     void files_that_may_bind_unseen_names_data();
     void files_that_may_bind_unseen_names();
     void reading_namespaces_judges_names();
+    void eval_for_a_value_judges_names_data();
+    void eval_for_a_value_judges_names();
     void messages_data();
     void messages();
     void builtin_typo_flag_matches_the_name_check_data();
@@ -175,7 +177,11 @@ void TstUndefinedNames::files_that_may_bind_unseen_names_data()
     QTest::newRow("star import") << "from math import *\nprint(pi, nothing)\n";
     QTest::newRow("exec") << "exec('zz = 1')\nprint(zz)\n";
     QTest::newRow("exec in the module's namespace") << "exec('zz = 1', globals())\nprint(zz)\n";
-    QTest::newRow("eval") << "n = eval(input())\nprint(zz)\n";
+    QTest::newRow("eval of a text that binds") << "eval('(zz := 1)')\nprint(zz)\n";
+    QTest::newRow("eval's value used, of a text that binds") << "n = eval('(zz := 1)')\nprint(zz)\n";
+    QTest::newRow("eval of a text that writes globals()") << "eval(\"globals().update(zz=1)\")\nprint(zz)\n";
+    QTest::newRow("eval's value thrown away") << "eval(input())\nprint(zz)\n";
+    QTest::newRow("eval handed on") << "run = eval\nrun(input())\nprint(zz)\n";
     QTest::newRow("globals() written") << "globals()['zz'] = 1\nprint(zz)\n";
     QTest::newRow("globals().update") << "globals().update(zz=1)\nprint(zz)\n";
     QTest::newRow("vars() handed on") << "setup(vars())\nprint(zz)\n";
@@ -195,6 +201,25 @@ void TstUndefinedNames::reading_namespaces_judges_names()
                                         "exec(code, namespace)\nprint(eval(text, globals=ns), zz)\n");
     QCOMPARE(describe(find_undefined_names(read)),
              QStringLiteral("code@2:5-9= namespace@2:11-20= text@3:11-15>next= ns@3:25-27= zz@3:30-32="));
+}
+
+// eval() whose value the program uses, or of a literal text that binds nothing, writes no name:
+// the file's names are judged.
+void TstUndefinedNames::eval_for_a_value_judges_names_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("assigned") << "n = eval(input())\nprint(n + zz)\n" << "zz@2:10-12=";
+    QTest::newRow("passed on") << "total = int(eval(input('sum? ')))\nprint(totl)\n" << "totl@2:6-10>total=";
+    QTest::newRow("an operand, in a function") << "def f(text):\n    return 2 * eval(text)\nf(zz)\n" << "zz@3:2-4=";
+    QTest::newRow("a literal text that binds nothing") << "eval('1 + 2')\nprint(zz)\n" << "zz@2:6-8=";
+}
+
+void TstUndefinedNames::eval_for_a_value_judges_names()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    QCOMPARE(describe(find_undefined_names(source)), expected);
 }
 
 void TstUndefinedNames::messages_data()

@@ -14,9 +14,11 @@ expression prints its repr on standard output, a compound statement goes on unti
 an error prints its traceback on standard error. A program that ends through sys.exit() or
 os._exit() gets no shell.
 
-Both directions carry JSON objects, one per line. The runner sends {"event": ...}: hello, ended
-(the program's exit code, and whether a shell follows), globals (the module's variables, by the
-debugger's rules) and prompt (">>> " or "... ", never printed on standard output). Ostrel sends
+Both directions carry JSON objects, one per line. The runner sends {"event": ...}: hello, error
+(the facts of the uncaught exception the program ended with, after its traceback, for Ostrel's
+explanation of it), ended (the program's exit code, and whether a shell follows), globals (the
+module's variables, by the debugger's rules) and prompt (">>> " or "... ", never printed on
+standard output). Ostrel sends
 {"command": "line", "text": ...}: one line of the shell. Nothing else is ever run.
 """
 
@@ -354,6 +356,10 @@ class Runner:
             raise
         except BaseException as error:
             self.print_exception(error)
+            facts = error_facts(error, self.roots)
+            if facts is not None:
+                _flush()  # the traceback is out before its explanation
+                self.send({"event": "error", "facts": facts})
             return 1
         return 0
 
@@ -399,6 +405,194 @@ class Runner:
                     _flush()
                 except Exception:
                     pass
+
+
+def error_facts(error, roots):
+    """What Ostrel explains an uncaught exception with, as plain data: the learner's frame, the
+    failing expression's parts as written, and for the values in it their type, a short repr of
+    plain values and lengths. Nothing of the program runs: values are looked up by name, never
+    evaluated, and only numbers, texts, None and built-in containers of them are shown. None for
+    Ctrl+C, and whenever gathering fails."""
+    if isinstance(error, (KeyboardInterrupt, SystemExit)):
+        return None
+    try:
+        import ast
+        import linecache
+        plain = (int, float, complex, bool, type(None), str)
+        missing = object()
+
+        def small(value):
+            return type(value) in plain and (type(value) is not str or len(value) <= 100)
+
+        def shown(value):
+            kind = type(value)
+            try:
+                if kind is str:
+                    return _cut(repr(value[:100]), 80)  # a text of megabytes is not copied whole
+                if kind in plain:
+                    return _cut(repr(value), 80)
+                if kind in (list, tuple, set) and len(value) <= 30 and all(small(v) for v in value):
+                    return _cut(repr(value), 80)
+                if kind is dict and len(value) <= 30 and all(small(k) and small(v) for k, v in value.items()):
+                    return _cut(repr(value), 80)
+            except Exception:
+                pass
+            return None
+
+        homes = tuple(os.path.join(os.path.normcase(os.path.realpath(root)), "") for root in roots)
+
+        judged = {}  # a recursion holds a thousand frames of one file
+
+        def ours(filename):
+            if filename not in judged:
+                path = os.path.normcase(os.path.realpath(filename))
+                parts = path.split(os.sep)
+                judged[filename] = (not filename.startswith("<") and path.startswith(homes)
+                                    and "site-packages" not in parts and "dist-packages" not in parts)
+            return judged[filename]
+
+        facts = {"type": _cut(type(error).__name__, 100)}
+        try:
+            facts["folder"] = os.getcwd()
+        except OSError:
+            pass  # the program removed its working folder
+        if isinstance(error, KeyError):
+            facts["message"] = shown(error.args[0]) if len(error.args) == 1 else None
+        elif (type(error).__module__ == "builtins" and all(type(a) in plain for a in error.args)
+              and type(getattr(error, "filename", None)) in (str, bytes, type(None))):
+            facts["message"] = _cut(str(error).split("\n")[0], 300)
+        frames = []
+        tb = error.__traceback__
+        while tb is not None:
+            frames.append(tb)
+            tb = tb.tb_next
+        mine = [t for t in frames if ours(t.tb_frame.f_code.co_filename)]
+        tb = mine[-1] if mine else (frames[-1] if frames else None)
+        if tb is None:
+            return facts
+        frame, code = tb.tb_frame, tb.tb_frame.f_code
+        lines = linecache.getlines(code.co_filename)
+        if mine:
+            facts["path"], facts["line"] = code.co_filename, tb.tb_lineno
+        facts["function"] = code.co_name
+        if 0 < tb.tb_lineno <= len(lines):
+            facts["source"] = _cut(lines[tb.tb_lineno - 1].strip(), 300)
+
+        def value_of(node):
+            if isinstance(node, ast.Constant):
+                return node.value
+            if isinstance(node, ast.Name):
+                for space in (frame.f_locals, frame.f_globals, frame.f_builtins):
+                    if node.id in space:
+                        return space[node.id]
+            return missing
+
+        def described(node):
+            value = value_of(node)
+            out = {"code": _cut(ast.unparse(node), 80)}
+            if value is not missing:
+                out["type"] = _cut(type(value).__name__, 100)
+                if shown(value) is not None:
+                    out["repr"] = shown(value)
+            return out, value
+
+        def assignment_line(source, function, line, name):
+            """The first line of the function around `line` that binds `name` (its own scope only), or 0."""
+            around = None
+            for node in ast.walk(ast.parse(source)):
+                if (isinstance(node, (ast.FunctionDef, ast.AsyncFunctionDef)) and node.name == function
+                        and node.lineno <= line <= node.end_lineno
+                        and (around is None or node.lineno > around.lineno)):
+                    around = node
+            if around is None:
+                return 0
+            found = []
+            stack = list(around.body)
+            while stack:
+                node = stack.pop()
+                if isinstance(node, (ast.FunctionDef, ast.AsyncFunctionDef, ast.ClassDef)):
+                    if node.name == name:
+                        found.append(node.lineno)
+                    continue
+                if isinstance(node, (ast.Lambda, ast.ListComp, ast.SetComp, ast.DictComp, ast.GeneratorExp)):
+                    continue
+                if isinstance(node, ast.Name) and node.id == name and not isinstance(node.ctx, ast.Load):
+                    found.append(node.lineno)
+                elif isinstance(node, ast.alias) and (node.asname or node.name.split(".")[0]) == name:
+                    found.append(node.lineno)
+                elif isinstance(node, ast.ExceptHandler) and node.name == name:
+                    found.append(node.lineno)
+                stack.extend(ast.iter_child_nodes(node))
+            return min(found) if found else 0
+
+        node = None
+        positions = ()
+        if hasattr(code, "co_positions"):  # one entry per two bytes of code, from Python 3.11 on
+            import itertools
+            positions = next(itertools.islice(code.co_positions(), tb.tb_lasti // 2, None), ())
+        if len(positions) == 4 and None not in positions:
+            first, last, start, end = positions
+            chosen = [line.encode("utf-8") for line in lines[first - 1:last]]
+            if chosen:
+                chosen[-1] = chosen[-1][:end] if len(chosen) > 1 else chosen[-1][start:end]
+                chosen[0] = chosen[0][start:] if len(chosen) > 1 else chosen[0]
+                text = b"".join(chosen).decode("utf-8", "replace")
+                facts["expression"] = _cut(" ".join(text.split()), 200)
+                try:
+                    node = ast.parse("(" + text + "\n)", mode="eval").body
+                except SyntaxError:
+                    node = None
+        symbols = {ast.Add: "+", ast.Sub: "-", ast.Mult: "*", ast.Div: "/", ast.FloorDiv: "//", ast.Mod: "%",
+                   ast.Pow: "**", ast.MatMult: "@", ast.LShift: "<<", ast.RShift: ">>", ast.BitOr: "|",
+                   ast.BitXor: "^", ast.BitAnd: "&"}
+        if isinstance(node, ast.BinOp):
+            facts["op"] = symbols.get(type(node.op), "?")
+            facts["left"], _ = described(node.left)
+            facts["right"], _ = described(node.right)
+        elif isinstance(node, ast.Call):
+            facts["object"], value = described(node.args[0] if node.args and "len()" in str(facts.get("message"))
+                                               else node.func)
+            if type(value) is type(error_facts):  # a function written in Python, as this one is
+                parameters = value.__code__.co_varnames[:value.__code__.co_argcount + value.__code__.co_kwonlyargcount]
+                facts["parameters"] = [_cut(name, 100) for name in parameters[:50]]
+        elif isinstance(node, ast.Subscript):
+            facts["object"], value = described(node.value)
+            facts["index"], _ = described(node.slice)
+            if type(value) in (list, tuple, str, dict, set, range):
+                facts["length"] = len(value)
+            if type(value) is dict:
+                facts["keys"] = [shown(key) or "<%s>" % type(key).__name__ for key, _ in zip(value, range(10))]
+        elif isinstance(node, ast.Attribute):
+            facts["object"], value = described(node.value)
+            facts["name"] = node.attr
+            if isinstance(value, type(os)):
+                names = list(vars(value))
+            elif value is not missing and type(type(value)) is type:
+                names = dir(type(value))
+                inside = getattr(value, "__dict__", None) if type(value).__module__ == "builtins" else None
+                names += list(inside) if type(inside) is dict else []
+            else:
+                names = []
+            facts["candidates"] = [_cut(n, 100) for n in names if type(n) is str and not n.startswith("_")][:2000]
+        elif node is not None:
+            facts["object"], _ = described(node)
+        if isinstance(error, UnboundLocalError) and "'" in str(facts.get("message")):
+            name = facts["message"].split("'")[1]
+            facts["name"] = name
+            facts["assignment_line"] = assignment_line("".join(lines), code.co_name, tb.tb_lineno, name)
+        elif isinstance(error, NameError) and type(getattr(error, "name", None)) is str:
+            facts["name"] = error.name
+            seen = []
+            for space in (frame.f_locals, frame.f_globals, frame.f_builtins):
+                seen.extend(n for n in space if type(n) is str and n not in seen and len(seen) < 2000)
+            facts["candidates"] = [_cut(n, 100) for n in seen]
+        elif isinstance(error, RecursionError):
+            deepest = frames[-1].tb_frame.f_code
+            facts["function"] = deepest.co_name
+            facts["depth"] = sum(1 for t in frames if t.tb_frame.f_code is deepest)
+        return {key: value for key, value in facts.items() if value is not None}
+    except Exception:
+        return None
 
 
 def _flush():

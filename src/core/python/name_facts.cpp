@@ -9,9 +9,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringView>
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace ostrel::python {
@@ -57,7 +59,7 @@ struct Types
     bool ok = false;
     QHash<PyTypeObject *, NodeKind> kinds;
     PyObject *ast_base = nullptr;
-    PyTypeObject *load = nullptr, *store = nullptr, *del = nullptr;
+    PyTypeObject *load = nullptr, *store = nullptr, *del = nullptr, *constant = nullptr;
     std::vector<PyTypeObject *> leaf_bases; // contexts and operators: shared leaves, never walked
     PyObject *k_id, *k_ctx, *k_name, *k_asname, *k_names, *k_arg, *k_rest, *k_lineno, *k_col, *k_end_col,
         *k_body, *k_args, *k_decorators, *k_returns, *k_bases, *k_keywords, *k_defaults, *k_kw_defaults,
@@ -133,6 +135,7 @@ void load_types(Types &t)
     t.load = type_of(module, "Load");
     t.store = type_of(module, "Store");
     t.del = type_of(module, "Del");
+    t.constant = type_of(module, "Constant");
     for (const char *name : {"expr_context", "boolop", "operator", "unaryop", "cmpop"}) {
         if (PyTypeObject *type = type_of(module, name))
             t.leaf_bases.push_back(type);
@@ -296,6 +299,46 @@ private:
         }
         Py_DECREF(dict);
         return result;
+    }
+
+    // eval() computes a value; it binds a name only when the text it is given holds a walrus or
+    // a call that writes (exec, globals()...). A call of eval with one argument writes nothing
+    // when that argument is a literal text without such words, or when its value is used
+    // (assigned, passed on, an operand: `n = eval(input())`). An eval whose value is thrown
+    // away is kept as a possible write, as exec always is.
+    bool is_eval_for_a_value(PyObject *func, PyObject *args, PyObject *keywords, quint8 flags)
+    {
+        if (!func || kind_of(func) != NAME || !args || !PyList_Check(args) || PyList_GET_SIZE(args) != 1
+            || (keywords && PyList_Check(keywords) && PyList_GET_SIZE(keywords) != 0))
+            return false;
+        PyObject *fdict = PyObject_GenericGetDict(func, nullptr);
+        if (!fdict) {
+            PyErr_Clear();
+            return false;
+        }
+        const bool eval = identifier(PyDict_GetItem(fdict, _t.k_id)) == QLatin1String("eval");
+        Py_DECREF(fdict);
+        if (!eval)
+            return false;
+        PyObject *arg = PyList_GET_ITEM(args, 0);
+        if (_t.constant && Py_TYPE(arg) == _t.constant) {
+            PyObject *adict = PyObject_GenericGetDict(arg, nullptr);
+            if (!adict) {
+                PyErr_Clear();
+                return false;
+            }
+            PyObject *value = PyDict_GetItem(adict, _t.k_value);
+            std::optional<bool> plain;
+            if (value && PyUnicode_Check(value)) {
+                static const QRegularExpression writes(
+                    QStringLiteral(R"(:=|\b(?:exec|eval|globals|locals|vars|setattr|__import__|__dict__)\b)"));
+                plain = !writes.match(to_qstring(value)).hasMatch();
+            }
+            Py_DECREF(adict);
+            if (plain)
+                return *plain; // the text is known: it alone decides
+        }
+        return (flags & (VALUE | READ_ONLY)) != 0;
     }
 
     bool has_keyword(PyObject *keywords, QLatin1String name)
@@ -537,7 +580,8 @@ private:
             // globals() or locals() is a write through those.
             const bool own_namespace = (args && PyList_Check(args) && PyList_GET_SIZE(args) >= 2)
                                        || has_keyword(keywords, QLatin1String("globals"));
-            push(func, s, s, own_namespace ? (kept | READ_ONLY) : kept);
+            const bool writes_nothing = own_namespace || is_eval_for_a_value(func, args, keywords, item.flags);
+            push(func, s, s, writes_nothing ? (kept | READ_ONLY) : kept);
             break;
         }
         case KEYWORD:

@@ -52,8 +52,9 @@ struct NameFacts
     bool parsed = false;
     QList<NameScope> scopes; // scopes[0] is the module
     QList<NameUse> uses;     // in the order of a depth-first walk of the tree
-    // The file may bind names nobody can see: a star import, exec or eval, a write through
-    // globals(), locals() or vars(), or a module-level __getattr__.
+    // The file may bind names nobody can see: a star import, exec, an eval whose value is thrown
+    // away (or of a text that binds), a write through globals(), locals() or vars(), or a
+    // module-level __getattr__.
     bool star_import = false;
     bool dynamic_names = false;
     bool module_getattr = false;

@@ -6,10 +6,10 @@
 // around it, the class body it stands in directly (not the methods in it; a comprehension in it
 // does see it), the module's globals and the built-ins. The check does not follow the order of
 // execution: a name bound anywhere in a scope counts as bound there, so `print(x)` above `x = 1`
-// is not a finding. A file that may bind names nobody can see (a star import, exec or eval, a write
-// through globals(), locals() or vars(), a module-level __getattr__) gives no findings at all: a
-// false finding is worse than a missed one. Names read inside a try whose handlers catch
-// NameError are not findings either, nor are `del` targets under a condition.
+// is not a finding. A file that may bind names nobody can see (a star import, exec, an eval whose
+// value is thrown away, a write through globals(), locals() or vars(), a module-level __getattr__)
+// gives no findings at all: a false finding is worse than a missed one. Names read inside a try
+// whose handlers catch NameError are not findings either, nor are `del` targets under a condition.
 //
 // Units: lines are 1-based; columns 0-based UTF-16 units of the line, the end exclusive, the
 // byte-order mark counted on line 1, as the editor positions them.

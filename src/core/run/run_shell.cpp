@@ -131,6 +131,13 @@ void ShellChannel::_handle_message(const QString &event, const QJsonObject &obje
             list.append(*variable);
         }
         emit globals_changed(list);
+    } else if (event == QLatin1String("error")) {
+        const std::optional<ErrorFacts> facts = error_facts_from_json(object.value(QLatin1StringView("facts")).toObject());
+        if (!object.value(QLatin1StringView("facts")).isObject() || !facts) {
+            _fail(tr("the runner sent an error that is not understood"));
+            return;
+        }
+        emit error_reported(*facts);
     } else if (event == QLatin1String("prompt")) {
         const QString text = object.value(QLatin1StringView("text")).toString();
         if (text != QLatin1String(">>> ") && text != QLatin1String("... ")) {

@@ -9,6 +9,7 @@
 // is malformed or too long ends the connection with protocol_error. Starting, interrupting
 // (SIGINT) and killing the process is left to the owner.
 #include "core/run/debug_channel.h"
+#include "core/run/error_explanations.h"
 
 #include <QList>
 #include <QObject>
@@ -59,6 +60,9 @@ signals:
     // The program ended with this exit status (its traceback, if any, is printed); `shell` says
     // whether a shell follows (not after sys.exit()).
     void program_ended(int exit_code, bool shell);
+    // The program ended with an uncaught exception (its traceback printed just before): the facts
+    // an explanation of it needs, as the program's own process gathered them. program_ended follows.
+    void error_reported(const ostrel::ErrorFacts &facts);
     // The module's variables after the run and after each shell line that ran.
     void globals_changed(const QList<DebugVariable> &variables);
     // The shell waits for a line at this prompt.

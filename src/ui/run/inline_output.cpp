@@ -575,14 +575,18 @@ std::optional<TracebackLocation> InlineInputOutput::_link_at(const QPoint &point
 
 void InlineInputOutput::append_link(const QString &text, const QString &target, const QColor &color)
 {
+    if (text.isEmpty())
+        return;
+    // Inserted as output is, before an open answer area; then the characters just inserted (one
+    // in the document for each of the text's) become the link.
+    append_output(text, color);
+    const int end = _input_start.value_or(document()->characterCount() - 1);
     QTextCharFormat format = link_format();
     format.setAnchorHref(target);
-    format.setForeground(color);
     QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text, format);
-    // What follows the link is no part of it.
-    cursor.setCharFormat(QTextCharFormat());
+    cursor.setPosition(qMax(0, end - int(text.size())));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(format);
     viewport()->setMouseTracking(true);
 }
 

@@ -1,15 +1,17 @@
 #include "ui/run/run_session.h"
 
+#include "core/run/error_explanations.h"
 #include "core/run/output_rules.h"
-#include "core/run/package_manager.h"
 #include "core/run/runner.h"
 #include "core/run/traceback_links.h"
+#include "ui/run/explanation_output.h"
 #include "ui/run/inline_output.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 namespace ostrel {
 
@@ -47,6 +49,8 @@ RunSession::RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *p
             emit issue_link_clicked(parts.at(1).toInt(), parts.at(2).toInt());
         else if (parts.size() == 2 && parts.first() == QLatin1String("install"))
             emit install_link_clicked(parts.at(1));
+        else if (const auto place = code_line_of_target(target))
+            emit traceback_link_clicked(place->first, place->second);
     });
 }
 
@@ -85,8 +89,10 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
     _active_prompt.clear();
     _output_tail.clear();
     _stopped = false;
+    _explained = false;
     _colouring.reset();
     _folder = folder;
+    _program = path;
     _view->suspend_input();
     _view->clear();
 
@@ -126,6 +132,10 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
     // An answer area waits after the output for the whole run, with the keyboard, so that what
     // the user types goes to the program whether or not it prints a recognisable prompt.
     _view->start_input(true);
+    // The list is read first: the "Running at" line and the empty answer line below it do not
+    // push it out of a low pane; the program's own output, as it comes, is followed as always.
+    if (!possible_problems.isEmpty())
+        _view->verticalScrollBar()->setValue(0);
 }
 
 void RunSession::stop()
@@ -185,8 +195,9 @@ void RunSession::_append_issue_lines(const QStringList &messages)
         if (line.hasMatch()) {
             const int number = line.captured(1).toInt();
             const int nth = on_line[number]++;
-            _view->append_link(message, QStringLiteral("issue:%1:%2").arg(number).arg(nth), REPORT_COLOR);
-            _append_report(QStringLiteral("\n"));
+            // "Line N" is the link, as a traceback's location is.
+            append_linked_line(*_view, message, line.capturedLength(0) - 2, QStringLiteral("issue:%1:%2").arg(number).arg(nth),
+                               REPORT_COLOR);
         } else {
             _append_report(message + u'\n');
         }
@@ -206,9 +217,11 @@ void RunSession::_on_finished(int exit_code)
     _view->set_interrupt_enabled(false);
     const std::optional<TracebackLocation> frame =
         exit_code != 0 ? last_traceback_frame(_output_tail) : std::nullopt;
-    std::optional<QString> missing = exit_code != 0 && !_stopped ? missing_module_at_end(_output_tail) : std::nullopt;
-    if (missing && is_standard_library_module(*missing))
-        missing.reset(); // nothing to install: the module is Python's own (or shadowed)
+    // The explanation of the error the program ended with, under its traceback, from its text.
+    if (exit_code != 0 && !_stopped && !_explained) {
+        if (const std::optional<ErrorFacts> facts = error_facts_from_output(_output_tail, _program, _folder))
+            append_error_explanation(*_view, ostrel::explain_error(*facts), _program);
+    }
     _output_tail.clear();
     // A stopped program's exit code is the kill's, which says nothing about the program.
     if (_stopped)
@@ -216,16 +229,29 @@ void RunSession::_on_finished(int exit_code)
     else
         _append_output(tr("\nProcess finished with exit code %1. Thank You for using Ostrel!\n").arg(exit_code));
     _stopped = false;
-    if (missing) {
-        const QString package = package_for_import(*missing);
-        _view->append_link(tr("Install %1...").arg(package), QStringLiteral("install:") + package,
-                           QColor(QStringLiteral("#4fc1ff")));
-        _view->append_output(QStringLiteral("\n"), QColor(QString::fromLatin1(OUTPUT_NORMAL_COLOR)));
-    }
     emit running_changed(false);
     emit status_changed(tr("status: ready"));
     if (frame)
         emit ended_in_traceback(frame->path, frame->line);
+}
+
+void RunSession::explain_error(const ErrorFacts &facts)
+{
+    if (_explained || !_runner->is_running())
+        return;
+    _explained = true;
+    // The traceback left the program before the facts did: shown first, it stands above them.
+    _runner->read_pending_output();
+    ErrorFacts shown = facts;
+    if (shown.folder.isEmpty())
+        shown.folder = _folder;
+    // The process leaves out what it cannot read without running the program's code (the repr of
+    // a key of the program's own kind, say); the traceback printed it.
+    if (shown.message.isEmpty()) {
+        if (const std::optional<ErrorFacts> text = error_facts_from_output(_output_tail, _program, _folder))
+            shown.message = text->message;
+    }
+    append_error_explanation(*_view, ostrel::explain_error(shown), _program);
 }
 
 void RunSession::_on_start_failed(const QString &program, const QString &reason)

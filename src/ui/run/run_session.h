@@ -14,6 +14,7 @@ namespace ostrel {
 
 class InlineInputOutput;
 class PythonRunner;
+struct ErrorFacts;
 
 class RunSession : public QObject
 {
@@ -36,6 +37,10 @@ public:
     // Kills the running program with everything it started and says so; nothing when idle.
     void stop();
     bool is_running() const;
+    // The program's own process reports the uncaught exception it ended with (the runner's
+    // ShellChannel::error_reported): the explanation goes under its traceback at once, in place of
+    // the one the traceback's text alone would give at the end of the run.
+    void explain_error(const ErrorFacts &facts);
     // The folder of the last run (or issue report): relative paths in its output are taken there.
     QString working_folder() const { return _folder; }
 
@@ -75,6 +80,9 @@ private:
     QString _line_tail;
     QString _active_prompt;
     QString _folder;
+    QString _program;
+    // The run's error has been explained (from the program's process); its end adds none.
+    bool _explained = false;
     // The newest output of the run, enough to hold the traceback it may end with.
     QString _output_tail;
     // The running program was stopped by the user: its end says so instead of the kill's code.

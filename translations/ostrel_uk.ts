@@ -33,6 +33,345 @@
     </message>
 </context>
 <context>
+    <name>ErrorExplanations</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True or False</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a tuple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value of type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tuple %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the dictionary %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This value is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python does not know the name &apos;%1&apos;. Did you mean %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python does not know the name &apos;%1&apos;: nothing in the program made a function with that name before this line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python does not know the name &apos;%1&apos;: nothing in the program gave it a value before this line. If you meant the text, write &quot;%1&quot; in quotes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This line gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, so it cannot be read here before it has one. To change the %1 outside the function, write global %1 as the first line of %2().</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %3 gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given a value somewhere inside %2(), which makes it a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You tried to join %1 and %2. Turn the number into text with str(%3), or write it inside the text: &quot;%4&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You tried to join %1 and %2. Turn the number into text with str(%3), or use an f-string: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You tried to add %1 and %2. To add them as numbers, turn the text into a number with int(%3); to join them as text, write str(%4) + %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You tried to use %1 on %2 and %3, and Python cannot do that with these kinds of values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, not a function, so it cannot be called with ( ).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program gave %1 a value of its own, which hides Python&apos;s %1(): give your value another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To multiply, put * before the bracket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is None here, so it cannot be used with [ ]: the function that gave it may have no return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a function: call it with ( ), not [ ].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which cannot be used with [ ]. Only texts, lists, tuples and dictionaries can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making a %1 needs a value for %2, but the call gives none. Add it between the brackets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call %1 gives no value for %2, but %3 needs one for each of its parameters. Add the missing values between the brackets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call %1 gives more values than %2 has parameters for (it takes %3, the call gives %4). Remove the extra values, or add parameters to its def line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1() has no parameter named &apos;%2&apos;, so the call cannot give it one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, and len() counts only what holds several values, such as texts, lists and dictionaries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which cannot be gone through one by one as a for loop does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To repeat something %1 times, write range(%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program asked for a position past the end of a %1. Positions start at 0, so the last one is one less than its length.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty, so it has no position %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has only one value, at position 0, so there is no position %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n values, at positions 0 to %2, so there is no position %3.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has no position %2. Positions start at 0, so the last one is len(%1) - 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary %1 is empty, so it has no key %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary has no key %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary %1 has no key %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the key&apos;s spelling, or give the key a value first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its first %1 keys (of %2) are: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its keys are: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did you mean %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>int() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>int() cannot read the decimal point in %1: use float(%1) for a decimal number, or int(float(%1)) to drop what follows the point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>int() can only turn a text holding a whole number, such as &apos;42&apos;, into a number, and it was given %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>float() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>float() can only turn a text holding a number, such as &apos;3.5&apos;, into a number, and it was given %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The module %1 has no %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is None here: the function that gave it may have no return, and None has no .%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which has no .%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did you mean .%1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1, %2 is 0, and no number can be divided by zero. Check %2 before dividing, for example with if %2 != 0:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1, the number after %2 is 0, and no number can be divided by zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program divided by zero here, and no number can be divided by zero. Check the number you divide by before dividing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The function %1() calls itself again and again and never stops: Python gave up %n calls deep. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The function %1() calls itself again and again and never stops. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no file %1. Check the path and its spelling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no file %1 in the folder the program runs in, %2. Put the file there, or write its full path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python found %1, but it has no part named %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python cannot find its own module &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python cannot find the module &apos;%1&apos;. Did you mean &apos;%2&apos;, which comes with Python?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python cannot find the module &apos;%1&apos;: it is not part of Python, so it must be installed for this project first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>input() was waiting for an answer, but the program&apos;s input had already ended, so there was nothing left to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileManager</name>
     <message>
         <source>Not a regular file</source>
@@ -78,6 +417,13 @@
     <message>
         <source>&apos;%1&apos; is not a Python keyword. Did you mean &apos;%2&apos;?</source>
         <translation>&apos;%1&apos; — не ключове слово Python. Можливо, ви мали на увазі &apos;%2&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>RunSession</name>
+    <message>
+        <source>Install %1...</source>
+        <translation type="unfinished">Встановити %1...</translation>
     </message>
 </context>
 <context>
@@ -1578,10 +1924,6 @@ Process finished with exit code %1. Thank You for using Ostrel!
 </translation>
     </message>
     <message>
-        <source>Install %1...</source>
-        <translation>Встановити %1...</translation>
-    </message>
-    <message>
         <source>Python could not be started (%1): %2
 </source>
         <translation>Не вдалося запустити Python (%1): %2
@@ -1629,6 +1971,10 @@ Process finished with exit code %1. Thank You for using Ostrel!
     <message>
         <source>the runner sent an unknown message</source>
         <translation>програма запуску надіслала невідоме повідомлення</translation>
+    </message>
+    <message>
+        <source>the runner sent an error that is not understood</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

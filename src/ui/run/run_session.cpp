@@ -23,7 +23,7 @@ QRegularExpression issue_line_pattern()
 {
     // escape() puts a backslash before every character but letters, digits and "_", "%" too.
     QString pattern = QRegularExpression::escape(QCoreApplication::translate("Issue", "Line %1: %2"));
-    pattern.replace(QLatin1String("\\%1"), QLatin1String("(\\d+)")).replace(QLatin1String("\\%2"), QLatin1String(".*"));
+    pattern.replace(QLatin1String("\\%1"), QLatin1String("(\\d+)")).replace(QLatin1String("\\%2"), QLatin1String("(.*)"));
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern), QRegularExpression::DotMatchesEverythingOption);
 }
 // The output kept for finding the traceback a run ends with: far more than any traceback's
@@ -195,8 +195,13 @@ void RunSession::_append_issue_lines(const QStringList &messages)
         if (line.hasMatch()) {
             const int number = line.captured(1).toInt();
             const int nth = on_line[number]++;
-            // "Line N" is the link, as a traceback's location is.
-            append_linked_line(*_view, message, line.capturedLength(0) - 2, QStringLiteral("issue:%1:%2").arg(number).arg(nth),
+            // "Line N" is the link, as a traceback's location is: what comes before the message
+            // without the colon and space that part it from it ("Line 3", "Zeile 3", "第 3 行").
+            qsizetype link_length = line.capturedStart(2);
+            while (link_length > 0 && (message.at(link_length - 1).isSpace() || message.at(link_length - 1) == u':'
+                                       || message.at(link_length - 1) == u'\uff1a'))
+                --link_length;
+            append_linked_line(*_view, message, link_length, QStringLiteral("issue:%1:%2").arg(number).arg(nth),
                                REPORT_COLOR);
         } else {
             _append_report(message + u'\n');

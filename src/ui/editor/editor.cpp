@@ -359,6 +359,35 @@ void CodeEditor::go_to_line(int line)
     flash_line(block.blockNumber() + 1);
 }
 
+std::optional<Issue> CodeEditor::go_to_issue(int direction)
+{
+    const IssueList &shown = issues();
+    if (shown.isEmpty())
+        return std::nullopt;
+    // The issues by place in the text: those of one line are listed by kind, not by column.
+    IssueList by_place = shown;
+    const auto place = [](const Issue &issue) { return std::pair(issue.line, issue.start); };
+    std::stable_sort(by_place.begin(), by_place.end(),
+                     [&](const Issue &a, const Issue &b) { return place(a) < place(b); });
+    const QTextCursor caret = textCursor();
+    const std::pair here(caret.blockNumber() + 1, caret.positionInBlock());
+    const Issue *found = nullptr;
+    if (direction >= 0) {
+        const auto next = std::find_if(by_place.cbegin(), by_place.cend(), [&](const Issue &i) { return place(i) > here; });
+        // Past the last issue the search starts again at the top.
+        found = next != by_place.cend() ? &*next : &by_place.constFirst();
+    } else {
+        const auto previous = std::find_if(by_place.crbegin(), by_place.crend(), [&](const Issue &i) { return place(i) < here; });
+        found = previous != by_place.crend() ? &*previous : &by_place.constLast();
+    }
+    const Issue issue = *found;
+    go_to_line(issue.line);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(cursor.block().position() + std::clamp(issue.start, 0, cursor.block().length() - 1));
+    setTextCursor(cursor);
+    return issue;
+}
+
 void CodeEditor::flash_line(int line)
 {
     const QTextBlock block = document()->findBlockByNumber(line - 1);

@@ -53,6 +53,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // Starts the autosave too.
     _set_up_recovery_and_session();
 
+    // Qt reads the status bar's message as its accessible name and sends NameChanged with each
+    // new one, the event a screen reader follows: no name of its own is set, which would freeze it.
     statusBar()->showMessage(QStringLiteral("Ready"));
     _update_title();
     // A start that reopened nothing offers the first steps instead of an empty untitled text.
@@ -68,6 +70,7 @@ void MainWindow::_build_widgets()
 {
     editor = new CodeEditor;
     editor->setObjectName(QStringLiteral("editor"));
+    editor->setAccessibleName(tr("Code editor"));
     connect(editor->document(), &QTextDocument::modificationChanged, this, &MainWindow::_on_modification_changed);
     connect(editor, &CodeEditor::diagnostics_changed, this, &MainWindow::_on_diagnostics_changed);
     connect(editor, &CodeEditor::diagnostics_applied, this, &MainWindow::_update_title);
@@ -78,6 +81,7 @@ void MainWindow::_build_widgets()
     header_layout->setContentsMargins(10, 6, 10, 6);
     _file_label = new QLabel(QStringLiteral("Untitled"), header);
     _file_label->setObjectName(QStringLiteral("file_label"));
+    _file_label->setAccessibleDescription(tr("The open file"));
     _file_label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: bold; color: #d4d4d4;"));
     _error_badge = new QLabel(QString(), header);
     _error_badge->setObjectName(QStringLiteral("error_badge"));
@@ -126,6 +130,7 @@ void MainWindow::_build_widgets()
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));
+    output_panel->setAccessibleName(tr("Output"));
 
     terminal_panel = new TerminalPanel;
     terminal_panel->setObjectName(QStringLiteral("terminal_panel"));
@@ -335,6 +340,7 @@ void MainWindow::_update_title()
         title += QStringLiteral("    ") + QString::number(count);
     _file_label->setText(name);
     _error_badge->setText(count > 0 ? QString::number(count) : QString());
+    _error_badge->setAccessibleName(count == 1 ? tr("1 issue") : count > 1 ? tr("%n issues", nullptr, count) : QString());
     setWindowTitle(title + QStringLiteral(" \u2014 ") + QString::fromLatin1(APP_NAME));
 }
 
@@ -402,6 +408,18 @@ void MainWindow::_go_to_issue(int line, int nth_on_line)
         editor->setTextCursor(cursor);
     }
     editor->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::_step_to_issue(int direction)
+{
+    const std::optional<Issue> issue = editor->go_to_issue(direction);
+    if (!issue) {
+        statusBar()->showMessage(tr("No issues in this file"));
+        return;
+    }
+    _show_editor();
+    editor->setFocus(Qt::ShortcutFocusReason);
+    statusBar()->showMessage(issue->text());
 }
 
 void MainWindow::_reveal_current_file()

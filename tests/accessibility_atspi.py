@@ -2,8 +2,9 @@
 # Ostrel as a screen reader sees it: walks the program's AT-SPI tree with pyatspi (Debian's
 # python3-pyatspi, run by /usr/bin/python3) and checks the names and roles of the main controls,
 # that every push button has a name, that the explorer's rows read with their issue counts, that
-# F8 and Shift+F8 move the editor's caret to the issues with the status bar's name following, and
-# that a program's output line reaches the focused Output as an inserted-text event.
+# F8 and Shift+F8 move the editor's caret to the issues with the status bar's name following, that
+# the gutter and the editor describe the issue marks, and that a program's output line reaches
+# the focused Output as an inserted-text event.
 # Started by accessibility_xvfb.sh with the program running and holding the keyboard; the project
 # is main.py, with issues at the starts of lines 2 and 4 (the caret offsets given) and a first line
 # that prints the text given, and other.py.
@@ -78,6 +79,9 @@ one("Find in file", "text")
 one("Welcome page", "filler")
 for button in ("Run the current Python file", "Minimize explorer", "Previous match", "Close the find bar"):
     one(button, "push button")
+gutter = one("Line numbers", "label")
+check(gutter is not None and gutter.description.startswith("Lines 1 to ") and "Line 2: 'prnt'" in gutter.description,
+      f"the gutter describes its lines and their issues: {gutter.description if gutter else None!r}")
 status_bars = [n for n in nodes(app) if n.getRoleName() == "status bar"]
 check(len(status_bars) == 1, "one status bar")
 status = status_bars[0]
@@ -98,7 +102,9 @@ def on_event(event):
     events.append((event.type, event.source.name, event.source.getRoleName(), event.any_data))
 
 
-for kind in ("object:text-changed:insert", "object:property-change:accessible-name"):
+# A reader listens to the property changes; the client library also keeps its cache by them.
+for kind in ("object:text-changed:insert", "object:property-change:accessible-name",
+             "object:property-change:accessible-description"):
     pyatspi.Registry.registerEventListener(on_event, kind)
 
 # Each step is one key, then a pause for the program to answer; the checks read the tree after.
@@ -106,7 +112,7 @@ readings = []
 
 
 def read():
-    readings.append((editor.queryText().caretOffset, status.name))
+    readings.append((editor.queryText().caretOffset, status.name, editor.description))
 
 
 keys = ["F8", "F8", "shift+F8", "F6", "ctrl+r"]
@@ -130,10 +136,13 @@ pyatspi.Registry.start()
 
 line_2 = "Line 2: 'prnt' is not recognized. Did you mean 'print'?"
 line_4 = "Line 4: 'prnt' is not recognized. Did you mean 'print'?"
-expected = [(LINE_2, line_2), (LINE_4, line_4), (LINE_2, line_2)]
-check(readings[:3] == expected, f"F8, F8, Shift+F8: caret and status {readings[:3]}")
+# The editor's description holds the issues of the caret's line.
+expected = [(LINE_2, line_2, line_2), (LINE_4, line_4, line_4), (LINE_2, line_2, line_2)]
+check(readings[:3] == expected, f"F8, F8, Shift+F8: caret, status and editor description {readings[:3]}")
 announced = [e[1] for e in events if e[0] == "object:property-change:accessible-name" and e[2] == "status bar"]
 check(announced[:3] == [line_2, line_4, line_2], f"the status bar's name changes were sent: {announced}")
+described = [e[3] for e in events if e[0] == "object:property-change:accessible-description" and e[1] == "Code editor"]
+check(line_4 in described, f"the editor's description changes were sent: {described}")
 check(output.getState().contains(pyatspi.STATE_FOCUSED), "the Output has the keyboard")
 inserted = "".join(e[3] for e in events if e[0] == "object:text-changed:insert" and e[1] == "Output")
 check(PRINTED in inserted, f"the printed line reached the focused Output as inserted text: {inserted!r}")

@@ -1,4 +1,5 @@
 #include "ui/editor/editor.h"
+#include "ui/editor/accessible_editor.h"
 
 #include "ui/editor/code_document_layout.h"
 #include "ui/editor/completion_controller.h"
@@ -55,7 +56,10 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(_issue_marks, &IssueMarks::changed, this, [this] {
         _merge_highlights();
         _line_number_area->update();
+        update_editor_accessibility(this, _line_number_area);
     });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this,
+            [this] { update_editor_accessibility(this, nullptr); });
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::_update_line_number_area_width);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_update_line_number_area);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_highlight_current_line);
@@ -83,6 +87,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
 
     _debug_marks = new DebugMarks(this);
     connect(_debug_marks, &DebugMarks::changed, _line_number_area, qOverload<>(&QWidget::update));
+    connect(_debug_marks, &DebugMarks::changed, this, [this] { update_editor_accessibility(this, _line_number_area); });
     connect(_debug_marks, &DebugMarks::execution_line_set, this, &CodeEditor::_show_line_unmoved);
 
     _highlighter = new PythonHighlighter(document());

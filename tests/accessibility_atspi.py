@@ -77,6 +77,8 @@ one("Variables", "table")
 one("Project files", "tree")
 one("Find in file", "text")
 one("Welcome page", "filler")
+for panel in ("Explorer panel", "Output panel", "Terminal panel", "Debugger panel"):
+    one(panel, "filler")
 for button in ("Run the current Python file", "Minimize explorer", "Previous match", "Close the find bar"):
     one(button, "push button")
 gutter = one("Line numbers", "label")
@@ -92,7 +94,9 @@ check(not unnamed, "every push button has a name" + "".join(f"\n  unnamed, descr
 # The count arrives once the first analysis of main.py has been applied.
 check(wait_for(lambda: named("main.py, 2 issues", "table cell")), "the explorer's row reads 'main.py, 2 issues'")
 check(len(named("other.py", "table cell")) == 1, "a row without issues reads as its name")
-check(editor.queryText().caretOffset == 0, "the caret starts at the top")
+text = editor.queryText()
+check(text.getText(0, -1).startswith('print("hello from the run")\nprnt("hi")'), "the editor reads its text")
+check(text.caretOffset == 0, "the caret starts at the top")
 check(wait_for(lambda: status.name == "Ready"), f"the status bar reads 'Ready': {status.name!r}")
 
 events = []
@@ -145,5 +149,6 @@ described = [e for e in events if e[0] == "object:property-change:accessible-des
 check(len(described) >= 3, f"the editor's description changes were sent: {len(described)} for 3 moves")
 check(output.getState().contains(pyatspi.STATE_FOCUSED), "the Output has the keyboard")
 inserted = "".join(e[3] for e in events if e[0] == "object:text-changed:insert" and e[1] == "Output")
+check(PRINTED in output.queryText().getText(0, -1), "the Output reads the printed line")
 check(PRINTED in inserted, f"the printed line reached the focused Output as inserted text: {inserted!r}")
 sys.exit(1 if failures else 0)

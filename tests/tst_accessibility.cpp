@@ -170,6 +170,8 @@ private slots:
         QTest::newRow("variables") << "variables_table" << "Variables" << int(QAccessible::Table);
         QTest::newRow("find field") << "search_input" << "Find in file" << int(QAccessible::EditableText);
         QTest::newRow("find bar's close") << "search_close" << "Close the find bar" << int(QAccessible::Button);
+        QTest::newRow("explorer panel") << "explorer" << "Explorer panel" << int(QAccessible::Client);
+        QTest::newRow("output panel") << "output_container" << "Output panel" << int(QAccessible::Client);
         QTest::newRow("welcome page") << "welcome_widget" << "Welcome page" << int(QAccessible::Client);
         QTest::newRow("run button") << "run_stop_button" << "Run the current Python file" << int(QAccessible::Button);
         QTest::newRow("explorer's minimise") << "explorer_minimize" << "Minimize explorer" << int(QAccessible::Button);

@@ -110,6 +110,7 @@ void MainWindow::_build_widgets()
 
     explorer = new FileExplorer;
     explorer->setObjectName(QStringLiteral("explorer"));
+    explorer->setAccessibleName(tr("Explorer panel"));
     explorer->set_root_folder(QString());
 
     auto *find_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this);
@@ -134,6 +135,7 @@ void MainWindow::_build_widgets()
 
     terminal_panel = new TerminalPanel;
     terminal_panel->setObjectName(QStringLiteral("terminal_panel"));
+    terminal_panel->setAccessibleName(tr("Terminal panel"));
 
     _runner = new PythonRunner(this);
     _runner->setObjectName(QStringLiteral("python_runner"));
@@ -177,6 +179,7 @@ void MainWindow::_build_widgets()
 
     _variables_view = new VariablesView;
     _variables_view->setObjectName(QStringLiteral("variables_view"));
+    _variables_view->setAccessibleName(tr("Debugger panel"));
     _debug_session = new DebugSession(_run_session, output_panel, editor, _variables_view,
                                       [this] { return _current_file_path.value_or(QString()); }, this);
     _debug_session->setObjectName(QStringLiteral("debug_session"));
@@ -221,6 +224,7 @@ void MainWindow::_build_layout()
 
     _output_container = new QWidget;
     _output_container->setObjectName(QStringLiteral("output_container"));
+    _output_container->setAccessibleName(tr("Output panel"));
     _bottom_tabs->addTab(_output_container, QStringLiteral("Output"));
     auto *output_layout = new QVBoxLayout(_output_container);
     output_layout->setContentsMargins(4, 4, 4, 4);

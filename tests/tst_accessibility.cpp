@@ -1,8 +1,8 @@
 // What a screen reader is given: the names of the window's controls (through Qt's accessible
 // interfaces, as the AT-SPI bridge reads them), the explorer's rows with their issue counts,
-// F8 and Shift+F8 walking the issues with the message in the status bar, and the gutter's and
-// the editor's descriptions of the painted marks. The offscreen platform has no accessibility
-// bridge, so no accessible event is sent here: accessibility_xvfb checks the events over AT-SPI.
+// F8 and Shift+F8 walking the issues with the message in the status bar, and the gutter's
+// description of the painted marks. The offscreen platform has no accessibility bridge, so no
+// accessible event is sent here: accessibility_xvfb checks the events over AT-SPI.
 #include "explorer_fixture.h"
 #include "flow_support.h"
 #include "window_probe.h"
@@ -254,7 +254,8 @@ private slots:
         QCOMPARE(changed.size(), 2); // the row reads differently after each count
     }
 
-    // The gutter lists the lines in view with their marks; the editor describes the caret's line.
+    // The gutter lists the lines in view with their marks. The editor's description of the caret's
+    // line is set only while a reader listens: accessibility_xvfb reads it.
     void painted_marks_are_described()
     {
         open_main_py(ISSUES_TEXT.toUtf8());
@@ -268,10 +269,6 @@ private slots:
                  QStringLiteral("Lines 1 to 5. %1. Breakpoint on line 3. %2. %3")
                      .arg(issue_text_at(2, 0), issue_text_at(3, 4), issue_text_at(4, 0)));
 
-        put_caret(3, 0);
-        QCOMPARE(accessible_text(editor, QAccessible::Description), issue_text_at(3, 4));
-        put_caret(1, 0);
-        QCOMPARE(accessible_text(editor, QAccessible::Description), QString());
     }
 };
 

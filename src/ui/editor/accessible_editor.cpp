@@ -75,11 +75,13 @@ QString gutter_description(const CodeEditor *editor, int first, int last)
 
 void update_editor_accessibility(CodeEditor *editor, QWidget *gutter)
 {
-    // Setting the description sends DescriptionChanged when it differs. A few lines' worth of
-    // work, done on each caret move also without a reader: a lookup by line, a short list.
+    // Nothing to do on a keystroke while no reader listens.
+    if (!QAccessible::isActive())
+        return;
+    // Setting the description sends DescriptionChanged when it differs.
     const int line = editor->textCursor().blockNumber() + 1;
     editor->setAccessibleDescription(editor->issue_marks()->messages_on(line).join(QStringLiteral(". ")));
-    if (gutter && QAccessible::isActive()) {
+    if (gutter) {
         QAccessibleEvent changed(gutter, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }

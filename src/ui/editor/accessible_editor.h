@@ -6,7 +6,8 @@
 // events: the editor's accessible description holds the issue messages of the caret's line, and
 // the gutter has an interface of its own whose description lists the lines in view with their
 // issues, breakpoints and the debugger's stop.
-// The gutter's text is worked out only when a reader asks for it.
+// The gutter's text is worked out only when a reader asks for it, the editor's description only
+// while a reader listens (QAccessible::isActive), so a keystroke without one costs nothing.
 #include <QString>
 
 class QWidget;

@@ -3,7 +3,8 @@
 # Usage: install_deps.sh [GROUP...], GROUP one of:
 #   run          building and running Ostrel (the default; every other group includes it)
 #   test         every test: the virtual display and window manager, the desktop-file, AppStream
-#                and package checkers, git, openssl, and the Windows cross compiler
+#                and package checkers, git, openssl, the Windows cross compiler, and the
+#                accessibility bus with Python's AT-SPI client
 #   bench        the benchmarks (Google Benchmark)
 #   win32        the Windows compile check (the mingw-w64 cross compiler, about 480 MB)
 #   package      the Debian package (dpkg-shlibdeps)
@@ -23,8 +24,10 @@ wheel_packages=(python3-setuptools python3-wheel)
 win32_packages=(g++-mingw-w64-x86-64)
 package_packages=(dpkg-dev)
 display_packages=(xvfb xauth xdotool imagemagick openbox)
+# The real-window accessibility test: a private D-Bus session, the AT-SPI bus and pyatspi.
+accessibility_packages=(dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 test_packages=(
-    "${display_packages[@]}" "${package_packages[@]}" "${win32_packages[@]}"
+    "${display_packages[@]}" "${package_packages[@]}" "${win32_packages[@]}" "${accessibility_packages[@]}"
     "${wheel_packages[@]}"
     git openssl desktop-file-utils appstream lintian python3-pyflakes
 )

@@ -158,7 +158,8 @@ private slots:
             "Open Folder...    Ctrl+L", "Close Project    Ctrl+P", "Save    Ctrl+S",
             "Save As...    Ctrl+Shift+S", "Exit    Ctrl+Q",     "Undo    Ctrl+Z",
             "Redo    Ctrl+Y",       "Cut    Ctrl+X",          "Copy    Ctrl+C",
-            "Paste    Ctrl+V",      "Select All    Ctrl+A",   "Run File    Ctrl+R",
+            "Paste    Ctrl+V",      "Select All    Ctrl+A",   "Next Issue    F8",
+            "Previous Issue    Shift+F8", "Run File    Ctrl+R",
             "Stop Running    Ctrl+.", "Debug File    F5",       "Show Terminal    Ctrl+T", "Restore Layout    Ctrl+0",
             "Zoom In    Ctrl++",    "Zoom Out    Ctrl+-",     "Push (git)    Ctrl+Shift+P",
             "Check for Updates    Ctrl+U"};

@@ -7,6 +7,11 @@ set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 90)
 add_test(NAME flow_xvfb_debug COMMAND ${CMAKE_SOURCE_DIR}/tests/flow_xvfb_debug.sh $<TARGET_FILE:ostrel>)
 set_tests_properties(flow_xvfb_debug PROPERTIES TIMEOUT 120)
 
+# The real window as a screen reader reads it over AT-SPI (pyatspi): names and roles of the main
+# controls, named buttons, the explorer's counts, F8 and Shift+F8, and the Output's new lines.
+add_test(NAME accessibility_xvfb COMMAND ${CMAKE_SOURCE_DIR}/tests/accessibility_xvfb.sh $<TARGET_FILE:ostrel>)
+set_tests_properties(accessibility_xvfb PROPERTIES TIMEOUT 120)
+
 # Return values in the real window: a recursive factorial stepped into, then Step Out three times,
 # one return at a time, then to its end; screenshots show the "fact returned" rows when asked for.
 add_test(NAME flow_xvfb_debug_returns COMMAND ${CMAKE_SOURCE_DIR}/tests/flow_xvfb_debug_returns.sh $<TARGET_FILE:ostrel>)

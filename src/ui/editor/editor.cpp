@@ -1,4 +1,5 @@
 #include "ui/editor/editor.h"
+#include "ui/editor/accessible_editor.h"
 
 #include "ui/editor/code_document_layout.h"
 #include "ui/editor/completion_controller.h"
@@ -61,7 +62,10 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(_issue_marks, &IssueMarks::changed, this, [this] {
         _merge_highlights();
         _line_number_area->update();
+        update_editor_accessibility(this, _line_number_area);
     });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this,
+            [this] { update_editor_accessibility(this, nullptr); });
     connect(this, &QPlainTextEdit::blockCountChanged, this, &CodeEditor::_update_line_number_area_width);
     connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::_update_line_number_area);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::_highlight_current_line);
@@ -89,6 +93,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
 
     _debug_marks = new DebugMarks(this);
     connect(_debug_marks, &DebugMarks::changed, _line_number_area, qOverload<>(&QWidget::update));
+    connect(_debug_marks, &DebugMarks::changed, this, [this] { update_editor_accessibility(this, _line_number_area); });
     connect(_debug_marks, &DebugMarks::execution_line_set, this, &CodeEditor::_show_line_unmoved);
 
     _highlighter = new PythonHighlighter(document());
@@ -363,6 +368,35 @@ void CodeEditor::go_to_line(int line)
     setTextCursor(cursor);
     centerCursor();
     flash_line(block.blockNumber() + 1);
+}
+
+std::optional<Issue> CodeEditor::go_to_issue(int direction)
+{
+    const IssueList &shown = issues();
+    if (shown.isEmpty())
+        return std::nullopt;
+    // The issues by place in the text: those of one line are listed by kind, not by column.
+    IssueList by_place = shown;
+    const auto place = [](const Issue &issue) { return std::pair(issue.line, issue.start); };
+    std::stable_sort(by_place.begin(), by_place.end(),
+                     [&](const Issue &a, const Issue &b) { return place(a) < place(b); });
+    const QTextCursor caret = textCursor();
+    const std::pair here(caret.blockNumber() + 1, caret.positionInBlock());
+    const Issue *found = nullptr;
+    if (direction >= 0) {
+        const auto next = std::find_if(by_place.cbegin(), by_place.cend(), [&](const Issue &i) { return place(i) > here; });
+        // Past the last issue the search starts again at the top.
+        found = next != by_place.cend() ? &*next : &by_place.constFirst();
+    } else {
+        const auto previous = std::find_if(by_place.crbegin(), by_place.crend(), [&](const Issue &i) { return place(i) < here; });
+        found = previous != by_place.crend() ? &*previous : &by_place.constLast();
+    }
+    const Issue issue = *found;
+    go_to_line(issue.line);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(cursor.block().position() + std::clamp(issue.start, 0, cursor.block().length() - 1));
+    setTextCursor(cursor);
+    return issue;
 }
 
 void CodeEditor::flash_line(int line)

@@ -103,6 +103,10 @@ public:
     // Puts the caret at the start of line (1-based; a line past the end means the last line),
     // centres it in the view and marks it for a moment (flash_line).
     void go_to_line(int line);
+    // Puts the caret at the start of the next issue after it (direction >= 0) or of the previous
+    // one before it, in the order of the text, going round past either end; that issue, or none
+    // when the text has no issue shown.
+    std::optional<Issue> go_to_issue(int direction);
     // Shades the whole of line (1-based) for about a second and a half, above the other layers.
     void flash_line(int line);
     // Marks the gutter number of line (1-based) as the line a run failed on, until the text is

@@ -39,17 +39,22 @@ QList<int> match_starts(const QString &text, const QString &pattern)
 FindBar::FindBar(CodeEditor *editor, QWidget *parent) : QWidget(parent), _editor(editor)
 {
     setObjectName(QStringLiteral("search_bar"));
+    setAccessibleName(tr("Find bar"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     _search_input = new QLineEdit(this);
     _search_input->setObjectName(QStringLiteral("search_input"));
     _search_input->setPlaceholderText(tr("Find in file (Ctrl+F)"));
+    _search_input->setAccessibleName(tr("Find in file"));
     _search_input->installEventFilter(this);
     _search_prev = bar_button(QStringLiteral("▲"), QStringLiteral("search_prev"), this);
     _search_next = bar_button(QStringLiteral("▼"), QStringLiteral("search_next"), this);
+    _search_prev->setAccessibleName(tr("Previous match"));
+    _search_next->setAccessibleName(tr("Next match"));
     _search_count = new QLabel(QString(), this);
     _search_count->setObjectName(QStringLiteral("search_count"));
     _search_close = bar_button(QStringLiteral("✕"), QStringLiteral("search_close"), this);
+    _search_close->setAccessibleName(tr("Close the find bar"));
     layout->addWidget(_search_input);
     layout->addWidget(_search_prev);
     layout->addWidget(_search_next);

@@ -1,5 +1,6 @@
 #include "ui/editor/line_number_area.h"
 
+#include "ui/editor/accessible_editor.h"
 #include "ui/editor/editor.h"
 
 #include <QHelpEvent>
@@ -7,7 +8,11 @@
 
 namespace ostrel {
 
-LineNumberArea::LineNumberArea(CodeEditor *editor) : QWidget(editor), _editor(editor) {}
+LineNumberArea::LineNumberArea(CodeEditor *editor) : QWidget(editor), _editor(editor)
+{
+    setObjectName(QStringLiteral("line_number_area"));
+    install_gutter_accessibility();
+}
 
 QSize LineNumberArea::sizeHint() const
 {

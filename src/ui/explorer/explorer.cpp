@@ -5,6 +5,7 @@
 #include "ui/window/dialogs.h"
 #include "ui/explorer/error_count_delegate.h"
 #include "ui/explorer/explorer_model.h"
+#include "ui/window/accessible_names.h"
 #include "ui/window/panel_icons.h"
 
 #include <QApplication>
@@ -101,8 +102,10 @@ FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
 
     _tree = new QTreeView(this);
     _tree->setObjectName(QStringLiteral("explorer_tree"));
+    _tree->setAccessibleName(tr("Project files"));
     _view = new ExplorerModel(_model, this);
     _tree->setModel(_view);
+    _view->set_issue_counts([this](const QString &path) { return _error_counts.value(path, 0); });
     _tree->setItemDelegate(new ErrorCountDelegate(
         [this](const QModelIndex &index) { return _error_counts.value(_view->file_path(index), 0); }, _tree));
     _tree->setHeaderHidden(true);
@@ -150,6 +153,7 @@ FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
     _commands_toggle->setStyleSheet(QStringLiteral("border: none; min-height: 20px;"));
     _commands_toggle->setCursor(Qt::PointingHandCursor);
     _commands_toggle->setToolTip(tip_shown());
+    name_follows_tooltip(_commands_toggle);
     connect(_commands_toggle, &QPushButton::clicked, this, &FileExplorer::toggle_commands_section);
     header_layout->addWidget(_commands_label);
     header_layout->addStretch();
@@ -353,6 +357,7 @@ void FileExplorer::set_error_count(const QString &path, int count)
         _error_counts.remove(path);
     else
         _error_counts.insert(path, count);
+    _view->issue_count_changed(path);
     _tree->viewport()->update();
 }
 

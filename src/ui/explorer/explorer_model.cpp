@@ -333,8 +333,28 @@ bool ExplorerModel::hasChildren(const QModelIndex &parent) const
     return found != _folders.constEnd() && !found->entries.empty();
 }
 
+void ExplorerModel::issue_count_changed(const QString &path)
+{
+    // Looking a path up makes the file-system model read its folders: only rows of the listed
+    // project are looked for, never a file opened from elsewhere.
+    if (_root.isEmpty() || !QDir::cleanPath(path).startsWith(QDir::cleanPath(_root) + QLatin1Char('/')))
+        return;
+    const QModelIndex row = index_of(path);
+    if (row.isValid())
+        emit dataChanged(row, row, {Qt::AccessibleTextRole});
+}
+
 QVariant ExplorerModel::data(const QModelIndex &index, int role) const
 {
+    if (role == Qt::AccessibleTextRole && index.column() == 0) {
+        // The count drawn beside the name, read with it; a row without issues reads as its name.
+        const int count = _count_of ? _count_of(file_path(index)) : 0;
+        if (count > 0) {
+            const QString name = data(index, Qt::DisplayRole).toString();
+            return count == 1 ? tr("%1, 1 issue").arg(name) : tr("%1, %n issues", nullptr, count).arg(name);
+        }
+        return {};
+    }
     const Entry *entry = entry_of(index);
     if (!entry)
         return QIdentityProxyModel::data(index, role);

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     QString file_path(const QModelIndex &index) const;
     // The row of the file-system model's path, in this model.
     QModelIndex index_of(const QString &path) const;
+    // The issue count of a path, read for the rows' accessible texts ("main.py, 2 issues"); after
+    // a count changes, issue_count_changed tells the views that the row reads differently.
+    void set_issue_counts(std::function<int(const QString &)> count_of) { _count_of = std::move(count_of); }
+    void issue_count_changed(const QString &path);
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -91,6 +96,7 @@ private:
     QList<QPersistentModelIndex> mapped_parents(const QList<QPersistentModelIndex> &parents) const;
 
     QFileSystemModel *_files = nullptr;
+    std::function<int(const QString &)> _count_of;
     QString _root;
     // Mutable: a view asking for a folder's rows schedules its first reading.
     mutable QHash<QString, Folder> _folders;

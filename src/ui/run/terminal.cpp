@@ -48,6 +48,7 @@ TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
 
     _output = new InlineInputOutput(this);
     _output->setObjectName(QStringLiteral("terminal_output"));
+    _output->setAccessibleName(tr("Terminal"));
     QFont font(QStringLiteral("Consolas"));
     font.setStyleHint(QFont::Monospace);
     _output->setFont(font);

@@ -74,6 +74,7 @@ VariablesView::VariablesView(QWidget *parent) : QWidget(parent)
 
     _table = new QTableWidget(0, 3, this);
     _table->setObjectName(QStringLiteral("variables_table"));
+    _table->setAccessibleName(tr("Variables"));
     _table->setHorizontalHeaderLabels({tr("Name"), tr("Type"), tr("Value")});
     _table->verticalHeader()->hide();
     _table->horizontalHeader()->setStretchLastSection(true);

@@ -53,6 +53,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // Starts the autosave too.
     _set_up_recovery_and_session();
 
+    // Qt reads the status bar's message as its accessible name and sends NameChanged with each
+    // new one, the event a screen reader follows: no name of its own is set, which would freeze it.
     statusBar()->showMessage(tr("Ready"));
     _update_title();
     // A start that reopened nothing offers the first steps instead of an empty untitled text.
@@ -68,6 +70,7 @@ void MainWindow::_build_widgets()
 {
     editor = new CodeEditor;
     editor->setObjectName(QStringLiteral("editor"));
+    editor->setAccessibleName(tr("Code editor"));
     connect(editor->document(), &QTextDocument::modificationChanged, this, &MainWindow::_on_modification_changed);
     connect(editor, &CodeEditor::diagnostics_changed, this, &MainWindow::_on_diagnostics_changed);
     connect(editor, &CodeEditor::diagnostics_applied, this, &MainWindow::_update_title);
@@ -78,6 +81,7 @@ void MainWindow::_build_widgets()
     header_layout->setContentsMargins(10, 6, 10, 6);
     _file_label = new QLabel(tr("Untitled"), header);
     _file_label->setObjectName(QStringLiteral("file_label"));
+    _file_label->setAccessibleDescription(tr("The open file"));
     _file_label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: bold; color: #d4d4d4;"));
     _error_badge = new QLabel(QString(), header);
     _error_badge->setObjectName(QStringLiteral("error_badge"));
@@ -106,6 +110,7 @@ void MainWindow::_build_widgets()
 
     explorer = new FileExplorer;
     explorer->setObjectName(QStringLiteral("explorer"));
+    explorer->setAccessibleName(tr("Explorer panel"));
     explorer->set_root_folder(QString());
 
     auto *find_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this);
@@ -127,9 +132,11 @@ void MainWindow::_build_widgets()
 
     output_panel = new InlineInputOutput;
     output_panel->setObjectName(QStringLiteral("output_panel"));
+    output_panel->setAccessibleName(tr("Output"));
 
     terminal_panel = new TerminalPanel;
     terminal_panel->setObjectName(QStringLiteral("terminal_panel"));
+    terminal_panel->setAccessibleName(tr("Terminal panel"));
 
     _runner = new PythonRunner(this);
     _runner->setObjectName(QStringLiteral("python_runner"));
@@ -173,6 +180,7 @@ void MainWindow::_build_widgets()
 
     _variables_view = new VariablesView;
     _variables_view->setObjectName(QStringLiteral("variables_view"));
+    _variables_view->setAccessibleName(tr("Debugger panel"));
     _debug_session = new DebugSession(_run_session, output_panel, editor, _variables_view,
                                       [this] { return _current_file_path.value_or(QString()); }, this);
     _debug_session->setObjectName(QStringLiteral("debug_session"));
@@ -217,6 +225,7 @@ void MainWindow::_build_layout()
 
     _output_container = new QWidget;
     _output_container->setObjectName(QStringLiteral("output_container"));
+    _output_container->setAccessibleName(tr("Output panel"));
     _bottom_tabs->addTab(_output_container, tr("Output"));
     auto *output_layout = new QVBoxLayout(_output_container);
     output_layout->setContentsMargins(4, 4, 4, 4);
@@ -336,6 +345,7 @@ void MainWindow::_update_title()
         title += QStringLiteral("    ") + QString::number(count);
     _file_label->setText(name);
     _error_badge->setText(count > 0 ? QString::number(count) : QString());
+    _error_badge->setAccessibleName(count == 1 ? tr("1 issue") : count > 1 ? tr("%n issues", nullptr, count) : QString());
     setWindowTitle(title + QStringLiteral(" \u2014 ") + QString::fromLatin1(APP_NAME));
 }
 
@@ -403,6 +413,18 @@ void MainWindow::_go_to_issue(int line, int nth_on_line)
         editor->setTextCursor(cursor);
     }
     editor->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::_step_to_issue(int direction)
+{
+    const std::optional<Issue> issue = editor->go_to_issue(direction);
+    if (!issue) {
+        statusBar()->showMessage(tr("No issues in this file"));
+        return;
+    }
+    _show_editor();
+    editor->setFocus(Qt::ShortcutFocusReason);
+    statusBar()->showMessage(issue->text());
 }
 
 void MainWindow::_reveal_current_file()

@@ -229,6 +229,8 @@ private:
     void _mark_traceback_end(const QString &path, int line);
     // A clicked issue of the "Code Issues" report: the caret goes to its line and column.
     void _go_to_issue(int line, int nth_on_line);
+    // F8 and Shift+F8: the caret to the next or previous issue, its message in the status bar.
+    void _step_to_issue(int direction);
     // The file a printed traceback path names, when it may be opened (see traceback_path_to_open).
     std::optional<QString> _traceback_file(const QString &path) const;
     bool _git_push_pending = false;

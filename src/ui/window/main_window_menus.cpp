@@ -146,6 +146,9 @@ void MainWindow::_build_menu_and_shortcuts()
     add_edit(tr("Paste"), QKeySequence::Paste, EditOperation::Paste);
     edit->addSeparator();
     add_edit(tr("Select All"), QKeySequence::SelectAll, EditOperation::SelectAll);
+    edit->addSeparator();
+    add(edit, tr("Next Issue"), keys("F8"), [this] { _step_to_issue(+1); });
+    add(edit, tr("Previous Issue"), keys("Shift+F8"), [this] { _step_to_issue(-1); });
 
     QMenu *run = bar->addMenu(tr("&Run"));
     add(run, tr("Run File"), keys("Ctrl+R"), [this] { run_file(); });

@@ -39,6 +39,7 @@ void MainWindow::_build_welcome_page()
 {
     _welcome_widget = new QWidget;
     _welcome_widget->setObjectName(QStringLiteral("welcome_widget"));
+    _welcome_widget->setAccessibleName(tr("Welcome page"));
     auto *welcome = new QVBoxLayout(_welcome_widget);
     welcome->setAlignment(Qt::AlignCenter);
     welcome->setSpacing(8);

@@ -1,5 +1,7 @@
 #include "ui/window/panel_icons.h"
 
+#include "ui/window/accessible_names.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -72,6 +74,7 @@ QPushButton *add_panel_button(QWidget *title_bar, const QString &icon_name, cons
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QString::fromLatin1(TITLE_BUTTON_STYLE));
     button->setToolTip(tooltip);
+    name_follows_tooltip(button);
     if (auto *layout = qobject_cast<QHBoxLayout *>(title_bar->layout()))
         layout->addWidget(button);
     return button;

@@ -597,7 +597,9 @@ void CompletionController::_update_tip()
             return;
         }
     }
-    if (!_editor->hasFocus() && !_completer->popup()->isVisible()) {
+    // The tip goes with the keyboard, as the popup does (which has it while it is open).
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != _editor && focus != _completer->popup()) {
         _tip->hide();
         return;
     }

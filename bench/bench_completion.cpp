@@ -104,14 +104,41 @@ void BM_dot_in_long_file(benchmark::State &state)
         settle(editor);
         state.ResumeTiming();
     }
+    // The same place with a letter instead: what any key costs there (the diagnostics pass, the
+    // plain list, the repaint), for comparison.
+    std::vector<double> letter_cpu;
+    for (int i = 0; i < 10; ++i) {
+        const double cpu_before = cpu_ms();
+        send_key(&editor, Qt::Key_S, QStringLiteral("s"));
+        settle(editor);
+        letter_cpu.push_back(cpu_ms() - cpu_before);
+        popup->hide();
+        send_key(&editor, Qt::Key_Backspace, QStringLiteral("\b"));
+        settle(editor);
+    }
+    // A key that also leaves the text unparsable, without any completion: the diagnostics
+    // pass's share of the "." key.
+    std::vector<double> broken_cpu;
+    for (int i = 0; i < 10; ++i) {
+        const double cpu_before = cpu_ms();
+        send_key(&editor, Qt::Key_Dollar, QStringLiteral("$"));
+        settle(editor);
+        broken_cpu.push_back(cpu_ms() - cpu_before);
+        send_key(&editor, Qt::Key_Backspace, QStringLiteral("\b"));
+        settle(editor);
+    }
+    state.counters["letter_cpu_ms"] = median(letter_cpu);
+    state.counters["unparsable_key_cpu_ms"] = median(broken_cpu);
     state.counters["lines"] = double(editor.document()->blockCount());
     state.counters["key_ms"] = median(key_only);
     state.counters["popup_ms"] = median(wall);
     state.counters["cpu_per_key_ms"] = median(cpu);
     state.counters["listed"] = listed;
     std::printf("%7d lines: \".\" key handled in %.2f ms, members listed after %.2f ms (target 20 ms), "
-                "CPU per key %.2f ms over every thread\n",
-                editor.document()->blockCount(), median(key_only), median(wall), median(cpu));
+                "CPU per key %.2f ms over every thread (there a letter costs %.2f ms, a \"$\" that breaks the "
+                "text as the \".\" does %.2f ms)\n",
+                editor.document()->blockCount(), median(key_only), median(wall), median(cpu), median(letter_cpu),
+                median(broken_cpu));
     std::fflush(stdout);
 }
 

@@ -270,12 +270,12 @@ bool CompletionController::accept()
 bool CompletionController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == _editor) {
-        // Escape with the popup closed closes the tip, until the caret leaves that call.
+        // Escape with the popup closed closes the tip, until the caret leaves that call. The key
+        // goes on to the editor, whose own uses of it (ending multi-occurrence editing) stay.
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
             && _tip->isVisible()) {
             _dismissed_tip = _tip->signature_text();
             _tip->hide();
-            return true;
         }
         return QObject::eventFilter(watched, event);
     }

@@ -82,7 +82,7 @@ private slots:
     void another_text_closes_the_popup();
     void members_of_values_after_dot_data();
     void members_of_values_after_dot();
-    void members_of_a_long_text_come_from_the_worker();
+    void long_text_answers_come_from_the_worker();
     void project_module_names_follow_its_file();
     void environment_package_names_load_once();
     void signature_tip_follows_the_call();
@@ -543,7 +543,7 @@ void TstCompletionPopup::members_of_values_after_dot()
     plain_list_filtered();
 }
 
-void TstCompletionPopup::members_of_a_long_text_come_from_the_worker()
+void TstCompletionPopup::long_text_answers_come_from_the_worker()
 {
     // A text too long for the key itself: the popup opens once the worker's answer is in.
     QString text;
@@ -555,6 +555,13 @@ void TstCompletionPopup::members_of_a_long_text_come_from_the_worker()
     QCOMPARE(popup_rows(*_editor).mid(0, 2), (QStringList{"append", "extend"}));
     press(*_editor, "ex");
     QCOMPARE(popup_rows(*_editor), (QStringList{"extend"}));
+    // The tip, once the keys pause.
+    press_all(*_editor, {"<Tab>", "("});
+    SignatureTip *tip = _editor->completion()->signature_tip();
+    QTRY_VERIFY(tip->isVisible());
+    QVERIFY(tip->signature_text().startsWith("extend("));
+    press(*_editor, ")");
+    QTRY_VERIFY(!tip->isVisible());
 }
 
 void TstCompletionPopup::project_module_names_follow_its_file()

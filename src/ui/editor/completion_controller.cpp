@@ -79,6 +79,9 @@ CompletionController::CompletionController(QPlainTextEdit *editor) : QObject(edi
 
     _tip = new SignatureTip(editor);
     _tip->hide();
+    _tip_timer = new QTimer(this);
+    _tip_timer->setSingleShot(true);
+    connect(_tip_timer, &QTimer::timeout, this, &CompletionController::_update_tip);
     editor->installEventFilter(this);
     connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &CompletionController::_schedule_tip);
     connect(editor, &QPlainTextEdit::textChanged, this, &CompletionController::_schedule_tip);
@@ -453,6 +456,8 @@ bool CompletionController::_offer_members_here()
     _pending_dot = dot_cursor;
     const QString text = _editor->toPlainText();
     _pool.start([this, text, line, column, request] {
+        if (request != _member_request)
+            return;
         auto members = std::make_shared<std::optional<MemberCompletion>>(member_completion(text, line, column));
         QMetaObject::invokeMethod(
             this,
@@ -574,14 +579,10 @@ void CompletionController::take_ranked_list(const QStringList &list, bool from_w
 
 void CompletionController::_schedule_tip()
 {
-    if (_tip_scheduled)
-        return;
     // Once per turn of the event loop: an edit moves the caret and changes the text together.
-    _tip_scheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        _tip_scheduled = false;
-        _update_tip();
-    });
+    const bool long_text = _editor->document()->characterCount() > INLINE_ANALYSIS_CHARS;
+    if (long_text || !_tip_timer->isActive())
+        _tip_timer->start(long_text ? LONG_TEXT_TIP_DELAY_MS : 0);
 }
 
 void CompletionController::_update_tip()
@@ -624,6 +625,8 @@ void CompletionController::_update_tip()
     }
     const QString text = _editor->toPlainText();
     _pool.start([this, text, line, column, request, take] {
+        if (request != _tip_request)
+            return;
         auto signature = std::make_shared<std::optional<CallSignature>>(call_signature(text, line, column));
         QMetaObject::invokeMethod(
             this,

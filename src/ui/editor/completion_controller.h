@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ class QAbstractItemView;
 class QCompleter;
 class QPlainTextEdit;
 class QStringListModel;
+class QTimer;
 
 namespace ostrel {
 
@@ -47,6 +49,9 @@ public:
     // Texts up to this many characters get their member list and signature inside the key;
     // longer ones on a worker thread, the popup or tip following when the answer is in.
     static constexpr int INLINE_ANALYSIS_CHARS = 64 * 1024;
+    // In a longer text the tip follows the caret once the keys pause this long, so that a burst
+    // of keys inside a call costs one analysis, not one per key.
+    static constexpr int LONG_TEXT_TIP_DELAY_MS = 150;
 
     explicit CompletionController(QPlainTextEdit *editor);
     ~CompletionController() override;
@@ -159,11 +164,13 @@ private:
     EnvironmentModules *_environment_modules = nullptr;
     // One worker for the analysis of long texts; waited for on destruction.
     QThreadPool _pool;
-    int _member_request = 0; // the newest member-list request; older answers are dropped
+    // The newest request of each kind; the worker skips a request already superseded, and an
+    // older answer is dropped.
+    std::atomic<int> _member_request = 0;
     QTextCursor _pending_dot; // the "." the worker's newest answer is for
     SignatureTip *_tip = nullptr;
-    bool _tip_scheduled = false;
-    int _tip_request = 0;
+    QTimer *_tip_timer = nullptr;
+    std::atomic<int> _tip_request = 0;
     QString _dismissed_tip; // the signature Escape closed, until the caret leaves its call
 };
 

@@ -29,6 +29,32 @@ bool is_word_char(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_');
 }
 
+// Whether a "(" opened in this text (the caret's line up to the caret) is still open at its end,
+// read roughly: strings and comments of the line are skipped, brackets matched. It decides only
+// whether the signature analysis is worth running at all.
+bool has_open_call(QStringView line)
+{
+    QList<QChar> open;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == QLatin1Char('#'))
+            break;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype j = i + 1;
+            while (j < line.size() && line[j] != c)
+                j += line[j] == QLatin1Char('\\') ? 2 : 1;
+            if (j >= line.size())
+                return false; // the caret is inside a string
+            i = j;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            open << c;
+        } else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) && !open.isEmpty()) {
+            open.removeLast();
+        }
+    }
+    return open.contains(QLatin1Char('('));
+}
+
 // The caret as the analysis counts it: 1-based line, UTF-16 column in that line.
 std::pair<int, int> line_and_column(const QTextCursor &cursor)
 {
@@ -70,6 +96,7 @@ CompletionController::CompletionController(QPlainTextEdit *editor) : QObject(edi
         if (now && now != _editor && now != _completer->popup()) {
             hide_popup();
             _tip->hide();
+            _tip_key.reset(); // worked out again when the keys come back
         }
     });
 
@@ -445,6 +472,10 @@ bool CompletionController::_offer_members_here()
     // The same "." as the offer already made: its list stands.
     if (_offer && !_offer->dot.isNull() && _offer->dot.position() == dot && _offer_active())
         return true;
+    if (_editor->document()->characterCount() > MAX_ANALYSIS_CHARS) {
+        _take_members(dot_cursor, std::nullopt);
+        return _offer_active();
+    }
     const auto [line, column] = line_and_column(_editor->textCursor());
     const int request = ++_member_request;
     if (_editor->document()->characterCount() <= INLINE_ANALYSIS_CHARS) {
@@ -588,11 +619,32 @@ void CompletionController::_schedule_tip()
 void CompletionController::_update_tip()
 {
     const QTextCursor caret = _editor->textCursor();
+    // What the tip depends on changes only with the brackets, commas, "=" and quotes of the
+    // caret's line and where the caret stands among them: letters typed into an argument leave
+    // the tip as it is, and cost no analysis of the whole text.
+    const QString line_text = caret.block().text();
+    const auto skeleton = [](QStringView text) {
+        QString out;
+        for (const QChar c : text) {
+            if (!c.isLetterOrNumber() && c != QLatin1Char('_') && !c.isSpace())
+                out += c;
+        }
+        return out;
+    };
+    if (_editor->document()->characterCount() > MAX_ANALYSIS_CHARS) {
+        _tip->hide();
+        return;
+    }
+    const TipKey key{caret.blockNumber(), _editor->document()->blockCount(), caret.hasSelection(),
+                     skeleton(line_text), int(skeleton(QStringView(line_text).left(caret.positionInBlock())).size())};
+    if (_tip_key && *_tip_key == key)
+        return;
+    _tip_key = key;
     if (!_tip->isVisible() || caret.hasSelection()) {
         // Only a caret on a line with a "(" before it can be inside a call that the tip is not
         // showing yet (one started on an earlier line is followed once the tip is up).
         const QString before = caret.block().text().left(caret.positionInBlock());
-        if (caret.hasSelection() || !before.contains(QLatin1Char('('))) {
+        if (caret.hasSelection() || !has_open_call(before)) {
             _tip->hide();
             _dismissed_tip.clear();
             return;
@@ -602,6 +654,7 @@ void CompletionController::_update_tip()
     const QWidget *focus = QApplication::focusWidget();
     if (focus && focus != _editor && focus != _completer->popup()) {
         _tip->hide();
+        _tip_key.reset();
         return;
     }
     const auto [line, column] = line_and_column(caret);

@@ -49,6 +49,10 @@ public:
     // Texts up to this many characters get their member list and signature inside the key;
     // longer ones on a worker thread, the popup or tip following when the answer is in.
     static constexpr int INLINE_ANALYSIS_CHARS = 64 * 1024;
+    // Beyond this many characters (some 60,000 lines) neither the member lists nor the tip are
+    // worked out: one analysis of such a text costs more than the budget of many keys. The
+    // module lists after "<module>." stay.
+    static constexpr int MAX_ANALYSIS_CHARS = 2 * 1024 * 1024;
     // In a longer text the tip follows the caret once the keys pause this long, so that a burst
     // of keys inside a call costs one analysis, not one per key.
     static constexpr int LONG_TEXT_TIP_DELAY_MS = 150;
@@ -169,6 +173,18 @@ private:
     std::atomic<int> _member_request = 0;
     QTextCursor _pending_dot; // the "." the worker's newest answer is for
     SignatureTip *_tip = nullptr;
+    // What the tip was last worked out for: the caret's line, the line count, a selection, the
+    // line without its word characters and spaces, and how much of that stands before the caret.
+    struct TipKey
+    {
+        int block = -1;
+        int blocks = 0;
+        bool selection = false;
+        QString skeleton;
+        int before = 0;
+        bool operator==(const TipKey &) const = default;
+    };
+    std::optional<TipKey> _tip_key;
     QTimer *_tip_timer = nullptr;
     std::atomic<int> _tip_request = 0;
     QString _dismissed_tip; // the signature Escape closed, until the caret leaves its call

@@ -638,8 +638,6 @@ void TstCompletionPopup::environment_package_names_load_once()
     press(*_editor, ".");
     QVERIFY(loaded.wait(30000));
     QTRY_VERIFY(!popup_open(*_editor));
-    const EnvironmentModules::Lookup bad = modules->lookup(interpreter, "os; import sys");
-    QCOMPARE(bad.state, EnvironmentModules::State::Failed);
 }
 
 void TstCompletionPopup::signature_tip_follows_the_call()

@@ -107,7 +107,7 @@ void EnvironmentModules::_start(const QString &interpreter, const QString &modul
         if (error == QProcess::FailedToStart)
             _finish(interpreter, module, process, false);
     });
-    QTimer::singleShot(TIME_LIMIT_MS, process, [this, interpreter, module, process] {
+    QTimer::singleShot(_time_limit_ms, process, [this, interpreter, module, process] {
         _finish(interpreter, module, process, true);
     });
     ++_started;

@@ -39,6 +39,8 @@ public:
     Lookup lookup(const QString &interpreter, const QString &module);
     // How many children have been started (each module once, unless its file changed).
     int children_started() const { return _started; }
+    // How long a child may take before it is ended and the module counts as failed.
+    void set_time_limit(int ms) { _time_limit_ms = ms; }
 
 signals:
     // The answer for (interpreter, module) is in: a lookup now says Ready or Failed.
@@ -62,6 +64,7 @@ private:
 
     QHash<QString, Entry> _entries;
     int _started = 0;
+    int _time_limit_ms = TIME_LIMIT_MS;
 };
 
 } // namespace ostrel

@@ -555,6 +555,14 @@ void TstCompletionPopup::long_text_answers_come_from_the_worker()
     QCOMPARE(popup_rows(*_editor).mid(0, 2), (QStringList{"append", "extend"}));
     press(*_editor, "ex");
     QCOMPARE(popup_rows(*_editor), (QStringList{"extend"}));
+    press(*_editor, "<Escape>");
+    // Another value before the same ".": its own members.
+    press_all(*_editor, {"<Left>", "<Left>", "<Left>", "<Backspace>", "<Backspace>", "<Backspace>", "<Backspace>",
+                         "<Backspace>", "input()", "<Right>", "<Right>", "<Right>", "<Ctrl+Space>"});
+    QTRY_COMPARE(popup_rows(*_editor).mid(0, 2), QStringList{"expandtabs"});
+    press_all(*_editor, {"<Escape>", "<End>", "<Backspace>", "<Backspace>", "<Backspace>", "<Backspace>", "<Backspace>",
+                         "<Backspace>", "<Backspace>", "<Backspace>", "<Backspace>", "<Backspace>", "words.ex"});
+    QTRY_COMPARE(popup_rows(*_editor), (QStringList{"extend"}));
     // The tip, once the keys pause.
     press_all(*_editor, {"<Tab>", "("});
     SignatureTip *tip = _editor->completion()->signature_tip();

@@ -386,7 +386,8 @@ bool CompletionController::_offer_active() const
     if (!_offer || _offer->dot.isNull())
         return false;
     const int dot = _offer->dot.position();
-    return _editor->document()->characterAt(dot) == QLatin1Char('.') && _dot_before_word() == dot;
+    return _editor->document()->characterAt(dot) == QLatin1Char('.') && _dot_before_word() == dot
+        && _offer->dot.block().text().left(_offer->dot.positionInBlock()) == _offer->receiver;
 }
 
 bool CompletionController::_has_context() const
@@ -434,6 +435,7 @@ void CompletionController::_take_members(const QTextCursor &dot, const std::opti
 {
     Offer offer;
     offer.dot = dot;
+    offer.receiver = dot.block().text().left(dot.positionInBlock());
     if (members && !members->members.isEmpty()) {
         offer.names = members->members;
     } else if (members && !members->module.isEmpty()) {

@@ -115,6 +115,7 @@ private:
     struct Offer
     {
         QTextCursor dot;   // at the "."
+        QString receiver;  // the line's text before the "." when the list was made
         QStringList names; // empty while loading
         QString module;    // the module whose names are being read, while loading
         bool loading = false;
@@ -130,7 +131,8 @@ private:
     // The module name, dotted ones ("os.path") included, when the word under the cursor (possibly
     // empty) directly follows "<module>." for a module with an attribute list; else empty.
     QString _module_before_word() const;
-    // Whether the offer stands: its "." is still there and the word at the caret follows it.
+    // Whether the offer stands: its "." is still there, after the same text of its line, and the
+    // word at the caret follows it.
     bool _offer_active() const;
     // Whether the popup has something to complete: a word under the cursor, or the cursor right
     // after a "." whose member list is on offer.

@@ -65,7 +65,7 @@ std::pair<int, int> line_and_column(const QTextCursor &cursor)
 
 QString CompletionController::loading_text()
 {
-    return tr("Loading\u2026");
+    return tr("Loading…");
 }
 
 CompletionController::CompletionController(QPlainTextEdit *editor) : QObject(editor), _editor(editor)

@@ -127,6 +127,14 @@ void BM_dot_in_long_file(benchmark::State &state)
         send_key(&editor, Qt::Key_Backspace, QStringLiteral("\b"));
         settle(editor);
     }
+    // The copy of the text that the analysis works on, part of the "." key's cost.
+    std::vector<double> copy_ms;
+    for (int i = 0; i < 10; ++i) {
+        const double cpu_before = cpu_ms();
+        benchmark::DoNotOptimize(editor.toPlainText());
+        copy_ms.push_back(cpu_ms() - cpu_before);
+    }
+    state.counters["text_copy_ms"] = median(copy_ms);
     state.counters["letter_cpu_ms"] = median(letter_cpu);
     state.counters["unparsable_key_cpu_ms"] = median(broken_cpu);
     state.counters["lines"] = double(editor.document()->blockCount());

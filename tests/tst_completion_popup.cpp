@@ -3,11 +3,18 @@
 #include "test_support.h"
 
 #include "core/python/module_attributes.h"
+#include "core/run/environment_modules.h"
+#include "process_test_support.h"
 #include "ui/editor/editor.h"
+#include "ui/editor/signature_tip.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
 #include <QStringListModel>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
@@ -73,6 +80,13 @@ private slots:
     void replaced_when_the_model_or_cursor_changes();
     void long_lists_scroll_below_the_title_bar();
     void another_text_closes_the_popup();
+    void members_of_values_after_dot_data();
+    void members_of_values_after_dot();
+    void long_text_answers_come_from_the_worker();
+    void project_module_names_follow_its_file();
+    void environment_package_names_load_once();
+    void signature_tip_follows_the_call();
+    void signature_tip_keeps_clear_of_popup_and_focus();
 };
 
 void TstCompletionPopup::module_attributes_after_dot_data()
@@ -471,6 +485,241 @@ void TstCompletionPopup::another_text_closes_the_popup()
     QVERIFY(!popup_open(*_editor));
     press(*_editor, "<Tab>");
     QCOMPARE(_editor->toPlainText(), "    import os\n");
+}
+
+void TstCompletionPopup::members_of_values_after_dot_data()
+{
+    QTest::addColumn<QString>("before");   // the text before the "." is typed; '|' is the caret
+    QTest::addColumn<QString>("typed");    // typed after the "."
+    QTest::addColumn<QStringList>("head"); // the popup's first rows; empty: the ranked list, closed
+
+    QTest::newRow("list") << "nums = [1, 2, 3]\nnums|" << "" << QStringList{"append", "extend", "insert", "pop"};
+    QTest::newRow("input is a str") << "name = input()\nname|" << "" << QStringList{"split", "strip", "replace"};
+    QTest::newRow("filtered by what follows") << "name = input()\nname|" << "st"
+                                               << QStringList{"strip", "startswith"};
+    QTest::newRow("self in a method")
+        << "class Dog:\n    def __init__(self):\n        self.name = 'Rex'\n    def bark(self):\n        self|" << ""
+        << QStringList{"bark", "name"};
+    QTest::newRow("inside a call with its closer") << "s = 'a'\nprint(s|)" << "" << QStringList{"split", "strip"};
+    QTest::newRow("types disagree: plain list") << "x = 1 if a else 'b'\nx = x or 2\nif a:\n    x = 'c'\nx|" << ""
+                                                << QStringList{};
+    QTest::newRow("unknown name") << "y|" << "" << QStringList{};
+}
+
+void TstCompletionPopup::members_of_values_after_dot()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, head);
+    set_text_with_cursor(*_editor, before);
+    _editor->completion()->model()->setStringList(RANKED);
+    press(*_editor, ".");
+    // The plain list, as the file's diagnostics pass ranks it: letters filter it as anywhere.
+    const auto plain_list_filtered = [this] {
+        press(*_editor, "pri");
+        QVERIFY(popup_open(*_editor));
+        QVERIFY(popup_rows(*_editor).contains("print"));
+        for (const QString &row : popup_rows(*_editor))
+            QVERIFY2(row.startsWith("pri"), qPrintable(row));
+    };
+    if (head.isEmpty()) {
+        QVERIFY(!popup_open(*_editor));
+        plain_list_filtered();
+        return;
+    }
+    QVERIFY(popup_open(*_editor));
+    if (!typed.isEmpty())
+        press(*_editor, typed);
+    QVERIFY(popup_open(*_editor));
+    QCOMPARE(popup_rows(*_editor).mid(0, head.size()), head);
+    // The ranked list of a later pass does not replace the members while the caret is after the dot.
+    _editor->completion()->take_ranked_list(RANKED, true);
+    QCOMPARE(popup_rows(*_editor).mid(0, head.size()), head);
+    press(*_editor, "<Tab>");
+    QVERIFY(text_with_cursor(*_editor).endsWith("." + head.first() + (before.endsWith(")") ? "|)" : "|")));
+    // Elsewhere the ranked list is back.
+    press(*_editor, "<End>");
+    press(*_editor, "<Return>");
+    plain_list_filtered();
+}
+
+void TstCompletionPopup::long_text_answers_come_from_the_worker()
+{
+    // A text too long for the key itself: the popup opens once the worker's answer is in.
+    QString text;
+    for (int i = 0; text.size() <= CompletionController::INLINE_ANALYSIS_CHARS; ++i)
+        text += QStringLiteral("def f%1(a):\n    return a + %1\n").arg(i);
+    set_text_with_cursor(*_editor, text + "words = input().split()\nwords|");
+    press(*_editor, ".");
+    QTRY_VERIFY(popup_open(*_editor));
+    QCOMPARE(popup_rows(*_editor).mid(0, 2), (QStringList{"append", "extend"}));
+    press(*_editor, "ex");
+    QCOMPARE(popup_rows(*_editor), (QStringList{"extend"}));
+    press(*_editor, "<Escape>");
+    // Another value before the same ".": its own members.
+    press_all(*_editor, {"<Left>", "<Left>", "<Left>", "<Backspace>", "<Backspace>", "<Backspace>", "<Backspace>",
+                         "<Backspace>", "input()", "<Right>", "<Right>", "<Right>", "<Ctrl+Space>"});
+    QTRY_COMPARE(popup_rows(*_editor).mid(0, 2), QStringList{"expandtabs"});
+    press_all(*_editor, {"<Escape>", "<End>", "<Backspace>", "<Backspace>", "<Backspace>", "<Backspace>", "<Backspace>",
+                         "<Backspace>", "<Backspace>", "<Backspace>", "<Backspace>", "<Backspace>", "words.ex"});
+    QTRY_COMPARE(popup_rows(*_editor), (QStringList{"extend"}));
+    // The tip, once the keys pause.
+    press_all(*_editor, {"<Tab>", "("});
+    SignatureTip *tip = _editor->completion()->signature_tip();
+    QTRY_VERIFY(tip->isVisible());
+    QVERIFY(tip->signature_text().startsWith("extend("));
+    press(*_editor, ")");
+    QTRY_VERIFY(!tip->isVisible());
+}
+
+void TstCompletionPopup::project_module_names_follow_its_file()
+{
+    QTemporaryDir project;
+    const QString helper = project.filePath("helper.py");
+    const auto write = [&helper](const QByteArray &bytes) {
+        QFile file(helper);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    write("def greet(name):\n    pass\nclass Shape:\n    pass\nLIMIT = 3\n_hidden = 1\n");
+    QVERIFY(QDir(project.path()).mkpath("src"));
+    _editor->completion()->set_context_provider([&project] {
+        return CompletionContext{project.filePath("src/main.py"), project.path(), QString()};
+    });
+    set_text_with_cursor(*_editor, "import helper\nhelper|");
+    press(*_editor, ".");
+    QVERIFY(popup_open(*_editor));
+    QCOMPARE(popup_rows(*_editor), (QStringList{"LIMIT", "Shape", "greet"}));
+    press(*_editor, "<Escape>");
+
+    // The file changed on disk (a new modification time and size): read again at the next dot.
+    write("def greet(name):\n    pass\ndef wave():\n    pass\n");
+    QFile(helper).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    set_text_with_cursor(*_editor, "import helper\nhelper|");
+    press(*_editor, ".");
+    QCOMPARE(popup_rows(*_editor), (QStringList{"greet", "wave"}));
+}
+
+void TstCompletionPopup::environment_package_names_load_once()
+{
+    // A real environment with a package of its own, which only its interpreter can import.
+    QTemporaryDir home;
+    const QString python = test_python();
+    QProcess venv;
+    venv.start(python, {"-m", "venv", "--without-pip", home.filePath("env")});
+    QVERIFY(venv.waitForFinished(120000));
+    QCOMPARE(venv.exitCode(), 0);
+    QProcess where;
+    where.start(home.filePath("env/bin/python"), {"-c", "import sysconfig; print(sysconfig.get_path('purelib'))"});
+    QVERIFY(where.waitForFinished(30000));
+    const QString site = QString::fromUtf8(where.readAllStandardOutput()).trimmed();
+    QVERIFY(QDir(site).mkpath("gadgets"));
+    QFile init(site + "/gadgets/__init__.py");
+    QVERIFY(init.open(QIODevice::WriteOnly));
+    init.write("__version__ = '1.0'\nprint('imported')\ndef spin(n):\n    pass\nclass Widget:\n    pass\n_private = 0\n");
+    init.close();
+
+    const QString interpreter = home.filePath("env/bin/python");
+    _editor->completion()->set_context_provider([&] { return CompletionContext{QString(), home.path(), interpreter}; });
+    EnvironmentModules *modules = _editor->completion()->environment_modules();
+    QSignalSpy loaded(modules, &EnvironmentModules::loaded);
+    set_text_with_cursor(*_editor, "import gadgets\ngadgets|");
+    press(*_editor, ".");
+    // While the environment's interpreter imports it, the popup says so and Tab writes nothing.
+    QVERIFY(popup_open(*_editor));
+    QCOMPARE(popup_rows(*_editor), QStringList{CompletionController::loading_text()});
+    QVERIFY(loaded.wait(30000));
+    QTRY_COMPARE(popup_rows(*_editor), (QStringList{"Widget", "spin"}));
+    press(*_editor, "<Tab>");
+    QCOMPARE(text_with_cursor(*_editor), "import gadgets\ngadgets.Widget|");
+
+    // Asked once: the next dot is answered from the cache.
+    const int started = modules->children_started();
+    set_text_with_cursor(*_editor, "import gadgets\ngadgets|");
+    press(*_editor, ".");
+    QCOMPARE(popup_rows(*_editor), (QStringList{"Widget", "spin"}));
+    QCOMPARE(modules->children_started(), started);
+
+    // A name that is no module, or a module the environment lacks: the plain list, no popup.
+    press(*_editor, "<Escape>");
+    set_text_with_cursor(*_editor, "import missing_thing\nmissing_thing|");
+    press(*_editor, ".");
+    QVERIFY(loaded.wait(30000));
+    QTRY_VERIFY(!popup_open(*_editor));
+}
+
+void TstCompletionPopup::signature_tip_follows_the_call()
+{
+    SignatureTip *tip = _editor->completion()->signature_tip();
+    set_text_with_cursor(*_editor, "import random\n|");
+    press(*_editor, "random.randint(");
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->signature_text(), "randint(a, b)");
+    QCOMPARE(tip->current_parameter(), "a");
+    QCOMPARE(tip->doc_text(), "Return random integer in range [a, b], including both end points.");
+    QVERIFY(tip->findChild<QLabel *>("signature_tip_label")->text().contains("<b>a</b>"));
+    press(*_editor, "1, ");
+    QTRY_COMPARE(tip->current_parameter(), "b");
+    // A nested call: its own signature, then back to the outer one after its ")".
+    press(*_editor, "len(");
+    QTRY_COMPARE(tip->signature_text(), "len(obj, /)");
+    press(*_editor, "'ab')");
+    QTRY_COMPARE(tip->signature_text(), "randint(a, b)");
+    QCOMPARE(tip->current_parameter(), "b");
+    // The ")" of the call itself (stepped over) closes it.
+    press(*_editor, ")");
+    QCOMPARE(text_with_cursor(*_editor), "import random\nrandom.randint(1, len('ab'))|");
+    QTRY_VERIFY(!tip->isVisible());
+
+    // Keywords, Escape, and leaving the call with the caret.
+    set_text_with_cursor(*_editor, "print(1, |)");
+    press(*_editor, "end=");
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->current_parameter(), "end='\\n'");
+    press(*_editor, "<Escape>");
+    QVERIFY(!tip->isVisible());
+    press(*_editor, "'");
+    QTest::qWait(20);
+    QVERIFY(!tip->isVisible()); // closed for this call
+    press(*_editor, "<End>");
+    QTRY_VERIFY(!tip->isVisible());
+    press(*_editor, "<Left>");
+    QTRY_VERIFY(tip->isVisible()); // back inside: shown again
+    press(*_editor, "<Home>");
+    QTRY_VERIFY(!tip->isVisible());
+}
+
+void TstCompletionPopup::signature_tip_keeps_clear_of_popup_and_focus()
+{
+    SignatureTip *tip = _editor->completion()->signature_tip();
+    set_text_with_cursor(*_editor, "import random\nrange_size = 3\n|");
+    _editor->completion()->model()->setStringList({"range_size", "range", "round"});
+    press(*_editor, "random.randint(ra");
+    QTRY_VERIFY(tip->isVisible());
+    QVERIFY(popup_open(*_editor));
+    const QRect popup = _editor->completion()->popup()->geometry();
+    const QRect line(_editor->viewport()->mapToGlobal(_editor->cursorRect().topLeft()),
+                     _editor->cursorRect().size());
+    QVERIFY2(!tip->geometry().intersects(popup), "the tip covers the popup");
+    QVERIFY2(tip->geometry().bottom() < line.top() || tip->geometry().top() > line.bottom(), "the tip covers the line");
+    // The keys still go to the editor and the list, never to the tip.
+    QVERIFY(!tip->hasFocus() && tip->focusPolicy() == Qt::NoFocus);
+    const QString chosen = current_row(*_editor);
+    QVERIFY(chosen.startsWith("ra"));
+    press(*_editor, "<Tab>");
+    QCOMPARE(text_with_cursor(*_editor), "import random\nrange_size = 3\nrandom.randint(" + chosen + "|)");
+    QTRY_COMPARE(tip->current_parameter(), "a");
+    QCOMPARE(QApplication::focusWidget(), _editor.get());
+
+    // With the popup above the line (no room below), the tip goes below it.
+    _editor->completion()->set_screen_area(QRect(0, 0, 1920, _editor->viewport()->mapToGlobal(_editor->cursorRect().bottomLeft()).y() + 10));
+    press(*_editor, ", ra");
+    QTRY_VERIFY(popup_open(*_editor));
+    QTRY_COMPARE(tip->current_parameter(), "b");
+    const QRect above = _editor->completion()->popup()->geometry();
+    QVERIFY(above.bottom() < _editor->viewport()->mapToGlobal(_editor->cursorRect().topLeft()).y());
+    QVERIFY2(!tip->geometry().intersects(above), "the tip covers the popup");
+    _editor->completion()->set_screen_area(std::nullopt);
 }
 
 OSTREL_TEST_MAIN(TstCompletionPopup)

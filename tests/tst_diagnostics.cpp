@@ -66,6 +66,8 @@ private slots:
     void undefined_names_of_the_pass_are_the_checks_data();
     void undefined_names_of_the_pass_are_the_checks();
     void inspect_tool_prints_the_agreed_format();
+    void inspect_tool_completes_and_signs_data();
+    void inspect_tool_completes_and_signs();
     void bad_input_ends_in_spans_data();
     void bad_input_ends_in_spans();
 };
@@ -665,6 +667,68 @@ void TstDiagnostics::inspect_tool_prints_the_agreed_format()
 
     QCOMPARE(run({QStringLiteral("--diagnostics"), dir.filePath(QStringLiteral("missing.py"))}).first, 1);
     QCOMPARE(run({QStringLiteral("--bogus"), path}).first, 2);
+}
+
+void TstDiagnostics::inspect_tool_completes_and_signs_data()
+{
+    QTest::addColumn<QByteArray>("file");   // m.py, beside helper.py
+    QTest::addColumn<QStringList>("args");  // before the file
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("output");    // whole, or its start when it ends in "..."
+
+    const QString randint = QStringLiteral("\"Return random integer in range [a, b], including both end points.\"");
+    QTest::newRow("members after a dot, filtered")
+        << QByteArray("nums = [1, 2]\nnums.re\n") << QStringList{"--complete", "2:8"} << 0
+        << QStringLiteral("[\"remove\", \"reverse\"]\n");
+    QTest::newRow("members head, code-point columns")
+        << QByteArray("s = '\xc3\xa9\xf0\x9f\x98\x80'; s.\n") << QStringList{"--complete", "1:13"} << 0
+        << QStringLiteral("[\"split\", \"strip\", \"replace\", ...");
+    QTest::newRow("project module beside the file")
+        << QByteArray("import helper\nhelper.\n") << QStringList{"--complete", "2:8"} << 0
+        << QStringLiteral("[\"Shape\", \"greet\"]\n");
+    QTest::newRow("module without its import") << QByteArray("math.sq\n") << QStringList{"--complete", "1:8"} << 0
+                                               << QStringLiteral("[\"sqrt\"]\n");
+    QTest::newRow("plain ranked list") << QByteArray("printer = 1\npri\n") << QStringList{"--complete", "2:4"} << 0
+                                       << QStringLiteral("[\"printer\", \"print\"]\n");
+    QTest::newRow("plain list while the line does not parse")
+        << QByteArray("value = 1\nx = (va\n") << QStringList{"--complete", "2:8"} << 0
+        << QStringLiteral("[\"value\"]\n");
+    QTest::newRow("signature, second parameter")
+        << QByteArray("import random\nrandom.randint(1, )\n") << QStringList{"--signature", "2:19"} << 0
+        << QStringLiteral("{\"signature\": \"randint(a, b)\", \"parameter\": 1, \"doc\": %1}\n").arg(randint);
+    QTest::newRow("signature, keyword fits no parameter")
+        << QByteArray("import random\nrandom.randint(z=1)\n") << QStringList{"--signature", "2:18"} << 0
+        << QStringLiteral("{\"signature\": \"randint(a, b)\", \"parameter\": null, \"doc\": %1}\n").arg(randint);
+    QTest::newRow("no call") << QByteArray("x = 1\n") << QStringList{"--signature", "1:3"} << 0 << QStringLiteral("null\n");
+    QTest::newRow("column past the line") << QByteArray("x = 1\n") << QStringList{"--signature", "1:7"} << 2 << QString();
+    QTest::newRow("line past the text") << QByteArray("x = 1\n") << QStringList{"--complete", "9:1"} << 2 << QString();
+    QTest::newRow("not a position") << QByteArray("x = 1\n") << QStringList{"--complete", "1"} << 2 << QString();
+}
+
+void TstDiagnostics::inspect_tool_completes_and_signs()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, args);
+    QFETCH(int, exit_code);
+    QFETCH(QString, output);
+    const QString tool = QStringLiteral(OSTREL_BUILD_DIR "/ostrel-inspect");
+    QTemporaryDir dir;
+    const auto put = [&dir](const QString &name, const QByteArray &bytes) {
+        QFile out(dir.filePath(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    put(QStringLiteral("m.py"), file);
+    put(QStringLiteral("helper.py"), "def greet():\n    pass\nclass Shape:\n    pass\n_x = 1\n");
+    QProcess process;
+    process.start(tool, args << dir.filePath(QStringLiteral("m.py")));
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), exit_code);
+    const QString got = QString::fromUtf8(process.readAllStandardOutput());
+    if (output.endsWith(QStringLiteral("...")))
+        QVERIFY2(got.startsWith(output.chopped(3)) && got.endsWith(QStringLiteral("]\n")), qPrintable(got));
+    else
+        QCOMPARE(got, output);
 }
 
 void TstDiagnostics::bad_input_ends_in_spans_data()

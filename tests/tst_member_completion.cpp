@@ -1,6 +1,7 @@
 // Completion that knows the learner's values: the members after "<name>." and the signature of the
 // call being typed, worked out from small files with the caret at "‸".
 #include "core/python/member_completion.h"
+#include "core/python/project_modules.h"
 #include "core/python/type_members.h"
 #include "process_test_support.h"
 #include "test_support.h"
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -55,6 +57,11 @@ private slots:
     void no_signature_data();
     void no_signature();
     void every_caret_position_is_safe();
+    void modules_outside_the_tables_data();
+    void modules_outside_the_tables();
+    void module_level_names_data();
+    void module_level_names();
+    void project_module_files();
 };
 
 void TstMemberCompletion::members_data()
@@ -408,6 +415,74 @@ void TstMemberCompletion::every_caret_position_is_safe()
         QVERIFY(!call_signature(text, 1, -1));
         QVERIFY(!call_signature(text, 1, int(lines[0].size()) + 1));
     }
+}
+
+void TstMemberCompletion::modules_outside_the_tables_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<bool>("members"); // whether the build-time tables gave names
+
+    QTest::newRow("unknown module") << "import helper\nhelper.‸" << "helper" << false;
+    QTest::newRow("alias") << "import numpy as np\nnp.ar‸" << "numpy" << false;
+    QTest::newRow("module of the tables") << "import random\nrandom.‸" << "random" << true;
+}
+
+void TstMemberCompletion::modules_outside_the_tables()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, module);
+    QFETCH(bool, members);
+    const Caret c = caret_in(text);
+    const auto got = member_completion(c.text, c.line, c.column);
+    QVERIFY(got);
+    QCOMPARE(got->module, module);
+    QCOMPARE(!got->members.isEmpty(), members);
+}
+
+void TstMemberCompletion::module_level_names_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("each kind of binding")
+        << "import os, json as j\nfrom math import pi\nLIMIT = 3\na, b = 1, 2\ndef f():\n    inner = 1\n"
+           "class C:\n    attr = 1\nfor i in range(3):\n    pass\n"
+        << QStringList{"C", "LIMIT", "a", "b", "f", "i", "j", "os", "pi"};
+    QTest::newRow("private names hidden") << "_cache = {}\ndef _helper():\n    pass\nx = 1\n" << QStringList{"x"};
+    QTest::newRow("broken text keeps what it can") << "def ok():\n    pass\nx = (\n" << QStringList{"ok", "x"};
+}
+
+void TstMemberCompletion::module_level_names()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    QCOMPARE(ostrel::module_level_names(text), names);
+}
+
+void TstMemberCompletion::project_module_files()
+{
+    QTemporaryDir near, far;
+    const auto put = [](const QString &path, const QByteArray &bytes) {
+        QVERIFY(QFileInfo(path).dir().mkpath(QStringLiteral(".")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    put(near.filePath(QStringLiteral("helper.py")), "def near():\n    pass\n");
+    put(far.filePath(QStringLiteral("helper.py")), "def far():\n    pass\n");
+    put(far.filePath(QStringLiteral("shapes/__init__.py")), "class Circle:\n    pass\n");
+    put(far.filePath(QStringLiteral("shapes/square.py")), "SIDE = 1\n");
+    ProjectModules modules;
+    const QStringList folders = {near.path(), far.path()};
+    // The first folder that holds the module wins, as on Python's import path.
+    QCOMPARE(modules.names(QStringLiteral("helper"), folders), QStringList{"near"});
+    QCOMPARE(modules.names(QStringLiteral("shapes"), folders), QStringList{"Circle"});
+    QCOMPARE(modules.names(QStringLiteral("shapes.square"), folders), QStringList{"SIDE"});
+    QVERIFY(!modules.names(QStringLiteral("missing"), folders));
+    // Names that are no module never reach the file system.
+    QVERIFY(!modules.names(QStringLiteral("../helper"), folders));
+    QVERIFY(!modules.names(QStringLiteral("shapes..square"), folders));
 }
 
 OSTREL_TEST_MAIN(TstMemberCompletion)

@@ -2541,9 +2541,33 @@ std::optional<MemberCompletion> member_completion(const QString &text, int line,
         return std::nullopt;
     MemberCompletion out;
     out.members = an.members(t, &out.type_name, scope);
+    if (t.kind == Type::Module) {
+        out.module = t.key;
+        return out;
+    }
     if (out.members.isEmpty())
         return std::nullopt;
     return out;
+}
+
+QStringList module_level_names(const QString &text)
+{
+    Structure s;
+    s.tokens_result = tokenize_python(text);
+    const auto &tokens = s.tokens_result.tokens;
+    for (int i = 0; i < int(tokens.size()); ++i) {
+        if (tokens[i].type != TokenType::COMMENT && tokens[i].type != TokenType::NL)
+            s.toks.push_back(i);
+    }
+    StructureBuilder(s).build();
+    QStringList names;
+    for (const Binding &b : s.bindings) {
+        if (b.scope == 0 && !b.name.startsWith(u'_'))
+            names << b.name;
+    }
+    names.removeDuplicates();
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return code_point_less(a, b); });
+    return names;
 }
 
 } // namespace ostrel

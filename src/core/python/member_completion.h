@@ -26,6 +26,10 @@ struct MemberCompletion
 {
     QString type_name;   // the type as the learner writes it: "str", "list", "Turtle", "Point"
     QStringList members; // the most useful first, then the others in character-code order
+    // For "<module>.": the module's name as imported ("helper", "numpy"). When the build-time
+    // tables know no names of it, members is empty and the caller asks its own sources (the
+    // project's files, the environment's interpreter).
+    QString module;
 };
 
 std::optional<MemberCompletion> member_completion(const QString &text, int line, int column);
@@ -39,5 +43,9 @@ struct CallSignature
 };
 
 std::optional<CallSignature> call_signature(const QString &text, int line, int column);
+
+// The public names (no leading "_") that the top level of a module's text binds: its functions,
+// classes, assignments and imports, in character-code order. The text need not parse.
+QStringList module_level_names(const QString &text);
 
 } // namespace ostrel

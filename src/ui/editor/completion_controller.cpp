@@ -1,10 +1,14 @@
 #include "ui/editor/completion_controller.h"
 
+#include "core/python/member_completion.h"
 #include "core/python/module_attributes.h"
+#include "core/run/environment_modules.h"
+#include "ui/editor/signature_tip.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -12,6 +16,7 @@
 #include <QScopeGuard>
 #include <QStringListModel>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -24,7 +29,44 @@ bool is_word_char(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_');
 }
 
+// Whether a "(" opened in this text (the caret's line up to the caret) is still open at its end,
+// read roughly: strings and comments of the line are skipped, brackets matched. It decides only
+// whether the signature analysis is worth running at all.
+bool has_open_call(QStringView line)
+{
+    QList<QChar> open;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == QLatin1Char('#'))
+            break;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype j = i + 1;
+            while (j < line.size() && line[j] != c)
+                j += line[j] == QLatin1Char('\\') ? 2 : 1;
+            if (j >= line.size())
+                return false; // the caret is inside a string
+            i = j;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            open << c;
+        } else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) && !open.isEmpty()) {
+            open.removeLast();
+        }
+    }
+    return open.contains(QLatin1Char('('));
+}
+
+// The caret as the analysis counts it: 1-based line, UTF-16 column in that line.
+std::pair<int, int> line_and_column(const QTextCursor &cursor)
+{
+    return {cursor.blockNumber() + 1, cursor.positionInBlock()};
+}
+
 } // namespace
+
+QString CompletionController::loading_text()
+{
+    return tr("Loading…");
+}
 
 CompletionController::CompletionController(QPlainTextEdit *editor) : QObject(editor), _editor(editor)
 {
@@ -51,30 +93,52 @@ CompletionController::CompletionController(QPlainTextEdit *editor) : QObject(edi
     // pane) the list closes instead of staying open over the pane the keys now go to. While the
     // list is open the editor has already lost the focus to it, so its own focus-out says nothing.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && now != _editor && now != _completer->popup())
+        if (now && now != _editor && now != _completer->popup()) {
             hide_popup();
+            _tip->hide();
+            _tip_key.reset(); // worked out again when the keys come back
+        }
     });
+
+    _pool.setMaxThreadCount(1);
+    _environment_modules = new EnvironmentModules(this);
+    connect(_environment_modules, &EnvironmentModules::loaded, this, &CompletionController::_module_loaded);
+
+    _tip = new SignatureTip(editor);
+    _tip->hide();
+    _tip_timer = new QTimer(this);
+    _tip_timer->setSingleShot(true);
+    connect(_tip_timer, &QTimer::timeout, this, &CompletionController::_update_tip);
+    editor->installEventFilter(this);
+    connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &CompletionController::_schedule_tip);
+    connect(editor, &QPlainTextEdit::textChanged, this, &CompletionController::_schedule_tip);
+}
+
+CompletionController::~CompletionController()
+{
+    // A worker still analysing reports to this object: it ends first.
+    _pool.clear();
+    _pool.waitForDone();
 }
 
 void CompletionController::_on_model_reset()
 {
     // A list written by someone else (the ranked list of a diagnostics pass) supersedes the
-    // module attributes, unless the cursor still stands after that module's ".": then the new
-    // list is kept aside for later and the module's names stay.
-    if (_setting_module_attributes || _module.isEmpty())
+    // member list, unless the cursor still stands after that list's ".": then the new list is
+    // kept aside for later and the members stay.
+    if (_setting_module_attributes || !_offer)
         return;
-    const QString module = _module;
-    if (_module_before_word() == module) {
+    if (_offer_active()) {
         _ranked_backup = _model->stringList();
         _setting_module_attributes = true;
         const auto done = qScopeGuard([this] { _setting_module_attributes = false; });
-        _model->setStringList(module_attributes(module));
+        _model->setStringList(_offer->loading ? QStringList{loading_text()} : _offer->names);
         // The reset left an open popup without a current row: show it again on the names.
         if (_completer->popup()->isVisible())
             _show();
         return;
     }
-    _module.clear();
+    _offer.reset();
     _ranked_backup.clear();
 }
 
@@ -112,6 +176,8 @@ void CompletionController::_show()
         popup->hide();
         return;
     }
+    if (_offer && _offer->loading && _offer_active())
+        _completer->setCompletionPrefix(QString());
     _completer->complete(rect);
     // complete() filtered the list anew: its first entry is highlighted, and nobody chose it.
     _chosen_with_keys = false;
@@ -219,6 +285,11 @@ bool CompletionController::accept()
     const QString value = popup->currentIndex().data().toString();
     if (value.isEmpty())
         return false;
+    if (_offer && _offer->loading && _offer_active()) {
+        // Nothing to write yet: the names are still being read.
+        popup->hide();
+        return true;
+    }
     QTextCursor cursor = word_cursor(_editor->textCursor());
     cursor.insertText(value);
     _editor->setTextCursor(cursor);
@@ -228,16 +299,35 @@ bool CompletionController::accept()
 
 bool CompletionController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == _editor) {
+        // Escape with the popup closed closes the tip, until the caret leaves that call. The key
+        // goes on to the editor, whose own uses of it (ending multi-occurrence editing) stay.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+            && _tip->isVisible()) {
+            _dismissed_tip = _tip->signature_text();
+            _tip->hide();
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (watched != _completer->popup())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Show:
         reposition();
+        if (_tip->isVisible())
+            _place_tip();
+        break;
+    case QEvent::Hide:
+        // The tip may go back to its own side of the line.
+        if (_tip->isVisible())
+            _place_tip();
         break;
     case QEvent::Move:
     case QEvent::Resize:
         if (!_positioning)
             reposition();
+        if (_tip->isVisible())
+            _place_tip();
         break;
     case QEvent::KeyPress:
         switch (static_cast<QKeyEvent *>(event)->key()) {
@@ -262,19 +352,27 @@ bool CompletionController::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-QString CompletionController::_module_before_word() const
+int CompletionController::_dot_before_word() const
 {
     const QTextCursor word = word_cursor(_editor->textCursor());
     const int start = word.hasSelection() ? word.selectionStart() : _editor->textCursor().position();
+    if (start < 1 || _editor->document()->characterAt(start - 1) != QLatin1Char('.'))
+        return -1;
+    return start - 1;
+}
+
+QString CompletionController::_module_before_word() const
+{
+    const int dot = _dot_before_word();
     const QTextDocument *doc = _editor->document();
-    if (start < 2 || doc->characterAt(start - 1) != QLatin1Char('.'))
+    if (dot < 1)
         return {};
     // The dotted name ending at that ".": word characters and dots, back to the first other one.
-    int begin = start - 1;
+    int begin = dot;
     while (begin > 0 && (is_word_char(doc->characterAt(begin - 1)) || doc->characterAt(begin - 1) == QLatin1Char('.')))
         --begin;
     QString name;
-    for (int i = begin; i < start - 1; ++i)
+    for (int i = begin; i < dot; ++i)
         name += doc->characterAt(i);
     // "x.os." or ".os." is an attribute of something else, not the module.
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String(".."))
@@ -283,45 +381,162 @@ QString CompletionController::_module_before_word() const
     return name;
 }
 
+bool CompletionController::_offer_active() const
+{
+    if (!_offer || _offer->dot.isNull())
+        return false;
+    const int dot = _offer->dot.position();
+    return _editor->document()->characterAt(dot) == QLatin1Char('.') && _dot_before_word() == dot
+        && _offer->dot.block().text().left(_offer->dot.positionInBlock()) == _offer->receiver;
+}
+
 bool CompletionController::_has_context() const
 {
     if (!_word_under_cursor().isEmpty())
         return true;
-    return !_module.isEmpty() && _module_before_word() == _module;
+    return _offer_active();
 }
 
-void CompletionController::_offer_module_attributes(const QString &module)
+void CompletionController::_set_offer(Offer offer)
 {
-    if (_module == module)
-        return;
-    if (_module.isEmpty())
+    if (!_offer)
         _ranked_backup = _model->stringList();
+    _offer = std::move(offer);
     _setting_module_attributes = true;
     const auto done = qScopeGuard([this] { _setting_module_attributes = false; });
-    // The generated lists are already in character-code order.
-    _model->setStringList(module_attributes(module));
-    _module = module;
+    const QStringList list = _offer->loading ? QStringList{loading_text()} : _offer->names;
+    if (_model->stringList() != list)
+        _model->setStringList(list);
 }
 
 void CompletionController::_offer_ranked_list()
 {
-    if (_module.isEmpty())
+    if (!_offer)
         return;
     _setting_module_attributes = true;
     const auto done = qScopeGuard([this] { _setting_module_attributes = false; });
     _model->setStringList(_ranked_backup);
-    _module.clear();
+    _offer.reset();
     _ranked_backup.clear();
+}
+
+QStringList CompletionController::_module_folders() const
+{
+    const CompletionContext context = _context ? _context() : CompletionContext();
+    QStringList folders;
+    if (!context.file_path.isEmpty())
+        folders << QFileInfo(context.file_path).absolutePath();
+    if (!context.project_folder.isEmpty() && !folders.contains(QFileInfo(context.project_folder).absoluteFilePath()))
+        folders << QFileInfo(context.project_folder).absoluteFilePath();
+    return folders;
+}
+
+void CompletionController::_take_members(const QTextCursor &dot, const std::optional<MemberCompletion> &members)
+{
+    Offer offer;
+    offer.dot = dot;
+    offer.receiver = dot.block().text().left(dot.positionInBlock());
+    if (members && !members->members.isEmpty()) {
+        offer.names = members->members;
+    } else if (members && !members->module.isEmpty()) {
+        // A module the build-time lists do not know: one of the project's own files, else a
+        // package of the project's environment.
+        if (const std::optional<QStringList> names = _project_modules.names(members->module, _module_folders())) {
+            offer.names = *names;
+        } else {
+            const CompletionContext context = _context ? _context() : CompletionContext();
+            const EnvironmentModules::Lookup found = _environment_modules->lookup(context.interpreter, members->module);
+            if (found.state == EnvironmentModules::State::Failed)
+                return;
+            offer.loading = found.state == EnvironmentModules::State::Loading;
+            offer.module = members->module;
+            offer.names = found.names;
+        }
+    } else {
+        // No evident type: a module of the build-time lists written without its import.
+        const QString module = _module_before_word();
+        if (module.isEmpty())
+            return;
+        offer.names = module_attributes(module);
+    }
+    if (!offer.loading && offer.names.isEmpty())
+        return;
+    _set_offer(std::move(offer));
+}
+
+bool CompletionController::_offer_members_here()
+{
+    const int dot = _dot_before_word();
+    if (dot < 0)
+        return false;
+    QTextCursor dot_cursor(_editor->document());
+    dot_cursor.setPosition(dot);
+    // The same "." as the offer already made: its list stands.
+    if (_offer && !_offer->dot.isNull() && _offer->dot.position() == dot && _offer_active())
+        return true;
+    if (_editor->document()->characterCount() > MAX_ANALYSIS_CHARS) {
+        _take_members(dot_cursor, std::nullopt);
+        return _offer_active();
+    }
+    const auto [line, column] = line_and_column(_editor->textCursor());
+    const int request = ++_member_request;
+    if (_editor->document()->characterCount() <= INLINE_ANALYSIS_CHARS) {
+        _take_members(dot_cursor, member_completion(_editor->toPlainText(), line, column));
+        return _offer_active();
+    }
+    // A long text: worked out on the worker, offered when the answer is in and the caret still
+    // stands after the same ".". The worker sees copies of plain values only.
+    _pending_dot = dot_cursor;
+    const QString text = _editor->toPlainText();
+    _pool.start([this, text, line, column, request] {
+        if (request != _member_request)
+            return;
+        auto members = std::make_shared<std::optional<MemberCompletion>>(member_completion(text, line, column));
+        QMetaObject::invokeMethod(
+            this,
+            [this, members, request] {
+                if (request != _member_request || _pending_dot.isNull())
+                    return;
+                const QTextCursor answered = _pending_dot;
+                _pending_dot = QTextCursor();
+                if (_dot_before_word() != answered.position())
+                    return;
+                _take_members(answered, *members);
+                if (_offer_active()) {
+                    _completer->setCompletionPrefix(_word_under_cursor());
+                    _show();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    return false;
+}
+
+void CompletionController::_module_loaded(const QString &, const QString &module)
+{
+    if (!_offer || !_offer->loading || _offer->module != module)
+        return;
+    const bool active = _offer_active();
+    const bool was_open = _completer->popup()->isVisible();
+    const QTextCursor dot = _offer->dot;
+    _offer_ranked_list();
+    if (!active)
+        return;
+    std::optional<MemberCompletion> members = MemberCompletion();
+    members->module = module;
+    _take_members(dot, members);
+    if (was_open || _offer_active()) {
+        _completer->setCompletionPrefix(_word_under_cursor());
+        _show();
+    }
 }
 
 void CompletionController::after_dot()
 {
     // Called once the "." is in: nothing is typed after it yet, so the whole list is offered, and
-    // the popup stays open on the empty word after the module's ".".
-    const QString module = _module_before_word();
-    if (module.isEmpty())
+    // the popup stays open on the empty word after the ".".
+    if (!_offer_members_here())
         return;
-    _offer_module_attributes(module);
     _completer->setCompletionPrefix(QString());
     _show();
 }
@@ -337,13 +552,12 @@ void CompletionController::after_typing(const QString &text)
     const QString word = _word_under_cursor();
     if (word.isEmpty())
         return;
-    // Right after "math." a diagnostics pass over the now parsable text has put the ranked list
-    // back; the attribute names are what the user is after there.
-    const QString module = _module_before_word();
-    if (module.isEmpty())
+    // Right after "name." a diagnostics pass over the now parsable text has put the ranked list
+    // back; the member names are what the user is after there.
+    if (_offer_active())
+        _set_offer(*_offer);
+    else if (_dot_before_word() < 0 || !_offer_members_here())
         _offer_ranked_list();
-    else
-        _offer_module_attributes(module);
     _completer->setCompletionPrefix(word);
     _show();
 }
@@ -361,11 +575,8 @@ bool CompletionController::enter()
 
 void CompletionController::complete_here()
 {
-    const QString module = _module_before_word();
-    if (module.isEmpty())
+    if (_dot_before_word() < 0 || !_offer_members_here())
         _offer_ranked_list();
-    else
-        _offer_module_attributes(module);
     _completer->setCompletionPrefix(_word_under_cursor());
     _show();
 }
@@ -373,8 +584,8 @@ void CompletionController::complete_here()
 void CompletionController::take_ranked_list(const QStringList &list, bool from_worker)
 {
     // An equal list is left in place, so an open popup keeps its filter and current row.
-    if (from_worker && !_module.isEmpty()) {
-        // A module's attribute names are on offer: the ranked list waits behind them.
+    if (from_worker && _offer) {
+        // A member list is on offer: the ranked list waits behind it.
         _ranked_backup = list;
         return;
     }
@@ -397,6 +608,120 @@ void CompletionController::take_ranked_list(const QStringList &list, bool from_w
             _chosen_with_keys = chosen;
         }
     }
+}
+
+void CompletionController::_schedule_tip()
+{
+    // Once per turn of the event loop: an edit moves the caret and changes the text together.
+    const bool long_text = _editor->document()->characterCount() > INLINE_ANALYSIS_CHARS;
+    if (long_text || !_tip_timer->isActive())
+        _tip_timer->start(long_text ? LONG_TEXT_TIP_DELAY_MS : 0);
+}
+
+void CompletionController::_update_tip()
+{
+    const QTextCursor caret = _editor->textCursor();
+    // What the tip depends on changes only with the brackets, commas, "=" and quotes of the
+    // caret's line and where the caret stands among them: letters typed into an argument leave
+    // the tip as it is, and cost no analysis of the whole text.
+    const QString line_text = caret.block().text();
+    const auto skeleton = [](QStringView text) {
+        QString out;
+        for (const QChar c : text) {
+            if (!c.isLetterOrNumber() && c != QLatin1Char('_') && !c.isSpace())
+                out += c;
+        }
+        return out;
+    };
+    if (_editor->document()->characterCount() > MAX_ANALYSIS_CHARS) {
+        _tip->hide();
+        return;
+    }
+    const TipKey key{caret.blockNumber(), _editor->document()->blockCount(), caret.hasSelection(),
+                     skeleton(line_text), int(skeleton(QStringView(line_text).left(caret.positionInBlock())).size())};
+    if (_tip_key && *_tip_key == key)
+        return;
+    _tip_key = key;
+    if (!_tip->isVisible() || caret.hasSelection()) {
+        // Only a caret on a line with a "(" before it can be inside a call that the tip is not
+        // showing yet (one started on an earlier line is followed once the tip is up).
+        const QString before = caret.block().text().left(caret.positionInBlock());
+        if (caret.hasSelection() || !has_open_call(before)) {
+            _tip->hide();
+            _dismissed_tip.clear();
+            return;
+        }
+    }
+    // The tip goes with the keyboard, as the popup does (which has it while it is open).
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != _editor && focus != _completer->popup()) {
+        _tip->hide();
+        _tip_key.reset();
+        return;
+    }
+    const auto [line, column] = line_and_column(caret);
+    const int request = ++_tip_request;
+    const auto take = [this](const std::optional<CallSignature> &signature) {
+        if (!signature) {
+            _tip->hide();
+            _dismissed_tip.clear();
+            return;
+        }
+        if (signature->label == _dismissed_tip)
+            return;
+        _dismissed_tip.clear();
+        _tip->set_signature(*signature);
+        _tip->show();
+        _place_tip();
+    };
+    if (_editor->document()->characterCount() <= INLINE_ANALYSIS_CHARS) {
+        take(call_signature(_editor->toPlainText(), line, column));
+        return;
+    }
+    const QString text = _editor->toPlainText();
+    _pool.start([this, text, line, column, request, take] {
+        if (request != _tip_request)
+            return;
+        auto signature = std::make_shared<std::optional<CallSignature>>(call_signature(text, line, column));
+        QMetaObject::invokeMethod(
+            this,
+            [this, signature, request, take] {
+                if (request == _tip_request)
+                    take(*signature);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CompletionController::_place_tip()
+{
+    const QSize size = _tip->sizeHint();
+    const QRect cursor_rect = _editor->cursorRect();
+    const QPoint top_left = _editor->viewport()->mapToGlobal(cursor_rect.topLeft());
+    const QPoint bottom_left = _editor->viewport()->mapToGlobal(cursor_rect.bottomLeft());
+    QRect available;
+    if (_screen_override) {
+        available = *_screen_override;
+    } else if (QScreen *screen = QGuiApplication::screenAt(top_left) ? QGuiApplication::screenAt(top_left)
+                                                                        : QGuiApplication::primaryScreen()) {
+        available = screen->availableGeometry();
+    }
+    const int left = std::min(std::max(top_left.x(), available.left()),
+                              std::max(available.left(), available.right() - size.width()));
+    const QRect above(QPoint(left, top_left.y() - size.height() - 2), size);
+    const QRect below(QPoint(left, bottom_left.y() + 3), size);
+    // Above the line, where the popup (below the line unless it had no room there) is not; never
+    // over the popup and never over the line being typed.
+    QAbstractItemView *popup = _completer->popup();
+    const QRect popup_rect = popup->isVisible() ? popup->geometry() : QRect();
+    const bool popup_above = popup_rect.isValid() && popup_rect.bottom() < top_left.y();
+    QRect chosen = popup_above ? below : above;
+    const QRect other = popup_above ? above : below;
+    if (chosen.intersects(popup_rect) || (!available.isEmpty() && !available.contains(chosen))) {
+        if (!other.intersects(popup_rect) && (available.isEmpty() || available.contains(other)))
+            chosen = other;
+    }
+    _tip->setGeometry(chosen);
 }
 
 } // namespace ostrel

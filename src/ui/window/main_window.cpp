@@ -171,6 +171,13 @@ void MainWindow::_build_widgets()
     connect(_run_session, &RunSession::status_changed, this, [this](const QString &message) { statusBar()->showMessage(message); });
     // An open completion popup would keep the keyboard and take the answer's first keys.
     connect(_run_session, &RunSession::prompt_shown, editor->completion(), &CompletionController::hide_popup);
+    // The modules a file imports are looked for beside it, in the project and in its environment.
+    editor->completion()->set_context_provider([this] {
+        const bool environment = _current_folder && !_environment_being_created()
+            && _python_environment->state() == PythonEnvironment::State::Present;
+        return CompletionContext{_current_file_path.value_or(QString()), _current_folder.value_or(QString()),
+                                 environment ? _python_environment->interpreter() : QString()};
+    });
     connect(_run_session, &RunSession::traceback_link_clicked, this, &MainWindow::_open_traceback_location);
     connect(_run_session, &RunSession::issue_link_clicked, this, &MainWindow::_go_to_issue);
     connect(_run_session, &RunSession::ended_in_traceback, this, &MainWindow::_mark_traceback_end);

@@ -1,0 +1,160 @@
+// Completion after a dot in a long file: how long the "." key takes until the popup lists the
+// members of the value before it (target: within 20 ms at 20,000 lines), and what the key costs
+// in CPU over every thread until the window is settled again (the member list, the diagnostics
+// pass and the repaint), against the per-key budget. Printed figures: wall and CPU time per key.
+#include "ui/editor/editor.h"
+
+#include "bench_support.h"
+#include "core/python/diagnostics_worker.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace ostrel;
+
+namespace {
+
+double cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Waits in the event loop (sleeping, so that the wait itself costs no CPU).
+void wait_in_loop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void send_key(QWidget *target, Qt::Key key, const QString &text)
+{
+    QKeyEvent press_event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press_event);
+    QKeyEvent release_event(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release_event);
+}
+
+void settle(CodeEditor &editor)
+{
+    auto *worker = editor.findChild<DiagnosticsWorker *>();
+    QElapsedTimer waited;
+    waited.start();
+    while (worker && worker->pending() && waited.elapsed() < 10000)
+        wait_in_loop(2);
+    wait_in_loop(100);
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The standard library's first modules up to `lines` lines, then the learner's lines, the caret
+// after "words" on the last one: the "." goes there.
+void BM_dot_in_long_file(benchmark::State &state)
+{
+    const QString tail = QStringLiteral("\nwords = input().split()\nwords");
+    const QString text = stdlib_modules(state.range(0)) + tail;
+    CodeEditor editor;
+    show_focused(editor);
+    editor.set_document_text(text);
+    editor.finish_loading();
+    QTextCursor end(editor.document());
+    end.movePosition(QTextCursor::End);
+    editor.setTextCursor(end);
+    settle(editor);
+    QAbstractItemView *popup = editor.completion()->popup();
+
+    std::vector<double> wall, cpu, key_only;
+    bool listed = true;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        const double cpu_before = cpu_ms();
+        timer.start();
+        send_key(&editor, Qt::Key_Period, QStringLiteral("."));
+        key_only.push_back(timer.nsecsElapsed() / 1e6);
+        // Until the popup lists the members.
+        while (!(popup->isVisible() && popup->model() && popup->model()->rowCount() > 0
+                 && popup->model()->index(0, 0).data().toString() == QLatin1String("append"))
+               && timer.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 1);
+        wall.push_back(timer.nsecsElapsed() / 1e6);
+        listed = listed && popup->isVisible();
+        settle(editor);
+        cpu.push_back(cpu_ms() - cpu_before); // settle() sleeps: no CPU of its own
+        state.PauseTiming();
+        popup->hide();
+        send_key(&editor, Qt::Key_Backspace, QStringLiteral("\b"));
+        settle(editor);
+        state.ResumeTiming();
+    }
+    // The same place with a letter instead: what any key costs there (the diagnostics pass, the
+    // plain list, the repaint), for comparison.
+    std::vector<double> letter_cpu;
+    for (int i = 0; i < 10; ++i) {
+        const double cpu_before = cpu_ms();
+        send_key(&editor, Qt::Key_S, QStringLiteral("s"));
+        settle(editor);
+        letter_cpu.push_back(cpu_ms() - cpu_before);
+        popup->hide();
+        send_key(&editor, Qt::Key_Backspace, QStringLiteral("\b"));
+        settle(editor);
+    }
+    // A key that also leaves the text unparsable, without any completion: the diagnostics
+    // pass's share of the "." key.
+    std::vector<double> broken_cpu;
+    for (int i = 0; i < 10; ++i) {
+        const double cpu_before = cpu_ms();
+        send_key(&editor, Qt::Key_Dollar, QStringLiteral("$"));
+        settle(editor);
+        broken_cpu.push_back(cpu_ms() - cpu_before);
+        send_key(&editor, Qt::Key_Backspace, QStringLiteral("\b"));
+        settle(editor);
+    }
+    // The copy of the text that the analysis works on, part of the "." key's cost.
+    std::vector<double> copy_ms;
+    for (int i = 0; i < 10; ++i) {
+        const double cpu_before = cpu_ms();
+        benchmark::DoNotOptimize(editor.toPlainText());
+        copy_ms.push_back(cpu_ms() - cpu_before);
+    }
+    state.counters["text_copy_ms"] = median(copy_ms);
+    state.counters["letter_cpu_ms"] = median(letter_cpu);
+    state.counters["unparsable_key_cpu_ms"] = median(broken_cpu);
+    state.counters["lines"] = double(editor.document()->blockCount());
+    state.counters["key_ms"] = median(key_only);
+    state.counters["popup_ms"] = median(wall);
+    state.counters["cpu_per_key_ms"] = median(cpu);
+    state.counters["listed"] = listed;
+    std::printf("%7d lines: \".\" key handled in %.2f ms, members listed after %.2f ms (target 20 ms), "
+                "CPU per key %.2f ms over every thread (there a letter costs %.2f ms, a \"$\" that breaks the "
+                "text as the \".\" does %.2f ms)\n",
+                editor.document()->blockCount(), median(key_only), median(wall), median(cpu), median(letter_cpu),
+                median(broken_cpu));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+BENCHMARK(BM_dot_in_long_file)->Arg(2000)->Arg(20000)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return run_widget_benchmarks(argc, argv);
+}

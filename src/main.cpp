@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 
@@ -166,7 +167,10 @@ int main(int argc, char *argv[])
     }
 
     QApplication::setWindowIcon(icon);
-    app.setStyleSheet(dark_style_sheet());
+    // The theme kept in the settings, before the window is built under it.
+    const QSettings settings(QString::fromLatin1(SETTINGS_ORGANIZATION), QString::fromLatin1(APP_NAME));
+    Theme::instance().apply(
+        theme_from_key(settings.value(QString::fromLatin1(THEME_SETTING)).toString()).value_or(ThemeId::Dark));
 
     MainWindow window;
     window.setWindowIcon(icon);

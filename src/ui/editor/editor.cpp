@@ -5,6 +5,7 @@
 #include "ui/editor/line_number_area.h"
 #include "ui/editor/python_highlighter.h"
 #include "ui/editor/slice_loader.h"
+#include "ui/window/theme.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -94,6 +95,19 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     _completion = new CompletionController(this);
 
     _setup_diagnostics();
+    connect(&Theme::instance(), &Theme::changed, this, &CodeEditor::_apply_theme);
+}
+
+void CodeEditor::_apply_theme()
+{
+    _highlighter->apply_theme();
+    for (QList<QTextEdit::ExtraSelection> &layer : _layers) {
+        for (QTextEdit::ExtraSelection &selection : layer)
+            recolour_format(selection.format);
+    }
+    _merge_highlights();
+    _line_number_area->update();
+    viewport()->update();
 }
 
 CodeEditor::~CodeEditor() = default;
@@ -265,7 +279,7 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
 {
     _colour_shown_lines();
     QPainter painter(_line_number_area);
-    painter.fillRect(event->rect(), QColor(QStringLiteral("#1e1e1e")));
+    painter.fillRect(event->rect(), theme_colour(ThemeColour::Window));
 
     QTextBlock block = firstVisibleBlock();
     int block_number = block.blockNumber();
@@ -274,15 +288,19 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
 
     const int current = textCursor().blockNumber() + 1;
     const int line_height = fontMetrics().height();
-    const QColor issue_pen(IssueMarks::COLOUR);
-    const QColor normal_pen(QStringLiteral("#858585"));
+    const QColor issue_pen = theme_colour(ThemeColour::Issue);
+    const QColor normal_pen = theme_colour(ThemeColour::LineNumber);
+    const QColor marked_pen = theme_colour(ThemeColour::ErrorLineNumber);
     painter.setFont(font());
 
     while (block.isValid() && top <= event->rect().bottom()) {
         if (block.isVisible() && bottom >= event->rect().top()) {
             const int n = block_number + 1;
             _paint_error_line_mark(painter, n, QRect(0, int(top), _line_number_area->width(), line_height));
-            painter.setPen(_issue_marks->has_issue_on(n) ? issue_pen : normal_pen);
+            // The number of the failed line stands on the mark's own background.
+            painter.setPen(_error_line_mark == n              ? marked_pen
+                           : _issue_marks->has_issue_on(n) ? issue_pen
+                                                             : normal_pen);
             painter.drawText(0, int(top), _line_number_area->width() - 6, line_height, Qt::AlignRight,
                              QString::number(line_number_for(n, current)));
             _debug_marks->paint(painter, n, int(top), line_height);
@@ -298,7 +316,7 @@ void CodeEditor::_paint_error_line_mark(QPainter &painter, int line, const QRect
 {
     if (_error_line_mark != line)
         return;
-    painter.fillRect(row, QColor(QStringLiteral("#6b2020")));
+    painter.fillRect(row, theme_colour(ThemeColour::ErrorLineMark));
 }
 
 void CodeEditor::mark_error_line(int line)
@@ -365,7 +383,7 @@ void CodeEditor::flash_line(int line)
     if (!block.isValid())
         return;
     QTextEdit::ExtraSelection flash;
-    flash.format.setBackground(QColor(QStringLiteral("#3d5a80")));
+    set_background_role(flash.format, ThemeColour::Flash);
     flash.format.setProperty(QTextFormat::FullWidthSelection, true);
     flash.cursor = QTextCursor(block);
     set_highlights(HighlightLayer::Flash, {flash});
@@ -443,7 +461,7 @@ void CodeEditor::_merge_highlights()
 void CodeEditor::_highlight_current_line()
 {
     QTextEdit::ExtraSelection line;
-    line.format.setBackground(QColor(QStringLiteral("#2a2d2e")));
+    set_background_role(line.format, ThemeColour::CurrentLine);
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
     line.cursor = textCursor();
     line.cursor.clearSelection();

@@ -187,6 +187,8 @@ private:
     std::pair<int, int> _lines_in_view() const;
     void _zoom_by(int delta);
     void _highlight_current_line();
+    // The syntax colours, highlight layers and gutter take the current theme's colours.
+    void _apply_theme();
     // The only writer of the extra selections: every layer in a fixed order.
     void _merge_highlights();
 

@@ -6,7 +6,6 @@
 #include "core/run/traceback_links.h"
 #include "ui/run/inline_output.h"
 
-#include <QColor>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -14,7 +13,6 @@ namespace ostrel {
 
 namespace {
 
-const QColor REPORT_COLOR(QStringLiteral("#ff6b6b"));
 // An issue message's line: "Line 2: Expected ':'."
 const QRegularExpression ISSUE_LINE(QStringLiteral("^Line (\\d+): "));
 // The output kept for finding the traceback a run ends with: far more than any traceback's
@@ -145,7 +143,7 @@ void RunSession::_send_input(const QString &text)
 void RunSession::_append_output(const QString &text)
 {
     for (const OutputColouring::Piece &piece : _colouring.split(text))
-        _view->append_output(piece.text, QColor(QString::fromLatin1(piece.error ? OUTPUT_ERROR_COLOR : OUTPUT_NORMAL_COLOR)));
+        _view->append_output(piece.text, piece.error ? ThemeColour::OutputError : ThemeColour::Output);
     _line_tail = next_line_tail(_line_tail, text);
     _output_tail += text;
     if (_output_tail.size() > 2 * OUTPUT_TAIL_CHARS)
@@ -176,7 +174,7 @@ void RunSession::_append_issue_lines(const QStringList &messages)
         if (line.hasMatch()) {
             const int number = line.captured(1).toInt();
             const int nth = on_line[number]++;
-            _view->append_link(message, QStringLiteral("issue:%1:%2").arg(number).arg(nth), REPORT_COLOR);
+            _view->append_link(message, QStringLiteral("issue:%1:%2").arg(number).arg(nth), ThemeColour::ErrorText);
             _append_report(QStringLiteral("\n"));
         } else {
             _append_report(message + u'\n');
@@ -186,7 +184,7 @@ void RunSession::_append_issue_lines(const QStringList &messages)
 
 void RunSession::_append_report(const QString &text)
 {
-    _view->append_output(text, REPORT_COLOR);
+    _view->append_output(text, ThemeColour::ErrorText);
 }
 
 void RunSession::_on_finished(int exit_code)
@@ -210,8 +208,8 @@ void RunSession::_on_finished(int exit_code)
     if (missing) {
         const QString package = package_for_import(*missing);
         _view->append_link(tr("Install %1...").arg(package), QStringLiteral("install:") + package,
-                           QColor(QStringLiteral("#4fc1ff")));
-        _view->append_output(QStringLiteral("\n"), QColor(QString::fromLatin1(OUTPUT_NORMAL_COLOR)));
+                           ThemeColour::OutputLink);
+        _view->append_output(QStringLiteral("\n"), ThemeColour::Output);
     }
     emit running_changed(false);
     emit status_changed(QStringLiteral("status: ready"));
@@ -225,7 +223,7 @@ void RunSession::_on_start_failed(const QString &program, const QString &reason)
     _line_tail.clear();
     _view->suspend_input();
     _view->append_output(QStringLiteral("Python could not be started (%1): %2\n").arg(program, reason),
-                         QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
+                         ThemeColour::OutputError);
     emit running_changed(false);
     emit status_changed(QStringLiteral("status: ready"));
 }

@@ -163,6 +163,9 @@ void TestMenus::menu_bar_entries_and_shortcuts()
         "  Zoom In | Ctrl++, Ctrl+=",
         "  Zoom Out | Ctrl+-",
         "  Reset Zoom",
+        "  -",
+        "  Theme",
+        "  Font...",
         "&Terminal",
         "  Focus Terminal",
         "&Line Numbers",
@@ -182,7 +185,7 @@ void TestMenus::menu_bar_entries_and_shortcuts()
     for (QAction *menu : _window->menuBar()->actions())
         for (QAction *action : menu->menu()->actions())
             if (!action->isSeparator())
-                QCOMPARE(action->parent(), _window.get());
+                QCOMPARE(action->menu() ? action->menu()->parent() : action->parent(), _window.get());
 }
 
 void TestMenus::edit_commands_follow_the_focus_data()

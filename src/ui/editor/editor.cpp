@@ -38,9 +38,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     auto *occurrences_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+H")), this);
     connect(occurrences_shortcut, &QShortcut::activated, this, [this] { _occurrences->take_word(); });
 
-    QFont font(QStringLiteral("Consolas"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(DEFAULT_POINT_SIZE);
+    const QFont font = default_text_font(DEFAULT_POINT_SIZE);
     setFont(font);
 
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -479,16 +477,21 @@ void CodeEditor::zoom_out()
     _zoom_by(-1);
 }
 
+int CodeEditor::_base_point_size() const
+{
+    return _chosen_font ? _chosen_font->pointSize() : DEFAULT_POINT_SIZE;
+}
+
 int CodeEditor::zoom_step() const
 {
-    const int current = font().pointSize() > 0 ? font().pointSize() : DEFAULT_POINT_SIZE;
-    return current - DEFAULT_POINT_SIZE;
+    const int current = font().pointSize() > 0 ? font().pointSize() : _base_point_size();
+    return current - _base_point_size();
 }
 
 void CodeEditor::set_zoom_step(int step)
 {
     ensurePolished();
-    const int wanted = std::clamp(step, MIN_POINT_SIZE - DEFAULT_POINT_SIZE, MAX_POINT_SIZE - DEFAULT_POINT_SIZE);
+    const int wanted = std::clamp(step, MIN_POINT_SIZE - _base_point_size(), MAX_POINT_SIZE - _base_point_size());
     // The default step leaves the theme's own font size alone.
     if (wanted != zoom_step())
         _zoom_by(wanted - zoom_step());
@@ -496,6 +499,17 @@ void CodeEditor::set_zoom_step(int step)
 
 void CodeEditor::reset_zoom()
 {
+    if (_chosen_font) {
+        // A chosen size is the editor's own: its sheet outranks the theme's size.
+        ensurePolished();
+        QFont f = font();
+        f.setPointSize(_base_point_size());
+        setStyleSheet(QStringLiteral("QPlainTextEdit { font-size: %1pt; }").arg(_base_point_size()));
+        setFont(f);
+        _line_number_area->setFont(font());
+        _update_line_number_area_width(0);
+        return;
+    }
     // The font first, then no sheet of its own: the polish that follows puts the theme's size on
     // the construction font, which is what the editor showed before its first zoom step.
     QFont f = font();
@@ -513,7 +527,7 @@ void CodeEditor::_zoom_by(int delta)
     // replace, and a style sheet set on an unpolished widget is only applied at its first polish.
     ensurePolished();
     QFont f = font();
-    const int current = f.pointSize() > 0 ? f.pointSize() : DEFAULT_POINT_SIZE;
+    const int current = f.pointSize() > 0 ? f.pointSize() : _base_point_size();
     const int size = std::clamp(current + delta, MIN_POINT_SIZE, MAX_POINT_SIZE);
     f.setPointSize(size);
     // The application style sheet's font-size would win over setFont at the next polish;
@@ -522,6 +536,24 @@ void CodeEditor::_zoom_by(int delta)
     setFont(f);
     _line_number_area->setFont(f);
     _update_line_number_area_width(0);
+}
+
+void CodeEditor::set_text_font(const std::optional<QFont> &chosen)
+{
+    ensurePolished();
+    const int step = zoom_step();
+    _chosen_font = chosen;
+    if (_chosen_font)
+        _chosen_font->setPointSize(std::clamp(_chosen_font->pointSize() > 0 ? _chosen_font->pointSize() : DEFAULT_POINT_SIZE,
+                                              MIN_POINT_SIZE, MAX_POINT_SIZE));
+    QFont f = font();
+    f.setFamily(chosen ? chosen->family() : default_text_font(DEFAULT_POINT_SIZE).family());
+    setFont(f);
+    // The zoom step the editor had stays on top of the new size.
+    reset_zoom();
+    if (step != 0)
+        _zoom_by(step);
+    setTabStopDistance(4 * QFontMetrics(font()).horizontalAdvance(QLatin1Char(' ')));
 }
 
 } // namespace ostrel

@@ -47,9 +47,8 @@ TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
 
     _output = new InlineInputOutput(this);
     _output->setObjectName(QStringLiteral("terminal_output"));
-    QFont font(QStringLiteral("Consolas"));
-    font.setStyleHint(QFont::Monospace);
-    _output->setFont(font);
+    // The theme gives the size; the window gives the user's font when one was chosen.
+    _output->setFont(default_text_font(QFont().pointSize()));
     _output->set_batched_output(true);
     connect(_output, &InlineInputOutput::input_submitted, this, &TerminalPanel::_on_input_submitted);
     connect(_output, &InlineInputOutput::history_requested, this, &TerminalPanel::_history_move);

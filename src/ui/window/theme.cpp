@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -238,6 +239,25 @@ void recolour_document(QTextDocument *document)
         cursor.setCharFormat(run.format);
     }
     cursor.endEditBlock();
+}
+
+QFont default_text_font(int point_size)
+{
+    const QString preferred = QStringLiteral("Consolas");
+    QFont font = QFontDatabase::hasFamily(preferred) ? QFont(preferred) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(point_size);
+    return font;
+}
+
+QFont installed_text_font(const QFont &wanted)
+{
+    const int size = wanted.pointSize() > 0 ? wanted.pointSize() : QFont().pointSize();
+    if (!QFontDatabase::hasFamily(wanted.family()))
+        return default_text_font(size);
+    QFont font(wanted.family());
+    font.setPointSize(size);
+    return font;
 }
 
 Theme &Theme::instance()

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class QFont;
 class QPalette;
 class QTextDocument;
 class QWidget;
@@ -127,6 +128,13 @@ void set_background_role(QTextFormat &format, ThemeColour role);
 bool recolour_format(QTextFormat &format);
 // The same for every character of a document.
 void recolour_document(QTextDocument *document);
+
+// The text font of the editor and the consoles when the user chose none: Consolas where it is
+// installed, else the system's fixed-width font, both at `point_size`.
+QFont default_text_font(int point_size);
+// `wanted` when its family is installed, else the default text font at its size: a family that
+// is missing is never left to an unseen fallback.
+QFont installed_text_font(const QFont &wanted);
 
 class Theme : public QObject
 {

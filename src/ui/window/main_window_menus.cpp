@@ -38,7 +38,7 @@ namespace ostrel {
 
 namespace {
 
-QSettings line_number_settings()
+QSettings program_settings()
 {
     return QSettings(QString::fromLatin1(SETTINGS_ORGANIZATION), QString::fromLatin1(APP_NAME));
 }
@@ -206,7 +206,7 @@ void MainWindow::_build_menu_and_shortcuts()
     }
     add(view, tr("Font..."), QKeySequence(), [this] { _choose_font(); });
     // The font kept in the settings, before the zoom step (restored later) goes on top of it.
-    if (const QVariant stored = line_number_settings().value(QString::fromLatin1(TEXT_FONT_SETTING)); stored.isValid()) {
+    if (const QVariant stored = program_settings().value(QString::fromLatin1(TEXT_FONT_SETTING)); stored.isValid()) {
         QFont font;
         if (font.fromString(stored.toString()))
             _apply_text_font(font);
@@ -226,7 +226,7 @@ void MainWindow::_build_menu_and_shortcuts()
         _line_number_actions.insert(mode, action);
     }
     const QString first = QString::fromLatin1(LINE_NUMBER_MODE_NAMES[0].stored);
-    QString stored = line_number_settings().value(QStringLiteral("line_number_mode"), first).toString();
+    QString stored = program_settings().value(QStringLiteral("line_number_mode"), first).toString();
     if (!line_number_mode_from_text(stored))
         stored = first;
     _set_line_number_mode(stored, false);
@@ -255,7 +255,7 @@ void MainWindow::_set_line_number_mode(const QString &mode, bool persist)
     if (QAction *action = _line_number_actions.value(mode))
         action->setChecked(true);
     if (persist) {
-        QSettings settings = line_number_settings();
+        QSettings settings = program_settings();
         settings.setValue(QStringLiteral("line_number_mode"), mode);
         settings.sync();
     }
@@ -266,7 +266,7 @@ void MainWindow::_set_line_number_mode(const QString &mode, bool persist)
 void MainWindow::_set_theme(ThemeId theme)
 {
     Theme::instance().apply(theme);
-    QSettings settings = line_number_settings();
+    QSettings settings = program_settings();
     settings.setValue(QString::fromLatin1(THEME_SETTING), theme_key(theme));
     settings.sync();
 }
@@ -282,7 +282,7 @@ void MainWindow::_choose_font()
     QFont font(chosen->family());
     font.setPointSize(chosen->pointSize() > 0 ? chosen->pointSize() : initial.pointSize());
     _apply_text_font(font);
-    QSettings settings = line_number_settings();
+    QSettings settings = program_settings();
     settings.setValue(QString::fromLatin1(TEXT_FONT_SETTING), font.toString());
     settings.sync();
 }

@@ -47,6 +47,7 @@ enum class ThemeColour {
     StaleExecutionLine,   // the same, once the text was edited since
     ErrorLineMark,        // the gutter row of the line a run failed on
     VariableChanged,      // a variable changed by the last step
+    FocusBackground,      // a focused button of the welcome page
     // Text.
     Text,
     DimText,              // secondary text (the explorer's shortcut list, the welcome page's hint)

@@ -182,6 +182,7 @@ private slots:
         QCOMPARE(flow::colours_of(output), (QStringList{colour(ThemeColour::Output).name(), colour(ThemeColour::OutputError).name(),
                                                         colour(ThemeColour::Answer).name()}));
         QCOMPARE(output->currentCharFormat().foreground().color(), colour(ThemeColour::Answer));
+        QCOMPARE(output->input_text(), QStringLiteral("Zoë")); // the answer stays open, as typed
         QCOMPARE(output->palette().color(QPalette::Base), colour(ThemeColour::Window));
 
         // The syntax colours of the lines shown ("import" is a keyword).

@@ -70,8 +70,8 @@ public:
     int line_number_area_width() const;
     void zoom_in();
     void zoom_out();
-    // Zoom steps from the default font size (negative: smaller); set_zoom_step clamps to the
-    // smallest and largest size the zoom allows.
+    // Zoom steps from the chosen or the default font size (negative: smaller); set_zoom_step
+    // clamps to the smallest and largest size the zoom allows.
     int zoom_step() const;
     void set_zoom_step(int step);
     // Back to the size the editor started with, before any zoom step.

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 
@@ -172,7 +173,10 @@ int main(int argc, char *argv[])
     }
 
     QApplication::setWindowIcon(icon);
-    app.setStyleSheet(dark_style_sheet());
+    // The theme kept in the settings, before the window is built under it.
+    const QSettings settings(QString::fromLatin1(SETTINGS_ORGANIZATION), QString::fromLatin1(APP_NAME));
+    Theme::instance().apply(
+        theme_from_key(settings.value(QString::fromLatin1(THEME_SETTING)).toString()).value_or(ThemeId::Dark));
 
     MainWindow window;
     window.setWindowIcon(icon);

@@ -3,6 +3,7 @@
 // An unexpected dialog (empty queue) fails loudly through the recorded call and a default answer.
 #include "ui/window/dialogs.h"
 
+#include <QFont>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -13,17 +14,19 @@ using namespace ostrel;
 
 struct DialogCall
 {
-    QString kind;   // "question", "ask", "information", "warning", "critical", "text", "open", "save", "folder"
+    QString kind;   // "question", "ask", "information", "warning", "critical", "text", "open", "save", "folder", "font"
     QString title;
     QString text;   // message text, label or caption
-    QString extra;  // initial text, start folder or filter; for "ask" the buttons joined by "|"
+    QString extra;  // initial text, start folder or filter; for "ask" the buttons joined by "|"; for
+                    // "font" the initial font's family and point size ("DejaVu Sans Mono 11")
 };
 
 class ScriptedDialogs final : public Dialogs
 {
 public:
     QList<DialogCall> calls;
-    // QMessageBox::StandardButton (as int) for questions; QString otherwise (for "ask" the button's name)
+    // QMessageBox::StandardButton (as int) for questions; QFont for a font (cancel() cancels it);
+    // QString otherwise (for "ask" the button's name)
     QList<QVariant> answers;
     // Called at each "ask", before it is answered: a test records there what the world looks
     // like at the question.
@@ -39,6 +42,7 @@ public:
 
     ScriptedDialogs &answer(QMessageBox::StandardButton b) { answers.append(int(b)); return *this; }
     ScriptedDialogs &answer(const QString &s) { answers.append(s); return *this; }
+    ScriptedDialogs &answer(const QFont &f) { answers.append(f); return *this; }
     // A cancelled text or file dialog.
     ScriptedDialogs &cancel() { answers.append(QVariant(QString())); return *this; }
 
@@ -103,6 +107,15 @@ public:
     {
         calls.append({"folder", caption, caption, dir});
         return next_string();
+    }
+
+    std::optional<QFont> get_font(QWidget *, const QString &title, const QFont &initial) override
+    {
+        calls.append({"font", title, title, QStringLiteral("%1 %2").arg(initial.family()).arg(initial.pointSize())});
+        const QVariant a = next();
+        if (a.typeId() != QMetaType::QFont)
+            return std::nullopt;
+        return a.value<QFont>();
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "scripted_dialogs.h"
 #include "test_support.h"
 #include "window_probe.h"
+#include "ui/window/theme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -175,7 +176,7 @@ void TstDebugSession::f5_stops_at_the_first_line_and_f10_steps()
     // The shaded line is among the editor's extra selections.
     const QList<QTextEdit::ExtraSelection> shown = editor()->extraSelections();
     QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](const QTextEdit::ExtraSelection &s) {
-        return s.cursor.blockNumber() == 0 && s.format.background().color() == QColor(QStringLiteral("#4d4a1c"));
+        return s.cursor.blockNumber() == 0 && s.format.background().color() == theme_colour(ThemeColour::ExecutionLine);
     }));
     QCOMPARE(part<QTabWidget>(*_window, "bottom_tabs")->currentWidget()->objectName(), QStringLiteral("variables_view"));
     QVERIFY(action_of(*_window, QStringLiteral("Step Over"))->isEnabled());

@@ -202,7 +202,7 @@ private slots:
         const QList<QTextEdit::ExtraSelection> selections = _editor->extraSelections();
         QCOMPARE(selections.size(), 1);
         const QTextEdit::ExtraSelection &line = selections.first();
-        QCOMPARE(line.format.background().color(), QColor(QStringLiteral("#2a2d2e")));
+        QCOMPARE(line.format.background().color(), theme_colour(ThemeColour::CurrentLine));
         QVERIFY(line.format.property(QTextFormat::FullWidthSelection).toBool());
         QVERIFY(!line.cursor.hasSelection());
         QCOMPARE(line.cursor.blockNumber(), 3);
@@ -273,7 +273,7 @@ private slots:
         for (qsizetype i = 1; i < selections.size(); ++i) {
             const QTextCharFormat &format = selections[i].format;
             QCOMPARE(format.underlineStyle(), QTextCharFormat::WaveUnderline);
-            QCOMPARE(format.underlineColor(), QColor(QStringLiteral("#f44747")));
+            QCOMPARE(format.underlineColor(), theme_colour(ThemeColour::IssueUnderline));
             QVERIFY(!format.hasProperty(QTextFormat::BackgroundBrush));
             QVERIFY(!format.hasProperty(QTextFormat::ForegroundBrush));
         }
@@ -350,8 +350,8 @@ private slots:
             QVERIFY2(count_in_line(line, is_reddish) == 0, qPrintable(QStringLiteral("line %1").arg(line)));
             QVERIFY2(count_in_line(line, is_grey_ink) > 0, qPrintable(QStringLiteral("line %1").arg(line)));
         }
-        // The gutter's own background is the theme's #1e1e1e.
-        QCOMPARE(QColor(image.pixel(1, image.height() - 2)), QColor(QStringLiteral("#1e1e1e")));
+        // The gutter's own background is the theme's.
+        QCOMPARE(QColor(image.pixel(1, image.height() - 2)), theme_colour(ThemeColour::Window));
     }
 
     void zoom_limits_data()

@@ -8,6 +8,7 @@
 #include "ui/explorer/error_count_delegate.h"
 #include "ui/explorer/explorer.h"
 #include "window_probe.h"
+#include "ui/window/theme.h"
 
 #include <QDir>
 #include <QFile>
@@ -256,7 +257,7 @@ private slots:
         const QModelIndex row = view_index_of(*_explorer, file);
         QTRY_VERIFY(tree_of(*_explorer)->visualRect(row).isValid());
 
-        const QColor yellow(QString::fromLatin1(ERROR_COUNT_COLOR));
+        const QColor yellow = theme_colour(ThemeColour::ErrorCount);
         const auto yellow_pixels = [&](QRect *bounds) {
             const QImage image = tree_of(*_explorer)->viewport()->grab().toImage();
             int count = 0;

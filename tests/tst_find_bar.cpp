@@ -6,6 +6,7 @@
 #include "ui/editor/editor.h"
 #include "ui/window/main_window.h"
 #include "window_probe.h"
+#include "ui/window/theme.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ using namespace ostrel;
 
 namespace {
 
-const QColor MATCH_BACKGROUND(QStringLiteral("#44475a"));
+const QColor MATCH_BACKGROUND = palette_colour(ThemeId::Dark, ThemeColour::FindMatch);
 
 // Where the match highlights start, in document order.
 QList<int> match_starts(const CodeEditor &editor)

@@ -2,6 +2,7 @@
 #include "test_support.h"
 #include "ui/editor/code_document_layout.h"
 #include "ui/editor/python_highlighter.h"
+#include "ui/window/theme.h"
 
 #include <QSignalSpy>
 
@@ -17,18 +18,18 @@ namespace {
 struct Kind
 {
     char letter;
-    const char *colour;
+    ThemeColour colour;
     bool bold;
 };
 const Kind KINDS[] = {
-    {'K', "#c586c0", true},    // keyword
-    {'B', "#4ec9b0", false},   // built-in name
-    {'F', "#dcdcaa", false},   // function name after def
-    {'C', "#4ec9b0", true},    // class name after class
-    {'N', "#b5cea8", false},   // number
-    {'S', "#ce9178", false},   // string
-    {'V', "#9cdcfe", false},   // name in braces
-    {'M', "#6a9955", false},   // comment
+    {'K', ThemeColour::Keyword, true},
+    {'B', ThemeColour::Builtin, false},      // built-in name
+    {'F', ThemeColour::FunctionName, false}, // function name after def
+    {'C', ThemeColour::ClassName, true},     // class name after class
+    {'N', ThemeColour::Number, false},
+    {'S', ThemeColour::String, false},
+    {'V', ThemeColour::FormatField, false},  // name in braces
+    {'M', ThemeColour::Comment, false},
 };
 
 // The letters of every character of one line ('.' where no format is set), or a description of a
@@ -42,7 +43,7 @@ QString classify(const QTextBlock &block)
         const bool bold = f.hasProperty(QTextFormat::FontWeight) && f.fontWeight() == QFont::Bold;
         char letter = '?';
         for (const Kind &k : KINDS) {
-            if (colour == QLatin1String(k.colour) && bold == k.bold)
+            if (colour == theme_colour(k.colour).name() && bold == k.bold)
                 letter = k.letter;
         }
         // A format sets a foreground and, for some rules, the weight; nothing else.

@@ -254,18 +254,18 @@ void TstInlineOutput::output_goes_before_the_answer_being_typed()
     set_state(view, "Q: [|");
     QTest::keyClicks(&view, "ab");
     QTest::keyClick(&view, Qt::Key_Left);
-    view.append_output("late line\n", QColor("#00ff00"));
-    view.append_output("Q: ", QColor("#ff0000"));
+    view.append_output("late line\n", ThemeColour::Output);
+    view.append_output("Q: ", ThemeColour::OutputError);
     QCOMPARE(state_of(view), QStringLiteral("Q: late line\nQ: [a|b"));
     QTest::keyClicks(&view, "x");
     QCOMPARE(view.input_text(), QStringLiteral("axb"));
     // The output keeps its own colour; the typed answer does not take it on.
     QTextCursor probe(view.document());
     probe.setPosition(int(QStringLiteral("Q: late line\nQ").size()));
-    QCOMPARE(probe.charFormat().foreground().color(), QColor("#ff0000"));
+    QCOMPARE(probe.charFormat().foreground().color(), theme_colour(ThemeColour::OutputError));
 
     view.suspend_input();
-    view.append_output("end", QColor("#00ff00"));
+    view.append_output("end", ThemeColour::Output);
     QCOMPARE(state_of(view), QStringLiteral("Q: late line\nQ: axbend|"));
 }
 
@@ -296,8 +296,8 @@ void TstInlineOutput::output_lines_share_blocks_but_read_back_exactly()
     QString lines;
     for (int i = 0; i < 120; ++i)
         lines += QStringLiteral("line %1\n").arg(i);
-    view.append_output(lines.left(100), QColor("#00ff00"));
-    view.append_output(lines.mid(100), QColor("#00ff00"));
+    view.append_output(lines.left(100), ThemeColour::Output);
+    view.append_output(lines.mid(100), ThemeColour::Output);
     QCOMPARE(view.toPlainText(), lines);
     QVERIFY(view.document()->blockCount() < 10);
 
@@ -315,8 +315,8 @@ void TstInlineOutput::endless_line_is_kept_whole_in_short_blocks()
     InlineInputOutput view;
     // A character outside the BMP exactly where the first block would end.
     const QString endless = QString(MAX_OUTPUT_BLOCK - 1, u'a') + QStringLiteral("\U0001F600") + QString(25000, u'b');
-    view.append_output(endless.left(3000), QColor("#ff0000"));
-    view.append_output(endless.mid(3000), QColor("#ff0000"));
+    view.append_output(endless.left(3000), ThemeColour::OutputError);
+    view.append_output(endless.mid(3000), ThemeColour::OutputError);
     QCOMPARE(view.toPlainText().remove(u'\n'), endless);
     QCOMPARE(view.document()->firstBlock().text(), endless.left(MAX_OUTPUT_BLOCK + 1));
     for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
@@ -353,7 +353,7 @@ void TstInlineOutput::batched_output_reads_back_exactly()
     // Batches that end in the middle of lines, and one that is a single character.
     const QList<qsizetype> cuts = {0, 1001, 1002, 9000, 20000, 45000, expected.size() - 5, expected.size()};
     for (qsizetype k = 0; k + 1 < cuts.size(); ++k)
-        view.append_output(expected.mid(cuts[k], cuts[k + 1] - cuts[k]), QColor("#00ff00"));
+        view.append_output(expected.mid(cuts[k], cuts[k + 1] - cuts[k]), ThemeColour::Output);
 
     const QString shown = view.toPlainText();
     const QString ahead = answer_open ? QStringLiteral("ahead") : QString();
@@ -481,8 +481,8 @@ void TstInlineOutput::output_is_bounded()
     for (int i = 0; i < (short_lines ? 1000 : 1); ++i)
         chunk += line + u'\n';
     for (int i = 0; i < chunks; ++i)
-        view.append_output(chunk, Qt::green);
-    view.append_output(QStringLiteral("last\n"), Qt::green);
+        view.append_output(chunk, ThemeColour::Output);
+    view.append_output(QStringLiteral("last\n"), ThemeColour::Output);
 
     const QString text = view.toPlainText();
     const QStringList lines = text.split(u'\n');
@@ -561,7 +561,7 @@ void TstInlineOutput::traceback_lines_become_links()
         } else if (step == QLatin1String("<suspend>")) {
             view.suspend_input();
         } else {
-            view.append_output(step, Qt::red);
+            view.append_output(step, ThemeColour::OutputError);
         }
     }
     QCOMPARE(link_texts(view), links);
@@ -592,8 +592,8 @@ void TstInlineOutput::a_click_on_a_link_reports_its_location()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.set_traceback_links(links);
-    view.append_output(QStringLiteral("Traceback (most recent call last):\n  File \"/p/a.py\", line 7, in f\n"), Qt::red);
-    view.append_output(QStringLiteral("    f()\nValueError: x\n"), Qt::red);
+    view.append_output(QStringLiteral("Traceback (most recent call last):\n  File \"/p/a.py\", line 7, in f\n"), ThemeColour::OutputError);
+    view.append_output(QStringLiteral("    f()\nValueError: x\n"), ThemeColour::OutputError);
     QSignalSpy clicked(&view, &InlineInputOutput::traceback_link_clicked);
 
     const QTextBlock block = view.document()->firstBlock();

@@ -176,8 +176,8 @@ private slots:
         QCOMPARE(header_layout->itemAt(0)->widget(), part<QLabel>(w, "file_label"));
         QVERIFY(header_layout->itemAt(1)->spacerItem());
         QCOMPARE(header_layout->itemAt(2)->widget(), part<QLabel>(w, "error_badge"));
-        QCOMPARE(part<QLabel>(w, "file_label")->styleSheet(), QStringLiteral("font-size: 12px; font-weight: bold; color: #d4d4d4;"));
-        QCOMPARE(part<QLabel>(w, "error_badge")->styleSheet(), QStringLiteral("font-size: 11px; font-weight: bold; color: #ff6b6b;"));
+        QCOMPARE(part<QLabel>(w, "file_label")->styleSheet(), QStringLiteral("font-size: 12px; font-weight: bold;"));
+        QCOMPARE(part<QLabel>(w, "error_badge")->styleSheet(), QStringLiteral("font-size: 11px; font-weight: bold;"));
 
         auto *search_bar = w.findChild<QWidget *>(QStringLiteral("search_bar"));
         auto *bar = qobject_cast<QHBoxLayout *>(search_bar->layout());
@@ -278,7 +278,7 @@ private slots:
             {QStringLiteral("commands"), QString()},
             {QString(), QStringLiteral("16")},
             {QStringLiteral("To run a Python file, open it and press Ctrl+R: its output appears in the Output panel below."),
-             QStringLiteral("font-size: 13px; color: #bdbdbd;")},
+             QStringLiteral("font-size: 13px;")},
             {QString(), QStringLiteral("24")},
             {QStringLiteral("Enjoy using Ostrel. Happy coding!"), QStringLiteral("font-size: 13px;")}};
         QCOMPARE(layout->count(), expected.size());

@@ -167,6 +167,9 @@ void TestMenus::menu_bar_entries_and_shortcuts()
         "  Zoom Out | Ctrl+-",
         "  Reset Zoom",
         "  -",
+        "  Theme",
+        "  Font...",
+        "  -",
         "  Language",
         "&Terminal",
         "  Focus Terminal",
@@ -186,9 +189,9 @@ void TestMenus::menu_bar_entries_and_shortcuts()
     QVERIFY(action_named(_window.get(), QStringLiteral("Stop Running")));
     for (QAction *menu : _window->menuBar()->actions())
         for (QAction *action : menu->menu()->actions())
-            // A submenu's own entry belongs to the submenu.
-            if (!action->isSeparator() && !action->menu())
-                QCOMPARE(action->parent(), _window.get());
+            // A submenu's own entry belongs to the submenu, which belongs to the window.
+            if (!action->isSeparator())
+                QCOMPARE(action->menu() ? action->menu()->parent() : action->parent(), _window.get());
 }
 
 void TestMenus::edit_commands_follow_the_focus_data()

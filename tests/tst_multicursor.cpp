@@ -4,6 +4,7 @@
 
 #include "ui/editor/editor.h"
 #include "ui/window/main_window.h"
+#include "ui/window/theme.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -16,7 +17,7 @@ using namespace ostrel;
 
 namespace {
 
-const QColor OCCURRENCE_BACKGROUND(QStringLiteral("#4C5BFF"));
+const QColor OCCURRENCE_BACKGROUND = palette_colour(ThemeId::Dark, ThemeColour::Occurrence);
 
 // The texts covered by the occurrence highlights, in document order; empty when none is shown.
 QStringList highlighted(const CodeEditor &editor)
@@ -24,7 +25,7 @@ QStringList highlighted(const CodeEditor &editor)
     QStringList texts;
     for (const QTextEdit::ExtraSelection &selection : editor.extraSelections()) {
         if (selection.format.background().color() == OCCURRENCE_BACKGROUND
-            && selection.format.foreground().color() == QColor(Qt::white))
+            && selection.format.foreground().color() == palette_colour(ThemeId::Dark, ThemeColour::MatchText))
             texts << selection.cursor.selectedText();
     }
     return texts;

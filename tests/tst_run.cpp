@@ -13,6 +13,7 @@
 #include "process_test_support.h"
 #include "test_support.h"
 #include "window_probe.h"
+#include "ui/window/theme.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -172,7 +173,6 @@ void TstRun::colouring_rule()
     QFETCH(QString, chunk);
     QFETCH(bool, error);
     QCOMPARE(is_error_chunk(chunk), error);
-    QCOMPARE(output_color(chunk), QString::fromLatin1(error ? "#ff0000" : "#00ff00"));
 }
 
 // Each line is coloured on its own: the lines a program printed before its traceback stay green
@@ -254,9 +254,9 @@ void TstRun::a_run_shows_output_colours_and_the_finish_line()
     QTRY_VERIFY(finished());
     QVERIFY(!stop_action->isEnabled());
     QCOMPARE(text(), "Running at " + _path + "\nhello\nValueError: bad\n\nProcess finished with exit code 2" + FINISH);
-    QCOMPARE(color_of("Running at"), QColor("#00ff00"));
-    QCOMPARE(color_of("hello"), QColor("#00ff00"));
-    QCOMPARE(color_of("ValueError"), QColor("#ff0000"));
+    QCOMPARE(color_of("Running at"), theme_colour(ThemeColour::Output));
+    QCOMPARE(color_of("hello"), theme_colour(ThemeColour::Output));
+    QCOMPARE(color_of("ValueError"), theme_colour(ThemeColour::OutputError));
     QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
     QVERIFY(!output_panel_of(*_window)->input_open());
@@ -286,8 +286,8 @@ void TstRun::exception_name_in_the_path_colours_the_first_line()
 {
     start("print('fine')\n", QStringLiteral("KeyError.py"));
     QTRY_VERIFY(finished());
-    QCOMPARE(color_of("Running at"), QColor("#ff0000"));
-    QCOMPARE(color_of("fine"), QColor("#00ff00"));
+    QCOMPARE(color_of("Running at"), theme_colour(ThemeColour::OutputError));
+    QCOMPARE(color_of("fine"), theme_colour(ThemeColour::Output));
 }
 
 void TstRun::prompt_in_two_chunks_takes_the_focus_once_complete()
@@ -429,7 +429,7 @@ void TstRun::failed_start_returns_to_idle()
     start("print(1)\n");
     const QString message = QStringLiteral("Python could not be started (/no/such/python3): ");
     QTRY_VERIFY(text().contains(message));
-    QCOMPARE(color_of(message), QColor("#ff0000"));
+    QCOMPARE(color_of(message), theme_colour(ThemeColour::OutputError));
     QVERIFY(!runner()->is_running());
     QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
@@ -477,8 +477,8 @@ void TstRun::issues_are_reported_instead_of_a_run()
     for (const QString &message : messages)
         expected += QStringLiteral("\u2022 ") + message + u'\n';
     QCOMPARE(text(), expected);
-    QCOMPARE(color_of("Code Issues"), QColor("#ff6b6b"));
-    QCOMPARE(color_of("\u2022"), QColor("#ff6b6b"));
+    QCOMPARE(color_of("Code Issues"), theme_colour(ThemeColour::ErrorText));
+    QCOMPARE(color_of("\u2022"), theme_colour(ThemeColour::ErrorText));
     QCOMPARE(explorer_of(*_window)->error_count(_path), count);
     QCOMPARE(_window->statusBar()->currentMessage(), QStringLiteral("status: ready"));
     QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
@@ -505,15 +505,15 @@ void TstRun::possible_problems_are_listed_above_the_run()
     QTemporaryDir project;
     _window->open_folder(project.path());
     // The view is cleared before the list, not after it.
-    output_panel_of(*_window)->append_output(QStringLiteral("old text\n"), QColor("#00ff00"));
+    output_panel_of(*_window)->append_output(QStringLiteral("old text\n"), ThemeColour::Output);
     start(source);
     QString expected = QStringLiteral("Possible problems (%1):\n").arg(problems.size());
     for (const QString &problem : problems)
         expected += QStringLiteral("\u2022 ") + problem + u'\n';
     expected += QStringLiteral("\nRunning at %1\n").arg(_path);
     QVERIFY2(text().startsWith(expected), qPrintable(text()));
-    QCOMPARE(color_of("Possible problems"), QColor("#ff6b6b"));
-    QCOMPARE(color_of("\u2022"), QColor("#ff6b6b"));
+    QCOMPARE(color_of("Possible problems"), theme_colour(ThemeColour::ErrorText));
+    QCOMPARE(color_of("\u2022"), theme_colour(ThemeColour::ErrorText));
     QCOMPARE(explorer_of(*_window)->error_count(_path), int(problems.size()));
     QTRY_VERIFY(finished());
     QVERIFY2(text().mid(expected.size()).startsWith(QStringLiteral("start\n")), qPrintable(text()));

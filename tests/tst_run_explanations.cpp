@@ -157,13 +157,13 @@ void TstRunExplanations::the_explanation_stands_under_the_traceback()
     // Ostrel's words in their own colour; "Line N" is the link, as a traceback's location is.
     const QString first = explanation.section(u'\n', 0, 0);
     const int colon = int(first.indexOf(QLatin1String(": ")));
-    QCOMPARE(format_at(first, 0).foreground().color(), OSTREL_NOTE_COLOR);
+    QCOMPARE(format_at(first, 0).foreground().color(), theme_colour(ThemeColour::ErrorText));
     QVERIFY(format_at(first, 0).isAnchor());
     QVERIFY(format_at(first, 0).fontUnderline());
     QVERIFY(format_at(first, colon - 1).isAnchor());
     QVERIFY(!format_at(first, colon).isAnchor());
     QVERIFY(!format_at(first, colon + 2).fontUnderline());
-    QCOMPARE(format_at(first, colon + 2).foreground().color(), OSTREL_NOTE_COLOR);
+    QCOMPARE(format_at(first, colon + 2).foreground().color(), theme_colour(ThemeColour::ErrorText));
     click(QStringLiteral("Line "));
     QCOMPARE(links.size(), 1);
     QCOMPARE(links.first().at(0).toString(), _path);

@@ -5,6 +5,7 @@
 
 #include "ui/explorer/explorer.h"
 #include "ui/window/main_window.h"
+#include "ui/window/theme.h"
 #include "window_probe.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -133,20 +135,29 @@ private slots:
         QCOMPARE(list_labels(explorer), labels);
     }
 
+    // The size is the label's own; the colour is the theme's, through the application's sheet.
     void labels_are_styled()
     {
+        qApp->setStyleSheet(dark_style_sheet());
+        const auto unstyled = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        const auto text_colour = [](QWidget *label) {
+            label->ensurePolished();
+            return label->palette().color(QPalette::WindowText);
+        };
         QMainWindow window;
         build_fixture(window, Fixture::Mnemonics);
         FileExplorer explorer;
         explorer.populate_commands(window.menuBar()->actions());
         auto *label = part<QWidget>(explorer, "commands_list")->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(label->styleSheet(), QStringLiteral("font-size: 11px; color: #bdbdbd;"));
+        QCOMPARE(label->styleSheet(), QStringLiteral("font-size: 11px;"));
+        QCOMPARE(text_colour(label), theme_colour(ThemeColour::DimText));
 
         QMainWindow empty;
         build_fixture(empty, Fixture::EmptyBar);
         explorer.populate_commands(empty.menuBar()->actions());
         label = part<QWidget>(explorer, "commands_list")->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(label->styleSheet(), QStringLiteral("font-size: 11px; color: #777777;"));
+        QCOMPARE(label->styleSheet(), QStringLiteral("font-size: 11px;"));
+        QCOMPARE(text_colour(label), theme_colour(ThemeColour::FaintText));
     }
 
     // Stop Running is listed although it is off while the list is filled.

@@ -5,6 +5,7 @@
 #include "process_test_support.h"
 #include "test_support.h"
 #include "unprivileged_access.h"
+#include "ui/window/theme.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -118,7 +119,7 @@ void TstTerminal::first_prompt_is_green_and_open()
     QCOMPARE(text(), prompt(QDir::homePath()));
     QTextCursor probe(view()->document());
     probe.setPosition(1);
-    QCOMPARE(probe.charFormat().foreground().color(), QColor("#00ff00"));
+    QCOMPARE(probe.charFormat().foreground().color(), theme_colour(ThemeColour::Prompt));
     QVERIFY(view()->input_open());
     QCOMPARE(*view()->input_start(), int(text().size()));
     QVERIFY(!view()->interrupt_enabled());
@@ -147,17 +148,17 @@ void TstTerminal::colours_of_errors_prompts_and_typing()
     const QString shown = text();
     const int error = int(shown.indexOf("nofile': No such file"));
     QVERIFY2(error > 0, qPrintable(shown));
-    QCOMPARE(colour_of(view(), error), QString("#ff0000"));
-    QCOMPARE(colour_of(view(), int(shown.indexOf("before\n"))), QString("#00ff00"));
-    QCOMPARE(colour_of(view(), int(shown.indexOf("after\n"))), QString("#00ff00"));
-    QCOMPARE(colour_of(view(), int(shown.indexOf("ValueError: 1"))), QString("#ff0000"));
+    QCOMPARE(colour_of(view(), error), theme_colour(ThemeColour::OutputError).name());
+    QCOMPARE(colour_of(view(), int(shown.indexOf("before\n"))), theme_colour(ThemeColour::Output).name());
+    QCOMPARE(colour_of(view(), int(shown.indexOf("after\n"))), theme_colour(ThemeColour::Output).name());
+    QCOMPARE(colour_of(view(), int(shown.indexOf("ValueError: 1"))), theme_colour(ThemeColour::OutputError).name());
     const int last_prompt = int(shown.lastIndexOf(prompt(_root)));
-    QCOMPARE(colour_of(view(), last_prompt), QString("#00ff00"));
-    QCOMPARE(colour_of(view(), int(shown.size()) - 2), QString("#00ff00"));
+    QCOMPARE(colour_of(view(), last_prompt), theme_colour(ThemeColour::Prompt).name());
+    QCOMPARE(colour_of(view(), int(shown.size()) - 2), theme_colour(ThemeColour::Prompt).name());
 
     QTest::keyClicks(view(), "echo typed");
-    QCOMPARE(colour_of(view(), int(shown.size())), ANSWER_COLOR.name());
-    QCOMPARE(colour_of(view(), int(text().size()) - 1), ANSWER_COLOR.name());
+    QCOMPARE(colour_of(view(), int(shown.size())), theme_colour(ThemeColour::Answer).name());
+    QCOMPARE(colour_of(view(), int(text().size()) - 1), theme_colour(ThemeColour::Answer).name());
 }
 
 void TstTerminal::empty_line_gives_a_new_prompt()

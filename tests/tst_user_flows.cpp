@@ -7,6 +7,7 @@
 #include "core/run/runner.h"
 #include "ui/run/terminal.h"
 #include "window_probe.h"
+#include "ui/window/theme.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -163,7 +164,7 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
                                             "• Line 2: 'prnt' is not recognized. Did you mean 'print'?\n\n");
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("Name: ")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), problems + QStringLiteral("Running at %1\nName: ").arg(path));
-    QCOMPARE(colours_of(output_panel_of(*_window)), (QStringList{QStringLiteral("#ff6b6b"), QStringLiteral("#00ff00")}));
+    QCOMPARE(colours_of(output_panel_of(*_window)), (QStringList{theme_colour(ThemeColour::ErrorText).name(), theme_colour(ThemeColour::Output).name()}));
     _window->activateWindow();
     QApplication::setActiveWindow(_window.get());
     output_panel_of(*_window)->setFocus();
@@ -207,8 +208,8 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nName: Zoë\nHello Zoë\n").arg(path) + FINISH_OK);
     // The program's output is green, the learner's answer blue.
-    QCOMPARE(colours_of(output_panel_of(*_window)), (QStringList{QStringLiteral("#00ff00"), ANSWER_COLOR.name()}));
-    QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("Zoë")), ANSWER_COLOR.name());
+    QCOMPARE(colours_of(output_panel_of(*_window)), (QStringList{theme_colour(ThemeColour::Output).name(), theme_colour(ThemeColour::Answer).name()}));
+    QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("Zoë")), theme_colour(ThemeColour::Answer).name());
     QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
     QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
@@ -297,8 +298,8 @@ void TstUserFlows::a_traceback_is_red_and_ends_with_its_exit_code()
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QVERIFY2(output().contains(QStringLiteral("IndexError: list index out of range")), qPrintable(output()));
     QVERIFY(output().endsWith(QStringLiteral("\nProcess finished with exit code 1. Thank You for using Ostrel!\n")));
-    QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("IndexError")), QStringLiteral("#ff0000"));
-    QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("Process finished")), QStringLiteral("#00ff00"));
+    QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("IndexError")), theme_colour(ThemeColour::OutputError).name());
+    QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("Process finished")), theme_colour(ThemeColour::Output).name());
 }
 
 void TstUserFlows::edits_made_during_a_run_stay_unsaved()

@@ -139,11 +139,6 @@ bool is_error_chunk(const QString &chunk)
     return may_be_error(chunk) && error_pattern().match(chunk).hasMatch();
 }
 
-QString output_color(const QString &chunk)
-{
-    return QString::fromLatin1(is_error_chunk(chunk) ? OUTPUT_ERROR_COLOR : OUTPUT_NORMAL_COLOR);
-}
-
 QString next_line_tail(const QString &tail, const QString &chunk)
 {
     const qsizetype in_chunk = chunk.lastIndexOf(u'\n');

@@ -1,19 +1,14 @@
 #pragma once
-// The rules both consoles apply to a program's output: the error pattern that colours a whole
-// chunk red, the tail of text after the last line break, and what counts as a prompt.
+// The rules both consoles apply to a program's output: the error pattern that marks a whole
+// chunk as errors (the consoles take the colours from the theme), the tail of text after the last line break, and what counts as a prompt.
 #include <QList>
 #include <QString>
 
 namespace ostrel {
 
-inline constexpr const char *OUTPUT_ERROR_COLOR = "#ff0000";
-inline constexpr const char *OUTPUT_NORMAL_COLOR = "#00ff00";
-
 // True when the error pattern matches anywhere in the chunk (case-insensitive, Unicode word
 // boundaries).
 bool is_error_chunk(const QString &chunk);
-// OUTPUT_ERROR_COLOR or OUTPUT_NORMAL_COLOR for the chunk.
-QString output_color(const QString &chunk);
 // A console's output split into lines, each coloured on its own: a line is an error line when
 // the error pattern matches in it, when it is a shell's complaint ("ls: cannot access 'x': No
 // such file or directory"), or when it belongs to a Python traceback (the header, the indented

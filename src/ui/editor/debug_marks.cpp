@@ -3,6 +3,7 @@
 #include "ui/editor/debug_marks.h"
 
 #include "ui/editor/editor.h"
+#include "ui/window/theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,11 +15,6 @@
 namespace ostrel {
 
 namespace {
-
-const QColor EXECUTION_BACKGROUND(QStringLiteral("#4d4a1c"));
-const QColor STALE_EXECUTION_BACKGROUND(QStringLiteral("#35342a"));
-const QColor EXECUTION_ARROW(QStringLiteral("#ffcc00"));
-const QColor BREAKPOINT_DOT(QStringLiteral("#e51400"));
 
 // A line the debugger cannot stop on: blank, or only a comment.
 bool holds_no_code(const QTextBlock &block)
@@ -82,7 +78,7 @@ void DebugMarks::_update_execution_layer()
         return;
     }
     QTextEdit::ExtraSelection line;
-    line.format.setBackground(_execution_source_changed ? STALE_EXECUTION_BACKGROUND : EXECUTION_BACKGROUND);
+    set_background_role(line.format, _execution_source_changed ? ThemeColour::StaleExecutionLine : ThemeColour::ExecutionLine);
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
     line.cursor = *_execution_line;
     _editor->set_highlights(CodeEditor::HighlightLayer::ExecutionLine, {line});
@@ -149,7 +145,7 @@ void DebugMarks::paint(QPainter &painter, int line, int top, int height) const
     const int size = std::min(CodeEditor::GUTTER_MARK_WIDTH - 4, height - 2);
     const QRectF box(3, top + (height - size) / 2.0, size, size);
     if (breakpoint) {
-        painter.setBrush(BREAKPOINT_DOT);
+        painter.setBrush(theme_colour(ThemeColour::Breakpoint));
         painter.drawEllipse(box);
     }
     if (current) {
@@ -160,9 +156,9 @@ void DebugMarks::paint(QPainter &painter, int line, int top, int height) const
         arrow.closeSubpath();
         if (_execution_source_changed) {
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(EXECUTION_ARROW, 1.5));
+            painter.setPen(QPen(theme_colour(ThemeColour::ExecutionArrow), 1.5));
         } else {
-            painter.setBrush(EXECUTION_ARROW);
+            painter.setBrush(theme_colour(ThemeColour::ExecutionArrow));
         }
         painter.drawPath(arrow);
     }

@@ -6,6 +6,7 @@
 #include "ui/editor/line_number_area.h"
 #include "ui/editor/python_highlighter.h"
 #include "ui/editor/slice_loader.h"
+#include "ui/window/theme.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -38,9 +39,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     auto *occurrences_shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+H")), this);
     connect(occurrences_shortcut, &QShortcut::activated, this, [this] { _occurrences->take_word(); });
 
-    QFont font(QStringLiteral("Consolas"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(DEFAULT_POINT_SIZE);
+    const QFont font = default_text_font(DEFAULT_POINT_SIZE);
     setFont(font);
 
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -105,6 +104,19 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
     _completion = new CompletionController(this);
 
     _setup_diagnostics();
+    connect(&Theme::instance(), &Theme::changed, this, &CodeEditor::_apply_theme);
+}
+
+void CodeEditor::_apply_theme()
+{
+    _highlighter->apply_theme();
+    for (QList<QTextEdit::ExtraSelection> &layer : _layers) {
+        for (QTextEdit::ExtraSelection &selection : layer)
+            recolour_format(selection.format);
+    }
+    _merge_highlights();
+    _line_number_area->update();
+    viewport()->update();
 }
 
 CodeEditor::~CodeEditor() = default;
@@ -276,7 +288,7 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
 {
     _colour_shown_lines();
     QPainter painter(_line_number_area);
-    painter.fillRect(event->rect(), QColor(QStringLiteral("#1e1e1e")));
+    painter.fillRect(event->rect(), theme_colour(ThemeColour::Window));
 
     QTextBlock block = firstVisibleBlock();
     int block_number = block.blockNumber();
@@ -285,15 +297,19 @@ void CodeEditor::paint_line_numbers(QPaintEvent *event)
 
     const int current = textCursor().blockNumber() + 1;
     const int line_height = fontMetrics().height();
-    const QColor issue_pen(IssueMarks::COLOUR);
-    const QColor normal_pen(QStringLiteral("#858585"));
+    const QColor issue_pen = theme_colour(ThemeColour::Issue);
+    const QColor normal_pen = theme_colour(ThemeColour::LineNumber);
+    const QColor marked_pen = theme_colour(ThemeColour::ErrorLineNumber);
     painter.setFont(font());
 
     while (block.isValid() && top <= event->rect().bottom()) {
         if (block.isVisible() && bottom >= event->rect().top()) {
             const int n = block_number + 1;
             _paint_error_line_mark(painter, n, QRect(0, int(top), _line_number_area->width(), line_height));
-            painter.setPen(_issue_marks->has_issue_on(n) ? issue_pen : normal_pen);
+            // The number of the failed line stands on the mark's own background.
+            painter.setPen(_error_line_mark == n              ? marked_pen
+                           : _issue_marks->has_issue_on(n) ? issue_pen
+                                                             : normal_pen);
             painter.drawText(0, int(top), _line_number_area->width() - 6, line_height, Qt::AlignRight,
                              QString::number(line_number_for(n, current)));
             _debug_marks->paint(painter, n, int(top), line_height);
@@ -309,7 +325,7 @@ void CodeEditor::_paint_error_line_mark(QPainter &painter, int line, const QRect
 {
     if (_error_line_mark != line)
         return;
-    painter.fillRect(row, QColor(QStringLiteral("#6b2020")));
+    painter.fillRect(row, theme_colour(ThemeColour::ErrorLineMark));
 }
 
 void CodeEditor::mark_error_line(int line)
@@ -405,7 +421,7 @@ void CodeEditor::flash_line(int line)
     if (!block.isValid())
         return;
     QTextEdit::ExtraSelection flash;
-    flash.format.setBackground(QColor(QStringLiteral("#3d5a80")));
+    set_background_role(flash.format, ThemeColour::Flash);
     flash.format.setProperty(QTextFormat::FullWidthSelection, true);
     flash.cursor = QTextCursor(block);
     set_highlights(HighlightLayer::Flash, {flash});
@@ -483,7 +499,7 @@ void CodeEditor::_merge_highlights()
 void CodeEditor::_highlight_current_line()
 {
     QTextEdit::ExtraSelection line;
-    line.format.setBackground(QColor(QStringLiteral("#2a2d2e")));
+    set_background_role(line.format, ThemeColour::CurrentLine);
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
     line.cursor = textCursor();
     line.cursor.clearSelection();
@@ -501,16 +517,21 @@ void CodeEditor::zoom_out()
     _zoom_by(-1);
 }
 
+int CodeEditor::_base_point_size() const
+{
+    return _chosen_font ? _chosen_font->pointSize() : DEFAULT_POINT_SIZE;
+}
+
 int CodeEditor::zoom_step() const
 {
-    const int current = font().pointSize() > 0 ? font().pointSize() : DEFAULT_POINT_SIZE;
-    return current - DEFAULT_POINT_SIZE;
+    const int current = font().pointSize() > 0 ? font().pointSize() : _base_point_size();
+    return current - _base_point_size();
 }
 
 void CodeEditor::set_zoom_step(int step)
 {
     ensurePolished();
-    const int wanted = std::clamp(step, MIN_POINT_SIZE - DEFAULT_POINT_SIZE, MAX_POINT_SIZE - DEFAULT_POINT_SIZE);
+    const int wanted = std::clamp(step, MIN_POINT_SIZE - _base_point_size(), MAX_POINT_SIZE - _base_point_size());
     // The default step leaves the theme's own font size alone.
     if (wanted != zoom_step())
         _zoom_by(wanted - zoom_step());
@@ -518,6 +539,17 @@ void CodeEditor::set_zoom_step(int step)
 
 void CodeEditor::reset_zoom()
 {
+    if (_chosen_font) {
+        // A chosen size is the editor's own: its sheet outranks the theme's size.
+        ensurePolished();
+        QFont f = font();
+        f.setPointSize(_base_point_size());
+        setStyleSheet(QStringLiteral("QPlainTextEdit { font-size: %1pt; }").arg(_base_point_size()));
+        setFont(f);
+        _line_number_area->setFont(font());
+        _update_line_number_area_width(0);
+        return;
+    }
     // The font first, then no sheet of its own: the polish that follows puts the theme's size on
     // the construction font, which is what the editor showed before its first zoom step.
     QFont f = font();
@@ -535,7 +567,7 @@ void CodeEditor::_zoom_by(int delta)
     // replace, and a style sheet set on an unpolished widget is only applied at its first polish.
     ensurePolished();
     QFont f = font();
-    const int current = f.pointSize() > 0 ? f.pointSize() : DEFAULT_POINT_SIZE;
+    const int current = f.pointSize() > 0 ? f.pointSize() : _base_point_size();
     const int size = std::clamp(current + delta, MIN_POINT_SIZE, MAX_POINT_SIZE);
     f.setPointSize(size);
     // The application style sheet's font-size would win over setFont at the next polish;
@@ -544,6 +576,24 @@ void CodeEditor::_zoom_by(int delta)
     setFont(f);
     _line_number_area->setFont(f);
     _update_line_number_area_width(0);
+}
+
+void CodeEditor::set_text_font(const std::optional<QFont> &chosen)
+{
+    ensurePolished();
+    const int step = zoom_step();
+    _chosen_font = chosen;
+    if (_chosen_font)
+        _chosen_font->setPointSize(std::clamp(_chosen_font->pointSize() > 0 ? _chosen_font->pointSize() : DEFAULT_POINT_SIZE,
+                                              MIN_POINT_SIZE, MAX_POINT_SIZE));
+    QFont f = font();
+    f.setFamily(chosen ? chosen->family() : default_text_font(DEFAULT_POINT_SIZE).family());
+    setFont(f);
+    // The zoom step the editor had stays on top of the new size.
+    reset_zoom();
+    if (step != 0)
+        _zoom_by(step);
+    setTabStopDistance(4 * QFontMetrics(font()).horizontalAdvance(QLatin1Char(' ')));
 }
 
 } // namespace ostrel

@@ -70,12 +70,16 @@ public:
     int line_number_area_width() const;
     void zoom_in();
     void zoom_out();
-    // Zoom steps from the default font size (negative: smaller); set_zoom_step clamps to the
-    // smallest and largest size the zoom allows.
+    // Zoom steps from the chosen or the default font size (negative: smaller); set_zoom_step
+    // clamps to the smallest and largest size the zoom allows.
     int zoom_step() const;
     void set_zoom_step(int step);
     // Back to the size the editor started with, before any zoom step.
     void reset_zoom();
+    // The family and point size the user chose for the text (none: the default font at the
+    // theme's size). The zoom step stays on top of the size.
+    void set_text_font(const std::optional<QFont> &font);
+    const std::optional<QFont> &chosen_text_font() const { return _chosen_font; }
     // Comments the selected lines (or the caret's line) out, or back in when all already are.
     void toggle_comment();
 
@@ -190,7 +194,11 @@ private:
     // The lines in view, 0-based, without laying any out (the last one is an upper bound).
     std::pair<int, int> _lines_in_view() const;
     void _zoom_by(int delta);
+    // The point size of zoom step 0.
+    int _base_point_size() const;
     void _highlight_current_line();
+    // The syntax colours, highlight layers and gutter take the current theme's colours.
+    void _apply_theme();
     // The only writer of the extra selections: every layer in a fixed order.
     void _merge_highlights();
 
@@ -263,6 +271,7 @@ private:
     std::array<QList<QTextEdit::ExtraSelection>, std::size_t(HighlightLayer::Flash) + 1> _layers;
     QTimer *_flash_timer = nullptr;
     std::optional<int> _error_line_mark;
+    std::optional<QFont> _chosen_font;
     int _error_line_mark_revision = -1;
     DebugMarks *_debug_marks = nullptr;
 

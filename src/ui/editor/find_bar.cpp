@@ -1,6 +1,7 @@
 #include "ui/editor/find_bar.h"
 
 #include "ui/editor/editor.h"
+#include "ui/window/theme.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -125,7 +126,9 @@ void FindBar::_find_all(const QString &pattern)
     const QList<int> starts = match_starts(text, pattern);
     QTextDocument *doc = _editor->document();
     QTextCharFormat format;
-    format.setBackground(QColor(QStringLiteral("#44475a")));
+    // The matches carry their own text colour: the syntax colours would not all read on it.
+    set_background_role(format, ThemeColour::FindMatch);
+    set_foreground_role(format, ThemeColour::MatchText);
     QList<QTextEdit::ExtraSelection> highlights;
     highlights.reserve(starts.size());
     _search_matches.reserve(starts.size());

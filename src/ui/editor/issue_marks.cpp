@@ -1,6 +1,7 @@
 #include "ui/editor/issue_marks.h"
 
 #include "ui/editor/editor.h"
+#include "ui/window/theme.h"
 
 #include <QTextBlock>
 #include <QToolTip>
@@ -79,7 +80,7 @@ QList<QTextEdit::ExtraSelection> IssueMarks::underlines_on(int first, int last) 
     std::vector<Underline> shown(from, to);
     std::sort(shown.begin(), shown.end(), [](const Underline &a, const Underline &b) { return a.order < b.order; });
     QTextEdit::ExtraSelection underline;
-    underline.format.setUnderlineColor(QColor(COLOUR));
+    underline.format.setUnderlineColor(theme_colour(ThemeColour::IssueUnderline));
     underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     const QTextDocument *document = _editor->document();
     const int end_of_text = document->characterCount() - 1;

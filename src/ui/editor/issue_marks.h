@@ -24,9 +24,6 @@ class IssueMarks : public QObject
 {
     Q_OBJECT
 public:
-    // The underlines and the gutter numbers of the lines with an issue.
-    static constexpr QRgb COLOUR = 0xf44747;
-
     explicit IssueMarks(CodeEditor *editor);
 
     // Replaces the issues with a pass's, put into line order (a result made elsewhere may come in

@@ -2,6 +2,7 @@
 
 #include "core/python/tokenizer.h"
 #include "ui/editor/editor.h"
+#include "ui/window/theme.h"
 
 #include <QKeyEvent>
 #include <QScopeGuard>
@@ -144,8 +145,8 @@ bool OccurrenceEditor::handle_key(QKeyEvent *event)
 void OccurrenceEditor::_highlight()
 {
     QTextCharFormat format;
-    format.setBackground(QColor(QStringLiteral("#4C5BFF")));
-    format.setForeground(Qt::white);
+    set_background_role(format, ThemeColour::Occurrence);
+    set_foreground_role(format, ThemeColour::MatchText);
     const int length = int(_replacement.isEmpty() ? _original_length
                                                                : _replacement.size());
     const int delta = _replacement.isEmpty() ? 0 : length - _original_length;

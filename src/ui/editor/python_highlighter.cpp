@@ -1,6 +1,7 @@
 #include "ui/editor/python_highlighter.h"
 
 #include "core/python/python_words.h"
+#include "ui/window/theme.h"
 
 #include <algorithm>
 
@@ -8,11 +9,25 @@ namespace ostrel {
 
 namespace {
 
-QTextCharFormat colour(const char *hex, bool bold = false)
+struct SyntaxColour
+{
+    ThemeColour role;
+    bool bold;
+};
+enum Syntax { KEYWORD, BUILTIN, FUNCTION_NAME, CLASS_NAME, NUMBER, STRING, FORMAT_FIELD, COMMENT };
+constexpr SyntaxColour SYNTAX_COLOURS[] = {
+    {ThemeColour::Keyword, true},   {ThemeColour::Builtin, false},     {ThemeColour::FunctionName, false},
+    {ThemeColour::ClassName, true}, {ThemeColour::Number, false},      {ThemeColour::String, false},
+    {ThemeColour::FormatField, false}, {ThemeColour::Comment, false},
+};
+
+// The format keeps its role, which also keeps the formats of two roles apart when a theme gives
+// them the same colour.
+QTextCharFormat syntax_format(const SyntaxColour &colour)
 {
     QTextCharFormat format;
-    format.setForeground(QColor(QLatin1String(hex)));
-    if (bold)
+    set_foreground_role(format, colour.role);
+    if (colour.bold)
         format.setFontWeight(QFont::Bold);
     return format;
 }
@@ -21,34 +36,43 @@ QTextCharFormat colour(const char *hex, bool bold = false)
 
 PythonHighlighter::PythonHighlighter(QTextDocument *document) : ShownLinesHighlighter(document)
 {
+    for (const SyntaxColour &colour : SYNTAX_COLOURS)
+        _format_of.append(format_index(syntax_format(colour)));
+
     // Default pattern options throughout: case-sensitive, and \b, \w, \s in their ASCII sense.
-    const int keyword = format_index(colour("#c586c0", true));
+    const int keyword = _format_of[KEYWORD];
     for (const QString &word : PYTHON_KEYWORDS)
         _rules.append({QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), keyword, 0, word});
 
-    const int builtin = format_index(colour("#4ec9b0"));
+    const int builtin = _format_of[BUILTIN];
     for (const QString &word : PYTHON_BUILTINS)
         _rules.append({QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), builtin, 0, word});
 
-    _rules.append({QRegularExpression(QStringLiteral("\\bdef\\s+(\\w+)")), format_index(colour("#dcdcaa")), 1,
+    _rules.append({QRegularExpression(QStringLiteral("\\bdef\\s+(\\w+)")), _format_of[FUNCTION_NAME], 1,
                    QStringLiteral("def")});
-    _rules.append({QRegularExpression(QStringLiteral("\\bclass\\s+(\\w+)")), format_index(colour("#4ec9b0", true)), 1,
+    _rules.append({QRegularExpression(QStringLiteral("\\bclass\\s+(\\w+)")), _format_of[CLASS_NAME], 1,
                    QStringLiteral("class")});
     // The number rule has no single needle: it is skipped when the line holds no digit.
-    _rules.append({QRegularExpression(QStringLiteral("\\b[0-9]+\\.?[0-9]*\\b")), format_index(colour("#b5cea8")), 0,
-                   QString()});
-    const int string = format_index(colour("#ce9178"));
+    _rules.append({QRegularExpression(QStringLiteral("\\b[0-9]+\\.?[0-9]*\\b")), _format_of[NUMBER], 0, QString()});
+    const int string = _format_of[STRING];
     _rules.append({QRegularExpression(QStringLiteral("'[^'\\\\]*(\\\\.[^'\\\\]*)*'")), string, 0, QStringLiteral("'")});
     _rules.append({QRegularExpression(QStringLiteral("\"[^\"\\\\]*(\\\\.[^\"\\\\]*)*\"")), string, 0,
                    QStringLiteral("\"")});
-    _rules.append({QRegularExpression(QStringLiteral("\\{([a-zA-Z_][a-zA-Z0-9_]*)\\}")), format_index(colour("#9CDCFE")),
+    _rules.append({QRegularExpression(QStringLiteral("\\{([a-zA-Z_][a-zA-Z0-9_]*)\\}")), _format_of[FORMAT_FIELD],
                    1, QStringLiteral("{")});
 
     _comment_pattern = QRegularExpression(QStringLiteral("#[^\\n]*"));
-    _comment_format = format_index(colour("#6a9955"));
+    _comment_format = _format_of[COMMENT];
 
     // The rules are in place: the text the document already holds is coloured now.
     rehighlight();
+}
+
+void PythonHighlighter::apply_theme()
+{
+    for (qsizetype i = 0; i < _format_of.size(); ++i)
+        replace_format(_format_of[i], syntax_format(SYNTAX_COLOURS[i]));
+    release(0, document()->characterCount() - 1);
 }
 
 void PythonHighlighter::colour_line(const QString &text, LineColours &colours) const

@@ -16,6 +16,9 @@ class PythonHighlighter final : public ShownLinesHighlighter
     Q_OBJECT
 public:
     explicit PythonHighlighter(QTextDocument *document);
+    // The current theme's colours, for every line: the lines shown are coloured again before
+    // they are painted, the others when they are shown.
+    void apply_theme();
 
 protected:
     void colour_line(const QString &text, LineColours &colours) const override;
@@ -29,6 +32,8 @@ private:
         QString needle;  // text that every match contains (none for the number rule: a digit)
     };
 
+    // The format index of each syntax colour, in the order of SYNTAX_COLOURS.
+    QList<int> _format_of;
     QList<Rule> _rules;
     QRegularExpression _comment_pattern;
     int _comment_format = 0;

@@ -57,6 +57,11 @@ int ShownLinesHighlighter::format_index(const QTextCharFormat &format)
     return int(_formats.size() - 1);
 }
 
+void ShownLinesHighlighter::replace_format(int index, const QTextCharFormat &format)
+{
+    _formats[index] = format;
+}
+
 void ShownLinesHighlighter::LineColours::set(int start, int length, int format)
 {
     if (!_kinds) {

@@ -87,6 +87,9 @@ protected:
     // Index of format among the distinct formats, added when new; at most 255 of them. Index 0
     // stands for none.
     int format_index(const QTextCharFormat &format);
+    // Gives the format at index (from format_index) new properties, for the lines coloured from
+    // now on; release() lets the lines coloured before take it.
+    void replace_format(int index, const QTextCharFormat &format);
 
     void highlightBlock(const QString &text) final;
 

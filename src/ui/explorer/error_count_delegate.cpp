@@ -1,6 +1,7 @@
 #include "ui/explorer/error_count_delegate.h"
 
-#include <QColor>
+#include "ui/window/theme.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -27,7 +28,7 @@ void ErrorCountDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QRect box = QStyle::visualRect(option.direction, option.rect,
                                          QRect(option.rect.right() - 20 - 6, option.rect.center().y() - 9, 20, 18));
     painter->setFont(option.font);
-    painter->setPen(QColor(QString::fromLatin1(ERROR_COUNT_COLOR)));
+    painter->setPen(theme_colour(ThemeColour::ErrorCount));
     painter->drawText(box, Qt::AlignCenter, QString::number(count));
     painter->restore();
 }

@@ -1,13 +1,11 @@
 #pragma once
 // ErrorCountDelegate: paints the explorer's rows as the standard delegate does and, for a file
-// with detected issues, the issue count in yellow at the row's right end.
+// with detected issues, the issue count in the theme's ErrorCount colour at the row's right end.
 #include <QStyledItemDelegate>
 
 #include <functional>
 
 namespace ostrel {
-
-inline constexpr const char *ERROR_COUNT_COLOR = "#ffd500";
 
 class ErrorCountDelegate : public QStyledItemDelegate
 {

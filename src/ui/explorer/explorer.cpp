@@ -7,6 +7,7 @@
 #include "ui/explorer/explorer_model.h"
 #include "ui/window/accessible_names.h"
 #include "ui/window/panel_icons.h"
+#include "ui/window/theme.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -610,12 +611,14 @@ void FileExplorer::populate_commands(const QList<QAction *> &menu_bar_actions)
             continue;
 #endif
         auto *label = new QLabel(entry.text + QStringLiteral("    ") + entry.shortcut, _commands_list);
-        label->setStyleSheet(QStringLiteral("font-size: 11px; color: #bdbdbd;"));
+        label->setStyleSheet(QStringLiteral("font-size: 11px;"));
+        set_text_colour(label, ThemeColour::DimText);
         _commands_list_layout->addWidget(label);
     }
     if (entries.isEmpty()) {
         auto *label = new QLabel(tr("No commands available"), _commands_list);
-        label->setStyleSheet(QStringLiteral("font-size: 11px; color: #777777;"));
+        label->setStyleSheet(QStringLiteral("font-size: 11px;"));
+        set_text_colour(label, ThemeColour::FaintText);
         _commands_list_layout->addWidget(label);
     }
 }

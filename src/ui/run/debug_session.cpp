@@ -6,7 +6,6 @@
 #include "ui/run/run_session.h"
 #include "ui/run/variables_view.h"
 
-#include <QColor>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -235,7 +234,7 @@ void DebugSession::_end()
 
 void DebugSession::_report(const QString &text)
 {
-    _output->append_output(text, QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
+    _output->append_output(text, ThemeColour::OutputError);
 }
 
 bool DebugSession::_is_debugged_file_open() const

@@ -10,7 +10,6 @@ namespace ostrel {
 
 namespace {
 
-const QColor INSTALL_LINK_COLOR(QStringLiteral("#4fc1ff"));
 
 bool same_file(const QString &a, const QString &b)
 {
@@ -40,13 +39,13 @@ std::optional<std::pair<QString, int>> code_line_of_target(const QString &target
 }
 
 void append_linked_line(InlineInputOutput &view, const QString &text, qsizetype link_length, const QString &target,
-                        const QColor &color)
+                        ThemeColour colour)
 {
     if (link_length > 0) {
-        view.append_link(text.left(link_length), target, color);
-        view.append_output(text.mid(link_length) + u'\n', color);
+        view.append_link(text.left(link_length), target, colour);
+        view.append_output(text.mid(link_length) + u'\n', colour);
     } else {
-        view.append_output(text + u'\n', color);
+        view.append_output(text + u'\n', colour);
     }
 }
 
@@ -62,14 +61,14 @@ void append_error_explanation(InlineInputOutput &view, const ErrorExplanation &e
                       .arg(QFileInfo(explanation.path).fileName(), QString::number(explanation.line));
         const QString line = QCoreApplication::translate("ErrorExplanations", "%1: %2").arg(place, explanation.text);
         append_linked_line(view, line, line.indexOf(place) == 0 ? place.size() : 0,
-                           code_line_target(explanation.path, explanation.line), OSTREL_NOTE_COLOR);
+                           code_line_target(explanation.path, explanation.line), ThemeColour::ErrorText);
     } else {
-        view.append_output(explanation.text + u'\n', OSTREL_NOTE_COLOR);
+        view.append_output(explanation.text + u'\n', ThemeColour::ErrorText);
     }
     if (!explanation.install.isEmpty()) {
         view.append_link(QCoreApplication::translate("RunSession", "Install %1...").arg(explanation.install),
-                         QStringLiteral("install:") + explanation.install, INSTALL_LINK_COLOR);
-        view.append_output(QStringLiteral("\n"), OSTREL_NOTE_COLOR);
+                         QStringLiteral("install:") + explanation.install, ThemeColour::OutputLink);
+        view.append_output(QStringLiteral("\n"), ThemeColour::ErrorText);
     }
 }
 

@@ -2,7 +2,8 @@
 // Ostrel's own lines in the Output view that point at a place in the code: the issues listed
 // before a run and the explanation under the traceback a run ends with. Each starts with its
 // place ("Line 3") as a link, drawn and clicked as a traceback's location is.
-#include <QColor>
+#include "ui/window/theme.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,8 +14,8 @@ namespace ostrel {
 class InlineInputOutput;
 struct ErrorExplanation;
 
-// The colour of Ostrel's own words about the code, apart from the program's green and red.
-inline const QColor OSTREL_NOTE_COLOR = QColor(0xff, 0x6b, 0x6b);
+// Ostrel's own words about the code are drawn in ThemeColour::ErrorText, apart from the
+// program's own output and errors.
 
 // A link target for a line of a file ("code:<line>:<path>"), and the file and line back from one.
 QString code_line_target(const QString &path, int line);
@@ -22,7 +23,7 @@ std::optional<std::pair<QString, int>> code_line_of_target(const QString &target
 
 // Appends text and a line break; its first link_length characters are a link to target.
 void append_linked_line(InlineInputOutput &view, const QString &text, qsizetype link_length, const QString &target,
-                        const QColor &color);
+                        ThemeColour colour);
 
 // Appends the explanation: "Line <n>: <text>" (or "<file>, line <n>: " for another file of the
 // project than `program`), its place a link to that line, and for a missing package the

@@ -3,7 +3,6 @@
 #include "core/run/traceback_links.h"
 
 #include <QApplication>
-#include <QColor>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -29,6 +28,8 @@ InlineInputOutput::InlineInputOutput(QWidget *parent) : QPlainTextEdit(parent)
     setMaximumBlockCount(0);
     // Emptied (clear, new text): the counts start again.
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        if (_recolouring)
+            return;
         if (position == 0 && added >= document()->characterCount() - 1) {
             _output_lines = 0;
             _dropped_lines = 0;
@@ -37,6 +38,15 @@ InlineInputOutput::InlineInputOutput(QWidget *parent) : QPlainTextEdit(parent)
                 _restart_link_line();
         }
     });
+    connect(&Theme::instance(), &Theme::changed, this, &InlineInputOutput::_recolour);
+}
+
+void InlineInputOutput::_recolour()
+{
+    // Recolouring reports every fragment as changed without changing the text.
+    QScopedValueRollback recolouring(_recolouring, true);
+    recolour_document(document());
+    _use_answer_colour();
 }
 
 int InlineInputOutput::_input_end() const
@@ -116,7 +126,7 @@ void InlineInputOutput::replace_input(const QString &text)
     cursor.setPosition(*_input_start);
     cursor.setPosition(_input_end(), QTextCursor::KeepAnchor);
     QTextCharFormat format;
-    format.setForeground(ANSWER_COLOR);
+    set_foreground_role(format, ThemeColour::Answer);
     cursor.insertText(text, format);
     setTextCursor(cursor);
 }
@@ -194,12 +204,12 @@ QString with_block_breaks(const QString &text, qsizetype column, qsizetype lines
 
 } // namespace
 
-void InlineInputOutput::append_output(const QString &raw_text, const QColor &color)
+void InlineInputOutput::append_output(const QString &raw_text, ThemeColour colour)
 {
     if (raw_text.isEmpty())
         return;
     QTextCharFormat format;
-    format.setForeground(color);
+    set_foreground_role(format, colour);
     QTextCursor cursor(document());
     if (_input_start)
         cursor.setPosition(*_input_start);
@@ -358,7 +368,7 @@ void InlineInputOutput::_use_answer_colour()
     if (!_input_start || textCursor().selectionStart() < *_input_start)
         return;
     QTextCharFormat format;
-    format.setForeground(ANSWER_COLOR);
+    set_foreground_role(format, ThemeColour::Answer);
     setCurrentCharFormat(format);
 }
 
@@ -573,16 +583,17 @@ std::optional<TracebackLocation> InlineInputOutput::_link_at(const QPoint &point
     return location;
 }
 
-void InlineInputOutput::append_link(const QString &text, const QString &target, const QColor &color)
+void InlineInputOutput::append_link(const QString &text, const QString &target, ThemeColour colour)
 {
     if (text.isEmpty())
         return;
     // Inserted as output is, before an open answer area; then the characters just inserted (one
     // in the document for each of the text's) become the link.
-    append_output(text, color);
+    append_output(text, colour);
     const int end = _input_start.value_or(document()->characterCount() - 1);
     QTextCharFormat format = link_format();
     format.setAnchorHref(target);
+    set_foreground_role(format, colour);
     QTextCursor cursor(document());
     cursor.setPosition(qMax(0, end - int(text.size())));
     cursor.setPosition(end, QTextCursor::KeepAnchor);

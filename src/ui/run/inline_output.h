@@ -3,19 +3,14 @@
 // Output tab and by the terminal. The answer area always runs from `_input_start` to the end of
 // the document; output the owner appends while it is open goes in before the answer, never into
 // it. The view never talks to a process: answers leave through `input_submitted`.
-#include <QColor>
+#include "ui/window/theme.h"
+
 #include <QPlainTextEdit>
 #include <QPointer>
 
 #include <optional>
 
-class QColor;
-
 namespace ostrel {
-
-// The learner's own typing in an answer or a command line: blue, apart from the program's
-// green and red, and light enough for the dark background.
-inline const QColor ANSWER_COLOR = QColor(0x6c, 0xb6, 0xff);
 
 struct TracebackLocation;
 
@@ -67,14 +62,15 @@ public:
     void set_traceback_links(bool enabled);
     // Appends text as a link to target (any text the owner chooses); a click on it emits
     // link_clicked with target, as a traceback link does.
-    void append_link(const QString &text, const QString &target, const QColor &color);
+    void append_link(const QString &text, const QString &target, ThemeColour colour);
     // Shows the text in `source`'s font, family and size, from now on: a font change of the source
     // (a zoom step, a style sheet applied to it) is followed.
     void follow_font_of(QWidget *source);
 
-    // Inserts output in `color`: before the answer when an area is open (the answer and the caret
-    // within it move along), else at the end with the caret after it.
-    void append_output(const QString &text, const QColor &color);
+    // Inserts output in the theme's `colour`: before the answer when an area is open (the answer
+    // and the caret within it move along), else at the end with the caret after it. The text
+    // keeps its role: a theme change recolours it.
+    void append_output(const QString &text, ThemeColour colour);
 
     bool input_open() const { return _input_start.has_value(); }
     // True when the document is empty or its last character ends a line.
@@ -115,7 +111,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Text typed or pasted into the answer from here on takes ANSWER_COLOR.
+    // Text typed or pasted into the answer from here on takes the theme's Answer colour.
     void _use_answer_colour();
     int _input_end() const;
     // True when the selection (or the caret) lies inside the open answer area.
@@ -134,6 +130,8 @@ private:
     // The target of a link made by append_link under point; empty when there is none.
     QString _target_at(const QPoint &point) const;
     void _set_text_font(const QFont &font);
+    // The text already shown takes the current theme's colours.
+    void _recolour();
 
     // Line breaks in the output appended since the view was last emptied, and how many lines
     // were dropped from its top (the first block then says so).
@@ -149,6 +147,7 @@ private:
     // (its start matches the form so far and it is not overly long); none otherwise.
     std::optional<QString> _link_line;
     bool _appending = false;
+    bool _recolouring = false;
     QPoint _press_position;
     bool _pressed_on_link = false;
     bool _hand_shown = false;

@@ -2,6 +2,7 @@
 
 #include "core/run/package_manager.h"
 #include "ui/window/dialogs.h"
+#include "ui/window/theme.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -206,7 +207,8 @@ void ManagePackagesDialog::_show_packages(const QList<InstalledPackage> &package
 void ManagePackagesDialog::_show_status(const QString &text, bool failure)
 {
     _status->setText(text);
-    _status->setStyleSheet(failure ? QStringLiteral("color: #ff6b6b;") : QString());
+    // The dialog is modal: the theme cannot change while it shows.
+    _status->setStyleSheet(failure ? QStringLiteral("color: %1;").arg(theme_colour(ThemeColour::ErrorText).name()) : QString());
 }
 
 void ManagePackagesDialog::set_package_name(const QString &name)

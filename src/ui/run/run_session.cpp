@@ -17,7 +17,6 @@ namespace ostrel {
 
 namespace {
 
-const QColor REPORT_COLOR(QStringLiteral("#ff6b6b"));
 // An issue message's line: "Line 2: Expected ':'.", in the words of the language in use.
 QRegularExpression issue_line_pattern()
 {
@@ -163,7 +162,7 @@ void RunSession::_send_input(const QString &text)
 void RunSession::_append_output(const QString &text)
 {
     for (const OutputColouring::Piece &piece : _colouring.split(text))
-        _view->append_output(piece.text, QColor(QString::fromLatin1(piece.error ? OUTPUT_ERROR_COLOR : OUTPUT_NORMAL_COLOR)));
+        _view->append_output(piece.text, piece.error ? ThemeColour::OutputError : ThemeColour::Output);
     _line_tail = next_line_tail(_line_tail, text);
     _output_tail += text;
     if (_output_tail.size() > 2 * OUTPUT_TAIL_CHARS)
@@ -202,7 +201,7 @@ void RunSession::_append_issue_lines(const QStringList &messages)
                                        || message.at(link_length - 1) == u'\uff1a'))
                 --link_length;
             append_linked_line(*_view, message, link_length, QStringLiteral("issue:%1:%2").arg(number).arg(nth),
-                               REPORT_COLOR);
+                               ThemeColour::ErrorText);
         } else {
             _append_report(message + u'\n');
         }
@@ -211,7 +210,7 @@ void RunSession::_append_issue_lines(const QStringList &messages)
 
 void RunSession::_append_report(const QString &text)
 {
-    _view->append_output(text, REPORT_COLOR);
+    _view->append_output(text, ThemeColour::ErrorText);
 }
 
 void RunSession::_on_finished(int exit_code)
@@ -265,7 +264,7 @@ void RunSession::_on_start_failed(const QString &program, const QString &reason)
     _line_tail.clear();
     _view->suspend_input();
     _view->append_output(tr("Python could not be started (%1): %2\n").arg(program, reason),
-                         QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
+                         ThemeColour::OutputError);
     emit running_changed(false);
     emit status_changed(tr("status: ready"));
 }

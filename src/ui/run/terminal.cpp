@@ -23,7 +23,6 @@ namespace ostrel {
 
 namespace {
 
-const QColor PROMPT_COLOR(QStringLiteral("#00ff00"));
 constexpr int OUTPUT_FLUSH_MS = 25;
 // Pending output beyond this many characters is shown at once.
 constexpr qsizetype MAX_PENDING_OUTPUT = 1 << 20;
@@ -49,9 +48,8 @@ TerminalPanel::TerminalPanel(QWidget *parent) : QWidget(parent)
     _output = new InlineInputOutput(this);
     _output->setObjectName(QStringLiteral("terminal_output"));
     _output->setAccessibleName(tr("Terminal"));
-    QFont font(QStringLiteral("Consolas"));
-    font.setStyleHint(QFont::Monospace);
-    _output->setFont(font);
+    // The theme gives the size; the window gives the user's font when one was chosen.
+    _output->setFont(default_text_font(QFont().pointSize()));
     _output->set_batched_output(true);
     connect(_output, &InlineInputOutput::input_submitted, this, &TerminalPanel::_on_input_submitted);
     connect(_output, &InlineInputOutput::history_requested, this, &TerminalPanel::_history_move);
@@ -102,7 +100,7 @@ void TerminalPanel::_show_prompt()
     if (!_output->ends_with_line_break())
         cursor.insertBlock();
     QTextCharFormat format;
-    format.setForeground(PROMPT_COLOR);
+    set_foreground_role(format, ThemeColour::Prompt);
     const QString environment =
         _environment_name.isEmpty() ? QString() : QStringLiteral("(%1) ").arg(_environment_name);
     cursor.insertText(environment + QStringLiteral("[%1] $ ").arg(_working_dir), format);
@@ -285,7 +283,7 @@ void TerminalPanel::_flush_output()
         return;
     // Output goes in before whatever the user has typed ahead, which stays the open answer.
     for (const OutputRun &run : std::as_const(_pending_output))
-        _output->append_output(run.text, QColor(QString::fromLatin1(run.error ? OUTPUT_ERROR_COLOR : OUTPUT_NORMAL_COLOR)));
+        _output->append_output(run.text, run.error ? ThemeColour::OutputError : ThemeColour::Output);
     _pending_output.clear();
     _pending_size = 0;
     if (is_running())
@@ -303,7 +301,7 @@ void TerminalPanel::_handle_finished()
         _ensure_line_break();
         _output->append_output(tr("This Python is managed by the system. Use Run > Manage Packages to give this "
                                   "project its own environment.\n"),
-                               QColor(QString::fromLatin1(OUTPUT_NORMAL_COLOR)));
+                               ThemeColour::Output);
     }
     _saw_system_refusal = false;
     _show_prompt();
@@ -318,7 +316,7 @@ void TerminalPanel::_handle_error(const QString &program, const QString &reason)
     _output->set_interrupt_enabled(false);
     _ensure_line_break();
     const QString message = tr("Could not start %1: %2\n").arg(program, reason);
-    _output->append_output(message, QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
+    _output->append_output(message, ThemeColour::OutputError);
     _show_prompt();
     emit command_failed_to_start(command, reason);
 }

@@ -1,6 +1,7 @@
 #include "ui/run/variables_view.h"
 
 #include "core/run/debug_channel.h"
+#include "ui/window/theme.h"
 
 #include <QHBoxLayout>
 #include <QFontMetrics>
@@ -15,8 +16,6 @@ namespace ostrel {
 
 namespace {
 
-const QColor CHANGED_BACKGROUND(QStringLiteral("#5a4a12"));
-
 QPushButton *command_button(const QString &text, const QString &tooltip, const char *name, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
@@ -24,7 +23,6 @@ QPushButton *command_button(const QString &text, const QString &tooltip, const c
     button->setToolTip(tooltip);
     button->setFocusPolicy(Qt::NoFocus);
     button->setEnabled(false);
-    button->setStyleSheet(QStringLiteral("QPushButton:disabled { color: #6a6a6a; }"));
     return button;
 }
 
@@ -68,7 +66,8 @@ VariablesView::VariablesView(QWidget *parent) : QWidget(parent)
     _exception->setObjectName(QStringLiteral("exception_label"));
     _exception->setTextFormat(Qt::PlainText);
     _exception->setWordWrap(true);
-    _exception->setStyleSheet(QStringLiteral("color: #ff6b6b; font-weight: bold;"));
+    _exception->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    set_text_colour(_exception, ThemeColour::ErrorText);
     _exception->hide();
     layout->addWidget(_exception);
 
@@ -82,6 +81,17 @@ VariablesView::VariablesView(QWidget *parent) : QWidget(parent)
     _table->setSelectionBehavior(QAbstractItemView::SelectRows);
     _table->setWordWrap(false);
     layout->addWidget(_table, 1);
+
+    // The rows of changed variables keep their highlight in the new theme's colour.
+    connect(&Theme::instance(), &Theme::changed, this, [this] {
+        for (int row = 0; row < _table->rowCount(); ++row) {
+            for (int column = 0; column < _table->columnCount(); ++column) {
+                QTableWidgetItem *item = _table->item(row, column);
+                if (item && item->data(Qt::BackgroundRole).isValid())
+                    item->setData(Qt::BackgroundRole, theme_colour(ThemeColour::VariableChanged));
+            }
+        }
+    });
 
     show_idle();
 }
@@ -119,7 +129,7 @@ void VariablesView::show_stop(const DebugStop &stop)
             }
             item->setText(cells[column]);
             item->setToolTip(column == 2 ? value : QString());
-            item->setData(Qt::BackgroundRole, changed ? QVariant(CHANGED_BACKGROUND) : QVariant());
+            item->setData(Qt::BackgroundRole, changed ? QVariant(theme_colour(ThemeColour::VariableChanged)) : QVariant());
         }
     };
     if (stop.returned)

@@ -1,6 +1,7 @@
 #include "ui/window/dialogs.h"
 
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -73,6 +74,14 @@ public:
     QString get_existing_directory(QWidget *parent, const QString &caption, const QString &dir) override
     {
         return QFileDialog::getExistingDirectory(parent, caption, dir);
+    }
+    std::optional<QFont> get_font(QWidget *parent, const QString &title, const QFont &initial) override
+    {
+        // Every family is offered, not only fixed-width ones: some learners read best in a font
+        // made for dyslexia, which is rarely fixed-width.
+        bool accepted = false;
+        const QFont font = QFontDialog::getFont(&accepted, initial, parent, title);
+        return accepted ? std::optional<QFont>(font) : std::nullopt;
     }
 };
 

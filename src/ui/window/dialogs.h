@@ -2,10 +2,13 @@
 // The one seam through which every modal dialog of the program goes. The default implementation
 // calls Qt's static dialog functions; tests install a scripted implementation (see
 // tests/scripted_dialogs.h) that answers from a queue and records what was asked.
+#include <QFont>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -37,6 +40,8 @@ public:
     virtual QString get_save_file_name(QWidget *parent, const QString &caption, const QString &dir,
                                        const QString &filter, QString *selected_filter = nullptr) = 0;
     virtual QString get_existing_directory(QWidget *parent, const QString &caption, const QString &dir) = 0;
+    // A font chosen starting from `initial`; none when the user cancelled.
+    virtual std::optional<QFont> get_font(QWidget *parent, const QString &title, const QFont &initial) = 0;
 
     // The implementation in use; never null. install() takes ownership; install(nullptr) restores the default.
     static Dialogs &instance();

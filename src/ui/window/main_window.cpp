@@ -13,6 +13,7 @@
 #include "ui/window/panel_layout.h"
 #include "ui/run/run_session.h"
 #include "ui/run/terminal.h"
+#include "ui/window/theme.h"
 #include "ui/window/update_check.h"
 #include "ui/run/variables_view.h"
 
@@ -82,10 +83,12 @@ void MainWindow::_build_widgets()
     _file_label = new QLabel(tr("Untitled"), header);
     _file_label->setObjectName(QStringLiteral("file_label"));
     _file_label->setAccessibleDescription(tr("The open file"));
-    _file_label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: bold; color: #d4d4d4;"));
+    _file_label->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: bold;"));
+    set_text_colour(_file_label, ThemeColour::Text);
     _error_badge = new QLabel(QString(), header);
     _error_badge->setObjectName(QStringLiteral("error_badge"));
-    _error_badge->setStyleSheet(QStringLiteral("font-size: 11px; font-weight: bold; color: #ff6b6b;"));
+    _error_badge->setStyleSheet(QStringLiteral("font-size: 11px; font-weight: bold;"));
+    set_text_colour(_error_badge, ThemeColour::ErrorText);
     header_layout->addWidget(_file_label);
     header_layout->addStretch();
     header_layout->addWidget(_error_badge);

@@ -24,6 +24,7 @@
 #include <optional>
 
 class QAction;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,7 @@ class QWidget;
 namespace ostrel {
 
 class CodeEditor;
+enum class ThemeId;
 struct RecoverySnapshot;
 class FileExplorer;
 class FindBar;
@@ -159,6 +161,10 @@ private:
     void _reset_zoom();
     // The Output and Terminal views take the editor's zoomed size.
     void _follow_editor_zoom();
+    // View > Theme and View > Font...: applied at once and kept in the settings.
+    void _set_theme(ThemeId theme);
+    void _choose_font();
+    void _apply_text_font(const QFont &font);
     // Every shortcut of the menus, then the editor's and the find bar's own keys.
     QList<KeyboardReference::Row> _keyboard_reference_rows() const;
     void _show_keyboard_reference();

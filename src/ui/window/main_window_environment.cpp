@@ -13,7 +13,6 @@
 #include "ui/window/dialogs.h"
 #include "ui/window/panel_layout.h"
 
-#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -177,7 +176,7 @@ bool MainWindow::_python_environment_allows_run()
     if (!_run_session->is_running()) {
         _layout->show_bottom(PanelLayout::Pane::Output);
         output_panel->clear();
-        output_panel->append_output(refusal + QLatin1Char('\n'), QColor(QString::fromLatin1(OUTPUT_ERROR_COLOR)));
+        output_panel->append_output(refusal + QLatin1Char('\n'), ThemeColour::OutputError);
     }
     return false;
 }

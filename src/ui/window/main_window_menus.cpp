@@ -12,6 +12,7 @@
 #include "ui/window/panel_layout.h"
 #include "ui/window/translations.h"
 #include "ui/run/terminal.h"
+#include "ui/window/theme.h"
 #include "ui/window/update_check.h"
 
 #include <QAbstractItemView>
@@ -20,6 +21,7 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,7 +39,7 @@ namespace ostrel {
 
 namespace {
 
-QSettings line_number_settings()
+QSettings program_settings()
 {
     return QSettings(QString::fromLatin1(SETTINGS_ORGANIZATION), QString::fromLatin1(APP_NAME));
 }
@@ -194,9 +196,30 @@ void MainWindow::_build_menu_and_shortcuts()
     add(view, tr("Zoom Out"), keys("Ctrl+-"), [this] { _zoom(-1); });
     add(view, tr("Reset Zoom"), QKeySequence(), [this] { _reset_zoom(); });
     view->addSeparator();
+    auto *themes = new QMenu(tr("Theme"), this);
+    view->addMenu(themes);
+    auto *theme_group = new QActionGroup(this);
+    theme_group->setExclusive(true);
+    for (const ThemeId id : THEME_IDS) {
+        QAction *action = add(themes, theme_display_name(id), QKeySequence(), [this, id] { _set_theme(id); });
+        action->setCheckable(true);
+        action->setChecked(Theme::instance().id() == id);
+        theme_group->addAction(action);
+        // The check mark follows the theme in use, however it was set.
+        connect(&Theme::instance(), &Theme::changed, action, [action, id] { action->setChecked(Theme::instance().id() == id); });
+    }
+    add(view, tr("Font..."), QKeySequence(), [this] { _choose_font(); });
+    // The font kept in the settings, before the zoom step (restored later) goes on top of it.
+    if (const QVariant stored = program_settings().value(QString::fromLatin1(TEXT_FONT_SETTING)); stored.isValid()) {
+        QFont font;
+        if (font.fromString(stored.toString()))
+            _apply_text_font(font);
+    }
+    view->addSeparator();
     // The window's texts are made once, when it is built: another language shows from the next
     // start, which the choice says.
-    QMenu *language = view->addMenu(tr("Language"));
+    auto *language = new QMenu(tr("Language"), this);
+    view->addMenu(language);
     language->setObjectName(QStringLiteral("language_menu"));
     auto *languages = new QActionGroup(language);
     const QString chosen = chosen_interface_language();
@@ -233,7 +256,7 @@ void MainWindow::_build_menu_and_shortcuts()
         _line_number_actions.insert(mode, action);
     }
     const QString first = QString::fromLatin1(LINE_NUMBER_MODE_NAMES[0].stored);
-    QString stored = line_number_settings().value(QStringLiteral("line_number_mode"), first).toString();
+    QString stored = program_settings().value(QStringLiteral("line_number_mode"), first).toString();
     if (!line_number_mode_from_text(stored))
         stored = first;
     _set_line_number_mode(stored, false);
@@ -262,10 +285,42 @@ void MainWindow::_set_line_number_mode(const QString &mode, bool persist)
     if (QAction *action = _line_number_actions.value(mode))
         action->setChecked(true);
     if (persist) {
-        QSettings settings = line_number_settings();
+        QSettings settings = program_settings();
         settings.setValue(QStringLiteral("line_number_mode"), mode);
         settings.sync();
     }
+}
+
+// --- theme and font
+
+void MainWindow::_set_theme(ThemeId theme)
+{
+    Theme::instance().apply(theme);
+    QSettings settings = program_settings();
+    settings.setValue(QString::fromLatin1(THEME_SETTING), theme_key(theme));
+    settings.sync();
+}
+
+void MainWindow::_choose_font()
+{
+    QFont initial = editor->chosen_text_font().value_or(editor->font());
+    if (!editor->chosen_text_font())
+        initial.setPointSize(QFontInfo(editor->font()).pointSize() - editor->zoom_step());
+    const std::optional<QFont> chosen = dialogs().get_font(this, tr("Font of the Editor, Output and Terminal"), initial);
+    if (!chosen)
+        return;
+    QFont font(chosen->family());
+    font.setPointSize(chosen->pointSize() > 0 ? chosen->pointSize() : initial.pointSize());
+    _apply_text_font(font);
+    QSettings settings = program_settings();
+    settings.setValue(QString::fromLatin1(TEXT_FONT_SETTING), font.toString());
+    settings.sync();
+}
+
+void MainWindow::_apply_text_font(const QFont &font)
+{
+    editor->set_text_font(installed_text_font(font));
+    _follow_editor_zoom();
 }
 
 // --- zoom
@@ -299,13 +354,25 @@ void MainWindow::_follow_editor_zoom()
     // The consoles follow the editor's size. QPlainTextEdit::zoomIn cannot do it: the theme gives
     // them a pixel size, which it leaves alone, and a sheet of their own outranks the theme's.
     const int size = editor->font().pointSize();
-    for (QPlainTextEdit *view : console_views(output_panel, terminal_panel))
+    for (QPlainTextEdit *view : console_views(output_panel, terminal_panel)) {
         view->setStyleSheet(QStringLiteral("QPlainTextEdit { font-size: %1pt; }").arg(size));
+        // The user's font is the consoles' as well.
+        if (const std::optional<QFont> &chosen = editor->chosen_text_font()) {
+            QFont font = view->font();
+            font.setFamily(chosen->family());
+            view->setFont(font);
+        }
+    }
 }
 
 void MainWindow::_reset_zoom()
 {
     editor->reset_zoom();
+    // A chosen font's size is the consoles' own, as it is the editor's.
+    if (editor->chosen_text_font()) {
+        _follow_editor_zoom();
+        return;
+    }
     for (QPlainTextEdit *view : console_views(output_panel, terminal_panel))
         view->setStyleSheet(QString());
 }

@@ -5,6 +5,7 @@
 #include "core/files/file_manager.h"
 #include "ui/window/dialogs.h"
 #include "ui/editor/editor.h"
+#include "ui/window/theme.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,11 +28,8 @@ QLabel *welcome_label(const QString &text, const QString &style, QWidget *parent
     return label;
 }
 
-const QString WELCOME_BUTTON_STYLE = QStringLiteral(
-    "QPushButton { font-size: 13px; padding: 6px 18px; background-color: #2d2d2d;"
-    " border: 1px solid #3c3c3c; border-radius: 4px; }"
-    "QPushButton:hover { background-color: #3c3c3c; }"
-    "QPushButton:focus { border: 1px solid #569cd6; }");
+// The colours, the border's included, are the theme's (its rules for welcome_button).
+const QString WELCOME_BUTTON_STYLE = QStringLiteral("QPushButton { font-size: 13px; padding: 6px 18px; border-radius: 4px; }");
 
 } // namespace
 
@@ -71,6 +69,7 @@ void MainWindow::_build_welcome_page()
     for (int row = 0; row < int(std::size(rows)); ++row) {
         auto *button = new QPushButton(tr(rows[row].text), _welcome_widget);
         button->setObjectName(QString::fromLatin1(rows[row].name));
+        button->setProperty("welcome_button", true);
         button->setStyleSheet(WELCOME_BUTTON_STYLE);
         button->setCursor(Qt::PointingHandCursor);
         // Enter presses the focused button as Space does (outside a dialog a button ignores it).
@@ -79,7 +78,8 @@ void MainWindow::_build_welcome_page()
         // The keys as the menus name them, in the interface's language ("Strg+Umschalt+N").
         const QKeySequence sequence(QString::fromLatin1(rows[row].keys), QKeySequence::PortableText);
         auto *keys = new QLabel(sequence.toString(QKeySequence::NativeText), _welcome_widget);
-        keys->setStyleSheet(QStringLiteral("font-size: 12px; color: #858585;"));
+        keys->setStyleSheet(QStringLiteral("font-size: 12px;"));
+        set_text_colour(keys, ThemeColour::FaintText);
         commands->addWidget(button, row, 0);
         commands->addWidget(keys, row, 1);
         if (!first)
@@ -93,7 +93,8 @@ void MainWindow::_build_welcome_page()
     welcome->addSpacing(16);
     auto *run_line = welcome_label(tr("To run a Python file, open it and press Ctrl+R: "
                                                   "its output appears in the Output panel below."),
-                                   QStringLiteral("font-size: 13px; color: #bdbdbd;"), _welcome_widget);
+                                   QStringLiteral("font-size: 13px;"), _welcome_widget);
+    set_text_colour(run_line, ThemeColour::DimText);
     run_line->setObjectName(QStringLiteral("welcome_run_hint"));
     welcome->addWidget(run_line);
     welcome->addSpacing(24);

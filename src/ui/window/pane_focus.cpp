@@ -1,5 +1,7 @@
 #include "ui/window/pane_focus.h"
 
+#include "ui/window/theme.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
@@ -11,7 +13,6 @@ namespace ostrel {
 
 namespace {
 
-const QColor FRAME_COLOR(QStringLiteral("#3794ff"));
 constexpr int FRAME_WIDTH = 2;
 
 // A border over a pane's edges that lets every mouse event through to the pane below.
@@ -37,7 +38,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        QPen pen(FRAME_COLOR);
+        QPen pen(theme_colour(ThemeColour::FocusFrame));
         pen.setWidth(FRAME_WIDTH);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);

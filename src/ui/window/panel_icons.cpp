@@ -1,13 +1,23 @@
 #include "ui/window/panel_icons.h"
 
 #include "ui/window/accessible_names.h"
+#include "ui/window/theme.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace ostrel {
 
@@ -15,7 +25,81 @@ namespace {
 const char *const TITLE_BUTTON_STYLE =
     "QPushButton { border: none; padding: 0px; margin: 0px; "
     "font-family: DejaVu Sans, Segoe UI, sans-serif; font-size: 12px; font-weight: normal; }";
-}
+
+// The colours the icon files are drawn in (the Dark theme's) and the roles they stand for.
+struct IconColour
+{
+    const char *in_file;
+    ThemeColour role;
+};
+constexpr IconColour ICON_COLOURS[] = {
+    {"#d4d4d4", ThemeColour::Icon},
+    {"#4ec94e", ThemeColour::IconRun},
+    {"#f44747", ThemeColour::IconStop},
+    {"#e51400", ThemeColour::IconDebugDot},
+};
+
+// Draws an SVG file with its colours replaced by the current theme's, so that a theme change
+// only needs a repaint. Rendered pixmaps are kept in QPixmapCache per theme, size and mode.
+class ThemedSvgIconEngine final : public QIconEngine
+{
+public:
+    explicit ThemedSvgIconEngine(const QString &path) : _path(path) {}
+
+    QIconEngine *clone() const override { return new ThemedSvgIconEngine(_path); }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap shown = pixmap(rect.size() * ratio, mode, state);
+        if (shown.isNull())
+            return;
+        shown.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, shown);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        if (size.isEmpty())
+            return QPixmap();
+        const ThemeId theme = Theme::instance().id();
+        const QString key = QStringLiteral("ostrel_icon:%1:%2:%3x%4:%5")
+                                .arg(_path)
+                                .arg(int(theme))
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(mode));
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached))
+            return cached;
+        QFile file(_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QPixmap();
+        QByteArray svg = file.readAll();
+        for (const IconColour &colour : ICON_COLOURS)
+            svg.replace(colour.in_file, theme_colour(colour.role).name().toLatin1());
+        QBuffer buffer(&svg);
+        QImageReader reader(&buffer, "svg");
+        reader.setScaledSize(size);
+        QPixmap drawn = QPixmap::fromImage(reader.read());
+        if (drawn.isNull())
+            return drawn;
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        }
+        QPixmapCache::insert(key, drawn);
+        return drawn;
+    }
+
+private:
+    QString _path;
+};
+
+} // namespace
 
 QString resource_dir()
 {
@@ -48,7 +132,7 @@ QIcon load_app_icon(const QString &path)
 QIcon panel_icon(const QString &name)
 {
     const QDir icon_dir(QDir(resource_dir()).filePath(QString::fromLatin1(ICON_DIR_RELATIVE_PATH)));
-    return QIcon(icon_dir.filePath(name + QStringLiteral(".svg")));
+    return QIcon(new ThemedSvgIconEngine(icon_dir.filePath(name + QStringLiteral(".svg"))));
 }
 
 QWidget *make_panel_title_bar(const QString &caption, int spacing, QWidget *parent)

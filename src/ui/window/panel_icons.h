@@ -25,7 +25,9 @@ QString get_icon_path();
 // The application icon read from an image file (.ico, .png): null when the file is missing or holds
 // no image that Qt can read. QIcon(path) alone is not null even for a missing file.
 QIcon load_app_icon(const QString &path);
-// A new QIcon for assets/icons/<name>.svg; no caching or checking (Qt reads the file when drawing).
+// A new QIcon for assets/icons/<name>.svg, drawn in the current theme's colours (the files hold
+// the Dark theme's); no checking: the file is read when the icon is first drawn in a theme, and
+// a missing file draws nothing.
 QIcon panel_icon(const QString &name);
 
 // A 32-pixel-high title bar: caption at the left, then a stretch; add buttons with

@@ -425,6 +425,21 @@
     </message>
 </context>
 <context>
+    <name>Theme</name>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UndefinedNames</name>
     <message>
         <source>&apos;%1&apos; is not defined. Did you mean &apos;%2&apos;?</source>
@@ -509,6 +524,13 @@
     <message>
         <source>Not pasted: the text has a line of %1 characters; the limit is %2.</source>
         <translation>No se ha pegado: el texto tiene una línea de %1 caracteres; el límite es %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CompletionController</name>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -615,6 +637,20 @@ El depurador envió un mensaje que Ostrel no puede leer (%1). Se detuvo el progr
     <message>
         <source>Debugging ended</source>
         <translation>Depuración terminada</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::ExplorerModel</name>
+    <message>
+        <source>%1, 1 issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n issues</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -784,6 +820,10 @@ Su nombre no es texto UTF-8 válido, así que no se puede abrir ni guardar con e
         <source>No commands available</source>
         <translation>No hay comandos disponibles</translation>
     </message>
+    <message>
+        <source>Project files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ostrel::FindBar</name>
@@ -794,6 +834,26 @@ Su nombre no es texto UTF-8 válido, así que no se puede abrir ni guardar con e
     <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation type="unfinished">Barra de búsqueda</translation>
+    </message>
+    <message>
+        <source>Find in file</source>
+        <translation type="unfinished">Buscar en el archivo</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation type="unfinished">Cerrar la barra de búsqueda</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1671,69 @@ Al crear uno se hace %2 con su propio intérprete y sus paquetes.</translation>
         <source>Ostrel will be shown in %1 the next time it starts.</source>
         <translation>La próxima vez que se inicie, Ostrel se mostrará en %1.</translation>
     </message>
+    <message>
+        <source>Code editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explorer panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debugger panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n issues</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No issues in this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font of the Editor, Output and Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
@@ -2112,6 +2235,10 @@ No se pueden comparar la versión instalada y la publicada.</translation>
     <message>
         <source>%1  (source changed)</source>
         <translation>%1  (el código ha cambiado)</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation type="unfinished">Variables</translation>
     </message>
 </context>
 </TS>

@@ -423,6 +423,21 @@
     </message>
 </context>
 <context>
+    <name>Theme</name>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UndefinedNames</name>
     <message>
         <source>&apos;%1&apos; is not defined. Did you mean &apos;%2&apos;?</source>
@@ -507,6 +522,13 @@
     <message>
         <source>Not pasted: the text has a line of %1 characters; the limit is %2.</source>
         <translation>未粘贴：文本中有一行长达 %1 个字符，上限为 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CompletionController</name>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -613,6 +635,19 @@ The debugger sent a message Ostrel cannot read (%1). The program was stopped.
     <message>
         <source>Debugging ended</source>
         <translation>调试结束</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::ExplorerModel</name>
+    <message>
+        <source>%1, 1 issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n issues</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -782,6 +817,10 @@ Its name is not valid UTF-8 text, so it cannot be opened or saved under that nam
         <source>No commands available</source>
         <translation>没有可用的命令</translation>
     </message>
+    <message>
+        <source>Project files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ostrel::FindBar</name>
@@ -792,6 +831,26 @@ Its name is not valid UTF-8 text, so it cannot be opened or saved under that nam
     <message>
         <source>%1 of %2</source>
         <translation>第 %1 个，共 %2 个</translation>
+    </message>
+    <message>
+        <source>Find bar</source>
+        <translation type="unfinished">查找栏</translation>
+    </message>
+    <message>
+        <source>Find in file</source>
+        <translation type="unfinished">在文件中查找</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation type="unfinished">关闭查找栏</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1667,68 @@ Creating one makes %2 with its own interpreter and packages.</source>
         <source>Ostrel will be shown in %1 the next time it starts.</source>
         <translation>Ostrel 下次启动时将以%1显示。</translation>
     </message>
+    <message>
+        <source>Code editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explorer panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debugger panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n issues</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No issues in this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font of the Editor, Output and Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
@@ -2104,6 +2225,10 @@ Unable to compare the installed and published versions.</source>
     <message>
         <source>%1  (source changed)</source>
         <translation>%1  （代码已更改）</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation type="unfinished">变量</translation>
     </message>
 </context>
 </TS>

@@ -13,12 +13,6 @@
 
 namespace ostrel {
 
-namespace generated {
-// Written by stdlib_modules.py at build time, in character-code order.
-extern const char *const STDLIB_MODULE_NAMES[];
-extern const int STDLIB_MODULE_NAME_COUNT;
-} // namespace generated
-
 namespace {
 
 // The similarity a suggested name needs, as for the names the editor suggests before a run.
@@ -704,16 +698,6 @@ QString explain_file_not_found(const ErrorFacts &facts)
         .arg(file, QDir::toNativeSeparators(facts.folder));
 }
 
-QStringList standard_modules()
-{
-    QStringList names;
-    for (int i = 0; i < generated::STDLIB_MODULE_NAME_COUNT; ++i) {
-        if (generated::STDLIB_MODULE_NAMES[i][0] != '_')
-            names.append(QString::fromLatin1(generated::STDLIB_MODULE_NAMES[i]));
-    }
-    return names;
-}
-
 ErrorExplanation explain_missing_module(const ErrorFacts &facts)
 {
     ErrorExplanation out;
@@ -732,7 +716,7 @@ ErrorExplanation explain_missing_module(const ErrorFacts &facts)
             = QCoreApplication::translate("ErrorExplanations", "Python cannot find its own module '%1'.").arg(module);
         return out;
     }
-    static const QStringList standard = standard_modules();
+    static const QStringList standard = standard_library_modules();
     if (const QString close = best_close_match(module, standard, CLOSE_MODULE_MATCH); !close.isEmpty()) {
         // A near miss of one of Python's own modules is a typo: a package of that name is no
         // cure, and may be one made to catch such typos.

@@ -112,6 +112,16 @@ bool is_standard_library_module(QStringView module_name)
     return found != end && top == *found;
 }
 
+QStringList standard_library_modules()
+{
+    QStringList names;
+    for (int i = 0; i < generated::STDLIB_MODULE_NAME_COUNT; ++i) {
+        if (generated::STDLIB_MODULE_NAMES[i][0] != '_')
+            names.append(QString::fromLatin1(generated::STDLIB_MODULE_NAMES[i]));
+    }
+    return names;
+}
+
 bool is_valid_requirement(const QString &text)
 {
     return requirement_pattern().match(text).hasMatch();

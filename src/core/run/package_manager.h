@@ -34,6 +34,10 @@ QString package_for_import(QStringView import_name);
 // of the Python Ostrel is built with.
 bool is_standard_library_module(QStringView module_name);
 
+// The top-level modules of that standard library a program imports by name: those not starting
+// with "_", in character-code order.
+QStringList standard_library_modules();
+
 // Whether text is a package name, optionally with a version condition ("name==1.0", "name>=2"),
 // and nothing else: no option, path or address can reach pip through it.
 bool is_valid_requirement(const QString &text);

@@ -231,19 +231,8 @@ QRect CompletionController::_geometry()
     const int width = std::max(1, popup->sizeHint().width());
     const int height = std::max(1, std::min(rows, MAX_VISIBLE_ROWS) * row_height + 2 * popup->frameWidth() + 8);
 
-    const QRect cursor_rect = _editor->cursorRect();
-    const QPoint top_left = _editor->viewport()->mapToGlobal(cursor_rect.topLeft());
-    const QPoint bottom_left = _editor->viewport()->mapToGlobal(cursor_rect.bottomLeft());
-    QRect available;
-    if (_screen_override) {
-        available = *_screen_override;
-    } else {
-        QScreen *screen = QGuiApplication::screenAt(top_left);
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        if (screen)
-            available = screen->availableGeometry();
-    }
+    const auto [top_left, bottom_left] = _caret_line_corners();
+    QRect available = _available_screen(top_left);
     // Never over the window's title and menu bars, nor anything else above the text.
     available.setTop(std::max(available.top(), _editor->viewport()->mapToGlobal(QPoint(0, 0)).y()));
     return place_popup(top_left, bottom_left, QSize(width, height), available);
@@ -693,19 +682,28 @@ void CompletionController::_update_tip()
     });
 }
 
+std::pair<QPoint, QPoint> CompletionController::_caret_line_corners() const
+{
+    const QRect cursor_rect = _editor->cursorRect();
+    return {_editor->viewport()->mapToGlobal(cursor_rect.topLeft()),
+            _editor->viewport()->mapToGlobal(cursor_rect.bottomLeft())};
+}
+
+QRect CompletionController::_available_screen(const QPoint &point) const
+{
+    if (_screen_override)
+        return *_screen_override;
+    QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void CompletionController::_place_tip()
 {
     const QSize size = _tip->sizeHint();
-    const QRect cursor_rect = _editor->cursorRect();
-    const QPoint top_left = _editor->viewport()->mapToGlobal(cursor_rect.topLeft());
-    const QPoint bottom_left = _editor->viewport()->mapToGlobal(cursor_rect.bottomLeft());
-    QRect available;
-    if (_screen_override) {
-        available = *_screen_override;
-    } else if (QScreen *screen = QGuiApplication::screenAt(top_left) ? QGuiApplication::screenAt(top_left)
-                                                                        : QGuiApplication::primaryScreen()) {
-        available = screen->availableGeometry();
-    }
+    const auto [top_left, bottom_left] = _caret_line_corners();
+    const QRect available = _available_screen(top_left);
     const int left = std::min(std::max(top_left.x(), available.left()),
                               std::max(available.left(), available.right() - size.width()));
     const QRect above(QPoint(left, top_left.y() - size.height() - 2), size);

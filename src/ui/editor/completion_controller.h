@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QAbstractItemView;
 class QCompleter;
@@ -154,6 +155,10 @@ private:
     void _schedule_tip();
     void _update_tip();
     void _place_tip();
+    // The caret line's top-left and bottom-left corners, on the screen.
+    std::pair<QPoint, QPoint> _caret_line_corners() const;
+    // The screen area popups may use near `point` (the test's override, else its screen's).
+    QRect _available_screen(const QPoint &point) const;
 
     QPlainTextEdit *_editor;
     QStringListModel *_model = nullptr;

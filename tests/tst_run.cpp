@@ -25,6 +25,8 @@ using namespace ostrel;
 namespace {
 
 const QString FINISH = QStringLiteral(". Thank You for using Ostrel!\n");
+// The shell's prompt that follows the finish line of a run that ended normally or by an exception.
+const QString PROMPT = QStringLiteral(">>> ");
 
 } // namespace
 
@@ -78,7 +80,11 @@ private:
         cursor.setPosition(std::max(0, cursor.position() - count), QTextCursor::KeepAnchor);
         return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
     }
-    bool finished() const { return !runner()->is_running() && tail_text(int(FINISH.size())) == FINISH; }
+    bool finished() const
+    {
+        const QString end = session()->in_shell() ? FINISH + PROMPT : FINISH;
+        return !session()->is_running() && tail_text(int(end.size())) == end;
+    }
     PythonRunner *runner() const { return _window->findChild<PythonRunner *>("python_runner"); }
     RunSession *session() const { return _window->findChild<RunSession *>("run_session"); }
     QColor color_of(const QString &fragment) const;
@@ -357,7 +363,7 @@ void TstRun::input_without_a_prompt_can_be_answered()
     QTest::keyClicks(output_panel_of(*_window), "21");
     QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY(finished());
-    QCOMPARE(text(), "Running at " + _path + "\n21\n42\n\nProcess finished with exit code 0" + FINISH);
+    QCOMPARE(text(), "Running at " + _path + "\n21\n42\n\nProcess finished with exit code 0" + FINISH + PROMPT);
 }
 
 void TstRun::stop_kills_the_program_and_its_children()
@@ -439,7 +445,7 @@ void TstRun::failed_start_returns_to_idle()
     runner()->set_interpreter(test_python());
     part<QPushButton>(*_window, "run_stop_button")->click();
     QTRY_VERIFY(finished());
-    QCOMPARE(text(), "Running at " + _path + "\n1\n\nProcess finished with exit code 0" + FINISH);
+    QCOMPARE(text(), "Running at " + _path + "\n1\n\nProcess finished with exit code 0" + FINISH + PROMPT);
 }
 
 void TstRun::untitled_text_that_is_not_saved_does_not_run()
@@ -612,7 +618,9 @@ void TstRun::bad_input_ends_cleanly_data()
         << "bad \ufffd\ufffd bytes\n" << -1;
     QTest::newRow("a program closing its standard input")
         << QByteArray("import os, time\nos.close(0)\nprint('closed', flush=True)\ntime.sleep(0.3)\nprint('done')\n")
-        << "late answer" << "closed\nlate answer\ndone\n" << -1;
+        << "late answer"
+        << "closed\nlate answer\ndone\nOstrel runner: the program closed its standard streams; no shell follows.\n"
+        << -1;
     QTest::newRow("exiting while the user types")
         << QByteArray("import time\nprint('wait', flush=True)\ntime.sleep(0.5)\n") << "abc" << "wait\nabc\n" << -1;
 }
@@ -632,7 +640,7 @@ void TstRun::bad_input_ends_cleanly()
     }
     QTRY_VERIFY_WITH_TIMEOUT(finished(), 120000);
     const QString head = "Running at " + _path + "\n";
-    const QString tail = "\nProcess finished with exit code 0" + FINISH;
+    const QString tail = "\nProcess finished with exit code 0" + FINISH + (session()->in_shell() ? PROMPT : QString());
     if (length > MAX_OUTPUT_CHARS) {
         // The view shows the endless line wrapped into blocks and keeps its newest part, within
         // its limit, after a note of what it dropped.
@@ -648,7 +656,7 @@ void TstRun::bad_input_ends_cleanly()
     // The window is usable again: the next run starts and ends.
     start("print('next')\n", QStringLiteral("next.py"));
     QTRY_VERIFY(finished());
-    QCOMPARE(text(), "Running at " + _path + "\nnext\n\nProcess finished with exit code 0" + FINISH);
+    QCOMPARE(text(), "Running at " + _path + "\nnext\n\nProcess finished with exit code 0" + FINISH + PROMPT);
 }
 
 void TstRun::git_push_without_a_folder()

@@ -280,6 +280,9 @@ void RunSession::_send_input(const QString &text)
         _history_at = _history.size();
         _history_draft.clear();
         _view->stop_input();
+        // An empty line ends a compound statement; it still ends its line in the view.
+        if (text.isEmpty())
+            _view->append_output(QStringLiteral("\n"), QColor(QString::fromLatin1(OUTPUT_NORMAL_COLOR)));
         _shell->send_line(text);
         _view->start_input(_view->hasFocus());
         return;
@@ -349,8 +352,9 @@ void RunSession::_on_finished(int exit_code)
         // The run's end was reported when the shell began; now only the shell goes.
         _in_shell = false;
         _output_tail.clear();
-        if (!_shell_ended)
-            _append_output(tr("\nThe shell has ended (exit code %1).\n").arg(exit_code));
+        // exit() typed in the shell ends the process with its own status, which is shown.
+        _append_output(_shell_ended ? tr("\nThe shell has ended.\n")
+                                    : tr("\nThe shell has ended (exit code %1).\n").arg(exit_code));
         _shell_ended = false;
         emit shell_changed(false);
         return;

@@ -9,6 +9,7 @@
 #include "ui/window/main_window.h"
 #include "ui/run/run_session.h"
 #include "ui/run/terminal.h"
+#include "ui/run/variables_view.h"
 #include "scripted_dialogs.h"
 #include "process_test_support.h"
 #include "test_support.h"
@@ -17,6 +18,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include <sys/stat.h>
 
@@ -65,6 +68,9 @@ private slots:
     void no_run_unless_the_shown_text_was_saved();
     void bad_input_ends_cleanly_data();
     void bad_input_ends_cleanly();
+    void shell_after_a_run_in_the_window();
+    void the_shell_ends_with_data();
+    void the_shell_ends_with();
     void git_push_without_a_folder();
     void git_push_runs_in_the_project_folder();
     void git_push_is_refused_while_a_command_runs();
@@ -657,6 +663,74 @@ void TstRun::bad_input_ends_cleanly()
     start("print('next')\n", QStringLiteral("next.py"));
     QTRY_VERIFY(finished());
     QCOMPARE(text(), "Running at " + _path + "\nnext\n\nProcess finished with exit code 0" + FINISH + PROMPT);
+}
+
+void TstRun::shell_after_a_run_in_the_window()
+{
+    auto *tabs = _window->findChild<QTabWidget *>(QStringLiteral("bottom_tabs"));
+    auto *variables = _window->findChild<VariablesView *>(QStringLiteral("variables_view"));
+    auto *table = variables->findChild<QTableWidget *>(QStringLiteral("variables_table"));
+    show_with_editor_focus();
+    start("import os\nx = [1, 2, 3]\nlabel = 'abc'\n");
+    QTRY_VERIFY(finished());
+    QVERIFY(session()->in_shell());
+    // The run counts as ended: the button offers a new run, Stop Running ends the shell.
+    QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
+    QVERIFY(action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
+    // The Variables tab holds the program's globals, though the Output tab stays in front.
+    QVERIFY(tabs->currentWidget() != variables);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("x"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("[1, 2, 3]"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("'abc'"));
+
+    // A shell line changes a value: the view refreshes and marks it.
+    QTest::keyClicks(output_panel_of(*_window), QStringLiteral("x.append(len(x) + 1)"));
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
+    QTRY_COMPARE(table->item(0, 2)->text(), QStringLiteral("[1, 2, 3, 4]"));
+    QVERIFY(table->item(0, 2)->data(Qt::BackgroundRole).isValid());
+    QVERIFY(!table->item(1, 2)->data(Qt::BackgroundRole).isValid());
+    QVERIFY(text().endsWith(QStringLiteral(">>> x.append(len(x) + 1)\n>>> ")));
+
+    // Ctrl+R at the prompt starts a new run, which ends the shell first.
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(session()->is_running());
+    QTRY_VERIFY(finished());
+    QCOMPARE(text(), "Running at " + _path + "\n\nProcess finished with exit code 0" + FINISH + PROMPT);
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("[1, 2, 3]"));
+}
+
+void TstRun::the_shell_ends_with_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Stop Running") << "stop";
+    QTest::newRow("Debug File") << "debug";
+    QTest::newRow("Close Project") << "close project";
+}
+
+void TstRun::the_shell_ends_with()
+{
+    QFETCH(QString, how);
+    start("x = 1\n");
+    QTRY_VERIFY(finished());
+    QVERIFY(runner()->is_running());
+    if (how == QLatin1String("stop"))
+        action_of(*_window, QStringLiteral("Stop Running"))->trigger();
+    else if (how == QLatin1String("debug"))
+        _window->debug_file();
+    else
+        _window->close_project();
+    QTRY_VERIFY(!session()->in_shell());
+    if (how == QLatin1String("debug")) {
+        // The debugged run replaced the shell's process and stops before its first line.
+        QTRY_VERIFY(text().startsWith(QStringLiteral("Debugging at ")));
+        _window->stop_running();
+    } else {
+        QTRY_VERIFY(!runner()->is_running());
+        QVERIFY(text().endsWith(QStringLiteral(">>> \nThe shell has ended.\n")));
+    }
+    QTRY_VERIFY(!runner()->is_running());
+    QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
 }
 
 void TstRun::git_push_without_a_folder()

@@ -8,10 +8,12 @@ standard streams; the debugger never writes to standard output and writes to sta
 to say why debugging ended early.
 
 Both directions carry JSON objects, one per line. Ostrel sends {"command": ...}: step_over,
-step_into, step_out, continue, stop, and set_breakpoints with "file" and "lines". The debugger
-sends {"event": ...}: hello, stopped, breakpoints, detached and finished. A stop that a step made
-by leaving a function (or after a stepped-over call) carries "returned": the function, and the
-type and repr of what it returned.
+step_into, step_out, continue, stop, set_breakpoints with "file" and "lines", and, while paused,
+line with "text" (a line typed at the prompt, run in the stopped frame). The debugger sends
+{"event": ...}: hello, stopped, breakpoints, detached, finished, and while paused prompt (">>> " or
+"... ") and variables (the frame's, after a typed line ran). A stop that a step made by leaving a
+function (or after a stepped-over call) carries "returned": the function, and the type and repr
+of what it returned.
 
 Only files of the project (and of the program's own folder) are traced: every other frame gets no
 local trace function, so library code runs without bdb's per-line cost and stepping never enters it.
@@ -50,6 +52,8 @@ MESSAGE_LIMIT = 1000
 STACK_HEAD = 10
 STACK_TAIL = 90
 PREFIX = "Ostrel debugger: "
+SHELL_FILE = "<stdin>"
+PS1, PS2 = ">>> ", "... "
 
 PAUSED, INTO, OVER, OUT, CONTINUE = range(5)
 STEPPING = {"step_over", "step_into", "step_out", "continue"}
@@ -100,6 +104,11 @@ class Debugger(bdb.Bdb):
         self._reprs = shared.Reprs("ostrel-debug-repr")
         self._program_code = None
         self._started = False
+        # The paused prompt: the frame's locals of this stop and the lines of a statement not yet
+        # complete.
+        self._stop_locals = None
+        self._shell_buffer = []
+        self._compiler = None
 
     # Paths and the project -------------------------------------------------------------------
 
@@ -237,10 +246,20 @@ class Debugger(bdb.Bdb):
     def _stop(self, frame, reason, lineno=None, chain=None, exception=None):
         self._started = True
         self._mode, self._target = PAUSED, None
+        # One dict of the frame's locals for the whole stop: each read of frame.f_locals fills it
+        # again from the frame, which would undo what a line typed at the prompt assigned.
+        self._stop_locals = frame.f_locals
         message = self._stop_message(frame, reason, lineno, chain, exception)
         self._waiting = True
         self.send(message)
-        command = self._commands.get()
+        self.send({"event": "prompt", "text": PS1})
+        while True:
+            command = self._commands.get()
+            if not isinstance(command, tuple):
+                break
+            self._run_line(frame, command[1])
+        self._stop_locals = None
+        self._shell_buffer = []
         if command == "step_over":
             self._mode, self._target = OVER, frame
         elif command == "step_into":
@@ -311,10 +330,77 @@ class Debugger(bdb.Bdb):
     def _variables(self, frame):
         budget = [REPR_BUDGET_SECONDS]
         result = []
-        if frame.f_locals is not frame.f_globals:
-            result += shared.list_variables(frame.f_locals, "local", self._in_project, self._reprs, budget)
-        result += shared.list_variables(frame.f_globals, "global", self._in_project, self._reprs, budget)
+        locals_ = frame.f_locals if self._stop_locals is None else self._stop_locals
+        # What the prompt defined is the user's own, as the project's code is.
+        ours = lambda filename: filename == SHELL_FILE or self._in_project(filename)  # noqa: E731
+        if locals_ is not frame.f_globals:
+            result += shared.list_variables(locals_, "local", ours, self._reprs, budget)
+        result += shared.list_variables(frame.f_globals, "global", ours, self._reprs, budget)
         return result
+
+    # The prompt while paused ------------------------------------------------------------------
+
+    def _run_line(self, frame, text):
+        """Runs a line typed at the paused prompt in the stopped frame, as Python's interactive
+        mode would (a compound statement goes on until an empty line), then sends the frame's
+        variables and the next prompt. What it prints goes to the program's own output; the
+        tracing of this thread is held off while a trace function runs, so nothing it calls stops."""
+        more = False
+        for line in text.split("\n"):
+            more = self._push_line(frame, line.rstrip("\r"))
+        for stream in (sys.stdout, sys.stderr):
+            try:
+                stream.flush()
+            except Exception:
+                pass
+        if not more:
+            self.send({"event": "variables", "variables": self._variables(frame)})
+        self.send({"event": "prompt", "text": PS2 if more else PS1})
+
+    def _push_line(self, frame, line):
+        """Adds one line to the statement being typed; runs it once complete. True while more is
+        needed."""
+        if self._compiler is None:
+            import codeop
+            self._compiler = codeop.CommandCompiler()
+        self._shell_buffer.append(line)
+        try:
+            code = self._compiler("\n".join(self._shell_buffer), SHELL_FILE, "single")
+        except (OverflowError, SyntaxError, ValueError) as error:
+            self._shell_buffer = []
+            # Shown as the interactive mode shows it: the error alone, without a traceback.
+            sys.excepthook(type(error), error.with_traceback(None), None)
+            return False
+        if code is None:
+            return True
+        self._shell_buffer = []
+        try:
+            exec(code, frame.f_globals, self._stop_locals)
+        except BaseException as error:
+            # exit() and Ctrl+C end the line, not the program or the debugger.
+            traceback = error.__traceback__.tb_next if error.__traceback__ else None
+            error.__traceback__ = traceback
+            try:
+                sys.excepthook(type(error), error, traceback)
+            except BaseException:
+                sys.__excepthook__(type(error), error, traceback)
+        self._write_back(frame)
+        return False
+
+    def _write_back(self, frame):
+        """Copies the stop's locals dict into the frame's own variables, as CPython 3.11 permits
+        (PyFrame_LocalsToFast): assignments to the function's existing locals and to its cell
+        variables take effect; names it did not have stay in the dict only."""
+        if self._stop_locals is None or self._stop_locals is frame.f_globals:
+            return
+        try:
+            import ctypes
+            ctypes.pythonapi.PyFrame_LocalsToFast(ctypes.py_object(frame), ctypes.c_int(0))
+        except Exception:
+            return
+        # The copy is made only once per read of frame.f_locals: reading it again (which now gives
+        # back the same values) lets the next line's assignments through as well.
+        frame.f_locals
 
     # Breakpoints -----------------------------------------------------------------------------
 
@@ -401,6 +487,10 @@ class Debugger(bdb.Bdb):
                     self.set_file_breaks(file, lines)
                 except ChannelLost:
                     pass
+        elif command == "line" and self._waiting:
+            text = message.get("text")
+            if isinstance(text, str):
+                self._commands.put(("line", text))
         elif command in STEPPING and self._waiting:
             self._waiting = False
             self._commands.put(command)

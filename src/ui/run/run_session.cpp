@@ -88,6 +88,8 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
     _history_draft.clear();
     _previous_globals.clear();
     _shell_ended = false;
+    _debug_prompt = false;
+    _dangling_prompt = false;
     _line_tail.clear();
     _active_prompt.clear();
     _output_tail.clear();
@@ -209,6 +211,20 @@ void RunSession::_on_shell_prompt(const QString &prompt)
     _view->ensure_input_open();
 }
 
+void RunSession::show_debug_prompt(const QString &prompt)
+{
+    // What the program printed before the stop, or the last line before its prompt, comes first.
+    _runner->read_pending_output();
+    if (!_runner->is_running())
+        return;
+    _debug_prompt = true;
+    if (!_dangling_prompt || prompt != QLatin1String(">>> ")) {
+        _view->append_output(prompt, QColor(QString::fromLatin1(OUTPUT_NORMAL_COLOR)));
+        _dangling_prompt = true;
+    }
+    _view->ensure_input_open();
+}
+
 void RunSession::_on_shell_globals(const QList<DebugVariable> &variables)
 {
     QList<DebugVariable> marked = variables;
@@ -237,7 +253,8 @@ void RunSession::_on_shell_protocol_error(const QString &message)
 
 void RunSession::_on_history(int direction)
 {
-    if (!_in_shell || !_shell || _shell->prompt().isEmpty() || _history.isEmpty())
+    const bool at_prompt = _debug_prompt || (_in_shell && _shell && !_shell->prompt().isEmpty());
+    if (!at_prompt || _history.isEmpty())
         return;
     if (_history_at == _history.size())
         _history_draft = _view->input_text();
@@ -272,18 +289,24 @@ void RunSession::_send_input(const QString &text)
 {
     if (!_runner->is_running())
         return;
-    // At the shell's prompt the line goes to the shell over its channel; while a shell line
-    // runs, an answer goes to that line's input() as a run's does.
-    if (_in_shell && _shell && !_shell->prompt().isEmpty()) {
+    // At the shell's prompt (or a paused debugger's) the line goes over the private channel;
+    // while a shell line runs, an answer goes to that line's input() as a run's does.
+    const bool to_shell = _in_shell && _shell && !_shell->prompt().isEmpty();
+    if (to_shell || _debug_prompt) {
         if (!text.trimmed().isEmpty() && (_history.isEmpty() || _history.last() != text))
             _history.append(text);
         _history_at = _history.size();
         _history_draft.clear();
+        _debug_prompt = false;
+        _dangling_prompt = false;
         _view->stop_input();
         // An empty line ends a compound statement; it still ends its line in the view.
         if (text.isEmpty())
             _view->append_output(QStringLiteral("\n"), QColor(QString::fromLatin1(OUTPUT_NORMAL_COLOR)));
-        _shell->send_line(text);
+        if (to_shell)
+            _shell->send_line(text);
+        else
+            emit debug_line_submitted(text);
         _view->start_input(_view->hasFocus());
         return;
     }
@@ -295,6 +318,10 @@ void RunSession::_send_input(const QString &text)
 
 void RunSession::_append_output(const QString &text)
 {
+    if (_dangling_prompt && !text.isEmpty()) {
+        _dangling_prompt = false;
+        _view->append_output(QStringLiteral("\n"), QColor(QString::fromLatin1(OUTPUT_NORMAL_COLOR)));
+    }
     for (const OutputColouring::Piece &piece : _colouring.split(text))
         _view->append_output(piece.text, QColor(QString::fromLatin1(piece.error ? OUTPUT_ERROR_COLOR : OUTPUT_NORMAL_COLOR)));
     _line_tail = next_line_tail(_line_tail, text);

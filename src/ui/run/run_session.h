@@ -57,6 +57,13 @@ public:
     // Ends the shell after a run, with the process; nothing when there is none.
     void end_shell();
 
+    // A paused debugger's prompt (">>> " or "... "), shown in the answer line without taking the
+    // focus: the next answer goes out as debug_line_submitted, not to the program. A ">>> " left
+    // unused since the last stop is not shown twice.
+    void show_debug_prompt(const QString &prompt);
+    // The debugger goes on: answers go to the program again.
+    void end_debug_prompt() { _debug_prompt = false; }
+
     // The runner script that offers the shell (runner_script_path of the resources); empty (the
     // default) runs programs directly, without a shell.
     void set_runner_script_path(const QString &path) { _runner_script = path; }
@@ -82,6 +89,8 @@ signals:
     void ended_in_traceback(const QString &path, int line);
     // A shell follows the run (true) or the shell has ended (false).
     void shell_changed(bool active);
+    // A line typed at a paused debugger's prompt.
+    void debug_line_submitted(const QString &text);
     // The program's module variables after its end and after each shell line that ran, marked
     // where they changed since the last listing.
     void shell_variables_changed(const QList<DebugVariable> &variables);
@@ -136,6 +145,10 @@ private:
     qsizetype _history_at = 0;
     QString _history_draft;
     QList<DebugVariable> _previous_globals;
+    // A paused debugger's prompt takes the next answer.
+    bool _debug_prompt = false;
+    // A prompt ends the view with nothing typed after it: output that follows starts a new line.
+    bool _dangling_prompt = false;
 };
 
 } // namespace ostrel

@@ -10,8 +10,8 @@ to say why debugging ended early.
 Both directions carry JSON objects, one per line. Ostrel sends {"command": ...}: step_over,
 step_into, step_out, continue, stop, set_breakpoints with "file" and "lines", and, while paused,
 line with "text" (a line typed at the prompt, run in the stopped frame). The debugger sends
-{"event": ...}: hello, stopped, breakpoints, detached, finished, and while paused prompt (">>> " or
-"... ") and variables (the frame's, after a typed line ran). A stop that a step made by leaving a
+{"event": ...}: hello, stopped (which also waits at the ">>> " prompt), breakpoints, detached,
+finished, and after a typed line variables (the frame's) and prompt (">>> " or "... "). A stop that a step made by leaving a
 function (or after a stepped-over call) carries "returned": the function, and the type and repr
 of what it returned.
 
@@ -251,8 +251,8 @@ class Debugger(bdb.Bdb):
         self._stop_locals = frame.f_locals
         message = self._stop_message(frame, reason, lineno, chain, exception)
         self._waiting = True
+        # A stop is also the prompt's ">>> ": Ostrel shows it with the stop.
         self.send(message)
-        self.send({"event": "prompt", "text": PS1})
         while True:
             command = self._commands.get()
             if not isinstance(command, tuple):

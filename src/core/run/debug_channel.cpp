@@ -240,13 +240,16 @@ void DebugChannel::_handle_message(const QString &event, const QJsonObject &obje
             return;
         }
         _paused = true;
-        _prompt.clear();
+        // Each stop waits at the ">>> " prompt for a line to run in its frame.
+        _prompt = QStringLiteral(">>> ");
         emit stopped(*stop);
+        if (_paused)
+            emit prompt_ready(_prompt);
     } else if (event == QLatin1String("variables")) {
         // After a line typed at the paused prompt: the stop's frame and module, as they are now.
         const QJsonValue list = object.value(QLatin1StringView("variables"));
         QList<DebugVariable> variables;
-        bool understood = _paused && list.isArray();
+        bool understood = list.isArray();
         for (const QJsonValue &entry : list.toArray()) {
             const auto variable = parse_variable(entry);
             if (!variable) {
@@ -259,13 +262,17 @@ void DebugChannel::_handle_message(const QString &event, const QJsonObject &obje
             _fail(tr("the debugger sent variables that are not understood"));
             return;
         }
-        emit variables_changed(variables);
+        // A step sent while the line ran has already left this stop: what the line left is old.
+        if (_paused)
+            emit variables_changed(variables);
     } else if (event == QLatin1String("prompt")) {
         const QString text = object.value(QLatin1StringView("text")).toString();
-        if (!_paused || (text != QLatin1String(">>> ") && text != QLatin1String("... "))) {
+        if (text != QLatin1String(">>> ") && text != QLatin1String("... ")) {
             _fail(tr("the debugger sent a prompt that is not understood"));
             return;
         }
+        if (!_paused)
+            return; // as above: the prompt of a stop already left
         _prompt = text;
         emit prompt_ready(text);
     } else if (event == QLatin1String("breakpoints")) {

@@ -408,10 +408,12 @@ void TstRun::ctrl_c_interrupts_the_program()
     QTest::keyClick(output_panel_of(*_window), Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY(finished());
     QVERIFY2(text().contains("KeyboardInterrupt"), qPrintable(text()));
-    // Idle: Ctrl+C does nothing more.
-    const QString shown = text();
+    // At the shell's prompt Ctrl+C drops the line being typed, as Python's interactive mode does,
+    // and the shell stays.
+    QTest::keyClicks(output_panel_of(*_window), QStringLiteral("unfinished"));
     QTest::keyClick(output_panel_of(*_window), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(text(), shown);
+    QTRY_VERIFY2(text().endsWith(">>> unfinished\nKeyboardInterrupt\n>>> "), qPrintable(text().right(200)));
+    QVERIFY(session()->in_shell());
 }
 
 void TstRun::closing_the_window_ends_the_program_and_its_children()
@@ -727,7 +729,7 @@ void TstRun::the_shell_ends_with()
         _window->stop_running();
     } else {
         QTRY_VERIFY(!runner()->is_running());
-        QVERIFY(text().endsWith(QStringLiteral(">>> \nThe shell has ended.\n")));
+        QVERIFY(text().endsWith(QStringLiteral(">>> \n\nThe shell has ended.\n")));
     }
     QTRY_VERIFY(!runner()->is_running());
     QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());

@@ -290,7 +290,7 @@ void TstRunSession::ctrl_c_and_stop_in_the_program_and_the_shell()
     _session->stop();
     QTRY_VERIFY(!_runner->is_running());
     QVERIFY(!_session->in_shell());
-    QVERIFY(text().endsWith(QStringLiteral(">>> \nThe shell has ended.\n")));
+    QVERIFY(text().endsWith(QStringLiteral(">>> \n\nThe shell has ended.\n")));
     QVERIFY(!_view->input_open());
 }
 

@@ -194,7 +194,8 @@ class Runner:
                 console.resetbuffer()
                 more = False
                 try:
-                    sys.stderr.write("\nKeyboardInterrupt\n")
+                    # Ostrel starts output after a bare prompt on a line of its own.
+                    sys.stderr.write("KeyboardInterrupt\n")
                     _flush()
                 except Exception:
                     pass

@@ -34,7 +34,7 @@ RunSession::RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *p
     connect(_view, &InlineInputOutput::input_submitted, this, &RunSession::_send_input);
     connect(_view, &InlineInputOutput::history_requested, this, &RunSession::_on_history);
     // Ctrl+C without a selection, as in a console (Python prints its KeyboardInterrupt).
-    connect(_view, &InlineInputOutput::interrupt_requested, _runner, &PythonRunner::interrupt);
+    connect(_view, &InlineInputOutput::interrupt_requested, this, &RunSession::_on_interrupt);
     _view->set_traceback_links(true);
     connect(_view, &InlineInputOutput::traceback_link_clicked, this, &RunSession::traceback_link_clicked);
     connect(_view, &InlineInputOutput::link_clicked, this, [this](const QString &target) {
@@ -207,6 +207,7 @@ void RunSession::_on_shell_prompt(const QString &prompt)
     _line_tail.clear();
     _colouring.reset();
     _view->append_output(prompt, QColor(QString::fromLatin1(OUTPUT_NORMAL_COLOR)));
+    _dangling_prompt = true;
     // The answer line stays where the user left it: the prompt takes the keyboard from nowhere.
     _view->ensure_input_open();
 }
@@ -249,6 +250,19 @@ void RunSession::_on_shell_protocol_error(const QString &message)
         end_shell();
     else
         stop();
+}
+
+void RunSession::_on_interrupt()
+{
+    // At a shell's prompt the line being typed stays in the view as typed, and is dropped (the
+    // shell answers with KeyboardInterrupt and a new prompt), as in a console.
+    const bool at_prompt = _in_shell && _shell && !_shell->prompt().isEmpty();
+    if (at_prompt && _view->input_open() && !_view->input_text().isEmpty()) {
+        _view->stop_input();
+        _dangling_prompt = false;
+        _view->start_input(_view->hasFocus());
+    }
+    _runner->interrupt();
 }
 
 void RunSession::_on_history(int direction)

@@ -115,6 +115,7 @@ private:
     void _on_shell_globals(const QList<DebugVariable> &variables);
     void _on_shell_protocol_error(const QString &message);
     void _on_history(int direction);
+    void _on_interrupt();
     // Drops the shell channel (its process is the runner's to end).
     void _drop_shell();
 

@@ -708,28 +708,34 @@ void TstRun::the_shell_ends_with_data()
     QTest::newRow("Stop Running") << "stop";
     QTest::newRow("Debug File") << "debug";
     QTest::newRow("Close Project") << "close project";
+    QTest::newRow("quitting") << "quit";
 }
 
 void TstRun::the_shell_ends_with()
 {
     QFETCH(QString, how);
-    start("x = 1\n");
+    start("import os\nprint('pid', os.getpid())\n");
     QTRY_VERIFY(finished());
-    QVERIFY(runner()->is_running());
+    const qint64 pid = QRegularExpression(QStringLiteral("pid (\\d+)")).match(text()).captured(1).toLongLong();
+    QVERIFY(pid > 0 && process_alive(pid));
     if (how == QLatin1String("stop"))
         action_of(*_window, QStringLiteral("Stop Running"))->trigger();
     else if (how == QLatin1String("debug"))
         _window->debug_file();
-    else
+    else if (how == QLatin1String("close project"))
         _window->close_project();
+    else
+        QVERIFY(_window->close());
+    // The program has ended: quitting does not ask about a running program.
+    QVERIFY(_dialogs->calls.isEmpty());
+    QTRY_VERIFY(!process_alive(pid));
     QTRY_VERIFY(!session()->in_shell());
     if (how == QLatin1String("debug")) {
         // The debugged run replaced the shell's process and stops before its first line.
         QTRY_VERIFY(text().startsWith(QStringLiteral("Debugging at ")));
         _window->stop_running();
     } else {
-        QTRY_VERIFY(!runner()->is_running());
-        QVERIFY(text().endsWith(QStringLiteral(">>> \n\nThe shell has ended.\n")));
+        QTRY_VERIFY(text().endsWith(QStringLiteral(">>> \n\nThe shell has ended.\n")));
     }
     QTRY_VERIFY(!runner()->is_running());
     QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());

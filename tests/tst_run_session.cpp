@@ -24,6 +24,7 @@ private slots:
     void run_ends_without_a_shell_data();
     void run_ends_without_a_shell();
     void ctrl_c_and_stop_in_the_program_and_the_shell();
+    void a_forked_child_ends_quietly_and_the_parent_keeps_the_shell();
     void bad_shell_lines_data();
     void bad_shell_lines();
 
@@ -292,6 +293,24 @@ void TstRunSession::ctrl_c_and_stop_in_the_program_and_the_shell()
     QVERIFY(!_session->in_shell());
     QVERIFY(text().endsWith(QStringLiteral(">>> \n\nThe shell has ended.\n")));
     QVERIFY(!_view->input_open());
+}
+
+void TstRunSession::a_forked_child_ends_quietly_and_the_parent_keeps_the_shell()
+{
+    // The child runs the rest of the program too; the channel is the parent's alone, so the child
+    // ends with its status and only the parent's end is reported, with one shell.
+    const QString path = script("import os\n"
+                                "pid = os.fork()\n"
+                                "if pid:\n"
+                                "    os.waitpid(pid, 0)\n"
+                                "    print('parent')\n"
+                                "else:\n"
+                                "    print('child')\n");
+    start_with_shell(path);
+    QVERIFY2(prompted_after(FINISH_OK + ">>> "), qPrintable(text()));
+    QCOMPARE(text(), "Running at " + path + "\nchild\nparent\n" + FINISH_OK + ">>> ");
+    type_line(QStringLiteral("pid > 0"));
+    QVERIFY(prompted_after(">>> pid > 0\nTrue\n>>> "));
 }
 
 void TstRunSession::bad_shell_lines_data()

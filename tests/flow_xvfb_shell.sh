@@ -80,5 +80,8 @@ line 'total, count'
 shot 4_after_exception
 line "open('names.txt', 'w').write(repr((total, count)))"
 expect_file "$project/names.txt" "(10, 0)"
+xdotool key F6 F6   # past the Terminal to the Variables tab: the program's globals
+pause
+shot 5_variables
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
 echo "PASS: the shell answered in the program's namespace after a run and after an exception"

@@ -693,6 +693,12 @@ void TstRun::shell_after_a_run_in_the_window()
     QVERIFY(table->item(0, 2)->data(Qt::BackgroundRole).isValid());
     QVERIFY(!table->item(1, 2)->data(Qt::BackgroundRole).isValid());
     QVERIFY(text().endsWith(QStringLiteral(">>> x.append(len(x) + 1)\n>>> ")));
+    // A file left open warns (silently) and so leaves a registry of warnings in the namespace:
+    // the shell's machinery, not a variable of the program's.
+    QTest::keyClicks(output_panel_of(*_window), QStringLiteral("len(open(os.devnull).read())"));
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
+    QTRY_VERIFY(text().endsWith(QStringLiteral("\n0\n>>> ")));
+    QCOMPARE(table->rowCount(), 2);
 
     // Ctrl+R at the prompt starts a new run, which ends the shell first.
     QTest::keyClick(output_panel_of(*_window), Qt::Key_R, Qt::ControlModifier);

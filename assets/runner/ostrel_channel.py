@@ -24,6 +24,8 @@ CHECK_INTERVAL_MS = 250
 MODULE_DUNDERS = frozenset({
     "__name__", "__doc__", "__package__", "__loader__", "__spec__", "__annotations__",
     "__builtins__", "__file__", "__cached__", "__class__",
+    # Made by the warnings machinery in the namespace code runs in (a shell line's, say).
+    "__warningregistry__",
 })
 # Built-in types whose bounded repr is computed at once, without the repr thread's time limit.
 PLAIN_TYPES = (int, float, complex, bool, type(None), str, bytes)

@@ -24,7 +24,6 @@ import os
 import sys
 
 
-
 def _load_shared():
     """ostrel_channel.py beside this script, loaded by its path: sys.path stays the program's."""
     import importlib.util

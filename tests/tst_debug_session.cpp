@@ -53,6 +53,7 @@ private slots:
     void programs_that_break_the_debugger_are_reported();
     void missing_debugger_is_reported();
     void input_is_answered_in_the_output_view();
+    void lines_typed_while_paused_run_in_the_stopped_frame();
     void editing_during_a_session_says_source_changed();
     void closing_the_window_ends_the_program();
 
@@ -527,6 +528,56 @@ void TstDebugSession::input_is_answered_in_the_output_view()
     press(Qt::Key_F5);
     wait_end();
     QVERIFY(output().contains(QStringLiteral("Hello Ada")));
+}
+
+void TstDebugSession::lines_typed_while_paused_run_in_the_stopped_frame()
+{
+    start("def scale(values, factor):\n"
+          "    total = 0\n"
+          "    for v in values:\n"
+          "        total += v * factor\n"
+          "    return total\n"
+          "\n"
+          "result = scale([1, 2, 3], 2)\n"
+          "print('result', result)\n");
+    auto *view = output_panel_of(*_window);
+    const auto ask = [&](const QString &line, const QString &answer) {
+        QTest::keyClicks(view, line);
+        QTest::keyClick(view, Qt::Key_Return);
+        return QTest::qWaitFor([&] { return output().endsWith(">>> " + line + "\n" + answer + ">>> "); }, WAIT_MS);
+    };
+    step(Qt::Key_F10);
+    step(Qt::Key_F11);
+    step(Qt::Key_F10);
+    QCOMPARE(editor()->debug_marks()->execution_line(), 3);
+    // One prompt waits, not one per stop.
+    QTRY_VERIFY(output().endsWith(QStringLiteral(">>> ")));
+    QCOMPARE(output().count(QStringLiteral(">>> ")), 1);
+
+    QVERIFY2(ask(QStringLiteral("factor * 2"), QStringLiteral("4\n")), qPrintable(output()));
+    // An assignment to a local takes effect in the frame, and the view marks it.
+    QVERIFY(ask(QStringLiteral("factor = 10"), QString()));
+    QTRY_COMPARE(value_of(QStringLiteral("factor")), QStringLiteral("10"));
+    QVERIFY(changed(QStringLiteral("factor")));
+    QVERIFY(!changed(QStringLiteral("total")));
+    // An error prints its traceback, without the debugger's frames; the prompt stays.
+    QVERIFY2(ask(QStringLiteral("missing"),
+                QStringLiteral("Traceback (most recent call last):\n  File \"<stdin>\", line 1, in <module>\n"
+                               "NameError: name 'missing' is not defined\n")), qPrintable(output()));
+    // A compound statement continues until its empty line.
+    QTest::keyClicks(view, QStringLiteral("for k in range(2):"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(output().endsWith(QStringLiteral("for k in range(2):\n... ")));
+    QTest::keyClicks(view, QStringLiteral("    print(k + factor)"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(output().endsWith(QStringLiteral("    print(k + factor)\n... ")));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(output().endsWith(QStringLiteral("... \n10\n11\n>>> ")));
+
+    press(Qt::Key_F5);
+    wait_end();
+    QVERIFY2(output().contains(QStringLiteral(">>> \nresult 60\n")), qPrintable(output()));
+    QVERIFY(!output().contains(QStringLiteral("ostrel_debug")));
 }
 
 void TstDebugSession::editing_during_a_session_says_source_changed()

@@ -160,6 +160,7 @@ private slots:
     void large_output_per_step_does_not_block_steps();
     void changed_variables_data();
     void changed_variables();
+    void late_prompt_after_a_step_is_ignored();
     void channel_rejects_bad_messages_data();
     void channel_rejects_bad_messages();
     void channel_accepts_one_connection_only();
@@ -758,7 +759,41 @@ void TstDebugger::channel_rejects_bad_messages_data()
     QTest::newRow("returned value that is not text")
         << hello + R"({"event":"stopped","reason":"step","file":"a.py","line":3,"stack":[],"variables":[],"returned":{"function":"f","type":"int","value":3}})"
                    "\n";
+    QTest::newRow("prompt that is not a prompt")
+        << hello + R"j({"event":"prompt","text":"exec('x')"})j"
+                   "\n";
     QTest::newRow("over-long line") << hello + QByteArray(DebugChannel::MAX_LINE_BYTES + 10, 'x');
+}
+
+void TstDebugger::late_prompt_after_a_step_is_ignored()
+{
+    // A step pressed while a typed line runs leaves the stop before the line's answer arrives:
+    // its variables and prompt are stale, not a broken protocol.
+    DebugChannel channel;
+    QVERIFY(channel.listen());
+    QSignalSpy errors(&channel, &DebugChannel::protocol_error);
+    QSignalSpy prompts(&channel, &DebugChannel::prompt_ready);
+    QSignalSpy variables(&channel, &DebugChannel::variables_changed);
+    QLocalSocket peer;
+    peer.connectToServer(channel.address());
+    QVERIFY(peer.waitForConnected(WAIT_MS));
+    const QByteArray stop = R"({"event":"stopped","reason":"step","file":"a.py","line":3,"stack":[],"variables":[]})"
+                            "\n";
+    peer.write(R"({"event":"hello","protocol":1,"pid":42})"
+               "\n" + stop);
+    QTRY_COMPARE(prompts.size(), 1);
+    QCOMPARE(channel.prompt(), QStringLiteral(">>> "));
+    QVERIFY(channel.send_line(QStringLiteral("n = 1")));
+    QVERIFY(channel.prompt().isEmpty());
+    channel.step_over();
+    peer.write(R"({"event":"variables","variables":[]})"
+               "\n"
+               R"({"event":"prompt","text":">>> "})"
+               "\n" + stop);
+    QTRY_COMPARE(prompts.size(), 2);
+    QVERIFY(errors.isEmpty());
+    QVERIFY(variables.isEmpty());
+    QVERIFY(channel.is_paused());
 }
 
 void TstDebugger::channel_rejects_bad_messages()

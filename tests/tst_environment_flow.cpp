@@ -9,6 +9,7 @@
 #include "package_index_server.h"
 #include "process_test_support.h"
 #include "ui/run/manage_packages_dialog.h"
+#include "ui/run/run_session.h"
 #include "ui/run/terminal.h"
 
 #include <QLabel>
@@ -36,6 +37,7 @@ class TstEnvironmentFlow : public QObject
         return _window->findChild<TerminalPanel *>()->findChild<InlineInputOutput *>(QStringLiteral("terminal_output"));
     }
     PythonRunner *runner() const { return _window->findChild<PythonRunner *>(QStringLiteral("python_runner")); }
+    RunSession *session() const { return _window->findChild<RunSession *>(QStringLiteral("run_session")); }
     QString environment_python() const { return _project + QStringLiteral("/.venv/bin/python"); }
     ManagePackagesDialog *packages_dialog() const { return _window->findChild<ManagePackagesDialog *>(); }
 
@@ -55,7 +57,7 @@ class TstEnvironmentFlow : public QObject
         _window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(_window.get()));
         QTest::keyClick(_window.get(), Qt::Key_R, Qt::ControlModifier);
-        QTRY_VERIFY2_WITH_TIMEOUT(!runner()->is_running() && output()->toPlainText().contains(QStringLiteral("Thank You")),
+        QTRY_VERIFY2_WITH_TIMEOUT(!session()->is_running() && output()->toPlainText().contains(QStringLiteral("Thank You")),
                                   qPrintable(output()->toPlainText() + u'|' + flow::status_text(_window.get())), 20000);
     }
 
@@ -150,7 +152,7 @@ private slots:
         QTest::keyClick(_window.get(), Qt::Key_F5);
         QTRY_VERIFY_WITH_TIMEOUT(flow::menu_action(_window.get(), QStringLiteral("Continue"))->isEnabled(), 20000);
         QTest::keyClick(_window.get(), Qt::Key_F5);
-        QTRY_VERIFY_WITH_TIMEOUT(!runner()->is_running() && output()->toPlainText().contains(QStringLiteral("Thank You")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!session()->is_running() && output()->toPlainText().contains(QStringLiteral("Thank You")), 20000);
         QVERIFY2(output()->toPlainText().contains(QStringLiteral("prefix %1/.venv").arg(_project)),
                  qPrintable(output()->toPlainText()));
 
@@ -247,7 +249,7 @@ private slots:
             QStringLiteral("This project's Python environment is broken: Run > Python Environment... creates it again.");
         QCOMPARE(flow::status_text(_window.get()), refusal);
         QVERIFY(output()->toPlainText().contains(refusal));
-        QVERIFY(!runner()->is_running());
+        QVERIFY(!session()->is_running());
         QVERIFY(!output()->toPlainText().contains(QStringLiteral("Running at")));
         QTest::qWait(200);
         QVERIFY(!QFileInfo::exists(_project + QStringLiteral("/ran")));

@@ -213,7 +213,7 @@ void TstFlowProjects::project_file_from_the_explorer_runs_in_the_project()
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\n%2\nroses\n\n"
-                                      "Process finished with exit code 0. Thank You for using Ostrel!\n")
+                                      "Process finished with exit code 0. Thank You for using Ostrel!\n>>> ")
                            .arg(app, _project));
 
     // The terminal works in the project folder too. (The offscreen platform leaves the window
@@ -258,7 +258,7 @@ void TstFlowProjects::new_project_with_a_starter_file()
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\n0\n1\n4\n\n"
-                                      "Process finished with exit code 0. Thank You for using Ostrel!\n").arg(main));
+                                      "Process finished with exit code 0. Thank You for using Ostrel!\n>>> ").arg(main));
     QVERIFY(terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(demo)));
 }
 
@@ -366,7 +366,7 @@ void TstFlowProjects::a_project_named_with_a_space_and_accents_reopens_and_runs(
     QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QCOMPARE(output(), QStringLiteral("Running at %1\nmi jardín ñ señor\n\n"
-                                      "Process finished with exit code 0. Thank You for using Ostrel!\n").arg(file));
+                                      "Process finished with exit code 0. Thank You for using Ostrel!\n>>> ").arg(file));
     QVERIFY(terminal_panel_of(*_window)->findChild<InlineInputOutput *>("terminal_output")->toPlainText().endsWith(QStringLiteral("[%1] $ ").arg(folder)));
 }
 

@@ -9,6 +9,7 @@
 #include "ui/window/main_window.h"
 #include "ui/run/run_session.h"
 #include "ui/run/terminal.h"
+#include "ui/run/variables_view.h"
 #include "scripted_dialogs.h"
 #include "process_test_support.h"
 #include "test_support.h"
@@ -18,6 +19,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include <sys/stat.h>
 
@@ -26,6 +29,8 @@ using namespace ostrel;
 namespace {
 
 const QString FINISH = QStringLiteral(". Thank You for using Ostrel!\n");
+// The shell's prompt that follows the finish line of a run that ended normally or by an exception.
+const QString PROMPT = QStringLiteral(">>> ");
 
 } // namespace
 
@@ -64,6 +69,9 @@ private slots:
     void no_run_unless_the_shown_text_was_saved();
     void bad_input_ends_cleanly_data();
     void bad_input_ends_cleanly();
+    void shell_after_a_run_in_the_window();
+    void the_shell_ends_with_data();
+    void the_shell_ends_with();
     void git_push_without_a_folder();
     void git_push_runs_in_the_project_folder();
     void git_push_is_refused_while_a_command_runs();
@@ -79,7 +87,11 @@ private:
         cursor.setPosition(std::max(0, cursor.position() - count), QTextCursor::KeepAnchor);
         return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
     }
-    bool finished() const { return !runner()->is_running() && tail_text(int(FINISH.size())) == FINISH; }
+    bool finished() const
+    {
+        const QString end = session()->in_shell() ? FINISH + PROMPT : FINISH;
+        return !session()->is_running() && tail_text(int(end.size())) == end;
+    }
     PythonRunner *runner() const { return _window->findChild<PythonRunner *>("python_runner"); }
     RunSession *session() const { return _window->findChild<RunSession *>("run_session"); }
     QColor color_of(const QString &fragment) const;
@@ -357,7 +369,7 @@ void TstRun::input_without_a_prompt_can_be_answered()
     QTest::keyClicks(output_panel_of(*_window), "21");
     QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
     QTRY_VERIFY(finished());
-    QCOMPARE(text(), "Running at " + _path + "\n21\n42\n\nProcess finished with exit code 0" + FINISH);
+    QCOMPARE(text(), "Running at " + _path + "\n21\n42\n\nProcess finished with exit code 0" + FINISH + PROMPT);
 }
 
 void TstRun::stop_kills_the_program_and_its_children()
@@ -396,10 +408,12 @@ void TstRun::ctrl_c_interrupts_the_program()
     QTest::keyClick(output_panel_of(*_window), Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY(finished());
     QVERIFY2(text().contains("KeyboardInterrupt"), qPrintable(text()));
-    // Idle: Ctrl+C does nothing more.
-    const QString shown = text();
+    // At the shell's prompt Ctrl+C drops the line being typed, as Python's interactive mode does,
+    // and the shell stays.
+    QTest::keyClicks(output_panel_of(*_window), QStringLiteral("unfinished"));
     QTest::keyClick(output_panel_of(*_window), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(text(), shown);
+    QTRY_VERIFY2(text().endsWith(">>> unfinished\nKeyboardInterrupt\n>>> "), qPrintable(text().right(200)));
+    QVERIFY(session()->in_shell());
 }
 
 void TstRun::closing_the_window_ends_the_program_and_its_children()
@@ -439,7 +453,7 @@ void TstRun::failed_start_returns_to_idle()
     runner()->set_interpreter(test_python());
     part<QPushButton>(*_window, "run_stop_button")->click();
     QTRY_VERIFY(finished());
-    QCOMPARE(text(), "Running at " + _path + "\n1\n\nProcess finished with exit code 0" + FINISH);
+    QCOMPARE(text(), "Running at " + _path + "\n1\n\nProcess finished with exit code 0" + FINISH + PROMPT);
 }
 
 void TstRun::untitled_text_that_is_not_saved_does_not_run()
@@ -612,7 +626,9 @@ void TstRun::bad_input_ends_cleanly_data()
         << "bad \ufffd\ufffd bytes\n" << -1;
     QTest::newRow("a program closing its standard input")
         << QByteArray("import os, time\nos.close(0)\nprint('closed', flush=True)\ntime.sleep(0.3)\nprint('done')\n")
-        << "late answer" << "closed\nlate answer\ndone\n" << -1;
+        << "late answer"
+        << "closed\nlate answer\ndone\nOstrel runner: the program closed its standard streams; no shell follows.\n"
+        << -1;
     QTest::newRow("exiting while the user types")
         << QByteArray("import time\nprint('wait', flush=True)\ntime.sleep(0.5)\n") << "abc" << "wait\nabc\n" << -1;
 }
@@ -632,7 +648,7 @@ void TstRun::bad_input_ends_cleanly()
     }
     QTRY_VERIFY_WITH_TIMEOUT(finished(), 120000);
     const QString head = "Running at " + _path + "\n";
-    const QString tail = "\nProcess finished with exit code 0" + FINISH;
+    const QString tail = "\nProcess finished with exit code 0" + FINISH + (session()->in_shell() ? PROMPT : QString());
     if (length > MAX_OUTPUT_CHARS) {
         // The view shows the endless line wrapped into blocks and keeps its newest part, within
         // its limit, after a note of what it dropped.
@@ -648,7 +664,87 @@ void TstRun::bad_input_ends_cleanly()
     // The window is usable again: the next run starts and ends.
     start("print('next')\n", QStringLiteral("next.py"));
     QTRY_VERIFY(finished());
-    QCOMPARE(text(), "Running at " + _path + "\nnext\n\nProcess finished with exit code 0" + FINISH);
+    QCOMPARE(text(), "Running at " + _path + "\nnext\n\nProcess finished with exit code 0" + FINISH + PROMPT);
+}
+
+void TstRun::shell_after_a_run_in_the_window()
+{
+    auto *tabs = _window->findChild<QTabWidget *>(QStringLiteral("bottom_tabs"));
+    auto *variables = _window->findChild<VariablesView *>(QStringLiteral("variables_view"));
+    auto *table = variables->findChild<QTableWidget *>(QStringLiteral("variables_table"));
+    show_with_editor_focus();
+    start("import os\nx = [1, 2, 3]\nlabel = 'abc'\n");
+    QTRY_VERIFY(finished());
+    QVERIFY(session()->in_shell());
+    // The run counts as ended: the button offers a new run, Stop Running ends the shell.
+    QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
+    QVERIFY(action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
+    // The Variables tab holds the program's globals, though the Output tab stays in front.
+    QVERIFY(tabs->currentWidget() != variables);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("x"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("[1, 2, 3]"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("'abc'"));
+
+    // A shell line changes a value: the view refreshes and marks it.
+    QTest::keyClicks(output_panel_of(*_window), QStringLiteral("x.append(len(x) + 1)"));
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
+    QTRY_COMPARE(table->item(0, 2)->text(), QStringLiteral("[1, 2, 3, 4]"));
+    QVERIFY(table->item(0, 2)->data(Qt::BackgroundRole).isValid());
+    QVERIFY(!table->item(1, 2)->data(Qt::BackgroundRole).isValid());
+    QVERIFY(text().endsWith(QStringLiteral(">>> x.append(len(x) + 1)\n>>> ")));
+    // A file left open warns (silently) and so leaves a registry of warnings in the namespace:
+    // the shell's machinery, not a variable of the program's.
+    QTest::keyClicks(output_panel_of(*_window), QStringLiteral("len(open(os.devnull).read())"));
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_Return);
+    QTRY_VERIFY(text().endsWith(QStringLiteral("\n0\n>>> ")));
+    QCOMPARE(table->rowCount(), 2);
+
+    // Ctrl+R at the prompt starts a new run, which ends the shell first.
+    QTest::keyClick(output_panel_of(*_window), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(session()->is_running());
+    QTRY_VERIFY(finished());
+    QCOMPARE(text(), "Running at " + _path + "\n\nProcess finished with exit code 0" + FINISH + PROMPT);
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("[1, 2, 3]"));
+}
+
+void TstRun::the_shell_ends_with_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Stop Running") << "stop";
+    QTest::newRow("Debug File") << "debug";
+    QTest::newRow("Close Project") << "close project";
+    QTest::newRow("quitting") << "quit";
+}
+
+void TstRun::the_shell_ends_with()
+{
+    QFETCH(QString, how);
+    start("import os\nprint('pid', os.getpid())\n");
+    QTRY_VERIFY(finished());
+    const qint64 pid = QRegularExpression(QStringLiteral("pid (\\d+)")).match(text()).captured(1).toLongLong();
+    QVERIFY(pid > 0 && process_alive(pid));
+    if (how == QLatin1String("stop"))
+        action_of(*_window, QStringLiteral("Stop Running"))->trigger();
+    else if (how == QLatin1String("debug"))
+        _window->debug_file();
+    else if (how == QLatin1String("close project"))
+        _window->close_project();
+    else
+        QVERIFY(_window->close());
+    // The program has ended: quitting does not ask about a running program.
+    QVERIFY(_dialogs->calls.isEmpty());
+    QTRY_VERIFY(!process_alive(pid));
+    QTRY_VERIFY(!session()->in_shell());
+    if (how == QLatin1String("debug")) {
+        // The debugged run replaced the shell's process and stops before its first line.
+        QTRY_VERIFY(text().startsWith(QStringLiteral("Debugging at ")));
+        _window->stop_running();
+    } else {
+        QTRY_VERIFY(text().endsWith(QStringLiteral(">>> \n\nThe shell has ended.\n")));
+    }
+    QTRY_VERIFY(!runner()->is_running());
+    QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
 }
 
 void TstRun::git_push_without_a_folder()

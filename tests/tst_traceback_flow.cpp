@@ -6,6 +6,7 @@
 #include "flow_support.h"
 #include "process_test_support.h"
 #include "ui/editor/line_number_area.h"
+#include "ui/run/run_session.h"
 #include "ui/window/theme.h"
 
 #include <QFontInfo>
@@ -52,8 +53,8 @@ class TstTracebackFlow : public QObject
         put_bytes(project_file(QStringLiteral("main.py")), source);
         _window->open_file(project_file(QStringLiteral("main.py")));
         _window->run_file();
-        auto *runner = _window->findChild<PythonRunner *>(QStringLiteral("python_runner"));
-        QTRY_VERIFY_WITH_TIMEOUT(!runner->is_running() && output()->toPlainText().contains(QStringLiteral("Thank You")),
+        auto *session = _window->findChild<RunSession *>(QStringLiteral("run_session"));
+        QTRY_VERIFY_WITH_TIMEOUT(!session->is_running() && output()->toPlainText().contains(QStringLiteral("Thank You")),
                                  20000);
     }
 

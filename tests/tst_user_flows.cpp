@@ -5,6 +5,7 @@
 #include "flow_support.h"
 
 #include "core/run/runner.h"
+#include "ui/run/run_session.h"
 #include "ui/run/terminal.h"
 #include "window_probe.h"
 #include "ui/window/theme.h"
@@ -31,7 +32,8 @@ namespace {
 
 constexpr int RUN_TIMEOUT_MS = 20000;
 
-const QString FINISH_OK = QStringLiteral("\nProcess finished with exit code 0. Thank You for using Ostrel!\n");
+// A run that ends normally: its finish line, then the shell's prompt.
+const QString FINISH_OK = QStringLiteral("\nProcess finished with exit code 0. Thank You for using Ostrel!\n>>> ");
 
 QString recovery_dir()
 {
@@ -187,7 +189,7 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
 
     QTest::keyClick(editor, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py — Ostrel"));
-    QVERIFY(_window->findChild<PythonRunner *>("python_runner")->is_running());
+    QVERIFY(_window->findChild<RunSession *>("run_session")->is_running());
     QVERIFY(action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
     QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Stop the running Python program"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: running"));
@@ -210,7 +212,8 @@ void TstUserFlows::learner_fixes_a_typo_then_answers_a_prompt()
     // The program's output is green, the learner's answer blue.
     QCOMPARE(colours_of(output_panel_of(*_window)), (QStringList{theme_colour(ThemeColour::Output).name(), theme_colour(ThemeColour::Answer).name()}));
     QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("Zoë")), theme_colour(ThemeColour::Answer).name());
-    QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
+    // At the shell's prompt the run button offers a new run; Stop Running ends the shell.
+    QVERIFY(action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
     QCOMPARE(part<QPushButton>(*_window, "run_stop_button")->toolTip(), QStringLiteral("Run the current Python file"));
     QCOMPARE(status_text(_window.get()), QStringLiteral("status: ready"));
     QCOMPARE(_window->windowTitle(), QStringLiteral("hello.py — Ostrel"));
@@ -241,7 +244,7 @@ void TstUserFlows::untitled_text_is_saved_before_it_runs()
     QCOMPARE(_dialogs->kinds(), QStringList{QStringLiteral("save")});
 
     if (!choose_path) {
-        QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
+        QVERIFY(!_window->findChild<RunSession *>("run_session")->is_running());
         QCOMPARE(output(), QString());
         QCOMPARE(_window->windowTitle(), QStringLiteral("*Untitled — Ostrel"));
         QVERIFY(!QFile::exists(path));
@@ -261,7 +264,7 @@ void TstUserFlows::output_arrives_while_the_program_still_runs()
     open_through_dialog(path);
     QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("tick\n")), 5000);
-    QVERIFY(_window->findChild<PythonRunner *>("python_runner")->is_running());
+    QVERIFY(_window->findChild<RunSession *>("run_session")->is_running());
 
     QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
     QVERIFY(output().contains(QStringLiteral("tick\n\n\nThe program was stopped.")));
@@ -269,7 +272,7 @@ void TstUserFlows::output_arrives_while_the_program_still_runs()
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("The program was stopped.\nProcess stopped.\n")), RUN_TIMEOUT_MS);
     QVERIFY(!output().contains(QStringLiteral("exit code")));
     QVERIFY(!output().contains(QStringLiteral("never")));
-    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
+    QVERIFY(!_window->findChild<RunSession *>("run_session")->is_running());
     QVERIFY(!action_of(*_window, QStringLiteral("Stop Running"))->isEnabled());
 }
 
@@ -283,7 +286,7 @@ void TstUserFlows::a_flood_of_output_can_be_stopped()
     QTRY_VERIFY_WITH_TIMEOUT(output_panel_of(*_window)->document()->characterCount() > 100000, RUN_TIMEOUT_MS);
 
     QTest::keyClick(editor_of(*_window), Qt::Key_Period, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<RunSession *>("run_session")->is_running(), RUN_TIMEOUT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(output().endsWith(QStringLiteral("\nProcess stopped.\n")), RUN_TIMEOUT_MS);
     // Output already in the pipe may still follow the stop message; the finish line ends the view.
     QVERIFY(output().contains(QStringLiteral("\n\nThe program was stopped.")));
@@ -297,7 +300,7 @@ void TstUserFlows::a_traceback_is_red_and_ends_with_its_exit_code()
     QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("Process finished")), RUN_TIMEOUT_MS);
     QVERIFY2(output().contains(QStringLiteral("IndexError: list index out of range")), qPrintable(output()));
-    QVERIFY(output().endsWith(QStringLiteral("\nProcess finished with exit code 1. Thank You for using Ostrel!\n")));
+    QVERIFY(output().endsWith(QStringLiteral("\nProcess finished with exit code 1. Thank You for using Ostrel!\n>>> ")));
     QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("IndexError")), theme_colour(ThemeColour::OutputError).name());
     QCOMPARE(colour_at(output_panel_of(*_window), QStringLiteral("Process finished")), theme_colour(ThemeColour::Output).name());
 }
@@ -360,7 +363,7 @@ void TstUserFlows::closing_the_window()
         write_bytes(path, "x = 1\nimport time\ntime.sleep(60)\n");
         _window->open_file(path);
         QTest::keyClick(editor_of(*_window), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(_window->findChild<PythonRunner *>("python_runner")->is_running());
+        QVERIFY(_window->findChild<RunSession *>("run_session")->is_running());
         editor_of(*_window)->selectAll();
         QTest::keyClicks(editor_of(*_window), QStringLiteral("x = 1"));
     } else {
@@ -384,9 +387,9 @@ void TstUserFlows::closing_the_window()
     QCOMPARE(bytes_of(path), on_disk);
     if (!closes) {
         QCOMPARE(editor_of(*_window)->toPlainText(), text);
-        QCOMPARE(_window->findChild<PythonRunner *>("python_runner")->is_running(), running);
+        QCOMPARE(_window->findChild<RunSession *>("run_session")->is_running(), running);
     } else if (running) {
-        QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<RunSession *>("run_session")->is_running(), RUN_TIMEOUT_MS);
     }
 }
 
@@ -604,7 +607,7 @@ void TstUserFlows::an_answer_typed_while_the_completion_list_is_open_reaches_the
     for (const char c : QByteArray("Bob"))
         QTest::keyClick(window, c);
     QTest::keyClick(window, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<PythonRunner *>("python_runner")->is_running(), RUN_TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!_window->findChild<RunSession *>("run_session")->is_running(), RUN_TIMEOUT_MS);
 
     QVERIFY(list_open); // the list the fix opened must not take the answer's first key
     QCOMPARE(output(), QStringLiteral("Running at %1\nName: Bob\nHello Bob\n").arg(path) + FINISH_OK);
@@ -690,7 +693,7 @@ void TstUserFlows::typed_mistakes_are_reported_in_words()
     for (const QString &message : messages)
         expected += QStringLiteral("• ") + message + QLatin1Char('\n');
     QCOMPARE(output(), expected);
-    QVERIFY(!_window->findChild<PythonRunner *>("python_runner")->is_running());
+    QVERIFY(!_window->findChild<RunSession *>("run_session")->is_running());
     QCOMPARE(part<QLabel>(*_window, "error_badge")->text(), QString::number(messages.size()));
 }
 

@@ -165,7 +165,7 @@ private slots:
         const QString all = rows.join(QLatin1Char('\n'));
         for (const char *keys : {"Ctrl+F", "Ctrl+/", "Ctrl+Shift+H", "Ctrl+Space", "| Tab", "Shift+Tab", "Ctrl+-",
                                  "| F6, Shift+F6", "Back to the editor | Esc", "Next Issue | F8",
-                                 "Previous Issue | Shift+F8"})
+                                 "Previous Issue | Shift+F8", "Earlier line, later line of this shell | Up, Down"})
             QVERIFY2(all.contains(QLatin1String(keys)), keys);
         QVERIFY(table->editTriggers() == QAbstractItemView::NoEditTriggers);
 

@@ -8,10 +8,12 @@ standard streams; the debugger never writes to standard output and writes to sta
 to say why debugging ended early.
 
 Both directions carry JSON objects, one per line. Ostrel sends {"command": ...}: step_over,
-step_into, step_out, continue, stop, and set_breakpoints with "file" and "lines". The debugger
-sends {"event": ...}: hello, stopped, breakpoints, detached and finished. A stop that a step made
-by leaving a function (or after a stepped-over call) carries "returned": the function, and the
-type and repr of what it returned.
+step_into, step_out, continue, stop, set_breakpoints with "file" and "lines", and, while paused,
+line with "text" (a line typed at the prompt, run in the stopped frame). The debugger sends
+{"event": ...}: hello, stopped (which also waits at the ">>> " prompt), breakpoints, detached,
+finished, and after a typed line variables (the frame's) and prompt (">>> " or "... "). A stop that a step made by leaving a
+function (or after a stepped-over call) carries "returned": the function, and the type and repr
+of what it returned.
 
 Only files of the project (and of the program's own folder) are traced: every other frame gets no
 local trace function, so library code runs without bdb's per-line cost and stepping never enters it.
@@ -22,185 +24,43 @@ import bisect
 import json
 import os
 import queue
-import reprlib
 import sys
 import threading
-import time
 import types
 
+
+
+def _load_shared():
+    """assets/runner/ostrel_channel.py, loaded by its path: sys.path stays the program's."""
+    import importlib.util
+    path = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "runner", "ostrel_channel.py")
+    spec = importlib.util.spec_from_file_location("_ostrel_channel", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+shared = _load_shared()
+ChannelLost = shared.ChannelLost
+_cut = shared.cut
+
 PROTOCOL = 1
-MAX_COMMAND_LINE = 1 << 20
-VALUE_LIMIT = 200
-NAME_LIMIT = 100
+NAME_LIMIT = shared.NAME_LIMIT
+VALUE_LIMIT = shared.VALUE_LIMIT
+REPR_BUDGET_SECONDS = shared.REPR_BUDGET_SECONDS
 MESSAGE_LIMIT = 1000
-MAX_VARIABLES = 500
-REPR_SECONDS = 0.25
-REPR_BUDGET_SECONDS = 1.0
 STACK_HEAD = 10
 STACK_TAIL = 90
-UNAVAILABLE = "<unavailable>"
 PREFIX = "Ostrel debugger: "
-# How often a wait for Ostrel's commands looks whether the program took the channel away.
-CHECK_INTERVAL_MS = 250
-
-# Names every module namespace holds; a user who assigns another dunder name sees it.
-MODULE_DUNDERS = frozenset({
-    "__name__", "__doc__", "__package__", "__loader__", "__spec__", "__annotations__",
-    "__builtins__", "__file__", "__cached__", "__class__",
-})
-# Built-in types whose bounded repr is computed at once, without the repr thread's time limit.
-PLAIN_TYPES = (int, float, complex, bool, type(None), str, bytes)
+SHELL_FILE = "<stdin>"
+PS1, PS2 = ">>> ", "... "
 
 PAUSED, INTO, OVER, OUT, CONTINUE = range(5)
 STEPPING = {"step_over", "step_into", "step_out", "continue"}
 
 
-class ChannelLost(Exception):
-    pass
-
-
-class ReprThread:
-    """Computes reprs for the debugger on a thread of its own. A __repr__ that never returns, even
-    one that swallows every exception, then holds up only this thread: the debugger stops waiting
-    for it after REPR_SECONDS and uses a fresh thread for the next value."""
-
-    def __init__(self):
-        self.jobs = queue.SimpleQueue()
-        self.results = queue.SimpleQueue()
-        threading.Thread(target=self._run, name="ostrel-debug-repr", daemon=True).start()
-
-    def _run(self):
-        while True:
-            function, value = self.jobs.get()
-            try:
-                text = function(value)
-                if not isinstance(text, str):
-                    text = None
-            except BaseException:
-                text = None
-            function = value = None
-            self.results.put(text)
-
-
 def _say(text):
-    """Writes a line to the process's standard error, whatever the program did to sys.stderr."""
-    try:
-        os.write(2, (PREFIX + text + "\n").encode("utf-8", "replace"))
-    except OSError:
-        pass
-
-
-def _cut(text, limit):
-    return text if len(text) <= limit else text[: limit - 1] + "\u2026"
-
-
-class SocketChannel:
-    """The Unix domain socket to Ostrel, moved to a high descriptor that no child inherits.
-
-    Before each use the descriptor is checked to still be the socket it was: a program that closes
-    it, or closes it and opens something else under the same number, ends the channel instead of
-    having debugger messages written into its own file."""
-
-    def __init__(self, address):
-        import socket
-        sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        sock.connect(address)
-        try:
-            import fcntl
-            import resource
-            soft = resource.getrlimit(resource.RLIMIT_NOFILE)[0]
-            high = max(3, min(soft if soft > 0 else 1024, 1024) - 24)
-            fd = fcntl.fcntl(sock.fileno(), fcntl.F_DUPFD_CLOEXEC, high)
-            moved = socket.socket(fileno=fd)
-            sock.close()
-            sock = moved
-        except (ImportError, OSError):
-            pass
-        self._sock = sock
-        self._fd = sock.fileno()
-        st = os.fstat(self._fd)
-        self._identity = (st.st_dev, st.st_ino)
-        self._pid = os.getpid()
-        import select
-        self._poll = select.poll()
-        self._poll.register(self._fd, select.POLLIN)
-
-    def _check(self):
-        if os.getpid() != self._pid:
-            raise ChannelLost("a forked process may not use the channel")
-        try:
-            st = os.fstat(self._fd)
-        except OSError:
-            raise ChannelLost("the program closed the channel's descriptor")
-        if (st.st_dev, st.st_ino) != self._identity:
-            raise ChannelLost("the program replaced the channel's descriptor")
-
-    def send(self, data):
-        self._check()
-        try:
-            self._sock.sendall(data)
-        except OSError as error:
-            raise ChannelLost("the channel failed (%s)" % error.strerror)
-
-    def receive(self):
-        # The wait looks at the descriptor every quarter second: a program that closes or
-        # replaces it ends debugging then, with its notice, rather than unnoticed until its end.
-        while True:
-            self._check()
-            try:
-                if self._poll.poll(CHECK_INTERVAL_MS):
-                    self._check()
-                    data = self._sock.recv(65536)
-                    break
-            except OSError as error:
-                self._check()
-                raise ChannelLost("the channel failed (%s)" % error.strerror)
-        if not data:
-            raise ChannelLost("Ostrel closed the channel")
-        return data
-
-    def forget(self):
-        """Drops the descriptor in a forked child; the parent's connection stays open."""
-        try:
-            os.close(self._fd)
-        except OSError:
-            pass
-
-
-class PipeChannel:
-    """The named pipe to Ostrel on Windows, opened for overlapped I/O so that the reader thread's
-    pending read does not hold up the main thread's writes. The handle is not inheritable."""
-
-    def __init__(self, address):
-        import _winapi
-        self._winapi = _winapi
-        self._handle = _winapi.CreateFile(
-            address, _winapi.GENERIC_READ | _winapi.GENERIC_WRITE, 0, _winapi.NULL,
-            _winapi.OPEN_EXISTING, _winapi.FILE_FLAG_OVERLAPPED, _winapi.NULL)
-
-    def send(self, data):
-        try:
-            overlapped, _ = self._winapi.WriteFile(self._handle, data, overlapped=True)
-            written, error = overlapped.GetOverlappedResult(True)
-        except OSError as failure:
-            raise ChannelLost("the channel failed (%s)" % failure)
-        if error or written != len(data):
-            raise ChannelLost("the channel failed (error %d)" % error)
-
-    def receive(self):
-        try:
-            overlapped, _ = self._winapi.ReadFile(self._handle, 65536, overlapped=True)
-            read, error = overlapped.GetOverlappedResult(True)
-        except OSError as failure:
-            raise ChannelLost("the channel failed (%s)" % failure)
-        if error and error != self._winapi.ERROR_MORE_DATA:
-            raise ChannelLost("the channel failed (error %d)" % error)
-        if not read:
-            raise ChannelLost("Ostrel closed the channel")
-        return bytes(overlapped.getbuffer()[:read])
-
-    def forget(self):
-        pass
+    shared.say(PREFIX, text)
 
 
 def code_lines(code):
@@ -212,23 +72,6 @@ def code_lines(code):
         lines.update(line for _, _, line in current.co_lines() if line)
         pending.extend(const for const in current.co_consts if isinstance(const, types.CodeType))
     return lines
-
-
-class ValueRepr(reprlib.Repr):
-    """reprlib with room for a line of text: long containers and strings are elided, not built whole."""
-
-    def __init__(self):
-        super().__init__()
-        self.maxlevel = 3
-        self.maxtuple = self.maxlist = self.maxarray = self.maxset = self.maxfrozenset = 30
-        self.maxdeque = 30
-        self.maxdict = 20
-        self.maxstring = self.maxlong = self.maxother = VALUE_LIMIT
-
-    def repr_instance(self, x, level):
-        # reprlib hides a failing __repr__ behind a made-up text; here the failure must show.
-        text = repr(x)
-        return text if len(text) <= self.maxother else text[: self.maxother] + "..."
 
 
 class Debugger(bdb.Bdb):
@@ -258,10 +101,14 @@ class Debugger(bdb.Bdb):
         self._base_frame = None
         self._main_thread = threading.get_ident()
         self._real_settrace = sys.settrace
-        self._repr = ValueRepr()
-        self._repr_thread = None
+        self._reprs = shared.Reprs("ostrel-debug-repr")
         self._program_code = None
         self._started = False
+        # The paused prompt: the frame's locals of this stop and the lines of a statement not yet
+        # complete.
+        self._stop_locals = None
+        self._shell_buffer = []
+        self._compiler = None
 
     # Paths and the project -------------------------------------------------------------------
 
@@ -271,7 +118,7 @@ class Debugger(bdb.Bdb):
 
     def _library_folders(self):
         import sysconfig
-        folders = {os.path.dirname(self._real(__file__))}
+        folders = {os.path.dirname(self._real(__file__)), os.path.dirname(self._real(shared.__file__))}
         for name in ("stdlib", "platstdlib", "purelib", "platlib"):
             path = sysconfig.get_paths().get(name)
             if path:
@@ -399,10 +246,20 @@ class Debugger(bdb.Bdb):
     def _stop(self, frame, reason, lineno=None, chain=None, exception=None):
         self._started = True
         self._mode, self._target = PAUSED, None
+        # One dict of the frame's locals for the whole stop: each read of frame.f_locals fills it
+        # again from the frame, which would undo what a line typed at the prompt assigned.
+        self._stop_locals = frame.f_locals
         message = self._stop_message(frame, reason, lineno, chain, exception)
         self._waiting = True
+        # A stop is also the prompt's ">>> ": Ostrel shows it with the stop.
         self.send(message)
-        command = self._commands.get()
+        while True:
+            command = self._commands.get()
+            if not isinstance(command, tuple):
+                break
+            self._run_line(frame, command[1])
+        self._stop_locals = None
+        self._shell_buffer = []
         if command == "step_over":
             self._mode, self._target = OVER, frame
         elif command == "step_into":
@@ -452,13 +309,13 @@ class Debugger(bdb.Bdb):
             message["returned"] = {
                 "function": _cut(getattr(code, "co_qualname", code.co_name), NAME_LIMIT),
                 "type": _cut(type(value).__name__, NAME_LIMIT),
-                "value": self._guarded(self._repr.repr, value, VALUE_LIMIT, [REPR_BUDGET_SECONDS]),
+                "value": self._reprs.value(value, [REPR_BUDGET_SECONDS]),
             }
         if exception is not None:
             kind, value = exception
             message["exception"] = {
                 "type": _cut(kind.__qualname__, NAME_LIMIT),
-                "message": self._guarded(str, value, MESSAGE_LIMIT, [REPR_BUDGET_SECONDS]),
+                "message": self._reprs.guarded(str, value, MESSAGE_LIMIT, [REPR_BUDGET_SECONDS]),
             }
         return message
 
@@ -470,71 +327,80 @@ class Debugger(bdb.Bdb):
 
     # Variables -------------------------------------------------------------------------------
 
-    def _shown(self, name, value):
-        if isinstance(name, str) and name in MODULE_DUNDERS:
-            return False
-        kind = type(value)
-        try:
-            if kind is types.ModuleType or issubclass(kind, types.ModuleType):
-                return self._in_project(getattr(value, "__file__", None) or "<none>")
-            if kind is types.FunctionType:
-                return self._in_project(value.__code__.co_filename)
-            if kind in (types.BuiltinFunctionType, types.BuiltinMethodType):
-                return False
-            if issubclass(kind, type):
-                module = sys.modules.get(type.__getattribute__(value, "__module__"))
-                return self._in_project(getattr(module, "__file__", None) or "<none>")
-        except Exception:
-            return True
-        return True
-
     def _variables(self, frame):
         budget = [REPR_BUDGET_SECONDS]
-        scopes = []
-        if frame.f_locals is not frame.f_globals:
-            scopes.append(("local", frame.f_locals))
-        scopes.append(("global", frame.f_globals))
         result = []
-        for scope, namespace in scopes:
-            count = 0
-            for name, value in list(namespace.items()):
-                if not self._shown(name, value):
-                    continue
-                count += 1
-                if count > MAX_VARIABLES:
-                    break
-                shown_name = name if isinstance(name, str) else repr(name)
-                result.append({
-                    "name": _cut(shown_name, NAME_LIMIT),
-                    "type": _cut(type(value).__name__, NAME_LIMIT),
-                    "value": self._guarded(self._repr.repr, value, VALUE_LIMIT, budget),
-                    "scope": scope,
-                })
+        locals_ = frame.f_locals if self._stop_locals is None else self._stop_locals
+        # What the prompt defined is the user's own, as the project's code is.
+        ours = lambda filename: filename == SHELL_FILE or self._in_project(filename)  # noqa: E731
+        if locals_ is not frame.f_globals:
+            result += shared.list_variables(locals_, "local", ours, self._reprs, budget)
+        result += shared.list_variables(frame.f_globals, "global", ours, self._reprs, budget)
         return result
 
-    def _guarded(self, function, value, limit, budget):
-        """function(value) cut to `limit` characters, or UNAVAILABLE when it raises or takes longer
-        than REPR_SECONDS. Plain values are shown at once; other values go to the repr thread, and
-        once the stop's budget is spent they are all UNAVAILABLE."""
-        if type(value) in PLAIN_TYPES:
+    # The prompt while paused ------------------------------------------------------------------
+
+    def _run_line(self, frame, text):
+        """Runs a line typed at the paused prompt in the stopped frame, as Python's interactive
+        mode would (a compound statement goes on until an empty line), then sends the frame's
+        variables and the next prompt. What it prints goes to the program's own output; the
+        tracing of this thread is held off while a trace function runs, so nothing it calls stops."""
+        more = False
+        for line in text.split("\n"):
+            more = self._push_line(frame, line.rstrip("\r"))
+        for stream in (sys.stdout, sys.stderr):
             try:
-                return _cut(function(value), limit)
+                stream.flush()
             except Exception:
-                return UNAVAILABLE
-        if budget[0] <= 0:
-            return UNAVAILABLE
-        started = time.monotonic()
-        if self._repr_thread is None:
-            self._repr_thread = ReprThread()
-        worker = self._repr_thread
-        worker.jobs.put((function, value))
+                pass
+        if not more:
+            self.send({"event": "variables", "variables": self._variables(frame)})
+        self.send({"event": "prompt", "text": PS2 if more else PS1})
+
+    def _push_line(self, frame, line):
+        """Adds one line to the statement being typed; runs it once complete. True while more is
+        needed."""
+        if self._compiler is None:
+            import codeop
+            self._compiler = codeop.CommandCompiler()
+        self._shell_buffer.append(line)
         try:
-            text = worker.results.get(timeout=min(REPR_SECONDS, budget[0]))
-        except queue.Empty:
-            self._repr_thread = None
-            text = None
-        budget[0] -= time.monotonic() - started
-        return UNAVAILABLE if text is None else _cut(text, limit)
+            code = self._compiler("\n".join(self._shell_buffer), SHELL_FILE, "single")
+        except (OverflowError, SyntaxError, ValueError) as error:
+            self._shell_buffer = []
+            # Shown as the interactive mode shows it: the error alone, without a traceback.
+            sys.excepthook(type(error), error.with_traceback(None), None)
+            return False
+        if code is None:
+            return True
+        self._shell_buffer = []
+        try:
+            exec(code, frame.f_globals, self._stop_locals)
+        except BaseException as error:
+            # exit() and Ctrl+C end the line, not the program or the debugger.
+            traceback = error.__traceback__.tb_next if error.__traceback__ else None
+            error.__traceback__ = traceback
+            try:
+                sys.excepthook(type(error), error, traceback)
+            except BaseException:
+                sys.__excepthook__(type(error), error, traceback)
+        self._write_back(frame)
+        return False
+
+    def _write_back(self, frame):
+        """Copies the stop's locals dict into the frame's own variables, as CPython 3.11 permits
+        (PyFrame_LocalsToFast): assignments to the function's existing locals and to its cell
+        variables take effect; names it did not have stay in the dict only."""
+        if self._stop_locals is None or self._stop_locals is frame.f_globals:
+            return
+        try:
+            import ctypes
+            ctypes.pythonapi.PyFrame_LocalsToFast(ctypes.py_object(frame), ctypes.c_int(0))
+        except Exception:
+            return
+        # The copy is made only once per read of frame.f_locals: reading it again (which now gives
+        # back the same values) lets the next line's assignments through as well.
+        frame.f_locals
 
     # Breakpoints -----------------------------------------------------------------------------
 
@@ -598,7 +464,7 @@ class Debugger(bdb.Bdb):
                 while b"\n" in pending:
                     line, pending = pending.split(b"\n", 1)
                     self._command(line)
-                if len(pending) > MAX_COMMAND_LINE:
+                if len(pending) > shared.MAX_COMMAND_LINE:
                     raise ChannelLost("Ostrel sent an over-long command")
         except ChannelLost as lost:
             self.lose_channel(str(lost))
@@ -621,6 +487,10 @@ class Debugger(bdb.Bdb):
                     self.set_file_breaks(file, lines)
                 except ChannelLost:
                     pass
+        elif command == "line" and self._waiting:
+            text = message.get("text")
+            if isinstance(text, str):
+                self._commands.put(("line", text))
         elif command in STEPPING and self._waiting:
             self._waiting = False
             self._commands.put(command)
@@ -661,7 +531,7 @@ class Debugger(bdb.Bdb):
             exec(code, namespace)
         except SystemExit as exit_:
             self._end_tracing(False)
-            self.finish(exit_status(exit_))
+            self.finish(shared.exit_status(exit_))
             raise
         except BaseException as error:
             # An uncaught RecursionError is the usual way to meet the limit; it is shown as a stop.
@@ -689,8 +559,8 @@ class Debugger(bdb.Bdb):
             chain.append((entry.tb_frame, entry.tb_lineno))
             lasti.append(entry.tb_lasti)
             entry = entry.tb_next
-        own = os.path.normcase(os.path.abspath(__file__))
-        while chain and os.path.normcase(os.path.abspath(chain[-1][0].f_code.co_filename)) == own:
+        own = {os.path.normcase(os.path.abspath(path)) for path in (__file__, shared.__file__)}
+        while chain and os.path.normcase(os.path.abspath(chain[-1][0].f_code.co_filename)) in own:
             chain.pop()
         # A RecursionError raised while the trace function was called for new frames, before they
         # ran: a plain run reports the call in the caller, so the traceback ends there too.
@@ -757,38 +627,13 @@ def _resume_offset(code):
     return -1
 
 
-def exit_status(exit_):
-    code = exit_.code
-    if code is None:
-        return 0
-    if isinstance(code, int):
-        return code & 0xFF if os.name != "nt" else code
-    return 1
-
-
-def parse_arguments(argv):
-    channel, project, rest = None, None, list(argv)
-    while rest and rest[0].startswith("--"):
-        option = rest.pop(0)
-        if option == "--":
-            break
-        if option in ("--channel", "--project") and rest:
-            value = rest.pop(0)
-            if option == "--channel":
-                channel = value
-            else:
-                project = value
-        else:
-            raise SystemExit("usage: ostrel_debug.py --channel ADDRESS [--project FOLDER] PROGRAM [ARGS]")
-    if channel is None or not rest:
-        raise SystemExit("usage: ostrel_debug.py --channel ADDRESS [--project FOLDER] PROGRAM [ARGS]")
-    return channel, project, rest[0], rest[1:]
+USAGE = "usage: ostrel_debug.py --channel ADDRESS [--project FOLDER] PROGRAM [ARGS]"
 
 
 def main():
-    address, project, program, arguments = parse_arguments(sys.argv[1:])
+    address, project, program, arguments = shared.parse_arguments(sys.argv[1:], USAGE)
     try:
-        channel = PipeChannel(address) if os.name == "nt" else SocketChannel(address)
+        channel = shared.connect(address)
     except OSError as error:
         _say("cannot reach Ostrel at %s (%s)" % (address, error))
         return 2

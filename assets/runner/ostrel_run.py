@@ -25,156 +25,38 @@ standard output). Ostrel sends
 import os
 import sys
 
+
+def _load_shared():
+    """ostrel_channel.py beside this script, loaded by its path: sys.path stays the program's."""
+    import importlib.util
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ostrel_channel.py")
+    spec = importlib.util.spec_from_file_location("_ostrel_channel", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+shared = _load_shared()
+ChannelLost = shared.ChannelLost
+
 PROTOCOL = 1
-MAX_COMMAND_LINE = 1 << 20
-VALUE_LIMIT = 200
-NAME_LIMIT = 100
-MAX_VARIABLES = 500
-REPR_SECONDS = 0.25
-REPR_BUDGET_SECONDS = 1.0
-UNAVAILABLE = "<unavailable>"
 PREFIX = "Ostrel runner: "
 SHELL_FILE = "<stdin>"
 PS1, PS2 = ">>> ", "... "
 
-# Names every module namespace holds; a user who assigns another dunder name sees it.
-MODULE_DUNDERS = frozenset({
-    "__name__", "__doc__", "__package__", "__loader__", "__spec__", "__annotations__",
-    "__builtins__", "__file__", "__cached__", "__class__",
-})
-
-
-class ChannelLost(Exception):
-    pass
-
 
 def _say(text):
-    """Writes a line to the process's standard error, whatever the program did to sys.stderr."""
-    try:
-        os.write(2, (PREFIX + text + "\n").encode("utf-8", "replace"))
-    except OSError:
-        pass
-
-
-def _cut(text, limit):
-    return text if len(text) <= limit else text[: limit - 1] + "\u2026"
-
-
-class SocketChannel:
-    """The Unix domain socket to Ostrel, moved to a high descriptor that no child inherits. Before
-    each use the descriptor is checked to still be the socket it was: a program that closed it, or
-    opened something else under its number, ends the channel rather than receiving its messages.
-    Only the C module _socket is loaded, so the program finds no more of the library imported."""
-
-    def __init__(self, address):
-        import _socket
-        sock = _socket.socket(_socket.AF_UNIX, _socket.SOCK_STREAM)
-        sock.connect(address)
-        try:
-            import fcntl
-            import resource
-            soft = resource.getrlimit(resource.RLIMIT_NOFILE)[0]
-            high = max(3, min(soft if soft > 0 else 1024, 1024) - 24)
-            fd = fcntl.fcntl(sock.fileno(), fcntl.F_DUPFD_CLOEXEC, high)
-            moved = _socket.socket(fileno=fd)
-            sock.close()
-            sock = moved
-        except (ImportError, OSError):
-            pass
-        self._sock = sock
-        self._fd = sock.fileno()
-        st = os.fstat(self._fd)
-        self._identity = (st.st_dev, st.st_ino)
-        self._pid = os.getpid()
-
-    def _check(self):
-        if os.getpid() != self._pid:
-            raise ChannelLost("a forked process may not use the channel")
-        try:
-            st = os.fstat(self._fd)
-        except OSError:
-            raise ChannelLost("the program closed the channel's descriptor")
-        if (st.st_dev, st.st_ino) != self._identity:
-            raise ChannelLost("the program replaced the channel's descriptor")
-
-    def send(self, data):
-        self._check()
-        try:
-            self._sock.sendall(data)
-        except OSError as error:
-            raise ChannelLost("the channel failed (%s)" % error.strerror)
-
-    def receive(self):
-        self._check()
-        try:
-            data = self._sock.recv(65536)
-        except OSError as error:
-            raise ChannelLost("the channel failed (%s)" % error.strerror)
-        if not data:
-            raise ChannelLost("Ostrel closed the channel")
-        return data
-
-
-class PipeChannel:
-    """The named pipe to Ostrel on Windows; the handle is not inheritable."""
-
-    def __init__(self, address):
-        import _winapi
-        self._winapi = _winapi
-        self._handle = _winapi.CreateFile(
-            address, _winapi.GENERIC_READ | _winapi.GENERIC_WRITE, 0, _winapi.NULL,
-            _winapi.OPEN_EXISTING, 0, _winapi.NULL)
-
-    def send(self, data):
-        try:
-            written, error = self._winapi.WriteFile(self._handle, data)
-        except OSError as failure:
-            raise ChannelLost("the channel failed (%s)" % failure)
-        if error or written != len(data):
-            raise ChannelLost("the channel failed (error %d)" % error)
-
-    def receive(self):
-        try:
-            data, error = self._winapi.ReadFile(self._handle, 65536)
-        except OSError as failure:
-            raise ChannelLost("the channel failed (%s)" % failure)
-        if error and error != self._winapi.ERROR_MORE_DATA:
-            raise ChannelLost("the channel failed (error %d)" % error)
-        if not data:
-            raise ChannelLost("Ostrel closed the channel")
-        return data
+    shared.say(PREFIX, text)
 
 
 class Variables:
-    """The module's variables by the debugger's rules: imported modules, library functions and
-    classes, built-ins and the standard dunder names hidden; reprs bounded, cut to VALUE_LIMIT
-    characters and computed on a thread of their own with a time limit per value."""
+    """The module's variables by the debugger's rules (ostrel_channel.shown), the shell's own
+    definitions included."""
 
     def __init__(self, roots):
-        import reprlib
-        import types
-        self._types = types
-        self._roots = tuple(os.path.join(self._real(root), "") for root in roots)
+        self._roots = tuple(os.path.join(shared.real_path(root), "") for root in roots)
         self._known = {}
-        self._worker = None
-        repr_ = reprlib.Repr()
-        repr_.maxlevel = 3
-        repr_.maxtuple = repr_.maxlist = repr_.maxarray = repr_.maxset = repr_.maxfrozenset = 30
-        repr_.maxdeque = 30
-        repr_.maxdict = 20
-        repr_.maxstring = repr_.maxlong = repr_.maxother = VALUE_LIMIT
-
-        def repr_instance(x, level):
-            # reprlib hides a failing __repr__ behind a made-up text; here the failure must show.
-            text = repr(x)
-            return text if len(text) <= VALUE_LIMIT else text[:VALUE_LIMIT] + "..."
-        repr_.repr_instance = repr_instance
-        self._repr = repr_.repr
-        self._plain = (int, float, complex, bool, type(None), str, bytes)
-
-    @staticmethod
-    def _real(path):
-        return os.path.normcase(os.path.realpath(os.path.abspath(path)))
+        self._reprs = shared.Reprs("ostrel-run-repr")
 
     def _ours(self, filename):
         """True for code of the project, of the program's folder and of the shell."""
@@ -185,100 +67,16 @@ class Variables:
             if filename.startswith("<"):
                 known = False
             else:
-                path = self._real(filename)
+                path = shared.real_path(filename)
                 parts = path.split(os.sep)
                 known = (path.startswith(self._roots)
                          and "site-packages" not in parts and "dist-packages" not in parts)
             self._known[filename] = known
         return known
 
-    def _shown(self, name, value):
-        types = self._types
-        if isinstance(name, str) and name in MODULE_DUNDERS:
-            return False
-        kind = type(value)
-        try:
-            if kind is types.ModuleType or issubclass(kind, types.ModuleType):
-                return self._ours(getattr(value, "__file__", None) or "<none>")
-            if kind is types.FunctionType:
-                return self._ours(value.__code__.co_filename)
-            if kind in (types.BuiltinFunctionType, types.BuiltinMethodType):
-                return False
-            if issubclass(kind, type):
-                module_name = type.__getattribute__(value, "__module__")
-                if module_name == "__main__":
-                    return True
-                module = sys.modules.get(module_name)
-                return self._ours(getattr(module, "__file__", None) or "<none>")
-        except Exception:
-            return True
-        return True
-
     def of(self, namespace):
-        budget = [REPR_BUDGET_SECONDS]
-        result = []
-        for name, value in list(namespace.items()):
-            if not self._shown(name, value):
-                continue
-            if len(result) >= MAX_VARIABLES:
-                break
-            shown_name = name if isinstance(name, str) else repr(name)
-            result.append({
-                "name": _cut(shown_name, NAME_LIMIT),
-                "type": _cut(type(value).__name__, NAME_LIMIT),
-                "value": self._guarded(value, budget),
-                "scope": "global",
-            })
-        return result
-
-    def _guarded(self, value, budget):
-        """The bounded repr, or UNAVAILABLE when it raises or takes longer than REPR_SECONDS. Plain
-        values are shown at once; other values go to the repr thread, and once the budget of one
-        listing is spent they are all UNAVAILABLE."""
-        if type(value) in self._plain:
-            try:
-                return _cut(self._repr(value), VALUE_LIMIT)
-            except Exception:
-                return UNAVAILABLE
-        if budget[0] <= 0:
-            return UNAVAILABLE
-        import queue
-        import time
-        started = time.monotonic()
-        if self._worker is None:
-            self._worker = _ReprThread(self._repr)
-        worker = self._worker
-        worker.jobs.put(value)
-        try:
-            text = worker.results.get(timeout=min(REPR_SECONDS, budget[0]))
-        except queue.Empty:
-            # A __repr__ that never returns holds up only that thread; the next value gets a new one.
-            self._worker = None
-            text = None
-        budget[0] -= time.monotonic() - started
-        return UNAVAILABLE if text is None else _cut(text, VALUE_LIMIT)
-
-
-class _ReprThread:
-    def __init__(self, function):
-        import queue
-        import threading
-        self.jobs = queue.SimpleQueue()
-        self.results = queue.SimpleQueue()
-        self._function = function
-        threading.Thread(target=self._run, name="ostrel-run-repr", daemon=True).start()
-
-    def _run(self):
-        while True:
-            value = self.jobs.get()
-            try:
-                text = self._function(value)
-                if not isinstance(text, str):
-                    text = None
-            except BaseException:
-                text = None
-            value = None
-            self.results.put(text)
+        return shared.list_variables(namespace, "global", self._ours, self._reprs,
+                                     [shared.REPR_BUDGET_SECONDS])
 
 
 class Runner:
@@ -335,7 +133,7 @@ class Runner:
                 if (isinstance(message, dict) and message.get("command") == "line"
                         and isinstance(message.get("text"), str)):
                     return message["text"]
-            if len(self._pending) > MAX_COMMAND_LINE:
+            if len(self._pending) > shared.MAX_COMMAND_LINE:
                 self.lose("Ostrel sent an over-long line")
                 return None
             if self._lost:
@@ -401,7 +199,8 @@ class Runner:
                 console.resetbuffer()
                 more = False
                 try:
-                    sys.stderr.write("\nKeyboardInterrupt\n")
+                    # Ostrel starts output after a bare prompt on a line of its own.
+                    sys.stderr.write("KeyboardInterrupt\n")
                     _flush()
                 except Exception:
                     pass
@@ -428,13 +227,13 @@ def error_facts(error, roots):
             kind = type(value)
             try:
                 if kind is str:
-                    return _cut(repr(value[:100]), 80)  # a text of megabytes is not copied whole
+                    return shared.cut(repr(value[:100]), 80)  # a text of megabytes is not copied whole
                 if kind in plain:
-                    return _cut(repr(value), 80)
+                    return shared.cut(repr(value), 80)
                 if kind in (list, tuple, set) and len(value) <= 30 and all(small(v) for v in value):
-                    return _cut(repr(value), 80)
+                    return shared.cut(repr(value), 80)
                 if kind is dict and len(value) <= 30 and all(small(k) and small(v) for k, v in value.items()):
-                    return _cut(repr(value), 80)
+                    return shared.cut(repr(value), 80)
             except Exception:
                 pass
             return None
@@ -451,7 +250,7 @@ def error_facts(error, roots):
                                     and "site-packages" not in parts and "dist-packages" not in parts)
             return judged[filename]
 
-        facts = {"type": _cut(type(error).__name__, 100)}
+        facts = {"type": shared.cut(type(error).__name__, 100)}
         try:
             facts["folder"] = os.getcwd()
         except OSError:
@@ -460,7 +259,7 @@ def error_facts(error, roots):
             facts["message"] = shown(error.args[0]) if len(error.args) == 1 else None
         elif (type(error).__module__ == "builtins" and all(type(a) in plain for a in error.args)
               and type(getattr(error, "filename", None)) in (str, bytes, type(None))):
-            facts["message"] = _cut(str(error).split("\n")[0], 300)
+            facts["message"] = shared.cut(str(error).split("\n")[0], 300)
         frames = []
         tb = error.__traceback__
         while tb is not None:
@@ -476,7 +275,7 @@ def error_facts(error, roots):
             facts["path"], facts["line"] = code.co_filename, tb.tb_lineno
         facts["function"] = code.co_name
         if 0 < tb.tb_lineno <= len(lines):
-            facts["source"] = _cut(lines[tb.tb_lineno - 1].strip(), 300)
+            facts["source"] = shared.cut(lines[tb.tb_lineno - 1].strip(), 300)
 
         def value_of(node):
             if isinstance(node, ast.Constant):
@@ -489,9 +288,9 @@ def error_facts(error, roots):
 
         def described(node):
             value = value_of(node)
-            out = {"code": _cut(ast.unparse(node), 80)}
+            out = {"code": shared.cut(ast.unparse(node), 80)}
             if value is not missing:
-                out["type"] = _cut(type(value).__name__, 100)
+                out["type"] = shared.cut(type(value).__name__, 100)
                 if shown(value) is not None:
                     out["repr"] = shown(value)
             return out, value
@@ -537,7 +336,7 @@ def error_facts(error, roots):
                 chosen[-1] = chosen[-1][:end] if len(chosen) > 1 else chosen[-1][start:end]
                 chosen[0] = chosen[0][start:] if len(chosen) > 1 else chosen[0]
                 text = b"".join(chosen).decode("utf-8", "replace")
-                facts["expression"] = _cut(" ".join(text.split()), 200)
+                facts["expression"] = shared.cut(" ".join(text.split()), 200)
                 try:
                     node = ast.parse("(" + text + "\n)", mode="eval").body
                 except SyntaxError:
@@ -554,7 +353,7 @@ def error_facts(error, roots):
                                                else node.func)
             if type(value) is type(error_facts):  # a function written in Python, as this one is
                 parameters = value.__code__.co_varnames[:value.__code__.co_argcount + value.__code__.co_kwonlyargcount]
-                facts["parameters"] = [_cut(name, 100) for name in parameters[:50]]
+                facts["parameters"] = [shared.cut(name, 100) for name in parameters[:50]]
         elif isinstance(node, ast.Subscript):
             facts["object"], value = described(node.value)
             facts["index"], _ = described(node.slice)
@@ -573,7 +372,7 @@ def error_facts(error, roots):
                 names += list(inside) if type(inside) is dict else []
             else:
                 names = []
-            facts["candidates"] = [_cut(n, 100) for n in names if type(n) is str and not n.startswith("_")][:2000]
+            facts["candidates"] = [shared.cut(n, 100) for n in names if type(n) is str and not n.startswith("_")][:2000]
         elif node is not None:
             facts["object"], _ = described(node)
         if isinstance(error, UnboundLocalError) and "'" in str(facts.get("message")):
@@ -585,7 +384,7 @@ def error_facts(error, roots):
             seen = []
             for space in (frame.f_locals, frame.f_globals, frame.f_builtins):
                 seen.extend(n for n in space if type(n) is str and n not in seen and len(seen) < 2000)
-            facts["candidates"] = [_cut(n, 100) for n in seen]
+            facts["candidates"] = [shared.cut(n, 100) for n in seen]
         elif isinstance(error, RecursionError):
             deepest = frames[-1].tb_frame.f_code
             facts["function"] = deepest.co_name
@@ -603,41 +402,34 @@ def _flush():
             pass
 
 
-def exit_status(exit_):
-    code = exit_.code
-    if code is None:
-        return 0
-    if isinstance(code, int):
-        return code & 0xFF if os.name != "nt" else code
-    return 1
-
-
 USAGE = "usage: ostrel_run.py --channel ADDRESS [--project FOLDER] -- PROGRAM [ARGS]"
 
 
-def parse_arguments(argv):
-    channel, project, rest = None, None, list(argv)
-    while rest and rest[0].startswith("--"):
-        option = rest.pop(0)
-        if option == "--":
-            break
-        if option in ("--channel", "--project") and rest:
-            value = rest.pop(0)
-            if option == "--channel":
-                channel = value
-            else:
-                project = value
-        else:
-            raise SystemExit(USAGE)
-    if channel is None or not rest:
-        raise SystemExit(USAGE)
-    return channel, project, rest[0], rest[1:]
+def streams_problem():
+    """Why the shell cannot follow a program that took its standard streams away (replaced or
+    closed them), or None when they are as the run began: its lines would print nowhere."""
+    for name in ("stdin", "stdout", "stderr"):
+        stream = getattr(sys, name)
+        if stream is None or stream is not getattr(sys, "__%s__" % name):
+            return "the program replaced sys.%s" % name
+        try:
+            closed = stream.closed
+        except Exception:
+            closed = True
+        if closed:
+            return "the program closed sys.%s" % name
+    for fd in (0, 1, 2):
+        try:
+            os.fstat(fd)
+        except OSError:
+            return "the program closed its standard streams"
+    return None
 
 
 def main():
-    address, project, program, arguments = parse_arguments(sys.argv[1:])
+    address, project, program, arguments = shared.parse_arguments(sys.argv[1:], USAGE)
     try:
-        channel = PipeChannel(address) if os.name == "nt" else SocketChannel(address)
+        channel = shared.connect(address)
     except OSError as error:
         _say("cannot reach Ostrel at %s (%s)" % (address, error))
         return 2
@@ -681,9 +473,15 @@ def main():
             status = runner.run_program(code, namespace)
         except SystemExit as exit_:
             _flush()
-            runner.send({"event": "ended", "exit_code": exit_status(exit_), "shell": False})
+            runner.send({"event": "ended", "exit_code": shared.exit_status(exit_), "shell": False})
             raise
     _flush()
+    problem = streams_problem()
+    if problem is not None:
+        if os.getpid() == runner.pid:
+            _say("%s; no shell follows." % problem)
+        runner.send({"event": "ended", "exit_code": status, "shell": False})
+        return status
     # exit() or sys.exit() typed in the shell ends it and the process, with that status, as in
     # Python's interactive mode; closing the channel ends it with the program's status.
     if runner.send({"event": "ended", "exit_code": status, "shell": True}):

@@ -16,3 +16,8 @@ set_tests_properties(accessibility_xvfb PROPERTIES TIMEOUT 120)
 # one return at a time, then to its end; screenshots show the "fact returned" rows when asked for.
 add_test(NAME flow_xvfb_debug_returns COMMAND ${CMAKE_SOURCE_DIR}/tests/flow_xvfb_debug_returns.sh $<TARGET_FILE:ostrel>)
 set_tests_properties(flow_xvfb_debug_returns PROPERTIES TIMEOUT 120)
+
+# The shell after a run in the real window: Ctrl+R, F6 to the >>> prompt, len(x) answers, a
+# function defined there is called, and a program ending in an exception keeps its names.
+add_test(NAME flow_xvfb_shell COMMAND ${CMAKE_SOURCE_DIR}/tests/flow_xvfb_shell.sh $<TARGET_FILE:ostrel>)
+set_tests_properties(flow_xvfb_shell PROPERTIES TIMEOUT 120)

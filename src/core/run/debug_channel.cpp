@@ -190,10 +190,12 @@ DebugChannel::DebugChannel(QObject *parent)
     connect(_channel, &PrivateChannel::message_received, this, &DebugChannel::_handle_message);
     connect(_channel, &PrivateChannel::protocol_error, this, [this](const QString &message) {
         _paused = false;
+        _prompt.clear();
         emit protocol_error(message);
     });
     connect(_channel, &PrivateChannel::disconnected, this, [this] {
         _paused = false;
+        _prompt.clear();
         emit disconnected();
     });
 }
@@ -227,6 +229,7 @@ void DebugChannel::close()
 {
     _channel->close();
     _paused = false;
+    _prompt.clear();
 }
 
 void DebugChannel::_handle_message(const QString &event, const QJsonObject &object)
@@ -238,7 +241,41 @@ void DebugChannel::_handle_message(const QString &event, const QJsonObject &obje
             return;
         }
         _paused = true;
+        // Each stop waits at the ">>> " prompt for a line to run in its frame.
+        _prompt = QStringLiteral(">>> ");
         emit stopped(*stop);
+        if (_paused)
+            emit prompt_ready(_prompt);
+    } else if (event == QLatin1String("variables")) {
+        // After a line typed at the paused prompt: the stop's frame and module, as they are now.
+        const QJsonValue list = object.value(QLatin1StringView("variables"));
+        QList<DebugVariable> variables;
+        bool understood = list.isArray();
+        for (const QJsonValue &entry : list.toArray()) {
+            const auto variable = parse_variable(entry);
+            if (!variable) {
+                understood = false;
+                break;
+            }
+            variables.append(*variable);
+        }
+        if (!understood) {
+            _fail(tr("the debugger sent variables that are not understood"));
+            return;
+        }
+        // A step sent while the line ran has already left this stop: what the line left is old.
+        if (_paused)
+            emit variables_changed(variables);
+    } else if (event == QLatin1String("prompt")) {
+        const QString text = object.value(QLatin1StringView("text")).toString();
+        if (text != QLatin1String(">>> ") && text != QLatin1String("... ")) {
+            _fail(tr("the debugger sent a prompt that is not understood"));
+            return;
+        }
+        if (!_paused)
+            return; // as above: the prompt of a stop already left
+        _prompt = text;
+        emit prompt_ready(text);
     } else if (event == QLatin1String("breakpoints")) {
         const auto file = string_field(object, QLatin1StringView("file"));
         const auto lines = parse_lines(object.value(QLatin1StringView("lines")));
@@ -254,6 +291,7 @@ void DebugChannel::_handle_message(const QString &event, const QJsonObject &obje
             return;
         }
         _paused = false;
+        _prompt.clear();
         emit detached(*reason);
     } else if (event == QLatin1String("finished")) {
         const auto code = json_int_field(object, QLatin1StringView("exit_code"));
@@ -283,6 +321,7 @@ void DebugChannel::_send_step(const char *command)
     if (!_paused)
         return;
     _paused = false;
+    _prompt.clear();
     _send(QJsonDocument(QJsonObject{{QStringLiteral("command"), QString::fromLatin1(command)}})
               .toJson(QJsonDocument::Compact));
 }
@@ -307,9 +346,20 @@ void DebugChannel::resume()
     _send_step("continue");
 }
 
+bool DebugChannel::send_line(const QString &text)
+{
+    if (!_paused || _prompt.isEmpty() || !is_connected())
+        return false;
+    _prompt.clear();
+    _send(QJsonDocument(QJsonObject{{QStringLiteral("command"), QStringLiteral("line")}, {QStringLiteral("text"), text}})
+              .toJson(QJsonDocument::Compact));
+    return true;
+}
+
 void DebugChannel::stop()
 {
     _paused = false;
+    _prompt.clear();
     _send(QJsonDocument(QJsonObject{{QStringLiteral("command"), QStringLiteral("stop")}})
               .toJson(QJsonDocument::Compact));
 }

@@ -109,6 +109,13 @@ public:
     void step_into();
     void step_out();
     void resume();
+    // The prompt (">>> " or "... ") at which the paused debugger takes a line to run in the
+    // stopped frame; empty while a line runs, or when not paused.
+    QString prompt() const { return _prompt; }
+    // Sends a line to run in the stopped frame while the debugger waits at its prompt; false, and
+    // nothing sent, otherwise. Its output and traceback go to the program's output; the frame's
+    // variables and the next prompt come back.
+    bool send_line(const QString &text);
     // Asks the debugger to end the program at once. The owner still kills the process tree.
     void stop();
     // Replaces the breakpoints of one file (1-based lines). The debugger answers with
@@ -122,6 +129,10 @@ signals:
     void connected(qint64 pid);
     void stopped(const DebugStop &stop);
     void breakpoints_set(const QString &file, const QList<int> &lines);
+    // The stopped frame's variables after a line typed at the prompt ran (locals, then globals).
+    void variables_changed(const QList<DebugVariable> &variables);
+    // The paused debugger waits for a line at this prompt.
+    void prompt_ready(const QString &prompt);
     // Debugging ended while the program runs on: "settrace" (the program set its own trace
     // function) or "tracing_lost" (the recursion limit). The debugger wrote why on standard error.
     void detached(const QString &reason);
@@ -142,6 +153,7 @@ private:
     PrivateChannel *_channel;
     QString _error;
     bool _paused = false;
+    QString _prompt;
 };
 
 } // namespace ostrel

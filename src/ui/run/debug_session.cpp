@@ -23,6 +23,11 @@ DebugSession::DebugSession(RunSession *run, InlineInputOutput *output, CodeEdito
     connect(_view, &VariablesView::step_into_requested, this, &DebugSession::step_into);
     connect(_view, &VariablesView::step_out_requested, this, &DebugSession::step_out);
     connect(_view, &VariablesView::stop_requested, this, &DebugSession::stop);
+    // A line typed at the paused prompt runs in the stopped frame.
+    connect(_run, &RunSession::debug_line_submitted, this, [this](const QString &text) {
+        if (_channel)
+            _channel->send_line(text);
+    });
 }
 
 void DebugSession::start(const QString &path, const QString &folder, const QStringList &issues,
@@ -53,6 +58,8 @@ void DebugSession::start(const QString &path, const QString &folder, const QStri
         connect(_channel, &DebugChannel::breakpoints_set, this, &DebugSession::_on_breakpoints_set);
         connect(_channel, &DebugChannel::detached, this, &DebugSession::_on_detached);
         connect(_channel, &DebugChannel::protocol_error, this, &DebugSession::_on_protocol_error);
+        connect(_channel, &DebugChannel::prompt_ready, _run, &RunSession::show_debug_prompt);
+        connect(_channel, &DebugChannel::variables_changed, this, &DebugSession::_on_variables_changed);
     }
     _path = path;
     _canonical_path = QFileInfo(path).canonicalFilePath();
@@ -110,8 +117,22 @@ void DebugSession::stop()
     _run->stop();
 }
 
+void DebugSession::_on_variables_changed(const QList<DebugVariable> &variables)
+{
+    if (!_previous)
+        return;
+    // The stop as it is after the typed line: its values marked where the line changed them.
+    DebugStop shown = *_previous;
+    shown.variables = variables;
+    mark_changed_variables(*_previous, shown);
+    _view->show_stop(shown);
+    _view->set_source_changed(_source_changed);
+    _previous = std::move(shown);
+}
+
 void DebugSession::_before_command()
 {
+    _run->end_debug_prompt();
     _editor->debug_marks()->set_execution_line(0);
     _view->show_running();
     emit paused_changed(false);
@@ -203,6 +224,7 @@ void DebugSession::_on_text_changed()
 void DebugSession::_end()
 {
     const bool was_active = _active;
+    _run->end_debug_prompt();
     _active = false;
     _source_changed = false;
     _editor->debug_marks()->set_execution_source_changed(false);

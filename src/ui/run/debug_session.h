@@ -62,6 +62,7 @@ private:
     void _on_connected();
     void _on_stopped(const DebugStop &stop);
     void _on_breakpoints_set(const QString &file, const QList<int> &lines);
+    void _on_variables_changed(const QList<DebugVariable> &variables);
     void _on_breakpoints_changed(const QList<int> &lines);
     void _on_detached(const QString &reason);
     void _report_detached(const QString &reason);

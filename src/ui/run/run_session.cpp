@@ -2,6 +2,8 @@
 
 #include "core/run/error_explanations.h"
 #include "core/run/output_rules.h"
+#include "core/run/package_manager.h"
+#include "core/run/run_shell.h"
 #include "core/run/runner.h"
 #include "core/run/traceback_links.h"
 #include "ui/run/explanation_output.h"
@@ -9,6 +11,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -38,8 +41,9 @@ RunSession::RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *p
     connect(_runner, &PythonRunner::finished, this, &RunSession::_on_finished);
     connect(_runner, &PythonRunner::start_failed, this, &RunSession::_on_start_failed);
     connect(_view, &InlineInputOutput::input_submitted, this, &RunSession::_send_input);
+    connect(_view, &InlineInputOutput::history_requested, this, &RunSession::_on_history);
     // Ctrl+C without a selection, as in a console (Python prints its KeyboardInterrupt).
-    connect(_view, &InlineInputOutput::interrupt_requested, _runner, &PythonRunner::interrupt);
+    connect(_view, &InlineInputOutput::interrupt_requested, this, &RunSession::_on_interrupt);
     _view->set_traceback_links(true);
     connect(_view, &InlineInputOutput::traceback_link_clicked, this, &RunSession::traceback_link_clicked);
     connect(_view, &InlineInputOutput::link_clicked, this, [this](const QString &target) {
@@ -55,7 +59,7 @@ RunSession::RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *p
 
 bool RunSession::is_running() const
 {
-    return _runner->is_running();
+    return _runner->is_running() && !_in_shell;
 }
 
 void RunSession::start(const QString &path, const QString &folder, const QStringList &issues,
@@ -78,12 +82,25 @@ void RunSession::flush_output()
 void RunSession::_start(const QString &path, const QString &folder, const QStringList &issues,
                         const QStringList &interpreter_arguments, const QStringList &possible_problems)
 {
+    if (_in_shell) {
+        end_shell();
+        _runner->wait_for_end(2000);
+    }
     if (_runner->is_running()) {
         // The old program ends (its stop and finish lines go with the view's old text) before
         // the new one starts.
         stop();
         _runner->wait_for_end(2000);
     }
+    _drop_shell();
+    _shell_exit_code.reset();
+    _history.clear();
+    _history_at = 0;
+    _history_draft.clear();
+    _previous_globals.clear();
+    _shell_ended = false;
+    _debug_prompt = false;
+    _dangling_prompt = false;
     _line_tail.clear();
     _active_prompt.clear();
     _output_tail.clear();
@@ -118,7 +135,8 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
 
     if (interpreter_arguments.isEmpty()) {
         _append_output(tr("Running at %1\n").arg(path));
-        _runner->run_file(path, folder);
+        if (!_start_with_shell(path, folder))
+            _runner->run_file(path, folder);
     } else {
         _append_output(tr("Debugging at %1\n").arg(path));
         _runner->run_with_arguments(interpreter_arguments, folder);
@@ -137,8 +155,161 @@ void RunSession::_start(const QString &path, const QString &folder, const QStrin
         _view->verticalScrollBar()->setValue(0);
 }
 
+bool RunSession::_start_with_shell(const QString &path, const QString &folder)
+{
+    if (_runner_script.isEmpty() || !QFileInfo(_runner_script).isFile())
+        return false;
+    auto *channel = new ShellChannel(this);
+    // Without its channel the program still runs, directly and without a shell.
+    if (!channel->listen()) {
+        delete channel;
+        return false;
+    }
+    connect(channel, &ShellChannel::program_ended, this, &RunSession::_on_program_ended);
+    connect(channel, &ShellChannel::prompt_ready, this, &RunSession::_on_shell_prompt);
+    connect(channel, &ShellChannel::globals_changed, this, &RunSession::_on_shell_globals);
+    connect(channel, &ShellChannel::protocol_error, this, &RunSession::_on_shell_protocol_error);
+    // The facts of the error the program ended with, from its own process: the explanation under
+    // the traceback names the values involved.
+    connect(channel, &ShellChannel::error_reported, this, &RunSession::explain_error);
+    _shell = channel;
+    // The program is named as a direct run names it, so sys.argv[0] and __file__ are its path.
+    _runner->run_with_arguments(runner_arguments(_runner_script, channel->address(), folder, path), folder);
+    return true;
+}
+
+void RunSession::_drop_shell()
+{
+    if (!_shell)
+        return;
+    _shell->disconnect(this);
+    _shell->close();
+    _shell->deleteLater();
+    _shell = nullptr;
+}
+
+void RunSession::end_shell()
+{
+    if (!_in_shell)
+        return;
+    _shell_ended = true;
+    _view->suspend_input();
+    _drop_shell();
+    // Closing the channel alone lets the runner end, but a thread of the program could hold the
+    // process up: the whole tree goes, as a stopped run's does.
+    _runner->stop();
+}
+
+void RunSession::_on_program_ended(int exit_code, bool shell)
+{
+    // Without a shell the process's own end reports the run; with one, the finish line waits for
+    // the shell's first prompt, so the two appear together and in order.
+    if (shell && _runner->is_running() && !_in_shell)
+        _shell_exit_code = exit_code;
+}
+
+void RunSession::_on_shell_prompt(const QString &prompt)
+{
+    // Output and the channel travel apart: what the program (or the last shell line) printed is
+    // in the process's output pipe before the prompt is sent, and is shown first.
+    _runner->read_pending_output();
+    if (!_in_shell) {
+        if (!_shell_exit_code)
+            return;
+        _active_prompt.clear();
+        _line_tail.clear();
+        _view->stop_input();
+        _in_shell = true;
+        _report_end(*_shell_exit_code);
+        _shell_exit_code.reset();
+        emit shell_changed(true);
+    }
+    _active_prompt.clear();
+    _line_tail.clear();
+    _colouring.reset();
+    _view->append_output(prompt, ThemeColour::Output);
+    _dangling_prompt = true;
+    // The answer line stays where the user left it: the prompt takes the keyboard from nowhere.
+    _view->ensure_input_open();
+}
+
+void RunSession::show_debug_prompt(const QString &prompt)
+{
+    // What the program printed before the stop, or the last line before its prompt, comes first.
+    _runner->read_pending_output();
+    if (!_runner->is_running())
+        return;
+    _debug_prompt = true;
+    if (!_dangling_prompt || prompt != QLatin1String(">>> ")) {
+        _view->append_output(prompt, ThemeColour::Output);
+        _dangling_prompt = true;
+    }
+    _view->ensure_input_open();
+}
+
+void RunSession::_on_shell_globals(const QList<DebugVariable> &variables)
+{
+    QList<DebugVariable> marked = variables;
+    if (!_previous_globals.isEmpty()) {
+        QHash<QString, QString> before;
+        for (const DebugVariable &variable : std::as_const(_previous_globals))
+            before.insert(variable.name, variable.value);
+        for (DebugVariable &variable : marked) {
+            const auto found = before.constFind(variable.name);
+            variable.changed = found == before.constEnd() || *found != variable.value;
+        }
+    }
+    _previous_globals = variables;
+    emit shell_variables_changed(marked);
+}
+
+void RunSession::_on_shell_protocol_error(const QString &message)
+{
+    _view->append_output(tr("\nThe shell sent a message Ostrel cannot read (%1). The program was stopped.\n").arg(message),
+                         ThemeColour::OutputError);
+    if (_in_shell)
+        end_shell();
+    else
+        stop();
+}
+
+void RunSession::_on_interrupt()
+{
+    // At a shell's prompt the line being typed stays in the view as typed, and is dropped (the
+    // shell answers with KeyboardInterrupt and a new prompt), as in a console.
+    const bool at_prompt = _in_shell && _shell && !_shell->prompt().isEmpty();
+    if (at_prompt && _view->input_open() && !_view->input_text().isEmpty()) {
+        _view->stop_input();
+        _dangling_prompt = false;
+        _view->start_input(_view->hasFocus());
+    }
+    _runner->interrupt();
+}
+
+void RunSession::_on_history(int direction)
+{
+    const bool at_prompt = _debug_prompt || (_in_shell && _shell && !_shell->prompt().isEmpty());
+    if (!at_prompt || _history.isEmpty())
+        return;
+    if (_history_at == _history.size())
+        _history_draft = _view->input_text();
+    const qsizetype next = std::clamp<qsizetype>(_history_at + direction, 0, _history.size());
+    if (next == _history_at)
+        return;
+    _history_at = next;
+    _view->replace_input(next == _history.size() ? _history_draft : _history.at(next));
+}
+
 void RunSession::stop()
 {
+    if (_in_shell) {
+        // A shell line that runs is interrupted, as Ctrl+C would; at the prompt the shell ends.
+        if (_shell && _shell->is_connected() && _shell->prompt().isEmpty())
+            _runner->interrupt();
+        else
+            end_shell();
+        return;
+    }
     if (!_runner->is_running())
         return;
     _view->stop_input();
@@ -153,6 +324,27 @@ void RunSession::_send_input(const QString &text)
 {
     if (!_runner->is_running())
         return;
+    // At the shell's prompt (or a paused debugger's) the line goes over the private channel;
+    // while a shell line runs, an answer goes to that line's input() as a run's does.
+    const bool to_shell = _in_shell && _shell && !_shell->prompt().isEmpty();
+    if (to_shell || _debug_prompt) {
+        if (!text.trimmed().isEmpty() && (_history.isEmpty() || _history.last() != text))
+            _history.append(text);
+        _history_at = _history.size();
+        _history_draft.clear();
+        _debug_prompt = false;
+        _dangling_prompt = false;
+        _view->stop_input();
+        // An empty line ends a compound statement; it still ends its line in the view.
+        if (text.isEmpty())
+            _view->append_output(QStringLiteral("\n"), ThemeColour::Output);
+        if (to_shell)
+            _shell->send_line(text);
+        else
+            emit debug_line_submitted(text);
+        _view->start_input(_view->hasFocus());
+        return;
+    }
     _view->stop_input();
     _active_prompt.clear();
     _runner->write_input(text + u'\n');
@@ -161,6 +353,10 @@ void RunSession::_send_input(const QString &text)
 
 void RunSession::_append_output(const QString &text)
 {
+    if (_dangling_prompt && !text.isEmpty()) {
+        _dangling_prompt = false;
+        _view->append_output(QStringLiteral("\n"), ThemeColour::Output);
+    }
     for (const OutputColouring::Piece &piece : _colouring.split(text))
         _view->append_output(piece.text, piece.error ? ThemeColour::OutputError : ThemeColour::Output);
     _line_tail = next_line_tail(_line_tail, text);
@@ -219,6 +415,24 @@ void RunSession::_on_finished(int exit_code)
     _line_tail.clear();
     _view->stop_input();
     _view->set_interrupt_enabled(false);
+    _drop_shell();
+    _shell_exit_code.reset();
+    if (_in_shell) {
+        // The run's end was reported when the shell began; now only the shell goes.
+        _in_shell = false;
+        _output_tail.clear();
+        // exit() typed in the shell ends the process with its own status, which is shown.
+        _append_output(_shell_ended ? tr("\nThe shell has ended.\n")
+                                    : tr("\nThe shell has ended (exit code %1).\n").arg(exit_code));
+        _shell_ended = false;
+        emit shell_changed(false);
+        return;
+    }
+    _report_end(exit_code);
+}
+
+void RunSession::_report_end(int exit_code)
+{
     const std::optional<TracebackLocation> frame =
         exit_code != 0 ? last_traceback_frame(_output_tail) : std::nullopt;
     // The explanation of the error the program ended with, under its traceback, from its text.
@@ -260,6 +474,7 @@ void RunSession::explain_error(const ErrorFacts &facts)
 
 void RunSession::_on_start_failed(const QString &program, const QString &reason)
 {
+    _drop_shell();
     _active_prompt.clear();
     _line_tail.clear();
     _view->suspend_input();

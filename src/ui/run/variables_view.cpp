@@ -113,11 +113,29 @@ void VariablesView::show_stop(const DebugStop &stop)
         _exception->hide();
     }
 
+    _fill_table(stop.variables, stop.returned ? &*stop.returned : nullptr, true);
+    _set_buttons(true, true);
+}
+
+void VariablesView::show_program_end(const QList<DebugVariable> &variables)
+{
+    _where = tr("After the run");
+    _source_changed = false;
+    _update_header();
+    _call_stack->clear();
+    _exception->clear();
+    _exception->hide();
+    _fill_table(variables, nullptr, false);
+    _set_buttons(false, false);
+}
+
+void VariablesView::_fill_table(const QList<DebugVariable> &variables, const DebugReturn *returned, bool mark_globals)
+{
     // The rows are refilled in place, with updates held back, so a step costs one repaint.
     _table->setUpdatesEnabled(false);
     // The value of the call the step just left leads the table, highlighted as new.
-    const int first = stop.returned ? 1 : 0;
-    _table->setRowCount(int(stop.variables.size()) + first);
+    const int first = returned ? 1 : 0;
+    _table->setRowCount(int(variables.size()) + first);
     const auto fill_row = [this](int row, const QString &name, const QString &type, const QString &value,
                                  bool changed) {
         const QString cells[3] = {name, type, value};
@@ -132,17 +150,17 @@ void VariablesView::show_stop(const DebugStop &stop)
             item->setData(Qt::BackgroundRole, changed ? QVariant(theme_colour(ThemeColour::VariableChanged)) : QVariant());
         }
     };
-    if (stop.returned)
-        fill_row(0, tr("%1 returned").arg(stop.returned->function), stop.returned->type, stop.returned->value, true);
-    for (int row = 0; row < stop.variables.size(); ++row) {
-        const DebugVariable &variable = stop.variables.at(row);
-        const QString name = variable.scope == DebugScope::Global ? tr("%1  (global)").arg(variable.name)
-                                                                  : variable.name;
+    if (returned)
+        fill_row(0, tr("%1 returned").arg(returned->function), returned->type, returned->value, true);
+    for (int row = 0; row < variables.size(); ++row) {
+        const DebugVariable &variable = variables.at(row);
+        const QString name = mark_globals && variable.scope == DebugScope::Global
+                                 ? tr("%1  (global)").arg(variable.name)
+                                 : variable.name;
         fill_row(row + first, name, variable.type, variable.value, variable.changed);
     }
     _fit_name_column();
     _table->setUpdatesEnabled(true);
-    _set_buttons(true, true);
 }
 
 void VariablesView::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,7 @@
 // "source changed" once the file is edited), the call chain, the exception of an exception stop,
 // and a table of the frame's locals and the module's globals (name, type, value; rows whose value
 // changed since the last stop highlighted), with buttons for the stepping commands.
+#include <QList>
 #include <QWidget>
 
 class QLabel;
@@ -12,6 +13,8 @@ class QTableWidget;
 namespace ostrel {
 
 struct DebugStop;
+struct DebugVariable;
+struct DebugReturn;
 
 class VariablesView : public QWidget
 {
@@ -21,6 +24,9 @@ public:
 
     // Shows a stop (its variables already marked as changed or not) and enables the buttons.
     void show_stop(const DebugStop &stop);
+    // The program has ended and its shell follows: its module variables (marked as changed or
+    // not), the stepping buttons off.
+    void show_program_end(const QList<DebugVariable> &variables);
     // The program runs on: the table stays as it was, only Stop is enabled.
     void show_running();
     // No session: everything cleared, the buttons disabled, `message` in the header.
@@ -40,6 +46,8 @@ protected:
 
 private:
     void _set_buttons(bool paused, bool active);
+    // Refills the table: the returned value's row first (when given), then the variables.
+    void _fill_table(const QList<DebugVariable> &variables, const DebugReturn *returned, bool mark_globals);
     // The Name column fits its longest name, up to a third of the table's width.
     void _fit_name_column();
     void _update_header();

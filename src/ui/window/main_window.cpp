@@ -2,6 +2,7 @@
 
 #include "core/run/debug_channel.h"
 #include "core/run/python_environment.h"
+#include "core/run/run_shell.h"
 #include "core/run/runner.h"
 #include "ui/run/debug_session.h"
 #include "ui/editor/editor.h"
@@ -156,7 +157,11 @@ void MainWindow::_build_widgets()
 
     _run_session = new RunSession(_runner, output_panel, this);
     _run_session->setObjectName(QStringLiteral("run_session"));
+    _run_session->set_runner_script_path(runner_script_path(resource_dir()));
     connect(_run_session, &RunSession::running_changed, this, &MainWindow::_set_running_controls);
+    // Stop Running stays on at the shell's prompt: there it ends the shell.
+    connect(_run_session, &RunSession::shell_changed, this,
+            [this] { _set_running_controls(_run_session->is_running()); });
     // The run's answer line takes the keyboard; once the program ends, the keys go back to
     // where they went before it started (unless the user has moved on elsewhere meanwhile).
     connect(_run_session, &RunSession::running_changed, this, [this](bool running) {
@@ -208,6 +213,12 @@ void MainWindow::_build_widgets()
         _set_debug_controls();
         if (paused)
             _show_variables();
+    });
+    // The program's variables after its end fill the tab without switching to it.
+    connect(_run_session, &RunSession::shell_variables_changed, _variables_view, &VariablesView::show_program_end);
+    connect(_run_session, &RunSession::running_changed, this, [this](bool running) {
+        if (running && !_debug_session->is_active())
+            _variables_view->show_idle();
     });
     // The program asks for input: its answer area is in the Output tab.
     connect(_run_session, &RunSession::prompt_shown, this, [this] {

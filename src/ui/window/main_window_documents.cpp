@@ -9,6 +9,7 @@
 #include "ui/window/dialogs.h"
 #include "ui/editor/editor.h"
 #include "ui/explorer/explorer.h"
+#include "ui/run/run_session.h"
 #include "ui/run/terminal.h"
 
 #include <QCloseEvent>
@@ -247,7 +248,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (_runner && _runner->is_running()) {
+    // At the shell after a run the program has ended: quitting ends the shell without asking.
+    if (_run_session && _run_session->is_running()) {
         const QMessageBox::StandardButton answer =
             dialogs().question(this, app_name(), tr("A program is still running. Stop it and quit?"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
@@ -257,6 +259,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
         stop_running();
     }
+    if (_run_session)
+        _run_session->end_shell();
     // The next start reopens the folder and the open file, the caret on the same line.
     if (_current_folder) {
         RecentProject recent{*_current_folder, std::nullopt};

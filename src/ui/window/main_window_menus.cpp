@@ -414,6 +414,16 @@ QList<KeyboardReference::Row> MainWindow::_keyboard_reference_rows() const
     rows.append({in_window, tr("Next pane, previous pane (Explorer, Editor, Output, Terminal, Variables)"),
                  native("F6") + QStringLiteral(", ") + native("Shift+F6")});
     rows.append({tr("Output, Terminal, Variables"), tr("Back to the editor"), native("Esc")});
+    // The shell after a run and the prompt while the debugger is paused, in the Output view.
+    const QString in_shell = tr("Output, at the >>> prompt");
+    rows.append({in_shell, tr("Earlier line, later line of this shell"), native("Up") + tr(", ") + native("Down")});
+    rows.append({in_shell, tr("Interrupt the program or the line that runs (KeyboardInterrupt)"), native("Ctrl+C")});
+    rows.append({in_shell, tr("End the shell after a run"), native("Ctrl+.")});
+    rows.append({in_shell,
+                 tr("While paused, lines run in the stopped frame. Assigning to a variable the function already "
+                    "has takes effect; a new name stays at the prompt (the function does not see it), and del of a "
+                    "local does not remove it"),
+                 QString()});
     rows.append({in_find, tr("Next match, previous match"), native("Return") + tr(", ") + native("Shift+Return")});
     rows.append({in_find, tr("Close the find bar"), native("Esc")});
     return rows;

@@ -9,6 +9,7 @@
 #include "ui/window/dialogs.h"
 #include "ui/editor/editor.h"
 #include "ui/explorer/explorer.h"
+#include "ui/run/run_session.h"
 #include "ui/run/terminal.h"
 
 #include <QDir>
@@ -219,6 +220,8 @@ void MainWindow::close_project()
     if (!_confirm_discard_changes())
         return;
 
+    // The shell of the last run holds the project's program: it ends with the project.
+    _run_session->end_shell();
     _current_folder.reset();
     _document->reset();
     explorer->set_root_folder(QString());

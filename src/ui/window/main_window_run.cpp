@@ -148,7 +148,7 @@ void MainWindow::_set_running_controls(bool running)
     _stop_running_button->setToolTip(running ? tr("Stop the running Python program")
                                              : tr("Run the current Python file"));
     if (_stop_running_action)
-        _stop_running_action->setEnabled(running);
+        _stop_running_action->setEnabled(running || _run_session->in_shell());
 }
 
 void MainWindow::_git_push()

@@ -251,7 +251,8 @@ void TstRunExplanations::in_the_window_the_explanation_leads_to_its_line()
     window->open_file(main);
     window->run_file();
     InlineInputOutput *output = output_panel_of(*window);
-    const QString line = QStringLiteral("Line 4: scores has no position 0.");
+    // The run goes through the runner, whose facts from the program's process tell the list is empty.
+    const QString line = QStringLiteral("Line 4: scores is empty, so it has no position 0.");
     QTRY_VERIFY2(output->toPlainText().contains(QStringLiteral("IndexError: list index out of range\n") + line),
                  qPrintable(output->toPlainText()));
     CodeEditor *editor = editor_of(*window);

@@ -36,337 +36,337 @@
     <name>ErrorExplanations</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>a value</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un número</translation>
     </message>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto</translation>
     </message>
     <message>
         <source>True or False</source>
-        <translation type="unfinished"></translation>
+        <translation>True o False</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>una lista</translation>
     </message>
     <message>
         <source>a tuple</source>
-        <translation type="unfinished"></translation>
+        <translation>una tupla</translation>
     </message>
     <message>
         <source>a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>un diccionario</translation>
     </message>
     <message>
         <source>a set</source>
-        <translation type="unfinished"></translation>
+        <translation>un conjunto</translation>
     </message>
     <message>
         <source>a function</source>
-        <translation type="unfinished"></translation>
+        <translation>una función</translation>
     </message>
     <message>
         <source>a class</source>
-        <translation type="unfinished"></translation>
+        <translation>una clase</translation>
     </message>
     <message>
         <source>a module</source>
-        <translation type="unfinished"></translation>
+        <translation>un módulo</translation>
     </message>
     <message>
         <source>a value of type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor de tipo %1</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el número %1</translation>
     </message>
     <message>
         <source>the text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto %1</translation>
     </message>
     <message>
         <source>the list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista %1</translation>
     </message>
     <message>
         <source>the tuple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la tupla %1</translation>
     </message>
     <message>
         <source>the dictionary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el diccionario %1</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2</translation>
     </message>
     <message>
         <source>This value is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este valor es %1</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;. Did you mean %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Python no conoce el nombre &apos;%1&apos;. ¿Querías decir %2?</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program made a function with that name before this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python no conoce el nombre &apos;%1&apos;: nada en el programa creó una función con ese nombre antes de esta línea.</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program gave it a value before this line. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python no conoce el nombre &apos;%1&apos;: nada en el programa le dio un valor antes de esta línea. Si querías escribir texto, ponlo entre comillas: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>This line gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, so it cannot be read here before it has one. To change the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta línea da un valor a &apos;%1&apos; dentro de %2(), y eso hace que &apos;%1&apos; sea un nombre solo de %2(); por eso aquí no se puede leer antes de que tenga uno. Para cambiar la variable %1 de fuera de la función, escribe global %1 como primera línea de %2().</translation>
     </message>
     <message>
         <source>Line %3 gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %3 da un valor a &apos;%1&apos; dentro de %2(), y eso hace que &apos;%1&apos; sea un nombre solo de %2(); aquí se lee antes de que tenga uno. Para usar la variable %1 de fuera de la función, escribe global %1 como primera línea de %2().</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is given a value somewhere inside %2(), which makes it a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>En algún lugar de %2() se da un valor a &apos;%1&apos;, y eso hace que sea un nombre solo de %2(); aquí se lee antes de que tenga uno. Para usar la variable %1 de fuera de la función, escribe global %1 como primera línea de %2().</translation>
     </message>
     <message>
         <source>%1, which is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que es %2</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or write it inside the text: &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentaste unir %1 y %2. Convierte el número en texto con str(%3), o escríbelo dentro del texto: &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or use an f-string: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentaste unir %1 y %2. Convierte el número en texto con str(%3), o usa una f-string: %4.</translation>
     </message>
     <message>
         <source>You tried to add %1 and %2. To add them as numbers, turn the text into a number with int(%3); to join them as text, write str(%4) + %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentaste sumar %1 y %2. Para sumarlos como números, convierte el texto en número con int(%3); para unirlos como texto, escribe str(%4) + %3.</translation>
     </message>
     <message>
         <source>You tried to use %1 on %2 and %3, and Python cannot do that with these kinds of values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentaste usar %1 con %2 y %3, y Python no puede hacer eso con estos tipos de valores.</translation>
     </message>
     <message>
         <source>%1, not a function, so it cannot be called with ( ).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y no una función, así que no se puede llamar con ( ).</translation>
     </message>
     <message>
         <source>The program gave %1 a value of its own, which hides Python&apos;s %1(): give your value another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa le dio a %1 un valor propio, que oculta el %1() de Python: ponle otro nombre a tu valor.</translation>
     </message>
     <message>
         <source>To multiply, put * before the bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para multiplicar, pon * antes del paréntesis.</translation>
     </message>
     <message>
         <source>This value</source>
-        <translation type="unfinished"></translation>
+        <translation>Este valor</translation>
     </message>
     <message>
         <source>%1 is None here, so it cannot be used with [ ]: the function that gave it may have no return.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es None aquí, así que no se puede usar con [ ]: puede que la función que dio ese valor no tenga return.</translation>
     </message>
     <message>
         <source>%1 is a function: call it with ( ), not [ ].</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una función: llámala con ( ), no con [ ].</translation>
     </message>
     <message>
         <source>%1, which cannot be used with [ ]. Only texts, lists, tuples and dictionaries can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que no se puede usar con [ ]. Solo se puede con textos, listas, tuplas y diccionarios.</translation>
     </message>
     <message>
         <source>Making a %1 needs a value for %2, but the call gives none. Add it between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para crear un objeto %1 hace falta un valor para %2, pero la llamada no da ninguno. Añádelo entre los paréntesis.</translation>
     </message>
     <message>
         <source>The call %1 gives no value for %2, but %3 needs one for each of its parameters. Add the missing values between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>La llamada %1 no da ningún valor para %2, pero %3 necesita uno para cada uno de sus parámetros. Añade los valores que faltan entre los paréntesis.</translation>
     </message>
     <message>
         <source>The call %1 gives more values than %2 has parameters for (it takes %3, the call gives %4). Remove the extra values, or add parameters to its def line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La llamada %1 da más valores que parámetros tiene %2 (se esperan %3 y la llamada da %4). Quita los valores de más o añade parámetros a su línea def.</translation>
     </message>
     <message>
         <source>%1() has no parameter named &apos;%2&apos;, so the call cannot give it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1() no tiene ningún parámetro llamado &apos;%2&apos;, así que la llamada no le puede dar un valor.</translation>
     </message>
     <message>
         <source>%1, and len() counts only what holds several values, such as texts, lists and dictionaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, y len() solo cuenta lo que guarda varios valores, como textos, listas y diccionarios.</translation>
     </message>
     <message>
         <source>%1, which cannot be gone through one by one as a for loop does.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que no se puede recorrer elemento a elemento como hace un bucle for.</translation>
     </message>
     <message>
         <source>To repeat something %1 times, write range(%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para repetir algo %1 veces, escribe range(%1).</translation>
     </message>
     <message>
         <source>The program asked for a position past the end of a %1. Positions start at 0, so the last one is one less than its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa pidió una posición que está más allá del final de un valor de tipo %1. Las posiciones empiezan en 0, así que la última es una menos que su longitud.</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
     <message>
         <source>%1 is empty, so it has no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene nada, así que no existe la posición %2.</translation>
     </message>
     <message>
         <source>%1 has only one value, at position 0, so there is no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene un solo valor, en la posición 0, así que no existe la posición %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 has %n values, at positions 0 to %2, so there is no position %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 tiene %n valor, en las posiciones de 0 a %2, así que no existe la posición %3.</numerusform>
+            <numerusform>%1 tiene %n valores, en las posiciones de 0 a %2, así que no existe la posición %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has no position %2. Positions start at 0, so the last one is len(%1) - 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene la posición %2. Las posiciones empiezan en 0, así que la última es len(%1) - 1.</translation>
     </message>
     <message>
         <source>The dictionary %1 is empty, so it has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diccionario %1 está vacío, así que no tiene la clave %2.</translation>
     </message>
     <message>
         <source>The dictionary has no key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diccionario no tiene la clave %1.</translation>
     </message>
     <message>
         <source>The dictionary %1 has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diccionario %1 no tiene la clave %2.</translation>
     </message>
     <message>
         <source>Check the key&apos;s spelling, or give the key a value first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa cómo está escrita la clave, o dale primero un valor a esa clave.</translation>
     </message>
     <message>
         <source>Its first %1 keys (of %2) are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus primeras %1 claves (de %2) son: %3.</translation>
     </message>
     <message>
         <source>Its keys are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus claves son: %1.</translation>
     </message>
     <message>
         <source>Did you mean %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Querías decir %1?</translation>
     </message>
     <message>
         <source>int() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() recibió un texto vacío (&apos;&apos;), así que no hay ningún número que convertir.</translation>
     </message>
     <message>
         <source>int() cannot read the decimal point in %1: use float(%1) for a decimal number, or int(float(%1)) to drop what follows the point.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() no puede leer el punto decimal de %1: usa float(%1) para un número decimal, o int(float(%1)) para quitar lo que va después del punto.</translation>
     </message>
     <message>
         <source>int() can only turn a text holding a whole number, such as &apos;42&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() solo puede convertir en número un texto que contenga un número entero, como &apos;42&apos;, y recibió %1.</translation>
     </message>
     <message>
         <source>float() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() recibió un texto vacío (&apos;&apos;), así que no hay ningún número que convertir.</translation>
     </message>
     <message>
         <source>float() can only turn a text holding a number, such as &apos;3.5&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() solo puede convertir en número un texto que contenga un número, como &apos;3.5&apos;, y recibió %1.</translation>
     </message>
     <message>
         <source>The module %1 has no %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El módulo %1 no tiene %2.</translation>
     </message>
     <message>
         <source>%1 is None here: the function that gave it may have no return, and None has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es None aquí: puede que la función que dio ese valor no tenga return, y None no tiene .%2.</translation>
     </message>
     <message>
         <source>%1, which has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que no tiene .%2.</translation>
     </message>
     <message>
         <source>Did you mean .%1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Querías decir .%1?</translation>
     </message>
     <message>
         <source>In %1, %2 is 0, and no number can be divided by zero. Check %2 before dividing, for example with if %2 != 0:</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1, %2 vale 0, y ningún número se puede dividir por cero. Revisa %2 antes de dividir, por ejemplo con if %2 != 0:</translation>
     </message>
     <message>
         <source>In %1, the number after %2 is 0, and no number can be divided by zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1, el número que va después de %2 es 0, y ningún número se puede dividir por cero.</translation>
     </message>
     <message>
         <source>The program divided by zero here, and no number can be divided by zero. Check the number you divide by before dividing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí el programa dividió por cero, y ningún número se puede dividir por cero. Revisa el número por el que divides antes de dividir.</translation>
     </message>
     <message numerus="yes">
         <source>The function %1() calls itself again and again and never stops: Python gave up %n calls deep. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La función %1() se llama a sí misma una y otra vez y nunca para: Python se rindió tras %n llamada. Dale a %1() un caso en el que termine sin llamarse a sí misma, y haz que cada llamada se acerque más a ese caso.</numerusform>
+            <numerusform>La función %1() se llama a sí misma una y otra vez y nunca para: Python se rindió tras %n llamadas, una dentro de otra. Dale a %1() un caso en el que termine sin llamarse a sí misma, y haz que cada llamada se acerque más a ese caso.</numerusform>
         </translation>
     </message>
     <message>
         <source>The function %1() calls itself again and again and never stops. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función %1() se llama a sí misma una y otra vez y nunca para. Dale a %1() un caso en el que termine sin llamarse a sí misma, y haz que cada llamada se acerque más a ese caso.</translation>
     </message>
     <message>
         <source>There is no file %1. Check the path and its spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo %1. Revisa la ruta y cómo está escrita.</translation>
     </message>
     <message>
         <source>There is no file %1 in the folder the program runs in, %2. Put the file there, or write its full path.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo %1 en la carpeta donde se ejecuta el programa, %2. Pon el archivo ahí o escribe su ruta completa.</translation>
     </message>
     <message>
         <source>Python found %1, but it has no part named %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python encontró %1, pero no tiene ninguna parte llamada %2.</translation>
     </message>
     <message>
         <source>Python cannot find its own module &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python no encuentra su propio módulo &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;. Did you mean &apos;%2&apos;, which comes with Python?</source>
-        <translation type="unfinished"></translation>
+        <translation>Python no encuentra el módulo &apos;%1&apos;. ¿Querías decir &apos;%2&apos;, que viene con Python?</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;: it is not part of Python, so it must be installed for this project first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python no encuentra el módulo &apos;%1&apos;: no forma parte de Python, así que primero hay que instalarlo para este proyecto.</translation>
     </message>
     <message>
         <source>input() was waiting for an answer, but the program&apos;s input had already ended, so there was nothing left to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>input() esperaba una respuesta, pero la entrada del programa ya había terminado, así que no quedaba nada que leer.</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -421,22 +421,22 @@
     <name>RunSession</name>
     <message>
         <source>Install %1...</source>
-        <translation type="unfinished">Instalar %1...</translation>
+        <translation>Instalar %1...</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contraste</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     <name>ostrel::CompletionController</name>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
 </context>
 <context>
@@ -643,13 +643,13 @@ El depurador envió un mensaje que Ostrel no puede leer (%1). Se detuvo el progr
     <name>ostrel::ExplorerModel</name>
     <message>
         <source>%1, 1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 1 problema</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n problema</numerusform>
+            <numerusform>%1, %n problemas</numerusform>
         </translation>
     </message>
 </context>
@@ -822,7 +822,7 @@ Su nombre no es texto UTF-8 válido, así que no se puede abrir ni guardar con e
     </message>
     <message>
         <source>Project files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos del proyecto</translation>
     </message>
 </context>
 <context>
@@ -837,23 +837,23 @@ Su nombre no es texto UTF-8 válido, así que no se puede abrir ni guardar con e
     </message>
     <message>
         <source>Find bar</source>
-        <translation type="unfinished">Barra de búsqueda</translation>
+        <translation>Barra de búsqueda</translation>
     </message>
     <message>
         <source>Find in file</source>
-        <translation type="unfinished">Buscar en el archivo</translation>
+        <translation>Buscar en el archivo</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia anterior</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia siguiente</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished">Cerrar la barra de búsqueda</translation>
+        <translation>Cerrar la barra de búsqueda</translation>
     </message>
 </context>
 <context>
@@ -1673,66 +1673,66 @@ Al crear uno se hace %2 con su propio intérprete y sus paquetes.</translation>
     </message>
     <message>
         <source>Code editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de código</translation>
     </message>
     <message>
         <source>The open file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo abierto</translation>
     </message>
     <message>
         <source>Explorer panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel del explorador</translation>
     </message>
     <message>
         <source>Terminal panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel del terminal</translation>
     </message>
     <message>
         <source>Debugger panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel del depurador</translation>
     </message>
     <message>
         <source>Output panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de salida</translation>
     </message>
     <message>
         <source>1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problema</translation>
     </message>
     <message numerus="yes">
         <source>%n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemas</numerusform>
         </translation>
     </message>
     <message>
         <source>No issues in this file</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay problemas en este archivo</translation>
     </message>
     <message>
         <source>Next Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema siguiente</translation>
     </message>
     <message>
         <source>Previous Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema anterior</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente...</translation>
     </message>
     <message>
         <source>Font of the Editor, Output and Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del editor, la salida y el terminal</translation>
     </message>
     <message>
         <source>Welcome page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de bienvenida</translation>
     </message>
 </context>
 <context>
@@ -2089,7 +2089,7 @@ Proceso terminado con código de salida %1. ¡Gracias por usar Ostrel!
     </message>
     <message>
         <source>the runner sent an error that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>el ejecutor envió un error que no se entiende</translation>
     </message>
 </context>
 <context>
@@ -2238,7 +2238,7 @@ No se pueden comparar la versión instalada y la publicada.</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variables</translation>
+        <translation>Variables</translation>
     </message>
 </context>
 </TS>

@@ -36,337 +36,337 @@
     <name>ErrorExplanations</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>a value</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre</translation>
     </message>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte</translation>
     </message>
     <message>
         <source>True or False</source>
-        <translation type="unfinished"></translation>
+        <translation>True ou False</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>une liste</translation>
     </message>
     <message>
         <source>a tuple</source>
-        <translation type="unfinished"></translation>
+        <translation>un tuple</translation>
     </message>
     <message>
         <source>a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>un dictionnaire</translation>
     </message>
     <message>
         <source>a set</source>
-        <translation type="unfinished"></translation>
+        <translation>un ensemble</translation>
     </message>
     <message>
         <source>a function</source>
-        <translation type="unfinished"></translation>
+        <translation>une fonction</translation>
     </message>
     <message>
         <source>a class</source>
-        <translation type="unfinished"></translation>
+        <translation>une classe</translation>
     </message>
     <message>
         <source>a module</source>
-        <translation type="unfinished"></translation>
+        <translation>un module</translation>
     </message>
     <message>
         <source>a value of type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur de type %1</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre %1</translation>
     </message>
     <message>
         <source>the text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte %1</translation>
     </message>
     <message>
         <source>the list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste %1</translation>
     </message>
     <message>
         <source>the tuple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le tuple %1</translation>
     </message>
     <message>
         <source>the dictionary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le dictionnaire %1</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2</translation>
     </message>
     <message>
         <source>This value is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette valeur est %1</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;. Did you mean %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Python ne connaît pas le nom &apos;%1&apos;. Vouliez-vous dire %2&#xa0;?</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program made a function with that name before this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python ne connaît pas le nom &apos;%1&apos;&#xa0;: rien dans le programme n&apos;a créé de fonction portant ce nom avant cette ligne.</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program gave it a value before this line. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python ne connaît pas le nom &apos;%1&apos;&#xa0;: rien dans le programme ne lui a donné de valeur avant cette ligne. Si vous vouliez écrire du texte, mettez-le entre guillemets&#xa0;: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>This line gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, so it cannot be read here before it has one. To change the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette ligne donne une valeur à &apos;%1&apos; dans %2(), ce qui fait de &apos;%1&apos; un nom propre à %2()&#xa0;: on ne peut donc pas le lire ici avant qu&apos;il en ait une. Pour modifier la variable %1 située hors de la fonction, écrivez global %1 comme première ligne de %2().</translation>
     </message>
     <message>
         <source>Line %3 gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %3 donne une valeur à &apos;%1&apos; dans %2(), ce qui fait de &apos;%1&apos; un nom propre à %2(), et ici on le lit avant qu&apos;il en ait une. Pour utiliser la variable %1 située hors de la fonction, écrivez global %1 comme première ligne de %2().</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is given a value somewhere inside %2(), which makes it a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; reçoit une valeur quelque part dans %2(), ce qui en fait un nom propre à %2(), et ici on le lit avant qu&apos;il en ait une. Pour utiliser la variable %1 située hors de la fonction, écrivez global %1 comme première ligne de %2().</translation>
     </message>
     <message>
         <source>%1, which is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, qui est %2</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or write it inside the text: &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez essayé d&apos;assembler %1 et %2. Transformez le nombre en texte avec str(%3), ou écrivez-le dans le texte&#xa0;: &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or use an f-string: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez essayé d&apos;assembler %1 et %2. Transformez le nombre en texte avec str(%3), ou utilisez une f-string&#xa0;: %4.</translation>
     </message>
     <message>
         <source>You tried to add %1 and %2. To add them as numbers, turn the text into a number with int(%3); to join them as text, write str(%4) + %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez essayé d&apos;additionner %1 et %2. Pour les additionner comme des nombres, transformez le texte en nombre avec int(%3)&#xa0;; pour les assembler comme du texte, écrivez str(%4) + %3.</translation>
     </message>
     <message>
         <source>You tried to use %1 on %2 and %3, and Python cannot do that with these kinds of values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez essayé d&apos;utiliser %1 avec %2 et %3, et Python ne peut pas faire cela avec ces types de valeurs.</translation>
     </message>
     <message>
         <source>%1, not a function, so it cannot be called with ( ).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et non une fonction, on ne peut donc pas l&apos;appeler avec ( ).</translation>
     </message>
     <message>
         <source>The program gave %1 a value of its own, which hides Python&apos;s %1(): give your value another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme a donné à %1 sa propre valeur, qui cache le %1() de Python&#xa0;: donnez un autre nom à votre valeur.</translation>
     </message>
     <message>
         <source>To multiply, put * before the bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour multiplier, mettez * avant la parenthèse.</translation>
     </message>
     <message>
         <source>This value</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette valeur</translation>
     </message>
     <message>
         <source>%1 is None here, so it cannot be used with [ ]: the function that gave it may have no return.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaut None ici, on ne peut donc pas l&apos;utiliser avec [ ]&#xa0;: la fonction qui a donné cette valeur n&apos;a peut-être pas de return.</translation>
     </message>
     <message>
         <source>%1 is a function: call it with ( ), not [ ].</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une fonction&#xa0;: appelez-la avec ( ), pas avec [ ].</translation>
     </message>
     <message>
         <source>%1, which cannot be used with [ ]. Only texts, lists, tuples and dictionaries can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, qu&apos;on ne peut pas utiliser avec [ ]. Seuls les textes, les listes, les tuples et les dictionnaires le permettent.</translation>
     </message>
     <message>
         <source>Making a %1 needs a value for %2, but the call gives none. Add it between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour créer un objet %1, il faut une valeur pour %2, mais l&apos;appel n&apos;en donne aucune. Ajoutez-la entre les parenthèses.</translation>
     </message>
     <message>
         <source>The call %1 gives no value for %2, but %3 needs one for each of its parameters. Add the missing values between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appel %1 ne donne aucune valeur pour %2, mais %3 en attend une pour chacun de ses paramètres. Ajoutez les valeurs manquantes entre les parenthèses.</translation>
     </message>
     <message>
         <source>The call %1 gives more values than %2 has parameters for (it takes %3, the call gives %4). Remove the extra values, or add parameters to its def line.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appel %1 donne plus de valeurs que %2 n&apos;a de paramètres (il en faut %3, l&apos;appel en donne %4). Retirez les valeurs en trop, ou ajoutez des paramètres à sa ligne def.</translation>
     </message>
     <message>
         <source>%1() has no parameter named &apos;%2&apos;, so the call cannot give it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1() n&apos;a pas de paramètre nommé &apos;%2&apos;, l&apos;appel ne peut donc pas lui donner de valeur.</translation>
     </message>
     <message>
         <source>%1, and len() counts only what holds several values, such as texts, lists and dictionaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, et len() ne compte que ce qui contient plusieurs valeurs, comme les textes, les listes et les dictionnaires.</translation>
     </message>
     <message>
         <source>%1, which cannot be gone through one by one as a for loop does.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, qu&apos;on ne peut pas parcourir élément par élément comme le fait une boucle for.</translation>
     </message>
     <message>
         <source>To repeat something %1 times, write range(%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour répéter quelque chose %1 fois, écrivez range(%1).</translation>
     </message>
     <message>
         <source>The program asked for a position past the end of a %1. Positions start at 0, so the last one is one less than its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme a demandé une position au-delà de la fin d&apos;une valeur de type %1. Les positions commencent à 0&#xa0;: la dernière est donc la longueur moins un.</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte</translation>
     </message>
     <message>
         <source>%1 is empty, so it has no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est vide&#xa0;: la position %2 n&apos;existe donc pas.</translation>
     </message>
     <message>
         <source>%1 has only one value, at position 0, so there is no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient qu&apos;une seule valeur, à la position 0&#xa0;: la position %2 n&apos;existe donc pas.</translation>
     </message>
     <message numerus="yes">
         <source>%1 has %n values, at positions 0 to %2, so there is no position %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 contient %n valeur, aux positions 0 à %2&#xa0;: la position %3 n&apos;existe donc pas.</numerusform>
+            <numerusform>%1 contient %n valeurs, aux positions 0 à %2&#xa0;: la position %3 n&apos;existe donc pas.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has no position %2. Positions start at 0, so the last one is len(%1) - 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de position %2. Les positions commencent à 0&#xa0;: la dernière est donc len(%1) - 1.</translation>
     </message>
     <message>
         <source>The dictionary %1 is empty, so it has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dictionnaire %1 est vide, il n&apos;a donc pas de clé %2.</translation>
     </message>
     <message>
         <source>The dictionary has no key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dictionnaire n&apos;a pas de clé %1.</translation>
     </message>
     <message>
         <source>The dictionary %1 has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dictionnaire %1 n&apos;a pas de clé %2.</translation>
     </message>
     <message>
         <source>Check the key&apos;s spelling, or give the key a value first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez l&apos;orthographe de la clé, ou donnez-lui d&apos;abord une valeur.</translation>
     </message>
     <message>
         <source>Its first %1 keys (of %2) are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses %1 premières clés (sur %2) sont&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Its keys are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses clés sont&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Did you mean %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vouliez-vous dire %1&#xa0;?</translation>
     </message>
     <message>
         <source>int() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() a reçu un texte vide (&apos;&apos;), il n&apos;y a donc aucun nombre à en tirer.</translation>
     </message>
     <message>
         <source>int() cannot read the decimal point in %1: use float(%1) for a decimal number, or int(float(%1)) to drop what follows the point.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() ne sait pas lire le point décimal dans %1&#xa0;: utilisez float(%1) pour un nombre décimal, ou int(float(%1)) pour supprimer ce qui suit le point.</translation>
     </message>
     <message>
         <source>int() can only turn a text holding a whole number, such as &apos;42&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() ne peut transformer en nombre qu&apos;un texte contenant un nombre entier, comme &apos;42&apos;, et il a reçu %1.</translation>
     </message>
     <message>
         <source>float() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() a reçu un texte vide (&apos;&apos;), il n&apos;y a donc aucun nombre à en tirer.</translation>
     </message>
     <message>
         <source>float() can only turn a text holding a number, such as &apos;3.5&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() ne peut transformer en nombre qu&apos;un texte contenant un nombre, comme &apos;3.5&apos;, et il a reçu %1.</translation>
     </message>
     <message>
         <source>The module %1 has no %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module %1 n&apos;a pas de %2.</translation>
     </message>
     <message>
         <source>%1 is None here: the function that gave it may have no return, and None has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaut None ici&#xa0;: la fonction qui a donné cette valeur n&apos;a peut-être pas de return, et None n&apos;a pas de .%2.</translation>
     </message>
     <message>
         <source>%1, which has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, qui n&apos;a pas de .%2.</translation>
     </message>
     <message>
         <source>Did you mean .%1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vouliez-vous dire .%1&#xa0;?</translation>
     </message>
     <message>
         <source>In %1, %2 is 0, and no number can be divided by zero. Check %2 before dividing, for example with if %2 != 0:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1, %2 vaut 0, et aucun nombre ne peut être divisé par zéro. Vérifiez %2 avant de diviser, par exemple avec if %2 != 0:</translation>
     </message>
     <message>
         <source>In %1, the number after %2 is 0, and no number can be divided by zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1, le nombre après %2 vaut 0, et aucun nombre ne peut être divisé par zéro.</translation>
     </message>
     <message>
         <source>The program divided by zero here, and no number can be divided by zero. Check the number you divide by before dividing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, le programme a divisé par zéro, et aucun nombre ne peut être divisé par zéro. Vérifiez le nombre par lequel vous divisez avant de diviser.</translation>
     </message>
     <message numerus="yes">
         <source>The function %1() calls itself again and again and never stops: Python gave up %n calls deep. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La fonction %1() s&apos;appelle elle-même encore et encore sans jamais s&apos;arrêter&#xa0;: Python a abandonné après %n appel. Donnez à %1() un cas où elle se termine sans s&apos;appeler elle-même, et faites que chaque appel se rapproche de ce cas.</numerusform>
+            <numerusform>La fonction %1() s&apos;appelle elle-même encore et encore sans jamais s&apos;arrêter&#xa0;: Python a abandonné après %n appels imbriqués. Donnez à %1() un cas où elle se termine sans s&apos;appeler elle-même, et faites que chaque appel se rapproche de ce cas.</numerusform>
         </translation>
     </message>
     <message>
         <source>The function %1() calls itself again and again and never stops. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction %1() s&apos;appelle elle-même encore et encore sans jamais s&apos;arrêter. Donnez à %1() un cas où elle se termine sans s&apos;appeler elle-même, et faites que chaque appel se rapproche de ce cas.</translation>
     </message>
     <message>
         <source>There is no file %1. Check the path and its spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe pas. Vérifiez le chemin et son orthographe.</translation>
     </message>
     <message>
         <source>There is no file %1 in the folder the program runs in, %2. Put the file there, or write its full path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe pas dans le dossier où le programme s&apos;exécute, %2. Mettez-y le fichier, ou écrivez son chemin complet.</translation>
     </message>
     <message>
         <source>Python found %1, but it has no part named %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python a trouvé %1, mais ce module n&apos;a pas de partie nommée %2.</translation>
     </message>
     <message>
         <source>Python cannot find its own module &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python ne trouve pas son propre module &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;. Did you mean &apos;%2&apos;, which comes with Python?</source>
-        <translation type="unfinished"></translation>
+        <translation>Python ne trouve pas le module &apos;%1&apos;. Vouliez-vous dire &apos;%2&apos;, qui est fourni avec Python&#xa0;?</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;: it is not part of Python, so it must be installed for this project first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python ne trouve pas le module &apos;%1&apos;&#xa0;: il ne fait pas partie de Python, il faut donc d&apos;abord l&apos;installer pour ce projet.</translation>
     </message>
     <message>
         <source>input() was waiting for an answer, but the program&apos;s input had already ended, so there was nothing left to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>input() attendait une réponse, mais l&apos;entrée du programme était déjà terminée&#xa0;: il ne restait plus rien à lire.</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -421,22 +421,22 @@
     <name>RunSession</name>
     <message>
         <source>Install %1...</source>
-        <translation type="unfinished">Installer %1...</translation>
+        <translation>Installer %1...</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste élevé</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     <name>ostrel::CompletionController</name>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement…</translation>
     </message>
 </context>
 <context>
@@ -643,13 +643,13 @@ Le débogueur a envoyé un message qu&apos;Ostrel ne peut pas lire (%1). Le prog
     <name>ostrel::ExplorerModel</name>
     <message>
         <source>%1, 1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 1 problème</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n problème</numerusform>
+            <numerusform>%1, %n problèmes</numerusform>
         </translation>
     </message>
 </context>
@@ -822,7 +822,7 @@ Son nom n&apos;est pas du texte UTF-8 valide&#xa0;: il ne peut donc être ni ouv
     </message>
     <message>
         <source>Project files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers du projet</translation>
     </message>
 </context>
 <context>
@@ -837,23 +837,23 @@ Son nom n&apos;est pas du texte UTF-8 valide&#xa0;: il ne peut donc être ni ouv
     </message>
     <message>
         <source>Find bar</source>
-        <translation type="unfinished">Barre de recherche</translation>
+        <translation>Barre de recherche</translation>
     </message>
     <message>
         <source>Find in file</source>
-        <translation type="unfinished">Rechercher dans le fichier</translation>
+        <translation>Rechercher dans le fichier</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat précédent</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat suivant</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished">Fermer la barre de recherche</translation>
+        <translation>Fermer la barre de recherche</translation>
     </message>
 </context>
 <context>
@@ -1673,66 +1673,66 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
     </message>
     <message>
         <source>Code editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de code</translation>
     </message>
     <message>
         <source>The open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ouvert</translation>
     </message>
     <message>
         <source>Explorer panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de l&apos;explorateur</translation>
     </message>
     <message>
         <source>Terminal panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau du terminal</translation>
     </message>
     <message>
         <source>Debugger panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau du débogueur</translation>
     </message>
     <message>
         <source>Output panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de sortie</translation>
     </message>
     <message>
         <source>1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problème</translation>
     </message>
     <message numerus="yes">
         <source>%n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problème</numerusform>
+            <numerusform>%n problèmes</numerusform>
         </translation>
     </message>
     <message>
         <source>No issues in this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème dans ce fichier</translation>
     </message>
     <message>
         <source>Next Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème suivant</translation>
     </message>
     <message>
         <source>Previous Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème précédent</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Police...</translation>
     </message>
     <message>
         <source>Font of the Editor, Output and Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Police de l&apos;éditeur, de la sortie et du terminal</translation>
     </message>
     <message>
         <source>Welcome page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil</translation>
     </message>
 </context>
 <context>
@@ -2089,7 +2089,7 @@ Processus terminé avec le code de sortie %1. Merci d&apos;utiliser Ostrel&#xa0;
     </message>
     <message>
         <source>the runner sent an error that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exécuteur a envoyé une erreur qui n&apos;est pas comprise</translation>
     </message>
 </context>
 <context>
@@ -2238,7 +2238,7 @@ impossible de comparer la version installée et la version publiée.</translatio
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variables</translation>
+        <translation>Variables</translation>
     </message>
 </context>
 </TS>

@@ -36,337 +36,337 @@
     <name>ErrorExplanations</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>a value</source>
-        <translation type="unfinished"></translation>
+        <translation>um valor</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>um número</translation>
     </message>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>um texto</translation>
     </message>
     <message>
         <source>True or False</source>
-        <translation type="unfinished"></translation>
+        <translation>True ou False</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>uma lista</translation>
     </message>
     <message>
         <source>a tuple</source>
-        <translation type="unfinished"></translation>
+        <translation>uma tupla</translation>
     </message>
     <message>
         <source>a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>um dicionário</translation>
     </message>
     <message>
         <source>a set</source>
-        <translation type="unfinished"></translation>
+        <translation>um conjunto</translation>
     </message>
     <message>
         <source>a function</source>
-        <translation type="unfinished"></translation>
+        <translation>uma função</translation>
     </message>
     <message>
         <source>a class</source>
-        <translation type="unfinished"></translation>
+        <translation>uma classe</translation>
     </message>
     <message>
         <source>a module</source>
-        <translation type="unfinished"></translation>
+        <translation>um módulo</translation>
     </message>
     <message>
         <source>a value of type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um valor do tipo %1</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o número %1</translation>
     </message>
     <message>
         <source>the text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o texto %1</translation>
     </message>
     <message>
         <source>the list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista %1</translation>
     </message>
     <message>
         <source>the tuple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a tupla %1</translation>
     </message>
     <message>
         <source>the dictionary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o dicionário %1</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é %2</translation>
     </message>
     <message>
         <source>This value is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este valor é %1</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;. Did you mean %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Python não conhece o nome &apos;%1&apos;. Você quis dizer %2?</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program made a function with that name before this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Python não conhece o nome &apos;%1&apos;: nada no programa criou uma função com esse nome antes desta linha.</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program gave it a value before this line. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Python não conhece o nome &apos;%1&apos;: nada no programa deu um valor a ele antes desta linha. Se você queria escrever um texto, coloque-o entre aspas: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>This line gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, so it cannot be read here before it has one. To change the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta linha dá um valor a &apos;%1&apos; dentro de %2(), e isso faz de &apos;%1&apos; um nome só de %2(); por isso ele não pode ser lido aqui antes de ter um. Para mudar a variável %1 de fora da função, escreva global %1 como primeira linha de %2().</translation>
     </message>
     <message>
         <source>Line %3 gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %3 dá um valor a &apos;%1&apos; dentro de %2(), e isso faz de &apos;%1&apos; um nome só de %2(); aqui ele é lido antes de ter um. Para usar a variável %1 de fora da função, escreva global %1 como primeira linha de %2().</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is given a value somewhere inside %2(), which makes it a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>Em algum lugar de %2(), &apos;%1&apos; recebe um valor, e isso faz dele um nome só de %2(); aqui ele é lido antes de ter um. Para usar a variável %1 de fora da função, escreva global %1 como primeira linha de %2().</translation>
     </message>
     <message>
         <source>%1, which is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que é %2</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or write it inside the text: &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você tentou juntar %1 e %2. Transforme o número em texto com str(%3), ou escreva-o dentro do texto: &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or use an f-string: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você tentou juntar %1 e %2. Transforme o número em texto com str(%3), ou use uma f-string: %4.</translation>
     </message>
     <message>
         <source>You tried to add %1 and %2. To add them as numbers, turn the text into a number with int(%3); to join them as text, write str(%4) + %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você tentou somar %1 e %2. Para somá-los como números, transforme o texto em número com int(%3); para juntá-los como texto, escreva str(%4) + %3.</translation>
     </message>
     <message>
         <source>You tried to use %1 on %2 and %3, and Python cannot do that with these kinds of values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você tentou usar %1 com %2 e %3, e o Python não consegue fazer isso com esses tipos de valor.</translation>
     </message>
     <message>
         <source>%1, not a function, so it cannot be called with ( ).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, e não uma função, então não dá para chamá-lo com ( ).</translation>
     </message>
     <message>
         <source>The program gave %1 a value of its own, which hides Python&apos;s %1(): give your value another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa deu a %1 um valor próprio, que esconde o %1() do Python: dê outro nome ao seu valor.</translation>
     </message>
     <message>
         <source>To multiply, put * before the bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para multiplicar, coloque * antes do parêntese.</translation>
     </message>
     <message>
         <source>This value</source>
-        <translation type="unfinished"></translation>
+        <translation>Este valor</translation>
     </message>
     <message>
         <source>%1 is None here, so it cannot be used with [ ]: the function that gave it may have no return.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é None aqui, então não dá para usá-lo com [ ]: talvez a função que deu esse valor não tenha return.</translation>
     </message>
     <message>
         <source>%1 is a function: call it with ( ), not [ ].</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma função: chame-a com ( ), não com [ ].</translation>
     </message>
     <message>
         <source>%1, which cannot be used with [ ]. Only texts, lists, tuples and dictionaries can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que não pode ser usado com [ ]. Só textos, listas, tuplas e dicionários podem.</translation>
     </message>
     <message>
         <source>Making a %1 needs a value for %2, but the call gives none. Add it between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para criar um objeto %1, é preciso um valor para %2, mas a chamada não dá nenhum. Adicione-o entre os parênteses.</translation>
     </message>
     <message>
         <source>The call %1 gives no value for %2, but %3 needs one for each of its parameters. Add the missing values between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chamada %1 não dá nenhum valor para %2, mas %3 precisa de um para cada um dos seus parâmetros. Adicione os valores que faltam entre os parênteses.</translation>
     </message>
     <message>
         <source>The call %1 gives more values than %2 has parameters for (it takes %3, the call gives %4). Remove the extra values, or add parameters to its def line.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chamada %1 dá mais valores do que %2 tem parâmetros para receber (são esperados %3, a chamada dá %4). Remova os valores a mais ou adicione parâmetros à sua linha def.</translation>
     </message>
     <message>
         <source>%1() has no parameter named &apos;%2&apos;, so the call cannot give it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1() não tem nenhum parâmetro chamado &apos;%2&apos;, então a chamada não pode dar um valor a ele.</translation>
     </message>
     <message>
         <source>%1, and len() counts only what holds several values, such as texts, lists and dictionaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, e len() só conta o que guarda vários valores, como textos, listas e dicionários.</translation>
     </message>
     <message>
         <source>%1, which cannot be gone through one by one as a for loop does.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que não pode ser percorrido item por item como faz um laço for.</translation>
     </message>
     <message>
         <source>To repeat something %1 times, write range(%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para repetir algo %1 vezes, escreva range(%1).</translation>
     </message>
     <message>
         <source>The program asked for a position past the end of a %1. Positions start at 0, so the last one is one less than its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa pediu uma posição depois do fim de um valor do tipo %1. As posições começam em 0, então a última é uma a menos que o tamanho.</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
     <message>
         <source>%1 is empty, so it has no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não contém nada, então a posição %2 não existe.</translation>
     </message>
     <message>
         <source>%1 has only one value, at position 0, so there is no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem um só valor, na posição 0, então a posição %2 não existe.</translation>
     </message>
     <message numerus="yes">
         <source>%1 has %n values, at positions 0 to %2, so there is no position %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 tem %n valor, nas posições de 0 a %2, então a posição %3 não existe.</numerusform>
+            <numerusform>%1 tem %n valores, nas posições de 0 a %2, então a posição %3 não existe.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has no position %2. Positions start at 0, so the last one is len(%1) - 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem a posição %2. As posições começam em 0, então a última é len(%1) - 1.</translation>
     </message>
     <message>
         <source>The dictionary %1 is empty, so it has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dicionário %1 está vazio, então não tem a chave %2.</translation>
     </message>
     <message>
         <source>The dictionary has no key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dicionário não tem a chave %1.</translation>
     </message>
     <message>
         <source>The dictionary %1 has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dicionário %1 não tem a chave %2.</translation>
     </message>
     <message>
         <source>Check the key&apos;s spelling, or give the key a value first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confira como a chave está escrita, ou dê um valor a ela primeiro.</translation>
     </message>
     <message>
         <source>Its first %1 keys (of %2) are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>As primeiras %1 chaves dele (de %2) são: %3.</translation>
     </message>
     <message>
         <source>Its keys are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As chaves dele são: %1.</translation>
     </message>
     <message>
         <source>Did you mean %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você quis dizer %1?</translation>
     </message>
     <message>
         <source>int() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() recebeu um texto vazio (&apos;&apos;), então não há nenhum número nele para transformar.</translation>
     </message>
     <message>
         <source>int() cannot read the decimal point in %1: use float(%1) for a decimal number, or int(float(%1)) to drop what follows the point.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() não consegue ler o ponto decimal em %1: use float(%1) para um número decimal, ou int(float(%1)) para descartar o que vem depois do ponto.</translation>
     </message>
     <message>
         <source>int() can only turn a text holding a whole number, such as &apos;42&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() só consegue transformar em número um texto com um número inteiro, como &apos;42&apos;, e recebeu %1.</translation>
     </message>
     <message>
         <source>float() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() recebeu um texto vazio (&apos;&apos;), então não há nenhum número nele para transformar.</translation>
     </message>
     <message>
         <source>float() can only turn a text holding a number, such as &apos;3.5&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() só consegue transformar em número um texto com um número, como &apos;3.5&apos;, e recebeu %1.</translation>
     </message>
     <message>
         <source>The module %1 has no %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O módulo %1 não tem %2.</translation>
     </message>
     <message>
         <source>%1 is None here: the function that gave it may have no return, and None has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é None aqui: talvez a função que deu esse valor não tenha return, e None não tem .%2.</translation>
     </message>
     <message>
         <source>%1, which has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que não tem .%2.</translation>
     </message>
     <message>
         <source>Did you mean .%1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você quis dizer .%1?</translation>
     </message>
     <message>
         <source>In %1, %2 is 0, and no number can be divided by zero. Check %2 before dividing, for example with if %2 != 0:</source>
-        <translation type="unfinished"></translation>
+        <translation>Em %1, %2 vale 0, e nenhum número pode ser dividido por zero. Confira %2 antes de dividir, por exemplo com if %2 != 0:</translation>
     </message>
     <message>
         <source>In %1, the number after %2 is 0, and no number can be divided by zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em %1, o número depois de %2 é 0, e nenhum número pode ser dividido por zero.</translation>
     </message>
     <message>
         <source>The program divided by zero here, and no number can be divided by zero. Check the number you divide by before dividing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui o programa dividiu por zero, e nenhum número pode ser dividido por zero. Confira o número pelo qual você divide antes de dividir.</translation>
     </message>
     <message numerus="yes">
         <source>The function %1() calls itself again and again and never stops: Python gave up %n calls deep. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A função %1() chama a si mesma de novo e de novo e nunca para: o Python desistiu depois de %n chamada. Dê a %1() um caso em que ela termina sem chamar a si mesma, e faça cada chamada chegar mais perto desse caso.</numerusform>
+            <numerusform>A função %1() chama a si mesma de novo e de novo e nunca para: o Python desistiu depois de %n chamadas, uma dentro da outra. Dê a %1() um caso em que ela termina sem chamar a si mesma, e faça cada chamada chegar mais perto desse caso.</numerusform>
         </translation>
     </message>
     <message>
         <source>The function %1() calls itself again and again and never stops. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função %1() chama a si mesma de novo e de novo e nunca para. Dê a %1() um caso em que ela termina sem chamar a si mesma, e faça cada chamada chegar mais perto desse caso.</translation>
     </message>
     <message>
         <source>There is no file %1. Check the path and its spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não existe. Confira o caminho e como ele está escrito.</translation>
     </message>
     <message>
         <source>There is no file %1 in the folder the program runs in, %2. Put the file there, or write its full path.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não existe na pasta em que o programa é executado, %2. Coloque o arquivo lá ou escreva o caminho completo dele.</translation>
     </message>
     <message>
         <source>Python found %1, but it has no part named %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Python encontrou %1, mas ele não tem nenhuma parte chamada %2.</translation>
     </message>
     <message>
         <source>Python cannot find its own module &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Python não encontra o próprio módulo &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;. Did you mean &apos;%2&apos;, which comes with Python?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Python não encontra o módulo &apos;%1&apos;. Você quis dizer &apos;%2&apos;, que vem com o Python?</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;: it is not part of Python, so it must be installed for this project first.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Python não encontra o módulo &apos;%1&apos;: ele não faz parte do Python, então precisa ser instalado neste projeto primeiro.</translation>
     </message>
     <message>
         <source>input() was waiting for an answer, but the program&apos;s input had already ended, so there was nothing left to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>input() estava esperando uma resposta, mas a entrada do programa já tinha acabado, então não havia mais nada para ler.</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, linha %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -421,22 +421,22 @@
     <name>RunSession</name>
     <message>
         <source>Install %1...</source>
-        <translation type="unfinished">Instalar %1...</translation>
+        <translation>Instalar %1...</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contraste</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     <name>ostrel::CompletionController</name>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando…</translation>
     </message>
 </context>
 <context>
@@ -643,13 +643,13 @@ O depurador enviou uma mensagem que o Ostrel não consegue ler (%1). O programa 
     <name>ostrel::ExplorerModel</name>
     <message>
         <source>%1, 1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 1 problema</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n problema</numerusform>
+            <numerusform>%1, %n problemas</numerusform>
         </translation>
     </message>
 </context>
@@ -822,7 +822,7 @@ O nome dele não é um texto UTF-8 válido, então ele não pode ser aberto nem 
     </message>
     <message>
         <source>Project files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos do projeto</translation>
     </message>
 </context>
 <context>
@@ -837,23 +837,23 @@ O nome dele não é um texto UTF-8 válido, então ele não pode ser aberto nem 
     </message>
     <message>
         <source>Find bar</source>
-        <translation type="unfinished">Barra de localização</translation>
+        <translation>Barra de localização</translation>
     </message>
     <message>
         <source>Find in file</source>
-        <translation type="unfinished">Localizar no arquivo</translation>
+        <translation>Localizar no arquivo</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado anterior</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo resultado</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished">Fechar a barra de localização</translation>
+        <translation>Fechar a barra de localização</translation>
     </message>
 </context>
 <context>
@@ -1673,66 +1673,66 @@ Criar um ambiente cria %2 com interpretador e pacotes próprios.</translation>
     </message>
     <message>
         <source>Code editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de código</translation>
     </message>
     <message>
         <source>The open file</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo aberto</translation>
     </message>
     <message>
         <source>Explorer panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel do explorador</translation>
     </message>
     <message>
         <source>Terminal panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel do terminal</translation>
     </message>
     <message>
         <source>Debugger panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel do depurador</translation>
     </message>
     <message>
         <source>Output panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel de saída</translation>
     </message>
     <message>
         <source>1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problema</translation>
     </message>
     <message numerus="yes">
         <source>%n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemas</numerusform>
         </translation>
     </message>
     <message>
         <source>No issues in this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum problema neste arquivo</translation>
     </message>
     <message>
         <source>Next Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo problema</translation>
     </message>
     <message>
         <source>Previous Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema anterior</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte...</translation>
     </message>
     <message>
         <source>Font of the Editor, Output and Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte do editor, da saída e do terminal</translation>
     </message>
     <message>
         <source>Welcome page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de boas-vindas</translation>
     </message>
 </context>
 <context>
@@ -2089,7 +2089,7 @@ Processo terminado com código de saída %1. Obrigado por usar o Ostrel!
     </message>
     <message>
         <source>the runner sent an error that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>o executor enviou um erro que não foi entendido</translation>
     </message>
 </context>
 <context>
@@ -2238,7 +2238,7 @@ não dá para comparar a versão instalada com a publicada.</translation>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variáveis</translation>
+        <translation>Variáveis</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@ private slots:
     void a_run_reports_its_state();
     void a_new_run_replaces_the_running_one();
     void shell_lines_run_in_the_program_namespace();
+    void lines_typed_before_the_prompt_wait_for_it();
     void run_ends_without_a_shell_data();
     void run_ends_without_a_shell();
     void ctrl_c_and_stop_in_the_program_and_the_shell();
@@ -207,6 +208,26 @@ void TstRunSession::shell_lines_run_in_the_program_namespace()
     QCOMPARE(shell.size(), 2);
     QCOMPARE(running.size(), 2);
     QVERIFY(!_view->input_open());
+}
+
+// Lines typed faster than the shell answers, as a quick second Enter after a block's last line:
+// each waits for the next prompt, in order; typed while a line waits in input(), they answer it.
+void TstRunSession::lines_typed_before_the_prompt_wait_for_it()
+{
+    start_with_shell(script("x = 1\n"));
+    QVERIFY(prompted_after(FINISH_OK + ">>> "));
+    type_line(QStringLiteral("def h(a):"));
+    type_line(QStringLiteral("    return a + 1"));
+    type_line(QString());
+    type_line(QStringLiteral("h(x)"));
+    QVERIFY2(prompted_after("\n2\n>>> "), qPrintable(text()));
+    QVERIFY2(!text().contains(QLatin1String("Error")), qPrintable(text()));
+
+    type_line(QStringLiteral("name = input()"));
+    type_line(QStringLiteral("Ana"));
+    QVERIFY2(prompted_after(">>> "), qPrintable(text()));
+    type_line(QStringLiteral("name"));
+    QVERIFY2(prompted_after("'Ana'\n>>> "), qPrintable(text()));
 }
 
 void TstRunSession::run_ends_without_a_shell_data()

@@ -15,6 +15,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTimer>
+
+#include <utility>
 
 namespace ostrel {
 
@@ -38,6 +41,15 @@ RunSession::RunSession(PythonRunner *runner, InlineInputOutput *view, QObject *p
     : QObject(parent), _runner(runner), _view(view)
 {
     connect(_runner, &PythonRunner::output_ready, this, &RunSession::_append_output);
+    // A shell answers a line that only continues a statement at once; one that runs code for
+    // longer than this may be reading input().
+    _type_ahead_timer = new QTimer(this);
+    _type_ahead_timer->setSingleShot(true);
+    _type_ahead_timer->setInterval(250);
+    connect(_type_ahead_timer, &QTimer::timeout, this, [this] {
+        for (const QString &line : std::exchange(_typed_ahead, {}))
+            _runner->write_input(line + u'\n');
+    });
     connect(_runner, &PythonRunner::finished, this, &RunSession::_on_finished);
     connect(_runner, &PythonRunner::start_failed, this, &RunSession::_on_start_failed);
     connect(_view, &InlineInputOutput::input_submitted, this, &RunSession::_send_input);
@@ -231,6 +243,14 @@ void RunSession::_on_shell_prompt(const QString &prompt)
     _dangling_prompt = true;
     // The answer line stays where the user left it: the prompt takes the keyboard from nowhere.
     _view->ensure_input_open();
+    _type_ahead_timer->stop();
+    if (!_typed_ahead.isEmpty()) {
+        // Shown after its prompt as though typed there, so its output starts on a line of its own.
+        const QString line = _typed_ahead.takeFirst();
+        if (!line.isEmpty())
+            _view->append_output(line + u'\n', ThemeColour::Answer);
+        _send_shell_line(line, true);
+    }
 }
 
 void RunSession::show_debug_prompt(const QString &prompt)
@@ -328,26 +348,39 @@ void RunSession::_send_input(const QString &text)
     // while a shell line runs, an answer goes to that line's input() as a run's does.
     const bool to_shell = _in_shell && _shell && !_shell->prompt().isEmpty();
     if (to_shell || _debug_prompt) {
-        if (!text.trimmed().isEmpty() && (_history.isEmpty() || _history.last() != text))
-            _history.append(text);
-        _history_at = _history.size();
-        _history_draft.clear();
-        _debug_prompt = false;
-        _dangling_prompt = false;
+        _send_shell_line(text, to_shell);
+        return;
+    }
+    if (_in_shell && _type_ahead_timer->isActive()) {
+        // The last line's answer has not come yet: most likely the shell's next prompt.
+        // An empty line shows its line break when the prompt takes it.
+        _typed_ahead.append(text);
         _view->stop_input();
-        // An empty line ends a compound statement; it still ends its line in the view.
-        if (text.isEmpty())
-            _view->append_output(QStringLiteral("\n"), ThemeColour::Output);
-        if (to_shell)
-            _shell->send_line(text);
-        else
-            emit debug_line_submitted(text);
         _view->start_input(_view->hasFocus());
         return;
     }
     _view->stop_input();
     _active_prompt.clear();
     _runner->write_input(text + u'\n');
+    _view->start_input(_view->hasFocus());
+}
+
+void RunSession::_send_shell_line(const QString &text, bool to_shell)
+{
+    if (!text.trimmed().isEmpty() && (_history.isEmpty() || _history.last() != text))
+        _history.append(text);
+    _history_at = _history.size();
+    _history_draft.clear();
+    _debug_prompt = false;
+    _dangling_prompt = false;
+    _view->stop_input();
+    // An empty line ends a compound statement; it still ends its line in the view.
+    if (text.isEmpty())
+        _view->append_output(QStringLiteral("\n"), ThemeColour::Output);
+    if (to_shell && _shell->send_line(text))
+        _type_ahead_timer->start();
+    else if (!to_shell)
+        emit debug_line_submitted(text);
     _view->start_input(_view->hasFocus());
 }
 

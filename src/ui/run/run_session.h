@@ -22,6 +22,8 @@
 
 #include <optional>
 
+class QTimer;
+
 namespace ostrel {
 
 class InlineInputOutput;
@@ -122,6 +124,8 @@ private:
     void _on_shell_protocol_error(const QString &message);
     void _on_history(int direction);
     void _on_interrupt();
+    // Sends one line to the shell waiting at a prompt (or to the paused debugger).
+    void _send_shell_line(const QString &text, bool to_shell);
     // Drops the shell channel (its process is the runner's to end).
     void _drop_shell();
 
@@ -159,6 +163,12 @@ private:
     bool _debug_prompt = false;
     // A prompt ends the view with nothing typed after it: output that follows starts a new line.
     bool _dangling_prompt = false;
+    // Lines typed just after a shell line was sent, before its answer: the shell's next prompt
+    // takes them, one per prompt (a quick second Enter ends a compound statement, as in a
+    // terminal). Should the line still be running when _type_ahead_timer fires, they are taken
+    // for its input() and go to the program's input instead.
+    QStringList _typed_ahead;
+    QTimer *_type_ahead_timer = nullptr;
 };
 
 } // namespace ostrel

@@ -276,7 +276,7 @@ void BM_pass_over_compile_ratio(benchmark::State &state)
     state.counters["ratio"] = c > 0 ? p / c : 0;
 }
 
-// The undefined-name check on its own, cold: every piece parsed and walked for its name facts,
+// The undefined-name check on its own, cold: every piece parsed and walked for its tree and name facts,
 // then every name resolved (the tokens made already, as the pass has them).
 void BM_undefined_names(benchmark::State &state)
 {

@@ -675,15 +675,61 @@ const QSet<QString> &builtins_seen_everywhere()
     return names;
 }
 
-CompactNameFacts::CompactNameFacts(const NameFacts &facts)
+namespace {
+
+// Zigzag coding: small numbers of either sign become small unsigned numbers, then seven bits to
+// a byte, the low bits first.
+void put(std::vector<unsigned char> &out, quint64 v)
+{
+    while (v >= 0x80) {
+        out.push_back(static_cast<unsigned char>(v | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<unsigned char>(v));
+}
+
+void put_signed(std::vector<unsigned char> &out, qint64 v)
+{
+    put(out, (quint64(v) << 1) ^ quint64(v >> 63));
+}
+
+quint64 get(const unsigned char *&p)
+{
+    quint64 v = 0;
+    int shift = 0;
+    unsigned char byte = 0;
+    do {
+        byte = *p++;
+        v |= quint64(byte & 0x7F) << shift;
+        shift += 7;
+    } while (byte & 0x80);
+    return v;
+}
+
+qint64 get_signed(const unsigned char *&p)
+{
+    const quint64 u = get(p);
+    return qint64(u >> 1) ^ -qint64(u & 1);
+}
+
+} // namespace
+
+// A binding: name << 2 | (kind - Bind), then its scope less the scope of the binding before.
+// A use: name << 4 | kind << 2 | value_position << 1 | guarded, then its line less the line of
+// the use before, its start, its length and its scope less the scope of the use before.
+CompactNameFacts::CompactNameFacts(const NameFacts &facts, const QList<QString> *known_names)
     : _parsed(facts.parsed), _star_import(facts.star_import), _dynamic_names(facts.dynamic_names),
-      _module_getattr(facts.module_getattr), _scopes(facts.scopes.cbegin(), facts.scopes.cend())
+      _module_getattr(facts.module_getattr), _scopes(facts.scopes.cbegin(), facts.scopes.cend()), _known(known_names),
+      _known_count(known_names ? int(known_names->size()) : 0)
 {
     QHash<QString, int> index;
+    index.reserve(_known_count);
+    for (int i = 0; i < _known_count; ++i)
+        index.insert((*_known)[i], i);
     const auto name_of = [&](const QString &id) {
         auto it = index.constFind(id);
         if (it == index.constEnd()) {
-            it = index.insert(id, int(_name_starts.size()) - 1);
+            it = index.insert(id, _known_count + int(_name_starts.size()) - 1);
             _name_chars.append(id);
             _name_starts.push_back(quint32(_name_chars.size()));
         }
@@ -692,6 +738,7 @@ CompactNameFacts::CompactNameFacts(const NameFacts &facts)
     // The names each scope binds, as the check binds them there.
     std::vector<std::vector<int>> bound(_scopes.size());
     QSet<quint64> seen; // (kind, scope, name) of the bindings kept
+    int previous_scope = 0;
     for (const NameUse &use : facts.uses) {
         if (use.kind != NameUse::Bind && use.kind != NameUse::Declare && use.kind != NameUse::AnnotationOnly)
             continue;
@@ -700,7 +747,10 @@ CompactNameFacts::CompactNameFacts(const NameFacts &facts)
         if (seen.contains(key))
             continue;
         seen.insert(key);
-        _bindings.push_back({use.scope, name, quint8(use.kind)});
+        put(_bytes, (quint64(quint32(name)) << 2) | quint64(use.kind - NameUse::Bind));
+        put_signed(_bytes, qint64(use.scope) - previous_scope);
+        previous_scope = use.scope;
+        ++_binding_count;
         if (use.kind == NameUse::Bind && use.scope > 0 && size_t(use.scope) < bound.size())
             bound[size_t(use.scope)].push_back(name);
     }
@@ -728,6 +778,8 @@ CompactNameFacts::CompactNameFacts(const NameFacts &facts)
         }
         return false;
     };
+    previous_scope = 0;
+    int previous_line = 0;
     for (const NameUse &use : facts.uses) {
         if (use.kind != NameUse::Read && use.kind != NameUse::Augmented && use.kind != NameUse::Delete)
             continue;
@@ -737,17 +789,26 @@ CompactNameFacts::CompactNameFacts(const NameFacts &facts)
         const int name = name_of(use.id);
         if (use.kind == NameUse::Read && visible_here(use.id, name, use.scope))
             continue;
-        _uses.push_back({use.line, use.start, use.end, use.scope, name, quint8(use.kind), use.value_position,
-                         use.guarded});
+        put(_bytes, (quint64(quint32(name)) << 4) | (quint64(use.kind) << 2) | (use.value_position ? 2 : 0)
+                        | (use.guarded ? 1 : 0));
+        put_signed(_bytes, qint64(use.line) - previous_line);
+        put_signed(_bytes, use.start);
+        put_signed(_bytes, qint64(use.end) - use.start);
+        put_signed(_bytes, qint64(use.scope) - previous_scope);
+        previous_line = use.line;
+        previous_scope = use.scope;
+        ++_use_count;
     }
     _name_chars.squeeze();
     _name_starts.shrink_to_fit();
-    _bindings.shrink_to_fit();
-    _uses.shrink_to_fit();
+    _bytes.shrink_to_fit();
 }
 
 QString CompactNameFacts::name(int i) const
 {
+    if (i < _known_count)
+        return (*_known)[i];
+    i -= _known_count;
     const quint32 from = _name_starts[size_t(i)];
     return QString::fromRawData(_name_chars.constData() + from, qsizetype(_name_starts[size_t(i) + 1] - from));
 }
@@ -758,13 +819,26 @@ void CompactNameFacts::append_to(NameFacts &out, int first_line, bool shift_line
     const auto scope = [base](int s) { return s <= 0 ? s : s + base; };
     for (size_t i = 1; i < _scopes.size(); ++i)
         out.scopes.append({_scopes[i].kind, scope(_scopes[i].parent)});
-    for (const Binding &binding : _bindings)
-        out.uses.append({NameUse::Kind(binding.kind), name(binding.name), scope(binding.scope), 0, 0, 0, false, false});
-    for (const Use &use : _uses) {
-        const int line = use.line > 0 ? use.line + first_line - 1 : use.line;
+    const unsigned char *p = _bytes.data();
+    int previous_scope = 0;
+    for (quint32 i = 0; i < _binding_count; ++i) {
+        const quint64 head = get(p);
+        previous_scope = int(previous_scope + get_signed(p));
+        out.uses.append({NameUse::Kind(NameUse::Bind + int(head & 3)), name(int(head >> 2)), scope(previous_scope), 0,
+                         0, 0, false, false});
+    }
+    previous_scope = 0;
+    int previous_line = 0;
+    for (quint32 i = 0; i < _use_count; ++i) {
+        const quint64 head = get(p);
+        previous_line = int(previous_line + get_signed(p));
+        const int start = int(get_signed(p));
+        const int end = int(start + get_signed(p));
+        previous_scope = int(previous_scope + get_signed(p));
+        const int line = previous_line > 0 ? previous_line + first_line - 1 : previous_line;
         const int shift = shift_line_1 && line == 1 ? 1 : 0;
-        out.uses.append({NameUse::Kind(use.kind), name(use.name), scope(use.scope), line, use.start + shift,
-                         use.end + shift, use.value_position, use.guarded});
+        out.uses.append({NameUse::Kind((head >> 2) & 3), name(int(head >> 4)), scope(previous_scope), line,
+                         start + shift, end + shift, bool(head & 2), bool(head & 1)});
     }
     out.star_import = out.star_import || _star_import;
     out.dynamic_names = out.dynamic_names || _dynamic_names;

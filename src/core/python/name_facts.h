@@ -73,7 +73,8 @@ const QSet<QString> &builtins_seen_everywhere();
 // What the analysis keeps of one piece's facts (parse_pieces.h), in a compact form: each
 // distinct name once, all of them in one string, each binding and each use a small record naming
 // it by its index. Kept for every piece of a large file, the facts as name_facts() gives them (a
-// string per use, every use) would cost several times the text. A piece drops what can never
+// string per use, every use) would cost several times the text; packed, a record takes a few
+// bytes. A piece drops what can never
 // change a finding whatever the other pieces hold:
 // - a read guarded against NameError, and a guarded delete;
 // - a read that a scope of the piece other than the module binds (or a built-in names), as the
@@ -84,11 +85,16 @@ const QSet<QString> &builtins_seen_everywhere();
 class CompactNameFacts
 {
 public:
-    explicit CompactNameFacts(const NameFacts &facts);
+    // With known_names, a name found there is kept as its index in it rather than once more
+    // here (the names of the piece's packed tree, which list every name its facts hold); the
+    // list must outlive these facts and not change.
+    explicit CompactNameFacts(const NameFacts &facts, const QList<QString> *known_names = nullptr);
+    CompactNameFacts(const CompactNameFacts &) = delete;
+    CompactNameFacts &operator=(const CompactNameFacts &) = delete;
 
     bool parsed() const { return _parsed; }
     qsizetype scope_count() const { return qsizetype(_scopes.size()); }
-    qsizetype use_count() const { return qsizetype(_bindings.size() + _uses.size()); }
+    qsizetype use_count() const { return qsizetype(_binding_count) + qsizetype(_use_count); }
 
     // Appends these facts, of a piece that starts on line first_line of a text, to the facts of
     // the pieces before it: its module is the text's, its other scopes follow those there
@@ -98,25 +104,7 @@ public:
     void append_to(NameFacts &out, int first_line, bool shift_line_1 = false) const;
 
 private:
-    struct Binding
-    {
-        int scope = 0;
-        int name = 0; // an index into _name_starts
-        quint8 kind = NameUse::Bind; // Bind, Declare or AnnotationOnly
-    };
-    struct Use
-    {
-        int line = 0;
-        int start = 0;
-        int end = 0;
-        int scope = 0;
-        int name = 0;
-        quint8 kind = NameUse::Read; // Read, Augmented or Delete
-        bool value_position = false;
-        bool guarded = false;
-    };
-
-    // Name i, as a view of _name_chars.
+    // Name i: known name i, or else the name i - (known names) of _name_chars, as a view.
     QString name(int i) const;
 
     bool _parsed = false;
@@ -124,10 +112,14 @@ private:
     bool _dynamic_names = false;
     bool _module_getattr = false;
     std::vector<NameScope> _scopes;        // _scopes[0] is the module
-    QString _name_chars;                   // the names, one after the other
+    const QList<QString> *_known = nullptr;
+    int _known_count = 0;
+    QString _name_chars;                   // the names not known, one after the other
     std::vector<quint32> _name_starts{0};  // where each name starts in _name_chars, and where the last ends
-    std::vector<Binding> _bindings;
-    std::vector<Use> _uses;
+    // The bindings, then the uses, as runs of variable-length integers (name_facts.cpp).
+    std::vector<unsigned char> _bytes;
+    quint32 _binding_count = 0;
+    quint32 _use_count = 0;
 };
 
 } // namespace ostrel::python

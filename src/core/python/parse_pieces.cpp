@@ -57,9 +57,11 @@ std::vector<int> piece_starts(const TokenizeResult &tokens)
 struct CachedPiece
 {
     CachedPiece(const python::ParseTree &parsed, QSet<QString> *shared_names, const python::NameFacts &facts)
-        : tree(parsed, shared_names), names(facts)
+        : tree(parsed, shared_names), names(facts, &tree.names())
     {
     }
+    CachedPiece(const CachedPiece &) = delete;
+    CachedPiece &operator=(const CachedPiece &) = delete;
     python::PackedTree tree;
     python::CompactNameFacts names;
 };

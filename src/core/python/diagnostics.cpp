@@ -422,7 +422,9 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     // A byte-order mark is a character of the editor's first line, yet CPython rejects it in a
     // string: the parser reads the text after it, and line 1's columns shift back by one.
     const bool bom = text.startsWith(QChar(0xFEFF));
-    const python::ParseResult parse = parse_in_pieces(text, tokens);
+    // The name facts of the pieces come with their parse, for the undefined-name check below.
+    std::vector<PieceNames> piece_names;
+    const python::ParseResult parse = parse_in_pieces(text, tokens, &piece_names);
     const auto shift = [bom](int line, int column) { return bom && line == 1 ? column + 1 : column; };
 
     // Every stage appends its own issues in the order it finds them; sorting by line and kind
@@ -573,7 +575,10 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
 
     // Names nothing defines where Python would look for them. A misspelt built-in or keyword is
     // already an issue of its own, with its own message.
-    for (const UndefinedName &finding : find_undefined_names(text, tokens)) {
+    // (Text whose tokens fail goes the way find_undefined_names(text, tokens) takes it: whole.)
+    const QList<UndefinedName> undefined = piece_names.empty() || !tokens.ok() ? find_undefined_names(text, tokens)
+                                                                               : find_undefined_names(text, piece_names);
+    for (const UndefinedName &finding : undefined) {
         if (finding.builtin_typo)
             continue;
         const SpanKey key{finding.line, finding.start, finding.end};

@@ -143,12 +143,26 @@ PieceCache &piece_cache()
 
 } // namespace
 
+namespace {
+
+python::ParseResult result_of(const std::vector<python::PackedPiece> &pieces)
+{
+    python::ParseResult result;
+    result.status = python::ParseResult::Parsed;
+    result.tree = python::join_trees(pieces);
+    return result;
+}
+
+} // namespace
+
 // When a piece fails, the text from that piece on is parsed at once, so that a syntax error is
 // exactly the one CPython reports for the whole text: a failing piece alone may report another
 // (an "if" at its end would miss the block that the next piece's first line fails to give).
 
-python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &tokens)
+python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &tokens, std::vector<PieceNames> *names)
 {
+    if (names)
+        names->clear();
     const qsizetype bom = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
     PieceCache &cache = piece_cache();
     bool complete = false;
@@ -165,6 +179,9 @@ python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &t
     };
     std::vector<python::PackedPiece> pieces;
     pieces.reserve(starts.size());
+    std::vector<PieceNames> piece_facts;
+    if (names)
+        piece_facts.reserve(starts.size());
     for (size_t i = 0; i < starts.size(); ++i) {
         const qsizetype from = offset(starts[i]);
         const qsizetype to = i + 1 < starts.size() ? offset(starts[i + 1]) : text.size();
@@ -181,12 +198,18 @@ python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &t
             return python::parse_python(rest);
         }
         pieces.push_back({&piece->tree, starts[i]});
+        if (names)
+            piece_facts.push_back({&piece->names, starts[i]});
     }
     complete = true;
-    python::ParseResult result;
-    result.status = python::ParseResult::Parsed;
-    result.tree = python::join_trees(pieces);
-    return result;
+    if (names) {
+        for (const PieceNames &piece : piece_facts) {
+            if (!piece.facts->parsed())
+                return result_of(pieces);
+        }
+        *names = std::move(piece_facts);
+    }
+    return result_of(pieces);
 }
 
 std::optional<std::vector<PieceNames>> piece_names(const QString &text, const TokenizeResult &tokens)

@@ -17,15 +17,18 @@ class CompactNameFacts;
 
 struct TokenizeResult;
 
-// The parse of the text after any byte-order mark, through its pieces; tokens are those of text.
-python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &tokens);
-
 // The name facts (name_facts.h) of one piece of a text, gathered from the same parse as its tree.
 struct PieceNames
 {
     const python::CompactNameFacts *facts = nullptr; // valid until the next pass on the thread ends
     int first_line = 1;
 };
+
+// The parse of the text after any byte-order mark, through its pieces; tokens are those of text.
+// With names, and when every piece parsed on its own, the pieces' name facts go there too, as
+// piece_names() would give them.
+python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &tokens,
+                                    std::vector<PieceNames> *names = nullptr);
 
 // The name facts of every piece of the text as parse_in_pieces() cuts it, the pieces of the last
 // pass coming back from the same cache (so after parse_in_pieces() of the text, nothing is

@@ -26,8 +26,36 @@ const QStringList PYTHON_BUILTINS = {
     QStringLiteral("super"),  QStringLiteral("self"),
 };
 
+namespace {
+
+// The lengths and first characters of the words of a list, as bit sets: most words checked
+// against the list differ in one of them, and need no comparison at all.
+struct WordShapes
+{
+    explicit WordShapes(const QStringList &words)
+    {
+        for (const QString &w : words) {
+            lengths |= quint64(1) << std::min<qsizetype>(w.size(), 63);
+            firsts[w[0].unicode() >> 6] |= quint64(1) << (w[0].unicode() & 63);
+        }
+    }
+    bool may_hold(QStringView word) const
+    {
+        if (word.isEmpty() || word[0].unicode() >= 128 || !(lengths & (quint64(1) << std::min<qsizetype>(word.size(), 63))))
+            return false;
+        return firsts[word[0].unicode() >> 6] & (quint64(1) << (word[0].unicode() & 63));
+    }
+    quint64 lengths = 0;
+    quint64 firsts[2] = {0, 0}; // ASCII only: both lists are
+};
+
+} // namespace
+
 bool is_python_keyword(QStringView word)
 {
+    static const WordShapes shapes(PYTHON_KEYWORDS);
+    if (!shapes.may_hold(word))
+        return false;
     // The list is sorted by character code, so a binary search finds a keyword.
     const auto it = std::lower_bound(PYTHON_KEYWORDS.cbegin(), PYTHON_KEYWORDS.cend(), word,
                                      [](const QString &a, QStringView b) { return QStringView(a) < b; });
@@ -36,6 +64,9 @@ bool is_python_keyword(QStringView word)
 
 bool is_python_builtin(QStringView word)
 {
+    static const WordShapes shapes(PYTHON_BUILTINS);
+    if (!shapes.may_hold(word))
+        return false;
     return std::any_of(PYTHON_BUILTINS.cbegin(), PYTHON_BUILTINS.cend(),
                        [word](const QString &name) { return QStringView(name) == word; });
 }

@@ -11,7 +11,16 @@ namespace ostrel {
 struct ViewHash
 {
     using is_transparent = void;
-    size_t operator()(QStringView s) const noexcept { return qHash(s); }
+    // FNV-1a over the UTF-16 units, then a final mix: the keys are identifiers, a few units long,
+    // looked up once per token, for which Qt's general hash of a string costs several times more.
+    size_t operator()(QStringView s) const noexcept
+    {
+        quint64 h = 0xcbf29ce484222325ull;
+        for (QChar c : s)
+            h = (h ^ c.unicode()) * 0x100000001b3ull;
+        h ^= h >> 32;
+        return size_t(h);
+    }
 };
 
 struct ViewEqual

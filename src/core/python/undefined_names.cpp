@@ -222,10 +222,15 @@ QList<UndefinedName> find_undefined_names(const QString &text, const TokenizeRes
     // A piece that fails alone, in a text that may still parse whole: ask the whole text.
     if (!pieces)
         return find_undefined_names(text, python::name_facts(text));
+    return find_undefined_names(text, *pieces);
+}
+
+QList<UndefinedName> find_undefined_names(const QString &text, const std::vector<PieceNames> &pieces)
+{
     const bool bom = text.startsWith(QChar(0xFEFF));
     qsizetype scopes = 1;
     qsizetype uses = 0;
-    for (const PieceNames &piece : *pieces) {
+    for (const PieceNames &piece : pieces) {
         scopes += piece.facts->scope_count() - 1;
         uses += piece.facts->use_count();
     }
@@ -234,7 +239,7 @@ QList<UndefinedName> find_undefined_names(const QString &text, const TokenizeRes
     joined.scopes.reserve(scopes);
     joined.uses.reserve(uses);
     joined.scopes.append({NameScope::Module, -1});
-    for (const PieceNames &piece : *pieces)
+    for (const PieceNames &piece : pieces)
         piece.facts->append_to(joined, piece.first_line, bom && piece.first_line == 1);
     return find_undefined_names(text, joined);
 }

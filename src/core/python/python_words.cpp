@@ -1,6 +1,7 @@
 #include "core/python/python_words.h"
 
-#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace ostrel {
 
@@ -28,47 +29,49 @@ const QStringList PYTHON_BUILTINS = {
 
 namespace {
 
-// The lengths and first characters of the words of a list, as bit sets: most words checked
-// against the list differ in one of them, and need no comparison at all.
-struct WordShapes
+// The words of a list by their length, as Latin-1 text, for a check that compares a word only with
+// the words of its length, unit by unit, without calls into Qt's general string comparison: the
+// checks run for every statement's first word.
+class WordTable
 {
-    explicit WordShapes(const QStringList &words)
+public:
+    explicit WordTable(const QStringList &words)
     {
         for (const QString &w : words) {
-            lengths |= quint64(1) << std::min<qsizetype>(w.size(), 63);
-            firsts[w[0].unicode() >> 6] |= quint64(1) << (w[0].unicode() & 63);
+            if (w.size() < qsizetype(std::size(_by_length)))
+                _by_length[w.size()].push_back(w.toLatin1());
         }
     }
-    bool may_hold(QStringView word) const
+    bool contains(QStringView word) const
     {
-        if (word.isEmpty() || word[0].unicode() >= 128 || !(lengths & (quint64(1) << std::min<qsizetype>(word.size(), 63))))
+        if (word.size() >= qsizetype(std::size(_by_length)))
             return false;
-        return firsts[word[0].unicode() >> 6] & (quint64(1) << (word[0].unicode() & 63));
+        for (const QByteArray &w : _by_length[word.size()]) {
+            qsizetype i = 0;
+            while (i < word.size() && word[i].unicode() == uchar(w[i]))
+                ++i;
+            if (i == word.size())
+                return true;
+        }
+        return false;
     }
-    quint64 lengths = 0;
-    quint64 firsts[2] = {0, 0}; // ASCII only: both lists are
+
+private:
+    std::vector<QByteArray> _by_length[16];
 };
 
 } // namespace
 
 bool is_python_keyword(QStringView word)
 {
-    static const WordShapes shapes(PYTHON_KEYWORDS);
-    if (!shapes.may_hold(word))
-        return false;
-    // The list is sorted by character code, so a binary search finds a keyword.
-    const auto it = std::lower_bound(PYTHON_KEYWORDS.cbegin(), PYTHON_KEYWORDS.cend(), word,
-                                     [](const QString &a, QStringView b) { return QStringView(a) < b; });
-    return it != PYTHON_KEYWORDS.cend() && QStringView(*it) == word;
+    static const WordTable table(PYTHON_KEYWORDS);
+    return table.contains(word);
 }
 
 bool is_python_builtin(QStringView word)
 {
-    static const WordShapes shapes(PYTHON_BUILTINS);
-    if (!shapes.may_hold(word))
-        return false;
-    return std::any_of(PYTHON_BUILTINS.cbegin(), PYTHON_BUILTINS.cend(),
-                       [word](const QString &name) { return QStringView(name) == word; });
+    static const WordTable table(PYTHON_BUILTINS);
+    return table.contains(word);
 }
 
 } // namespace ostrel

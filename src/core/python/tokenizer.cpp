@@ -316,11 +316,12 @@ private:
             _done = E_EOF;
             return false;
         }
+        // The text always ends in "\n" here (the caller appends one where it lacks it), at or
+        // before _n - 1: the search needs no bound.
         const CharT *p = _s + _inp;
-        const CharT *end = _s + _n;
-        while (p < end && *p != '\n')
+        while (*p != '\n')
             ++p;
-        const int e = int(p - _s) + 1;   // the text always ends in "\n" here
+        const int e = int(p - _s) + 1;
         _implicit_newline = _implicit_at_end && e == _n;
         _inp = e;
         ++_lineno;
@@ -1101,6 +1102,9 @@ TokenizeResult tokenize_python(const QString &text)
     bool any_surrogate = false, lone_surrogate = false, any_nul = false;
     for (int i = 0; i < size; ++i) {
         const char16_t c = u[i];
+        // Most characters lie between "\n" and the surrogates: one comparison passes them.
+        if (char16_t(c - 11) < char16_t(0xD800 - 11))
+            continue;
         if (c == u'\n') {
             r._line_starts.push_back(i + 1);
             r._line_has_surrogates.push_back(false);

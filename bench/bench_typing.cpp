@@ -4,8 +4,9 @@
 // user feels instead: key to processed-and-painted (until the paint that shows the key is flushed
 // to the window; what the key leaves for later turns of the event loop counts in the stall
 // figure), the longest event-loop stall while typing 20 keys a second, and how long until the
-// last key's diagnostics are shown, on typing.py, 20,000 and 100,000 lines (offscreen by default;
-// QT_QPA_PLATFORM=xcb under Xvfb for a real window).
+// last key's diagnostics are shown, and the process CPU per key (the diagnostics passes included)
+// for isolated keys and for a burst of 20 keys a second, on typing.py, 20,000 and 100,000 lines
+// (offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window).
 #include "ui/editor/editor.h"
 #include "ui/window/main_window.h"
 

@@ -48,6 +48,12 @@
 #include <algorithm>
 
 #include <malloc.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 using namespace ostrel;
 
@@ -276,7 +282,7 @@ void BM_pass_over_compile_ratio(benchmark::State &state)
     state.counters["ratio"] = c > 0 ? p / c : 0;
 }
 
-// The undefined-name check on its own, cold: every piece parsed and walked for its name facts,
+// The undefined-name check on its own, cold: every piece parsed and walked for its tree and name facts,
 // then every name resolved (the tokens made already, as the pass has them).
 void BM_undefined_names(benchmark::State &state)
 {
@@ -657,6 +663,38 @@ BENCHMARK(BM_run_file_after_caret_move_100k)->Iterations(20)->Unit(benchmark::kM
 BENCHMARK(BM_member_completion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_member_completion_in_unclosed_call)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// --keystroke-passes WHICH COUNT: COUNT passes of one keystroke each (a space at the end of a
+// line in the middle comes and goes) over typing.py (0), 20,000 (1) or 100,000 lines (2), after
+// two passes that fill the caches; prints the CPU per pass. Under valgrind --tool=callgrind
+// --instr-atstart=no, only those passes are counted, which gives the instructions per keystroke
+// by function, repeatably.
+int keystroke_passes(int which, int count)
+{
+    const QString &text = which == 2 ? stdlib_100000_lines() : text_for(which);
+    if (text.isEmpty())
+        return 1;
+    qsizetype line_end = text.indexOf(QLatin1Char('\n'), text.size() / 2);
+    while (line_end > 0 && text[line_end - 1] == QLatin1Char('\\'))
+        line_end = text.indexOf(QLatin1Char('\n'), line_end + 1);
+    const QString texts[2] = {text, QString(text).insert(line_end, QLatin1Char(' '))};
+    run_diagnostics(texts[0], 1000);
+    run_diagnostics(texts[1], 1000);
+    timespec start{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int i = 0; i < count; ++i) {
+        DiagnosticsResult r = run_diagnostics(texts[i % 2], 1000);
+        benchmark::DoNotOptimize(r.issues.data());
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    timespec end{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    const double ms = double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+    std::printf("%d lines: %.2f ms of CPU per keystroke's pass (%d passes)\n", int(text.count(QLatin1Char('\n'))),
+                ms / count, count);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     // Offscreen, and a temporary home so the window reads and writes none of the user's files.
@@ -668,6 +706,8 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/.cache")).toUtf8());
     QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--keystroke-passes") == 0)
+        return keystroke_passes(atoi(argv[2]), atoi(argv[3]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

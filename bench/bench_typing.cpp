@@ -4,8 +4,9 @@
 // user feels instead: key to processed-and-painted (until the paint that shows the key is flushed
 // to the window; what the key leaves for later turns of the event loop counts in the stall
 // figure), the longest event-loop stall while typing 20 keys a second, and how long until the
-// last key's diagnostics are shown, on typing.py, 20,000 and 100,000 lines (offscreen by default;
-// QT_QPA_PLATFORM=xcb under Xvfb for a real window).
+// last key's diagnostics are shown, and the process CPU per key (the diagnostics passes included)
+// for isolated keys and for a burst of 20 keys a second, on typing.py, 20,000 and 100,000 lines
+// (offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window).
 #include "ui/editor/editor.h"
 #include "ui/window/main_window.h"
 
@@ -286,6 +287,14 @@ double percentile(std::vector<double> values, double p)
     return values[i];
 }
 
+// CPU time of the whole process (every thread: the diagnostics worker's passes count) in ms.
+double process_cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 bool report_file(const char *label, const QString &text, int isolated_keys,
                  const QString &last_line = QStringLiteral("value = pa"), bool first = false)
 {
@@ -344,13 +353,43 @@ bool report_file(const char *label, const QString &text, int isolated_keys,
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const double last_visible = window.diagnostics_visible_ms(last_key);
     turns.stop();
+    window.settle();
+    // Process CPU per key, the pass each key starts included, measured apart from the figures
+    // above: their waits poll the event loop, which costs CPU of its own. Here the loop sleeps
+    // between keys sent by a timer: isolated keys every 250 ms (each pass done before the next
+    // key), then a burst at 20 keys a second, each followed by half a second for the last pass.
+    const auto cpu_per_key = [&](int interval_ms, int count) {
+        const double start = process_cpu_ms();
+        int pressed = 0;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(interval_ms);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (pressed == count) {
+                timer.stop();
+                return;
+            }
+            window.key(pressed++ % 2 == 0);
+        });
+        timer.start();
+        while (timer.isActive())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        bool waited = false;
+        QTimer::singleShot(500, [&] { waited = true; });
+        while (!waited)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        return (process_cpu_ms() - start) / count;
+    };
+    const double isolated_cpu = cpu_per_key(250, 16);
+    const double burst_cpu = cpu_per_key(50, 60);
 
     std::printf("%-14s %7d lines  key->painted median %7.2f ms  p99 %7.2f ms  | diagnostics visible median %7.2f ms"
                 "  | 20 keys/s: longest loop gap %7.2f ms (%7.2f ms with a result applied), last key's diagnostics after"
-                " %7.2f ms  | resident after opening %+.1f MB, after typing %+.1f MB more\n",
+                " %7.2f ms  | process CPU per key: isolated %6.2f ms, 20 keys/s %6.2f ms"
+                "  | resident after opening %+.1f MB, after typing %+.1f MB more\n",
                 label, window.editor.document()->blockCount(), percentile(key_ms, 0.5), percentile(key_ms, 0.99),
                 percentile(visible_ms, 0.5), double(longest_gap) / 1e6, double(longest_apply_gap) / 1e6, last_visible,
-                double(rss_open - rss_before) / 1024.0, double(resident_kb() - rss_open) / 1024.0);
+                isolated_cpu, burst_cpu, double(rss_open - rss_before) / 1024.0, double(resident_kb() - rss_open) / 1024.0);
     std::fflush(stdout);
     return true;
 }

@@ -11,6 +11,10 @@
 #include <optional>
 #include <vector>
 
+namespace ostrel::python {
+struct NameFacts;
+}
+
 namespace ostrel::python::cpython {
 
 // --- columns --------------------------------------------------------------------------------
@@ -170,5 +174,12 @@ inline int to_int(PyObject *v, int fallback = 0)
     }
     return int(value);
 }
+
+// --- name facts from a tree the bridge parsed ------------------------------------------------
+
+// Gathers the name facts (name_facts.h) of tree, the module CPython parsed from the text lines
+// was made of, into facts (parsed set). False, with facts untouched, when the node types the
+// walk needs are missing. Call with the interpreter's lock held (name_facts.cpp).
+bool gather_name_facts(PyObject *tree, const LineTable &lines, NameFacts &facts);
 
 } // namespace ostrel::python::cpython

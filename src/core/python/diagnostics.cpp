@@ -80,14 +80,29 @@ struct Word
 
 // The pass's vocabulary, keyed by views into strings that outlive it (the token source, the
 // tree's names, or the pass's own copies of normalised names).
+// An open-addressing table with linear probing: looked up once per identifier token, it costs
+// a fraction of a node-based map's lookup. A reference it returns holds until the next insertion.
 class Vocabulary
 {
 public:
-    Word &operator[](QStringView word) { return _words[word]; }
+    Vocabulary() : _slots(1024) {}
+
+    Word &operator[](QStringView word)
+    {
+        if (2 * (_size + 1) > _slots.size())
+            grow();
+        Slot &slot = probe(word);
+        if (!slot.used) {
+            slot.used = true;
+            slot.key = word;
+            ++_size;
+        }
+        return slot.value;
+    }
     Word *find(QStringView word)
     {
-        auto it = _words.find(word);
-        return it == _words.end() ? nullptr : &it->second;
+        Slot &slot = probe(word);
+        return slot.used ? &slot.value : nullptr;
     }
     // Python reads identifiers in NFKC form ("ﬁle" is "file"); the tokens keep the characters as
     // typed. Non-ASCII token texts are looked up by their normal form, kept alive here.
@@ -103,7 +118,34 @@ public:
     }
 
 private:
-    std::unordered_map<QStringView, Word, ViewHash, ViewEqual> _words;
+    struct Slot
+    {
+        QStringView key;
+        Word value;
+        bool used = false;
+    };
+    // The slot of word, or the empty slot where it goes; the table is never full.
+    Slot &probe(QStringView word)
+    {
+        const size_t mask = _slots.size() - 1;
+        for (size_t i = ViewHash()(word) & mask;; i = (i + 1) & mask) {
+            Slot &slot = _slots[i];
+            if (!slot.used || (slot.key.size() == word.size() && slot.key == word))
+                return slot;
+        }
+    }
+    void grow()
+    {
+        std::vector<Slot> old(_slots.size() * 2);
+        old.swap(_slots);
+        for (const Slot &slot : old) {
+            if (slot.used)
+                probe(slot.key) = slot;
+        }
+    }
+
+    std::vector<Slot> _slots; // a power of two in size
+    size_t _size = 0;
     std::deque<QString> _normal_forms;
 };
 
@@ -423,7 +465,9 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
     // A byte-order mark is a character of the editor's first line, yet CPython rejects it in a
     // string: the parser reads the text after it, and line 1's columns shift back by one.
     const bool bom = text.startsWith(QChar(0xFEFF));
-    const python::ParseResult parse = parse_in_pieces(text, tokens);
+    // The name facts of the pieces come with their parse, for the undefined-name check below.
+    std::vector<PieceNames> piece_names;
+    const python::ParseResult parse = parse_in_pieces(text, tokens, &piece_names);
     const auto shift = [bom](int line, int column) { return bom && line == 1 ? column + 1 : column; };
 
     // Every stage appends its own issues in the order it finds them; sorting by line and kind
@@ -574,7 +618,10 @@ DiagnosticsResult run_diagnostics(const QString &input, int cursor_line)
 
     // Names nothing defines where Python would look for them. A misspelt built-in or keyword is
     // already an issue of its own, with its own message.
-    for (const UndefinedName &finding : find_undefined_names(text, tokens)) {
+    // (Text whose tokens fail goes the way find_undefined_names(text, tokens) takes it: whole.)
+    const QList<UndefinedName> undefined = piece_names.empty() || !tokens.ok() ? find_undefined_names(text, tokens)
+                                                                               : find_undefined_names(text, piece_names);
+    for (const UndefinedName &finding : undefined) {
         if (finding.builtin_typo)
             continue;
         const SpanKey key{finding.line, finding.start, finding.end};

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStringView>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -197,8 +198,7 @@ constexpr quint8 READ_ONLY = 8; // the child's value is only read (for globals()
 class Walker
 {
 public:
-    Walker(const Types &t, const QString &text, const QByteArray &utf8, NameFacts &facts)
-        : _t(t), _columns(text, utf8), _facts(facts)
+    Walker(const Types &t, const LineTable &columns, NameFacts &facts) : _t(t), _columns(columns), _facts(facts)
     {
         _facts.scopes.append({NameScope::Module, -1});
     }
@@ -661,7 +661,7 @@ private:
     }
 
     const Types &_t;
-    const LineTable _columns;
+    const LineTable &_columns;
     NameFacts &_facts;
     std::vector<Item> _stack;
     QHash<PyObject *, QString> _ids;
@@ -669,11 +669,26 @@ private:
 
 } // namespace
 
+namespace cpython {
+
+bool gather_name_facts(PyObject *tree, const LineTable &lines, NameFacts &facts)
+{
+    const Types &t = types();
+    if (!t.ok)
+        return false;
+    facts.parsed = true;
+    Walker(t, lines, facts).walk(tree);
+    if (PyErr_Occurred())
+        PyErr_Clear();
+    return true;
+}
+
+} // namespace cpython
+
 NameFacts name_facts(const QString &text)
 {
     NameFacts facts;
-    const Types &t = types();
-    if (!t.ok)
+    if (!types().ok)
         return facts;
     // CPython stops at a NUL; a lone surrogate has no UTF-8 form. Neither text parses.
     if (cpython::rejected_character(text))
@@ -681,30 +696,197 @@ NameFacts name_facts(const QString &text)
     // CPython reads the text after a byte-order mark, which still is a character of line 1.
     const bool bom = text.startsWith(QChar(0xFEFF));
     const QString body = bom ? text.mid(1) : text;
-    const QByteArray utf8 = body.toUtf8();
-    const PyGILState_STATE gil = PyGILState_Ensure();
-    const int gc_was_enabled = PyGC_Disable();
-    PyCompilerFlags flags;
-    flags.cf_feature_version = PY_MINOR_VERSION;
-    flags.cf_flags = PyCF_ONLY_AST | PyCF_IGNORE_COOKIE;
-    PyObject *tree = Py_CompileStringExFlags(utf8.constData(), "<unknown>", Py_file_input, &flags, -1);
-    if (tree) {
-        facts.parsed = true;
-        Walker(t, body, utf8, facts).walk(tree);
-        Py_DECREF(tree);
-        for (NameUse &use : facts.uses) {
-            if (bom && use.line == 1) {
-                ++use.start;
-                ++use.end;
-            }
+    const python::ParseResult parse = python::parse_python(body, &facts);
+    if (!parse.parsed())
+        return NameFacts();
+    for (NameUse &use : facts.uses) {
+        if (bom && use.line == 1) {
+            ++use.start;
+            ++use.end;
         }
     }
-    if (PyErr_Occurred())
-        PyErr_Clear();
-    if (gc_was_enabled)
-        PyGC_Enable();
-    PyGILState_Release(gil);
     return facts;
+}
+
+const QSet<QString> &builtins_seen_everywhere()
+{
+    static const QSet<QString> names = [] {
+        const QStringList &list = python_builtin_names();
+        QSet<QString> set(list.cbegin(), list.cend());
+        set.insert(QStringLiteral("WindowsError"));
+        return set;
+    }();
+    return names;
+}
+
+namespace {
+
+// Zigzag coding: small numbers of either sign become small unsigned numbers, then seven bits to
+// a byte, the low bits first.
+void put(std::vector<unsigned char> &out, quint64 v)
+{
+    while (v >= 0x80) {
+        out.push_back(static_cast<unsigned char>(v | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<unsigned char>(v));
+}
+
+void put_signed(std::vector<unsigned char> &out, qint64 v)
+{
+    put(out, (quint64(v) << 1) ^ quint64(v >> 63));
+}
+
+quint64 get(const unsigned char *&p)
+{
+    quint64 v = 0;
+    int shift = 0;
+    unsigned char byte = 0;
+    do {
+        byte = *p++;
+        v |= quint64(byte & 0x7F) << shift;
+        shift += 7;
+    } while (byte & 0x80);
+    return v;
+}
+
+qint64 get_signed(const unsigned char *&p)
+{
+    const quint64 u = get(p);
+    return qint64(u >> 1) ^ -qint64(u & 1);
+}
+
+} // namespace
+
+// A binding: name << 2 | (kind - Bind), then its scope less the scope of the binding before.
+// A use: name << 4 | kind << 2 | value_position << 1 | guarded, then its line less the line of
+// the use before, its start, its length and its scope less the scope of the use before.
+CompactNameFacts::CompactNameFacts(const NameFacts &facts, const QList<QString> *known_names)
+    : _parsed(facts.parsed), _star_import(facts.star_import), _dynamic_names(facts.dynamic_names),
+      _module_getattr(facts.module_getattr), _scopes(facts.scopes.cbegin(), facts.scopes.cend()), _known(known_names),
+      _known_count(known_names ? int(known_names->size()) : 0)
+{
+    QHash<QString, int> index;
+    index.reserve(_known_count);
+    for (int i = 0; i < _known_count; ++i)
+        index.insert((*_known)[i], i);
+    const auto name_of = [&](const QString &id) {
+        auto it = index.constFind(id);
+        if (it == index.constEnd()) {
+            it = index.insert(id, _known_count + int(_name_starts.size()) - 1);
+            _name_chars.append(id);
+            _name_starts.push_back(quint32(_name_chars.size()));
+        }
+        return it.value();
+    };
+    // The names each scope binds, as the check binds them there.
+    std::vector<std::vector<int>> bound(_scopes.size());
+    QSet<quint64> seen; // (kind, scope, name) of the bindings kept
+    int previous_scope = 0;
+    for (const NameUse &use : facts.uses) {
+        if (use.kind != NameUse::Bind && use.kind != NameUse::Declare && use.kind != NameUse::AnnotationOnly)
+            continue;
+        const int name = name_of(use.id);
+        const quint64 key = (quint64(use.kind) << 62) | (quint64(quint32(use.scope)) << 31) | quint64(quint32(name));
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        put(_bytes, (quint64(quint32(name)) << 2) | quint64(use.kind - NameUse::Bind));
+        put_signed(_bytes, qint64(use.scope) - previous_scope);
+        previous_scope = use.scope;
+        ++_binding_count;
+        if (use.kind == NameUse::Bind && use.scope > 0 && size_t(use.scope) < bound.size())
+            bound[size_t(use.scope)].push_back(name);
+    }
+    for (std::vector<int> &names_bound : bound)
+        std::sort(names_bound.begin(), names_bound.end());
+    const QSet<QString> &builtins = builtins_seen_everywhere();
+    const auto visible_here = [&](const QString &id, int name, int scope) {
+        if (builtins.contains(id))
+            return true;
+        bool only_comprehensions = true;
+        for (int s = scope; s > 0; s = _scopes[size_t(s)].parent) {
+            const NameScope::Kind kind = _scopes[size_t(s)].kind;
+            if (kind == NameScope::Class) {
+                if (id == QLatin1String("__class__"))
+                    return true;
+                if (s == scope && (id == QLatin1String("__module__") || id == QLatin1String("__qualname__")))
+                    return true;
+                if (s != scope && !only_comprehensions)
+                    continue;
+            }
+            const std::vector<int> &here = bound[size_t(s)];
+            if (std::binary_search(here.cbegin(), here.cend(), name))
+                return true;
+            only_comprehensions = only_comprehensions && kind == NameScope::Comprehension;
+        }
+        return false;
+    };
+    previous_scope = 0;
+    int previous_line = 0;
+    for (const NameUse &use : facts.uses) {
+        if (use.kind != NameUse::Read && use.kind != NameUse::Augmented && use.kind != NameUse::Delete)
+            continue;
+        // An augmented target counts as bound somewhere for the misspelt built-in check.
+        if (use.guarded && use.kind != NameUse::Augmented)
+            continue;
+        const int name = name_of(use.id);
+        if (use.kind == NameUse::Read && visible_here(use.id, name, use.scope))
+            continue;
+        put(_bytes, (quint64(quint32(name)) << 4) | (quint64(use.kind) << 2) | (use.value_position ? 2 : 0)
+                        | (use.guarded ? 1 : 0));
+        put_signed(_bytes, qint64(use.line) - previous_line);
+        put_signed(_bytes, use.start);
+        put_signed(_bytes, qint64(use.end) - use.start);
+        put_signed(_bytes, qint64(use.scope) - previous_scope);
+        previous_line = use.line;
+        previous_scope = use.scope;
+        ++_use_count;
+    }
+    _name_chars.squeeze();
+    _name_starts.shrink_to_fit();
+    _bytes.shrink_to_fit();
+}
+
+QString CompactNameFacts::name(int i) const
+{
+    if (i < _known_count)
+        return (*_known)[i];
+    i -= _known_count;
+    const quint32 from = _name_starts[size_t(i)];
+    return QString::fromRawData(_name_chars.constData() + from, qsizetype(_name_starts[size_t(i) + 1] - from));
+}
+
+void CompactNameFacts::append_to(NameFacts &out, int first_line, bool shift_line_1) const
+{
+    const int base = int(out.scopes.size()) - 1;
+    const auto scope = [base](int s) { return s <= 0 ? s : s + base; };
+    for (size_t i = 1; i < _scopes.size(); ++i)
+        out.scopes.append({_scopes[i].kind, scope(_scopes[i].parent)});
+    const unsigned char *p = _bytes.data();
+    int previous_scope = 0;
+    for (quint32 i = 0; i < _binding_count; ++i) {
+        const quint64 head = get(p);
+        previous_scope = int(previous_scope + get_signed(p));
+        out.uses.append({NameUse::Kind(NameUse::Bind + int(head & 3)), name(int(head >> 2)), scope(previous_scope), 0,
+                         0, 0, false, false});
+    }
+    previous_scope = 0;
+    int previous_line = 0;
+    for (quint32 i = 0; i < _use_count; ++i) {
+        const quint64 head = get(p);
+        previous_line = int(previous_line + get_signed(p));
+        const int start = int(get_signed(p));
+        const int end = int(start + get_signed(p));
+        previous_scope = int(previous_scope + get_signed(p));
+        const int line = previous_line > 0 ? previous_line + first_line - 1 : previous_line;
+        const int shift = shift_line_1 && line == 1 ? 1 : 0;
+        out.uses.append({NameUse::Kind((head >> 2) & 3), name(int(head >> 4)), scope(previous_scope), line,
+                         start + shift, end + shift, bool(head & 2), bool(head & 1)});
+    }
+    out.star_import = out.star_import || _star_import;
+    out.dynamic_names = out.dynamic_names || _dynamic_names;
+    out.module_getattr = out.module_getattr || _module_getattr;
 }
 
 } // namespace ostrel::python

@@ -12,7 +12,10 @@
 //
 // Units: lines are 1-based; columns are 0-based UTF-16 units of the line, the end exclusive.
 #include <QList>
+#include <QSet>
 #include <QString>
+
+#include <vector>
 
 namespace ostrel::python {
 
@@ -63,5 +66,61 @@ struct NameFacts
 // Parses text and gathers its facts; parsed is false when the text does not parse or the
 // interpreter is unavailable.
 NameFacts name_facts(const QString &text);
+
+// The names every module sees without binding them: the interpreter's built-ins, and a
+// built-in on Windows that portable code names under a guard.
+const QSet<QString> &builtins_seen_everywhere();
+
+// What the analysis keeps of one piece's facts (parse_pieces.h), in a compact form: each
+// distinct name once, all of them in one string, each binding and each use a small record naming
+// it by its index. Kept for every piece of a large file, the facts as name_facts() gives them (a
+// string per use, every use) would cost several times the text; packed, a record takes a few
+// bytes. A piece drops what can never
+// change a finding whatever the other pieces hold:
+// - a read guarded against NameError, and a guarded delete;
+// - a read that a scope of the piece other than the module binds (or a built-in names), as the
+//   undefined-name check finds it there before it would look at the module;
+// - a binding made again of a name its scope has bound already, as the check binds each name once.
+// The order of what is kept is the order of the walk, bindings and uses apart: the check takes a
+// scope's names in the order first bound, and the findings come out in text order.
+class CompactNameFacts
+{
+public:
+    // With known_names, a name found there is kept as its index in it rather than once more
+    // here (the names of the piece's packed tree, which list every name its facts hold); the
+    // list must outlive these facts and not change.
+    explicit CompactNameFacts(const NameFacts &facts, const QList<QString> *known_names = nullptr);
+    CompactNameFacts(const CompactNameFacts &) = delete;
+    CompactNameFacts &operator=(const CompactNameFacts &) = delete;
+
+    bool parsed() const { return _parsed; }
+    qsizetype scope_count() const { return qsizetype(_scopes.size()); }
+    qsizetype use_count() const { return qsizetype(_binding_count) + qsizetype(_use_count); }
+
+    // Appends these facts, of a piece that starts on line first_line of a text, to the facts of
+    // the pieces before it: its module is the text's, its other scopes follow those there
+    // already, its lines shift to the text's. With shift_line_1, the columns of the text's line 1
+    // move right by one (a byte-order mark the piece was parsed without). The ids appended are
+    // views of this object's names: valid while it is.
+    void append_to(NameFacts &out, int first_line, bool shift_line_1 = false) const;
+
+private:
+    // Name i: known name i, or else the name i - (known names) of _name_chars, as a view.
+    QString name(int i) const;
+
+    bool _parsed = false;
+    bool _star_import = false;
+    bool _dynamic_names = false;
+    bool _module_getattr = false;
+    std::vector<NameScope> _scopes;        // _scopes[0] is the module
+    const QList<QString> *_known = nullptr;
+    int _known_count = 0;
+    QString _name_chars;                   // the names not known, one after the other
+    std::vector<quint32> _name_starts{0};  // where each name starts in _name_chars, and where the last ends
+    // The bindings, then the uses, as runs of variable-length integers (name_facts.cpp).
+    std::vector<unsigned char> _bytes;
+    quint32 _binding_count = 0;
+    quint32 _use_count = 0;
+};
 
 } // namespace ostrel::python

@@ -1,5 +1,6 @@
 #include "core/python/parse_pieces.h"
 
+#include "core/python/name_facts.h"
 #include "core/python/packed_tree.h"
 #include "core/python/text_digest.h"
 #include "core/python/tokenizer.h"
@@ -51,7 +52,21 @@ std::vector<int> piece_starts(const TokenizeResult &tokens)
     return starts;
 }
 
-// The trees of the pieces of the last pass, packed, by the digest of their text. A keystroke
+// What the cache keeps of a piece that parsed: its tree, packed, and its name facts, compact,
+// both from the one parse.
+struct CachedPiece
+{
+    CachedPiece(const python::ParseTree &parsed, QSet<QString> *shared_names, const python::NameFacts &facts)
+        : tree(parsed, shared_names), names(facts, &tree.names())
+    {
+    }
+    CachedPiece(const CachedPiece &) = delete;
+    CachedPiece &operator=(const CachedPiece &) = delete;
+    python::PackedTree tree;
+    python::CompactNameFacts names;
+};
+
+// The pieces of the last pass, by the digest of their text. A keystroke
 // changes one piece; the others come back from here. Only pieces that parsed are kept, and only
 // those of the last pass that parsed completely, plus (after a pass that fell back to a whole
 // parse, as while the user types through a syntax error) those of the passes before it, up to a
@@ -59,9 +74,9 @@ std::vector<int> piece_starts(const TokenizeResult &tokens)
 class PieceCache
 {
 public:
-    // The tree of the piece text[from, from + size), or null when the piece does not parse:
-    // failure then holds its parse.
-    const python::PackedTree *parse(const QString &text, qsizetype from, qsizetype size, python::ParseResult &failure)
+    // The piece text[from, from + size), or null when it does not parse: failure then holds
+    // its parse.
+    const CachedPiece *parse(const QString &text, qsizetype from, qsizetype size, python::ParseResult &failure)
     {
         const QStringView piece = QStringView(text).mid(from, size);
         const TextDigest key = TextDigest::of(piece);
@@ -71,12 +86,13 @@ public:
         auto old = _previous.find(key);
         if (old != _previous.end())
             return &_current.insert(_previous.extract(old)).position->second;
-        python::ParseResult parse = python::parse_python(piece.toString());
+        python::NameFacts names;
+        python::ParseResult parse = python::parse_python(piece.toString(), &names);
         if (!parse.parsed()) {
             failure = std::move(parse);
             return nullptr;
         }
-        return &_current.try_emplace(key, parse.tree, &_names).first->second;
+        return &_current.try_emplace(key, parse.tree, &_names, names).first->second;
     }
     // Ends a pass: what it did not use is dropped, unless it could not use every piece.
     void finish(bool complete)
@@ -88,8 +104,8 @@ public:
         // Names of dropped pieces go once the set has doubled since it last held only live ones.
         if (size_t(_names.size()) > 2 * _live_names + NAMES_SLACK) {
             QSet<QString> live;
-            for (const auto &[key, tree] : _previous) {
-                for (const QString &name : tree.names())
+            for (const auto &[key, piece] : _previous) {
+                for (const QString &name : piece.tree.names())
                     live.insert(name);
             }
             _names.swap(live);
@@ -109,7 +125,7 @@ private:
     {
         size_t operator()(const TextDigest &key) const noexcept { return key.first; }
     };
-    using Map = std::unordered_map<TextDigest, python::PackedTree, KeyHash>;
+    using Map = std::unordered_map<TextDigest, CachedPiece, KeyHash>;
 
     static constexpr size_t PIECE_CACHE_LIMIT = 4096;
     static constexpr size_t NAMES_SLACK = 4096;
@@ -127,12 +143,26 @@ PieceCache &piece_cache()
 
 } // namespace
 
+namespace {
+
+python::ParseResult result_of(const std::vector<python::PackedPiece> &pieces)
+{
+    python::ParseResult result;
+    result.status = python::ParseResult::Parsed;
+    result.tree = python::join_trees(pieces);
+    return result;
+}
+
+} // namespace
+
 // When a piece fails, the text from that piece on is parsed at once, so that a syntax error is
 // exactly the one CPython reports for the whole text: a failing piece alone may report another
 // (an "if" at its end would miss the block that the next piece's first line fails to give).
 
-python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &tokens)
+python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &tokens, std::vector<PieceNames> *names)
 {
+    if (names)
+        names->clear();
     const qsizetype bom = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
     PieceCache &cache = piece_cache();
     bool complete = false;
@@ -149,12 +179,15 @@ python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &t
     };
     std::vector<python::PackedPiece> pieces;
     pieces.reserve(starts.size());
+    std::vector<PieceNames> piece_facts;
+    if (names)
+        piece_facts.reserve(starts.size());
     for (size_t i = 0; i < starts.size(); ++i) {
         const qsizetype from = offset(starts[i]);
         const qsizetype to = i + 1 < starts.size() ? offset(starts[i + 1]) : text.size();
         python::ParseResult failure;
-        const python::PackedTree *tree = cache.parse(text, from, to - from, failure);
-        if (!tree) {
+        const CachedPiece *piece = cache.parse(text, from, to - from, failure);
+        if (!piece) {
             if (failure.status == python::ParseResult::Unavailable)
                 return failure;
             // The statements before this piece parse on their own and cannot change what follows
@@ -164,13 +197,44 @@ python::ParseResult parse_in_pieces(const QString &text, const TokenizeResult &t
             rest += QStringView(text).mid(from);
             return python::parse_python(rest);
         }
-        pieces.push_back({tree, starts[i]});
+        pieces.push_back({&piece->tree, starts[i]});
+        if (names)
+            piece_facts.push_back({&piece->names, starts[i]});
     }
     complete = true;
-    python::ParseResult result;
-    result.status = python::ParseResult::Parsed;
-    result.tree = python::join_trees(pieces);
-    return result;
+    if (names) {
+        for (const PieceNames &piece : piece_facts) {
+            if (!piece.facts->parsed())
+                return result_of(pieces);
+        }
+        *names = std::move(piece_facts);
+    }
+    return result_of(pieces);
+}
+
+std::optional<std::vector<PieceNames>> piece_names(const QString &text, const TokenizeResult &tokens)
+{
+    const qsizetype bom = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
+    PieceCache &cache = piece_cache();
+    bool complete = false;
+    const auto finish = qScopeGuard([&] { cache.finish(complete); });
+    const std::vector<int> starts = piece_starts(tokens);
+    const auto offset = [&](int line) {
+        return line > tokens.line_count() ? text.size() : std::max<qsizetype>(bom, tokens.line_start(line));
+    };
+    std::vector<PieceNames> pieces;
+    pieces.reserve(starts.size());
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const qsizetype from = offset(starts[i]);
+        const qsizetype to = i + 1 < starts.size() ? offset(starts[i + 1]) : text.size();
+        python::ParseResult failure;
+        const CachedPiece *piece = cache.parse(text, from, to - from, failure);
+        if (!piece || !piece->names.parsed())
+            return std::nullopt;
+        pieces.push_back({&piece->names, starts[i]});
+    }
+    complete = true;
+    return pieces;
 }
 
 std::vector<int> piece_start_lines(const TokenizeResult &tokens)

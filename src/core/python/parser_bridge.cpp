@@ -655,6 +655,11 @@ void release_parse_memory()
 
 ParseResult parse_python(const QString &text)
 {
+    return parse_python(text, nullptr);
+}
+
+ParseResult parse_python(const QString &text, NameFacts *names, bool want_tree)
+{
     ParseResult result;
     const Interpreter &in = interpreter();
     if (!in.ok) {
@@ -682,7 +687,10 @@ ParseResult parse_python(const QString &text)
         return result;
     }
     result.status = ParseResult::Parsed;
-    TreeWalker(in, lines, result.tree).walk(tree);
+    if (want_tree)
+        TreeWalker(in, lines, result.tree).walk(tree);
+    if (names)
+        cpython::gather_name_facts(tree, lines, *names);
     Py_DECREF(tree);
     if (PyErr_Occurred())
         PyErr_Clear();

@@ -107,6 +107,13 @@ struct ParseResult
 
 ParseResult parse_python(const QString &text);
 
+struct NameFacts;
+
+// The same, gathering as well, when the text parses, the facts the undefined-name check needs
+// (name_facts.h) into names from the same tree: one parse serves both. Without want_tree the
+// result's tree stays empty.
+ParseResult parse_python(const QString &text, NameFacts *names, bool want_tree = true);
+
 // True once the embedded interpreter runs; starts it on first call.
 bool python_available(QString *reason = nullptr);
 

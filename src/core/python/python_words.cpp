@@ -1,6 +1,7 @@
 #include "core/python/python_words.h"
 
-#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace ostrel {
 
@@ -26,18 +27,51 @@ const QStringList PYTHON_BUILTINS = {
     QStringLiteral("super"),  QStringLiteral("self"),
 };
 
+namespace {
+
+// The words of a list by their length, as Latin-1 text, for a check that compares a word only with
+// the words of its length, unit by unit, without calls into Qt's general string comparison: the
+// checks run for every statement's first word.
+class WordTable
+{
+public:
+    explicit WordTable(const QStringList &words)
+    {
+        for (const QString &w : words) {
+            if (w.size() < qsizetype(std::size(_by_length)))
+                _by_length[w.size()].push_back(w.toLatin1());
+        }
+    }
+    bool contains(QStringView word) const
+    {
+        if (word.size() >= qsizetype(std::size(_by_length)))
+            return false;
+        for (const QByteArray &w : _by_length[word.size()]) {
+            qsizetype i = 0;
+            while (i < word.size() && word[i].unicode() == uchar(w[i]))
+                ++i;
+            if (i == word.size())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<QByteArray> _by_length[16];
+};
+
+} // namespace
+
 bool is_python_keyword(QStringView word)
 {
-    // The list is sorted by character code, so a binary search finds a keyword.
-    const auto it = std::lower_bound(PYTHON_KEYWORDS.cbegin(), PYTHON_KEYWORDS.cend(), word,
-                                     [](const QString &a, QStringView b) { return QStringView(a) < b; });
-    return it != PYTHON_KEYWORDS.cend() && QStringView(*it) == word;
+    static const WordTable table(PYTHON_KEYWORDS);
+    return table.contains(word);
 }
 
 bool is_python_builtin(QStringView word)
 {
-    return std::any_of(PYTHON_BUILTINS.cbegin(), PYTHON_BUILTINS.cend(),
-                       [word](const QString &name) { return QStringView(name) == word; });
+    static const WordTable table(PYTHON_BUILTINS);
+    return table.contains(word);
 }
 
 } // namespace ostrel

@@ -1,5 +1,9 @@
 #include "core/python/tokenizer.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 
 namespace ostrel {
@@ -316,11 +320,12 @@ private:
             _done = E_EOF;
             return false;
         }
+        // The text always ends in "\n" here (the caller appends one where it lacks it), at or
+        // before _n - 1: the search needs no bound.
         const CharT *p = _s + _inp;
-        const CharT *end = _s + _n;
-        while (p < end && *p != '\n')
+        while (*p != '\n')
             ++p;
-        const int e = int(p - _s) + 1;   // the text always ends in "\n" here
+        const int e = int(p - _s) + 1;
         _implicit_newline = _implicit_at_end && e == _n;
         _inp = e;
         ++_lineno;
@@ -1100,7 +1105,25 @@ TokenizeResult tokenize_python(const QString &text)
     r._line_has_surrogates.push_back(false);
     bool any_surrogate = false, lone_surrogate = false, any_nul = false;
     for (int i = 0; i < size; ++i) {
+#if defined(__SSE2__)
+        // Eight units at a time while none of them is a line break, a NUL or a surrogate (nor
+        // any other unit below 11, which the loop below looks at one by one).
+        while (i + 8 <= size) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(u + i));
+            const __m128i shifted = _mm_sub_epi16(units, _mm_set1_epi16(11));
+            // Nonzero where a shifted unit is 0xD800 - 11 or more, as an unsigned number.
+            const __m128i over = _mm_subs_epu16(shifted, _mm_set1_epi16(short(0xD800 - 11 - 1)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xFFFF)
+                break;
+            i += 8;
+        }
+        if (i >= size)
+            break;
+#endif
         const char16_t c = u[i];
+        // Most characters lie between "\n" and the surrogates: one comparison passes them.
+        if (char16_t(c - 11) < char16_t(0xD800 - 11))
+            continue;
         if (c == u'\n') {
             r._line_starts.push_back(i + 1);
             r._line_has_surrogates.push_back(false);

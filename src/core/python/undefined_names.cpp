@@ -6,7 +6,6 @@
 #include "core/python/parser_bridge.h"
 #include "core/python/python_words.h"
 #include "core/python/similarity.h"
-#include "core/python/text_digest.h"
 #include "core/python/tokenizer.h"
 
 #include <QCoreApplication>
@@ -14,7 +13,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 namespace ostrel {
@@ -27,17 +25,9 @@ using python::NameFacts;
 using python::NameScope;
 using python::NameUse;
 
-// The names every module sees without binding them.
 const QSet<QString> &builtin_set()
 {
-    static const QSet<QString> names = [] {
-        const QStringList &list = python::python_builtin_names();
-        QSet<QString> set(list.cbegin(), list.cend());
-        // A built-in on Windows that portable code names under a guard.
-        set.insert(QStringLiteral("WindowsError"));
-        return set;
-    }();
-    return names;
+    return python::builtins_seen_everywhere();
 }
 
 bool is_ascii(QStringView s)
@@ -213,186 +203,6 @@ std::vector<qsizetype> line_starts(const QString &text)
     return starts;
 }
 
-// What the cache keeps of one piece's facts, in a compact form: each distinct name once, all of
-// them in one string, each binding and each use a small record naming it by its index. Kept for
-// every piece of a large file, the facts as name_facts() gives them (a string per use, every use)
-// would cost several times the text. A piece drops what can never change a finding whatever the other pieces hold:
-// - a read guarded against NameError, and a guarded delete;
-// - a read that a scope of the piece other than the module binds (or a built-in names), as
-//   Resolver::visible() finds it there before it would look at the module;
-// - a binding made again of a name its scope has bound already, as Resolver binds each name once.
-// The order of what is kept is the order of the walk, bindings and uses apart: the resolver takes
-// a scope's names in the order first bound, and the findings come out in text order.
-struct PieceFacts
-{
-    struct Binding
-    {
-        int scope = 0;
-        int name = 0; // an index into name_starts
-        quint8 kind = NameUse::Bind; // Bind, Declare or AnnotationOnly
-    };
-    struct Use
-    {
-        int line = 0;
-        int start = 0;
-        int end = 0;
-        int scope = 0;
-        int name = 0;
-        quint8 kind = NameUse::Read; // Read, Augmented or Delete
-        bool value_position = false;
-        bool guarded = false;
-    };
-
-    bool parsed = false;
-    bool star_import = false;
-    bool dynamic_names = false;
-    bool module_getattr = false;
-    std::vector<NameScope> scopes; // scopes[0] is the module
-    QString name_chars;                 // the names, one after the other
-    std::vector<quint32> name_starts{0}; // where each name starts in name_chars, and where the last ends
-    std::vector<Binding> bindings;
-    std::vector<Use> uses;
-
-    explicit PieceFacts(const NameFacts &facts)
-        : parsed(facts.parsed), star_import(facts.star_import), dynamic_names(facts.dynamic_names),
-          module_getattr(facts.module_getattr), scopes(facts.scopes.cbegin(), facts.scopes.cend())
-    {
-        QHash<QString, int> index;
-        const auto name_of = [&](const QString &id) {
-            auto it = index.constFind(id);
-            if (it == index.constEnd()) {
-                it = index.insert(id, int(name_starts.size()) - 1);
-                name_chars.append(id);
-                name_starts.push_back(quint32(name_chars.size()));
-            }
-            return it.value();
-        };
-        // The names each scope binds, as Resolver::bind() puts them there.
-        std::vector<std::vector<int>> bound(scopes.size());
-        QSet<quint64> seen; // (kind, scope, name) of the bindings kept
-        for (const NameUse &use : facts.uses) {
-            if (use.kind != NameUse::Bind && use.kind != NameUse::Declare && use.kind != NameUse::AnnotationOnly)
-                continue;
-            const int name = name_of(use.id);
-            const quint64 key = (quint64(use.kind) << 62) | (quint64(quint32(use.scope)) << 31) | quint64(quint32(name));
-            if (seen.contains(key))
-                continue;
-            seen.insert(key);
-            bindings.push_back({use.scope, name, quint8(use.kind)});
-            if (use.kind == NameUse::Bind && use.scope > 0 && size_t(use.scope) < bound.size())
-                bound[size_t(use.scope)].push_back(name);
-        }
-        for (std::vector<int> &names_bound : bound)
-            std::sort(names_bound.begin(), names_bound.end());
-        const auto visible_here = [&](const QString &id, int name, int scope) {
-            if (builtin_set().contains(id))
-                return true;
-            bool only_comprehensions = true;
-            for (int s = scope; s > 0; s = scopes[size_t(s)].parent) {
-                const NameScope::Kind kind = scopes[size_t(s)].kind;
-                if (kind == NameScope::Class) {
-                    if (id == QLatin1String("__class__"))
-                        return true;
-                    if (s == scope && (id == QLatin1String("__module__") || id == QLatin1String("__qualname__")))
-                        return true;
-                    if (s != scope && !only_comprehensions)
-                        continue;
-                }
-                const std::vector<int> &here = bound[size_t(s)];
-                if (std::binary_search(here.cbegin(), here.cend(), name))
-                    return true;
-                only_comprehensions = only_comprehensions && kind == NameScope::Comprehension;
-            }
-            return false;
-        };
-        for (const NameUse &use : facts.uses) {
-            if (use.kind != NameUse::Read && use.kind != NameUse::Augmented && use.kind != NameUse::Delete)
-                continue;
-            // An augmented target counts as bound somewhere for the misspelt built-in check.
-            if (use.guarded && use.kind != NameUse::Augmented)
-                continue;
-            const int name = name_of(use.id);
-            if (use.kind == NameUse::Read && visible_here(use.id, name, use.scope))
-                continue;
-            uses.push_back({use.line, use.start, use.end, use.scope, name, quint8(use.kind), use.value_position,
-                            use.guarded});
-        }
-        name_chars.squeeze();
-        name_starts.shrink_to_fit();
-        bindings.shrink_to_fit();
-        uses.shrink_to_fit();
-    }
-
-    // Name i, as a view of name_chars: valid while this piece is. A name that outlives the pass
-    // (in a finding) is copied.
-    QString name(int i) const
-    {
-        const quint32 from = name_starts[size_t(i)];
-        return QString::fromRawData(name_chars.constData() + from, qsizetype(name_starts[size_t(i) + 1] - from));
-    }
-};
-
-// The facts of the pieces of the last call, by the digest of their text: a keystroke changes one
-// piece, the others come back from here. Only what the last call used is kept.
-class PieceFactsCache
-{
-public:
-    // The facts of text[from, from + size).
-    const PieceFacts &facts(const QString &text, qsizetype from, qsizetype size)
-    {
-        const QStringView piece = QStringView(text).mid(from, size);
-        const TextDigest key = TextDigest::of(piece);
-        auto it = _current.find(key);
-        if (it != _current.end())
-            return it->second;
-        auto old = _previous.find(key);
-        if (old != _previous.end())
-            return _current.insert(_previous.extract(old)).position->second;
-        return _current.emplace(key, PieceFacts(python::name_facts(piece.toString()))).first->second;
-    }
-    void finish()
-    {
-        _previous.swap(_current);
-        _current.clear();
-    }
-
-private:
-    struct KeyHash
-    {
-        size_t operator()(const TextDigest &key) const noexcept { return key.first; }
-    };
-    using Map = std::unordered_map<TextDigest, PieceFacts, KeyHash>;
-    Map _previous;
-    Map _current;
-};
-
-PieceFactsCache &piece_facts_cache()
-{
-    thread_local PieceFactsCache cache;
-    return cache;
-}
-
-// Appends the facts of a piece that starts on line first_line of the text: its module is the
-// text's, its other scopes follow those there already, its lines shift to the text's.
-void append_piece(NameFacts &out, const PieceFacts &piece, int first_line)
-{
-    const int base = int(out.scopes.size()) - 1;
-    const auto scope = [base](int s) { return s <= 0 ? s : s + base; };
-    for (size_t i = 1; i < piece.scopes.size(); ++i)
-        out.scopes.append({piece.scopes[i].kind, scope(piece.scopes[i].parent)});
-    for (const PieceFacts::Binding &binding : piece.bindings)
-        out.uses.append({NameUse::Kind(binding.kind), piece.name(binding.name), scope(binding.scope), 0, 0, 0, false,
-                         false});
-    for (const PieceFacts::Use &use : piece.uses) {
-        out.uses.append({NameUse::Kind(use.kind), piece.name(use.name), scope(use.scope),
-                         use.line > 0 ? use.line + first_line - 1 : use.line, use.start, use.end, use.value_position,
-                         use.guarded});
-    }
-    out.star_import = out.star_import || piece.star_import;
-    out.dynamic_names = out.dynamic_names || piece.dynamic_names;
-    out.module_getattr = out.module_getattr || piece.module_getattr;
-}
-
 } // namespace
 
 QList<UndefinedName> find_undefined_names(const QString &text)
@@ -406,35 +216,31 @@ QList<UndefinedName> find_undefined_names(const QString &text, const TokenizeRes
     // tokenizer's line count, so such a text goes whole as well.
     if (!tokens.ok() || text.contains(QLatin1Char('\r')))
         return find_undefined_names(text, python::name_facts(text));
-    PieceFactsCache &cache = piece_facts_cache();
-    const std::vector<int> starts = piece_start_lines(tokens);
-    const auto offset = [&](int line) { return line > tokens.line_count() ? text.size() : qsizetype(tokens.line_start(line)); };
-    std::vector<const PieceFacts *> pieces;
-    pieces.reserve(starts.size());
+    // The pieces' facts come from the parse of the pieces (parse_pieces.h): after the diagnostics'
+    // parse of the same text, nothing is parsed again.
+    const std::optional<std::vector<PieceNames>> pieces = piece_names(text, tokens);
+    // A piece that fails alone, in a text that may still parse whole: ask the whole text.
+    if (!pieces)
+        return find_undefined_names(text, python::name_facts(text));
+    return find_undefined_names(text, *pieces);
+}
+
+QList<UndefinedName> find_undefined_names(const QString &text, const std::vector<PieceNames> &pieces)
+{
+    const bool bom = text.startsWith(QChar(0xFEFF));
     qsizetype scopes = 1;
     qsizetype uses = 0;
-    bool parsed = true;
-    for (size_t i = 0; i < starts.size() && parsed; ++i) {
-        const qsizetype from = offset(starts[i]);
-        const qsizetype to = i + 1 < starts.size() ? offset(starts[i + 1]) : text.size();
-        pieces.push_back(&cache.facts(text, from, to - from));
-        parsed = pieces.back()->parsed;
-        scopes += qsizetype(pieces.back()->scopes.size()) - 1;
-        uses += qsizetype(pieces.back()->bindings.size() + pieces.back()->uses.size());
+    for (const PieceNames &piece : pieces) {
+        scopes += piece.facts->scope_count() - 1;
+        uses += piece.facts->use_count();
     }
     NameFacts joined;
-    joined.parsed = parsed;
-    if (parsed) {
-        joined.scopes.reserve(scopes);
-        joined.uses.reserve(uses);
-        joined.scopes.append({NameScope::Module, -1});
-        for (size_t i = 0; i < pieces.size(); ++i)
-            append_piece(joined, *pieces[i], starts[i]);
-    }
-    cache.finish();
-    // A piece that fails alone, in a text that may still parse whole: ask the whole text.
-    if (!joined.parsed)
-        return find_undefined_names(text, python::name_facts(text));
+    joined.parsed = true;
+    joined.scopes.reserve(scopes);
+    joined.uses.reserve(uses);
+    joined.scopes.append({NameScope::Module, -1});
+    for (const PieceNames &piece : pieces)
+        piece.facts->append_to(joined, piece.first_line, bom && piece.first_line == 1);
     return find_undefined_names(text, joined);
 }
 

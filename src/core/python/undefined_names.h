@@ -16,6 +16,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 namespace ostrel {
 
 namespace python {
@@ -41,6 +43,7 @@ struct UndefinedName
 };
 
 struct TokenizeResult;
+struct PieceNames;
 
 // The findings for a text, in text order; none when the text does not parse. The text is parsed
 // by pieces of whole top-level statements (parse_pieces.h); the facts of the pieces of the last
@@ -48,6 +51,9 @@ struct TokenizeResult;
 QList<UndefinedName> find_undefined_names(const QString &text);
 // The same with the text's tokens made already (tokenize_python of the same text).
 QList<UndefinedName> find_undefined_names(const QString &text, const TokenizeResult &tokens);
+// The same from the name facts of the text's pieces, as parse_in_pieces() gave them for it
+// (parse_pieces.h): nothing is parsed or looked up again.
+QList<UndefinedName> find_undefined_names(const QString &text, const std::vector<PieceNames> &pieces);
 // The same from facts gathered already (python::name_facts of the whole text), without pieces.
 QList<UndefinedName> find_undefined_names(const QString &text, const python::NameFacts &facts);
 

@@ -36,337 +36,337 @@
     <name>ErrorExplanations</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>a value</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl</translation>
     </message>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text</translation>
     </message>
     <message>
         <source>True or False</source>
-        <translation type="unfinished"></translation>
+        <translation>True oder False</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Liste</translation>
     </message>
     <message>
         <source>a tuple</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Tupel</translation>
     </message>
     <message>
         <source>a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Dictionary</translation>
     </message>
     <message>
         <source>a set</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Menge</translation>
     </message>
     <message>
         <source>a function</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Funktion</translation>
     </message>
     <message>
         <source>a class</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Klasse</translation>
     </message>
     <message>
         <source>a module</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Modul</translation>
     </message>
     <message>
         <source>a value of type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert vom Typ %1</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl %1</translation>
     </message>
     <message>
         <source>the text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text %1</translation>
     </message>
     <message>
         <source>the list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste %1</translation>
     </message>
     <message>
         <source>the tuple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Tupel %1</translation>
     </message>
     <message>
         <source>the dictionary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dictionary %1</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2</translation>
     </message>
     <message>
         <source>This value is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Wert ist %1</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;. Did you mean %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Python kennt den Namen &apos;%1&apos; nicht. Meintest du %2?</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program made a function with that name before this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python kennt den Namen &apos;%1&apos; nicht: Vor dieser Zeile erstellt das Programm keine Funktion mit diesem Namen.</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program gave it a value before this line. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python kennt den Namen &apos;%1&apos; nicht: Vor dieser Zeile bekommt er im Programm nirgends einen Wert. Wenn du den Text meinst, schreibe &quot;%1&quot; in Anführungszeichen.</translation>
     </message>
     <message>
         <source>This line gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, so it cannot be read here before it has one. To change the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile gibt &apos;%1&apos; innerhalb von %2() einen Wert. Dadurch gehört der Name &apos;%1&apos; nur zu %2() und kann hier nicht gelesen werden, bevor er einen Wert hat. Um die Variable %1 außerhalb der Funktion zu ändern, schreibe global %1 als erste Zeile von %2().</translation>
     </message>
     <message>
         <source>Line %3 gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %3 gibt &apos;%1&apos; innerhalb von %2() einen Wert. Dadurch gehört der Name &apos;%1&apos; nur zu %2(), und hier wird er gelesen, bevor er einen Wert hat. Um die Variable %1 außerhalb der Funktion zu verwenden, schreibe global %1 als erste Zeile von %2().</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is given a value somewhere inside %2(), which makes it a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; bekommt irgendwo innerhalb von %2() einen Wert. Dadurch gehört der Name nur zu %2(), und hier wird er gelesen, bevor er einen Wert hat. Um die Variable %1 außerhalb der Funktion zu verwenden, schreibe global %1 als erste Zeile von %2().</translation>
     </message>
     <message>
         <source>%1, which is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or write it inside the text: &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>So lassen sich %1 und %2 nicht zusammenfügen. Wandle die Zahl mit str(%3) in einen Text um, oder schreibe sie direkt in den Text: &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or use an f-string: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>So lassen sich %1 und %2 nicht zusammenfügen. Wandle die Zahl mit str(%3) in einen Text um, oder nimm einen f-String: %4.</translation>
     </message>
     <message>
         <source>You tried to add %1 and %2. To add them as numbers, turn the text into a number with int(%3); to join them as text, write str(%4) + %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>So lassen sich %1 und %2 nicht addieren. Um sie als Zahlen zu addieren, wandle den Text mit int(%3) in eine Zahl um; um sie als Text zusammenzufügen, schreibe str(%4) + %3.</translation>
     </message>
     <message>
         <source>You tried to use %1 on %2 and %3, and Python cannot do that with these kinds of values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 lassen sich %2 und %3 nicht verknüpfen: Bei solchen Werten kann Python das nicht.</translation>
     </message>
     <message>
         <source>%1, not a function, so it cannot be called with ( ).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und keine Funktion: Mit ( ) lassen sich nur Funktionen aufrufen.</translation>
     </message>
     <message>
         <source>The program gave %1 a value of its own, which hides Python&apos;s %1(): give your value another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm hat %1 einen eigenen Wert gegeben, der Pythons %1() verdeckt: Gib deinem Wert einen anderen Namen.</translation>
     </message>
     <message>
         <source>To multiply, put * before the bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Multiplizieren schreibe * vor die Klammer.</translation>
     </message>
     <message>
         <source>This value</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Wert</translation>
     </message>
     <message>
         <source>%1 is None here, so it cannot be used with [ ]: the function that gave it may have no return.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist hier None, deshalb geht [ ] damit nicht: Vielleicht hat die Funktion, von der der Wert kommt, kein return.</translation>
     </message>
     <message>
         <source>%1 is a function: call it with ( ), not [ ].</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Funktion: Rufe sie mit ( ) auf, nicht mit [ ].</translation>
     </message>
     <message>
         <source>%1, which cannot be used with [ ]. Only texts, lists, tuples and dictionaries can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und lässt sich nicht mit [ ] verwenden. Das geht nur bei Texten, Listen, Tupeln und Dictionaries.</translation>
     </message>
     <message>
         <source>Making a %1 needs a value for %2, but the call gives none. Add it between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Objekt der Klasse %1 braucht einen Wert für %2, aber der Aufruf gibt keinen an. Schreibe ihn zwischen die Klammern.</translation>
     </message>
     <message>
         <source>The call %1 gives no value for %2, but %3 needs one for each of its parameters. Add the missing values between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aufruf %1 gibt keinen Wert für %2 an, aber %3 braucht für jeden Parameter einen Wert. Schreibe die fehlenden Werte zwischen die Klammern.</translation>
     </message>
     <message>
         <source>The call %1 gives more values than %2 has parameters for (it takes %3, the call gives %4). Remove the extra values, or add parameters to its def line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aufruf %1 gibt mehr Werte an, als %2 Parameter hat (erwartet: %3, im Aufruf: %4). Entferne die überzähligen Werte, oder ergänze Parameter in der def-Zeile.</translation>
     </message>
     <message>
         <source>%1() has no parameter named &apos;%2&apos;, so the call cannot give it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1() hat keinen Parameter namens &apos;%2&apos;, deshalb kann der Aufruf ihm keinen Wert geben.</translation>
     </message>
     <message>
         <source>%1, and len() counts only what holds several values, such as texts, lists and dictionaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, und len() zählt nur, was mehrere Werte enthält, zum Beispiel Texte, Listen und Dictionaries.</translation>
     </message>
     <message>
         <source>%1, which cannot be gone through one by one as a for loop does.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und lässt sich nicht Wert für Wert durchlaufen, wie es eine for-Schleife tut.</translation>
     </message>
     <message>
         <source>To repeat something %1 times, write range(%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um etwas %1-mal zu wiederholen, schreibe range(%1).</translation>
     </message>
     <message>
         <source>The program asked for a position past the end of a %1. Positions start at 0, so the last one is one less than its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm wollte bei einem Wert vom Typ %1 eine Position hinter dem Ende lesen. Die Positionen beginnen bei 0, also ist die letzte um eins kleiner als die Länge.</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>str</translation>
     </message>
     <message>
         <source>%1 is empty, so it has no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer, hat also keine Position %2.</translation>
     </message>
     <message>
         <source>%1 has only one value, at position 0, so there is no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat nur einen Wert, an Position 0, also gibt es keine Position %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 has %n values, at positions 0 to %2, so there is no position %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 hat %n Wert, an Position 0 bis %2, also gibt es keine Position %3.</numerusform>
+            <numerusform>%1 hat %n Werte, an den Positionen 0 bis %2, also gibt es keine Position %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has no position %2. Positions start at 0, so the last one is len(%1) - 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Position %2. Die Positionen beginnen bei 0, also ist die letzte len(%1) - 1.</translation>
     </message>
     <message>
         <source>The dictionary %1 is empty, so it has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dictionary %1 ist leer, hat also keinen Schlüssel %2.</translation>
     </message>
     <message>
         <source>The dictionary has no key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dictionary hat keinen Schlüssel %1.</translation>
     </message>
     <message>
         <source>The dictionary %1 has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dictionary %1 hat keinen Schlüssel %2.</translation>
     </message>
     <message>
         <source>Check the key&apos;s spelling, or give the key a value first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe die Schreibweise des Schlüssels, oder gib dem Schlüssel zuerst einen Wert.</translation>
     </message>
     <message>
         <source>Its first %1 keys (of %2) are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten %1 Schlüssel (von %2) sind: %3.</translation>
     </message>
     <message>
         <source>Its keys are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüssel sind: %1.</translation>
     </message>
     <message>
         <source>Did you mean %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Meintest du %1?</translation>
     </message>
     <message>
         <source>int() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() hat einen leeren Text (&apos;&apos;) bekommen, daraus lässt sich keine Zahl machen.</translation>
     </message>
     <message>
         <source>int() cannot read the decimal point in %1: use float(%1) for a decimal number, or int(float(%1)) to drop what follows the point.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() kann den Dezimalpunkt in %1 nicht lesen: Nimm float(%1) für eine Kommazahl, oder int(float(%1)), um alles nach dem Punkt wegzulassen.</translation>
     </message>
     <message>
         <source>int() can only turn a text holding a whole number, such as &apos;42&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() kann nur einen Text mit einer ganzen Zahl wie &apos;42&apos; in eine Zahl umwandeln, bekommen hat es aber %1.</translation>
     </message>
     <message>
         <source>float() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() hat einen leeren Text (&apos;&apos;) bekommen, daraus lässt sich keine Zahl machen.</translation>
     </message>
     <message>
         <source>float() can only turn a text holding a number, such as &apos;3.5&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() kann nur einen Text mit einer Zahl wie &apos;3.5&apos; in eine Zahl umwandeln, bekommen hat es aber %1.</translation>
     </message>
     <message>
         <source>The module %1 has no %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul %1 enthält nichts namens %2.</translation>
     </message>
     <message>
         <source>%1 is None here: the function that gave it may have no return, and None has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist hier None: Vielleicht hat die Funktion, von der der Wert kommt, kein return, und None hat kein Attribut .%2.</translation>
     </message>
     <message>
         <source>%1, which has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und hat kein Attribut .%2.</translation>
     </message>
     <message>
         <source>Did you mean .%1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Meintest du .%1?</translation>
     </message>
     <message>
         <source>In %1, %2 is 0, and no number can be divided by zero. Check %2 before dividing, for example with if %2 != 0:</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ausdruck %1 ist %2 gleich 0, und keine Zahl lässt sich durch null teilen. Prüfe %2 vor dem Teilen, zum Beispiel mit if %2 != 0:</translation>
     </message>
     <message>
         <source>In %1, the number after %2 is 0, and no number can be divided by zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ausdruck %1 ist die Zahl nach %2 gleich 0, und keine Zahl lässt sich durch null teilen.</translation>
     </message>
     <message>
         <source>The program divided by zero here, and no number can be divided by zero. Check the number you divide by before dividing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm hat hier durch null geteilt, aber keine Zahl lässt sich durch null teilen. Prüfe vor dem Teilen die Zahl, durch die du teilst.</translation>
     </message>
     <message numerus="yes">
         <source>The function %1() calls itself again and again and never stops: Python gave up %n calls deep. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Funktion %1() ruft sich immer wieder selbst auf und hört nie auf: Python hat bei einer Tiefe von %n Aufruf aufgegeben. Gib %1() einen Fall, in dem sie zurückkehrt, ohne sich selbst aufzurufen, und sorge dafür, dass jeder Aufruf diesem Fall näher kommt.</numerusform>
+            <numerusform>Die Funktion %1() ruft sich immer wieder selbst auf und hört nie auf: Python hat bei einer Tiefe von %n Aufrufen aufgegeben. Gib %1() einen Fall, in dem sie zurückkehrt, ohne sich selbst aufzurufen, und sorge dafür, dass jeder Aufruf diesem Fall näher kommt.</numerusform>
         </translation>
     </message>
     <message>
         <source>The function %1() calls itself again and again and never stops. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktion %1() ruft sich immer wieder selbst auf und hört nie auf. Gib %1() einen Fall, in dem sie zurückkehrt, ohne sich selbst aufzurufen, und sorge dafür, dass jeder Aufruf diesem Fall näher kommt.</translation>
     </message>
     <message>
         <source>There is no file %1. Check the path and its spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Datei %1. Prüfe den Pfad und seine Schreibweise.</translation>
     </message>
     <message>
         <source>There is no file %1 in the folder the program runs in, %2. Put the file there, or write its full path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner, in dem das Programm läuft (%2), gibt es keine Datei %1. Lege die Datei dort ab, oder schreibe ihren vollständigen Pfad.</translation>
     </message>
     <message>
         <source>Python found %1, but it has no part named %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python hat %1 gefunden, aber darin gibt es keinen Teil namens %2.</translation>
     </message>
     <message>
         <source>Python cannot find its own module &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python findet sein eigenes Modul &apos;%1&apos; nicht.</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;. Did you mean &apos;%2&apos;, which comes with Python?</source>
-        <translation type="unfinished"></translation>
+        <translation>Python findet das Modul &apos;%1&apos; nicht. Meintest du &apos;%2&apos;, das zu Python gehört?</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;: it is not part of Python, so it must be installed for this project first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python findet das Modul &apos;%1&apos; nicht: Es gehört nicht zu Python und muss erst für dieses Projekt installiert werden.</translation>
     </message>
     <message>
         <source>input() was waiting for an answer, but the program&apos;s input had already ended, so there was nothing left to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>input() hat auf eine Antwort gewartet, aber die Eingabe des Programms war schon zu Ende, also gab es nichts mehr zu lesen.</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -421,22 +421,22 @@
     <name>RunSession</name>
     <message>
         <source>Install %1...</source>
-        <translation type="unfinished">%1 installieren...</translation>
+        <translation>%1 installieren...</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Kontrast</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     <name>ostrel::CompletionController</name>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen…</translation>
     </message>
 </context>
 <context>
@@ -643,13 +643,13 @@ Der Debugger hat eine Nachricht geschickt, die Ostrel nicht lesen kann (%1). Das
     <name>ostrel::ExplorerModel</name>
     <message>
         <source>%1, 1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 1 Problem</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n Problem</numerusform>
+            <numerusform>%1, %n Probleme</numerusform>
         </translation>
     </message>
 </context>
@@ -822,7 +822,7 @@ Ihr Name ist kein gültiger UTF-8-Text, deshalb kann sie unter diesem Namen wede
     </message>
     <message>
         <source>Project files</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien</translation>
     </message>
 </context>
 <context>
@@ -837,23 +837,23 @@ Ihr Name ist kein gültiger UTF-8-Text, deshalb kann sie unter diesem Namen wede
     </message>
     <message>
         <source>Find bar</source>
-        <translation type="unfinished">Suchleiste</translation>
+        <translation>Suchleiste</translation>
     </message>
     <message>
         <source>Find in file</source>
-        <translation type="unfinished">In Datei suchen</translation>
+        <translation>In Datei suchen</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Treffer</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished">Suchleiste schließen</translation>
+        <translation>Suchleiste schließen</translation>
     </message>
 </context>
 <context>
@@ -1673,66 +1673,66 @@ Beim Anlegen entsteht %2 mit eigenem Interpreter und eigenen Paketen.</translati
     </message>
     <message>
         <source>Code editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-Editor</translation>
     </message>
     <message>
         <source>The open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geöffnete Datei</translation>
     </message>
     <message>
         <source>Explorer panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich Explorer</translation>
     </message>
     <message>
         <source>Terminal panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich Terminal</translation>
     </message>
     <message>
         <source>Debugger panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich Debugger</translation>
     </message>
     <message>
         <source>Output panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich Ausgabe</translation>
     </message>
     <message>
         <source>1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Problem</translation>
     </message>
     <message numerus="yes">
         <source>%n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Problem</numerusform>
+            <numerusform>%n Probleme</numerusform>
         </translation>
     </message>
     <message>
         <source>No issues in this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Probleme in dieser Datei</translation>
     </message>
     <message>
         <source>Next Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Problem</translation>
     </message>
     <message>
         <source>Previous Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Problem</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart...</translation>
     </message>
     <message>
         <source>Font of the Editor, Output and Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart für Editor, Ausgabe und Terminal</translation>
     </message>
     <message>
         <source>Welcome page</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommensseite</translation>
     </message>
 </context>
 <context>
@@ -2089,7 +2089,7 @@ Prozess beendet mit Exit-Code %1. Danke, dass du Ostrel benutzt!
     </message>
     <message>
         <source>the runner sent an error that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausführungsprogramm hat einen Fehler geschickt, der nicht verstanden wird</translation>
     </message>
 </context>
 <context>
@@ -2238,7 +2238,7 @@ Die installierte und die veröffentlichte Version lassen sich nicht vergleichen.
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Variablen</translation>
+        <translation>Variablen</translation>
     </message>
 </context>
 </TS>

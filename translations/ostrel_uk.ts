@@ -36,339 +36,339 @@
     <name>ErrorExplanations</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 або %2</translation>
     </message>
     <message>
         <source>a value</source>
-        <translation type="unfinished"></translation>
+        <translation>значення</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>число</translation>
     </message>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>текст</translation>
     </message>
     <message>
         <source>True or False</source>
-        <translation type="unfinished"></translation>
+        <translation>True або False</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>список</translation>
     </message>
     <message>
         <source>a tuple</source>
-        <translation type="unfinished"></translation>
+        <translation>кортеж</translation>
     </message>
     <message>
         <source>a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>словник</translation>
     </message>
     <message>
         <source>a set</source>
-        <translation type="unfinished"></translation>
+        <translation>множина</translation>
     </message>
     <message>
         <source>a function</source>
-        <translation type="unfinished"></translation>
+        <translation>функція</translation>
     </message>
     <message>
         <source>a class</source>
-        <translation type="unfinished"></translation>
+        <translation>клас</translation>
     </message>
     <message>
         <source>a module</source>
-        <translation type="unfinished"></translation>
+        <translation>модуль</translation>
     </message>
     <message>
         <source>a value of type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>значення типу %1</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>число %1</translation>
     </message>
     <message>
         <source>the text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>текст %1</translation>
     </message>
     <message>
         <source>the list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>список %1</translation>
     </message>
     <message>
         <source>the tuple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>кортеж %1</translation>
     </message>
     <message>
         <source>the dictionary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>словник %1</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — це %2</translation>
     </message>
     <message>
         <source>This value is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Це значення — %1</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;. Did you mean %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Python не знає імені &apos;%1&apos;. Можливо, ви мали на увазі %2?</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program made a function with that name before this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python не знає імені &apos;%1&apos;: до цього рядка програма не створила функції з таким ім&apos;ям.</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program gave it a value before this line. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python не знає імені &apos;%1&apos;: до цього рядка програма ніде не присвоїла йому значення. Якщо це має бути текст, напишіть &quot;%1&quot; у лапках.</translation>
     </message>
     <message>
         <source>This line gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, so it cannot be read here before it has one. To change the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей рядок усередині %2() присвоює значення імені &apos;%1&apos;. Через це &apos;%1&apos; стає іменем, що належить лише %2(), і тут його не можна прочитати, доки воно не отримає значення. Щоб змінити змінну %1 поза функцією, напишіть global %1 першим рядком %2().</translation>
     </message>
     <message>
         <source>Line %3 gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок %3 усередині %2() присвоює значення імені &apos;%1&apos;. Через це &apos;%1&apos; стає іменем, що належить лише %2(), а тут його читають ще до того, як воно отримало значення. Щоб використати змінну %1 поза функцією, напишіть global %1 першим рядком %2().</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is given a value somewhere inside %2(), which makes it a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; отримує значення десь усередині %2(). Через це воно стає іменем, що належить лише %2(), а тут його читають ще до того, як воно отримало значення. Щоб використати змінну %1 поза функцією, напишіть global %1 першим рядком %2().</translation>
     </message>
     <message>
         <source>%1, which is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or write it inside the text: &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви спробували з&apos;єднати %1 і %2. Перетворіть число на текст за допомогою str(%3) або напишіть його прямо в тексті: &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or use an f-string: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви спробували з&apos;єднати %1 і %2. Перетворіть число на текст за допомогою str(%3) або скористайтеся f-рядком: %4.</translation>
     </message>
     <message>
         <source>You tried to add %1 and %2. To add them as numbers, turn the text into a number with int(%3); to join them as text, write str(%4) + %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви спробували додати %1 і %2. Щоб додати їх як числа, перетворіть текст на число за допомогою int(%3); щоб з&apos;єднати їх як текст, напишіть str(%4) + %3.</translation>
     </message>
     <message>
         <source>You tried to use %1 on %2 and %3, and Python cannot do that with these kinds of values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви спробували застосувати %1 до двох значень: %2 і %3. З такими видами значень Python цього не вміє.</translation>
     </message>
     <message>
         <source>%1, not a function, so it cannot be called with ( ).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, а не функція, тож викликати це через ( ) не можна.</translation>
     </message>
     <message>
         <source>The program gave %1 a value of its own, which hides Python&apos;s %1(): give your value another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма присвоїла %1 власне значення, і воно затуляє вбудовану в Python функцію %1(): дайте своєму значенню інше ім&apos;я.</translation>
     </message>
     <message>
         <source>To multiply, put * before the bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб помножити, поставте * перед дужкою.</translation>
     </message>
     <message>
         <source>This value</source>
-        <translation type="unfinished"></translation>
+        <translation>Це значення</translation>
     </message>
     <message>
         <source>%1 is None here, so it cannot be used with [ ]: the function that gave it may have no return.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 тут дорівнює None, тому [ ] з ним використати не можна: можливо, у функції, що дала це значення, немає return.</translation>
     </message>
     <message>
         <source>%1 is a function: call it with ( ), not [ ].</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — це функція: викликайте її через ( ), а не [ ].</translation>
     </message>
     <message>
         <source>%1, which cannot be used with [ ]. Only texts, lists, tuples and dictionaries can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, а з таким значенням не можна використовувати [ ]. Так можна лише з текстами, списками, кортежами і словниками.</translation>
     </message>
     <message>
         <source>Making a %1 needs a value for %2, but the call gives none. Add it between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб створити об&apos;єкт класу %1, потрібне значення для %2, але виклик його не дає. Допишіть його в дужках.</translation>
     </message>
     <message>
         <source>The call %1 gives no value for %2, but %3 needs one for each of its parameters. Add the missing values between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виклик %1 не дає значення для %2, а %3 потребує значення для кожного свого параметра. Допишіть відсутні значення в дужках.</translation>
     </message>
     <message>
         <source>The call %1 gives more values than %2 has parameters for (it takes %3, the call gives %4). Remove the extra values, or add parameters to its def line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виклик %1 дає більше значень, ніж є параметрів у %2 (потрібно: %3, у виклику: %4). Приберіть зайві значення або додайте параметри в рядок def.</translation>
     </message>
     <message>
         <source>%1() has no parameter named &apos;%2&apos;, so the call cannot give it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1() не має параметра з іменем &apos;%2&apos;, тому виклик не може передати йому значення.</translation>
     </message>
     <message>
         <source>%1, and len() counts only what holds several values, such as texts, lists and dictionaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, а len() рахує лише те, що містить кілька значень, як-от тексти, списки і словники.</translation>
     </message>
     <message>
         <source>%1, which cannot be gone through one by one as a for loop does.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, а таке значення не можна перебрати по одному, як це робить цикл for.</translation>
     </message>
     <message>
         <source>To repeat something %1 times, write range(%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб повторити щось задану кількість разів (%1), напишіть range(%1).</translation>
     </message>
     <message>
         <source>The program asked for a position past the end of a %1. Positions start at 0, so the last one is one less than its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма звернулася до позиції за кінцем значення типу %1. Позиції починаються з 0, тож остання на одиницю менша за довжину.</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>str</translation>
     </message>
     <message>
         <source>%1 is empty, so it has no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не містить жодного значення, тож позиції %2 немає.</translation>
     </message>
     <message>
         <source>%1 has only one value, at position 0, so there is no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 лише одне значення, на позиції 0, тож позиції %2 немає.</translation>
     </message>
     <message numerus="yes">
         <source>%1 has %n values, at positions 0 to %2, so there is no position %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>У %1 %n значення, на позиціях від 0 до %2, тож позиції %3 немає.</numerusform>
+            <numerusform>У %1 %n значення, на позиціях від 0 до %2, тож позиції %3 немає.</numerusform>
+            <numerusform>У %1 %n значень, на позиціях від 0 до %2, тож позиції %3 немає.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has no position %2. Positions start at 0, so the last one is len(%1) - 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 немає позиції %2. Позиції починаються з 0, тож остання — len(%1) - 1.</translation>
     </message>
     <message>
         <source>The dictionary %1 is empty, so it has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Словник %1 порожній, тож ключа %2 у ньому немає.</translation>
     </message>
     <message>
         <source>The dictionary has no key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>У словнику немає ключа %1.</translation>
     </message>
     <message>
         <source>The dictionary %1 has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У словнику %1 немає ключа %2.</translation>
     </message>
     <message>
         <source>Check the key&apos;s spelling, or give the key a value first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірте, як написано ключ, або спершу надайте ключу значення.</translation>
     </message>
     <message>
         <source>Its first %1 keys (of %2) are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перші ключі словника (%1 із %2): %3.</translation>
     </message>
     <message>
         <source>Its keys are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключі словника: %1.</translation>
     </message>
     <message>
         <source>Did you mean %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Можливо, ви мали на увазі %1?</translation>
     </message>
     <message>
         <source>int() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() отримала порожній текст (&apos;&apos;), тож перетворити його на число неможливо.</translation>
     </message>
     <message>
         <source>int() cannot read the decimal point in %1: use float(%1) for a decimal number, or int(float(%1)) to drop what follows the point.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() не розуміє десяткової крапки в %1: для дробового числа скористайтеся float(%1), а щоб відкинути все після крапки — int(float(%1)).</translation>
     </message>
     <message>
         <source>int() can only turn a text holding a whole number, such as &apos;42&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() може перетворити на число лише текст із цілим числом, наприклад &apos;42&apos;, а отримала %1.</translation>
     </message>
     <message>
         <source>float() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() отримала порожній текст (&apos;&apos;), тож перетворити його на число неможливо.</translation>
     </message>
     <message>
         <source>float() can only turn a text holding a number, such as &apos;3.5&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() може перетворити на число лише текст із числом, наприклад &apos;3.5&apos;, а отримала %1.</translation>
     </message>
     <message>
         <source>The module %1 has no %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У модулі %1 немає %2.</translation>
     </message>
     <message>
         <source>%1 is None here: the function that gave it may have no return, and None has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 тут дорівнює None: можливо, у функції, що дала це значення, немає return, а в None немає .%2.</translation>
     </message>
     <message>
         <source>%1, which has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, а в такого значення немає .%2.</translation>
     </message>
     <message>
         <source>Did you mean .%1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Можливо, ви мали на увазі .%1?</translation>
     </message>
     <message>
         <source>In %1, %2 is 0, and no number can be divided by zero. Check %2 before dividing, for example with if %2 != 0:</source>
-        <translation type="unfinished"></translation>
+        <translation>У виразі %1 значення %2 дорівнює 0, а ділити на нуль не можна. Перевірте %2 перед діленням, наприклад так: if %2 != 0:</translation>
     </message>
     <message>
         <source>In %1, the number after %2 is 0, and no number can be divided by zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>У виразі %1 число після %2 дорівнює 0, а ділити на нуль не можна.</translation>
     </message>
     <message>
         <source>The program divided by zero here, and no number can be divided by zero. Check the number you divide by before dividing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут програма ділить на нуль, а ділити на нуль не можна. Перед діленням перевірте число, на яке ділите.</translation>
     </message>
     <message numerus="yes">
         <source>The function %1() calls itself again and again and never stops: Python gave up %n calls deep. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Функція %1() знову й знову викликає саму себе й ніколи не зупиняється: Python зупинив її після %n виклику. Додайте в %1() випадок, у якому вона завершується, не викликаючи себе, і зробіть так, щоб кожен виклик наближався до цього випадку.</numerusform>
+            <numerusform>Функція %1() знову й знову викликає саму себе й ніколи не зупиняється: Python зупинив її після %n викликів. Додайте в %1() випадок, у якому вона завершується, не викликаючи себе, і зробіть так, щоб кожен виклик наближався до цього випадку.</numerusform>
+            <numerusform>Функція %1() знову й знову викликає саму себе й ніколи не зупиняється: Python зупинив її після %n викликів. Додайте в %1() випадок, у якому вона завершується, не викликаючи себе, і зробіть так, щоб кожен виклик наближався до цього випадку.</numerusform>
         </translation>
     </message>
     <message>
         <source>The function %1() calls itself again and again and never stops. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція %1() знову й знову викликає саму себе й ніколи не зупиняється. Додайте в %1() випадок, у якому вона завершується, не викликаючи себе, і зробіть так, щоб кожен виклик наближався до цього випадку.</translation>
     </message>
     <message>
         <source>There is no file %1. Check the path and its spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлу %1 немає. Перевірте шлях і як він написаний.</translation>
     </message>
     <message>
         <source>There is no file %1 in the folder the program runs in, %2. Put the file there, or write its full path.</source>
-        <translation type="unfinished"></translation>
+        <translation>У папці, в якій працює програма (%2), немає файлу %1. Покладіть файл туди або напишіть повний шлях до нього.</translation>
     </message>
     <message>
         <source>Python found %1, but it has no part named %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python знайшов %1, але в ньому немає частини з назвою %2.</translation>
     </message>
     <message>
         <source>Python cannot find its own module &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python не може знайти власний модуль &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;. Did you mean &apos;%2&apos;, which comes with Python?</source>
-        <translation type="unfinished"></translation>
+        <translation>Python не може знайти модуль &apos;%1&apos;. Можливо, ви мали на увазі &apos;%2&apos;, що входить до складу Python?</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;: it is not part of Python, so it must be installed for this project first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python не може знайти модуль &apos;%1&apos;: він не входить до складу Python, тому його спершу треба встановити для цього проєкту.</translation>
     </message>
     <message>
         <source>input() was waiting for an answer, but the program&apos;s input had already ended, so there was nothing left to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>input() чекала на відповідь, але введення програми вже закінчилося, тож читати було нічого.</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок %1</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, рядок %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -423,22 +423,22 @@
     <name>RunSession</name>
     <message>
         <source>Install %1...</source>
-        <translation type="unfinished">Встановити %1...</translation>
+        <translation>Встановити %1...</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Темна</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Світла</translation>
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Висококонтрастна</translation>
     </message>
 </context>
 <context>
@@ -532,7 +532,7 @@
     <name>ostrel::CompletionController</name>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження…</translation>
     </message>
 </context>
 <context>
@@ -645,14 +645,14 @@ The debugger sent a message Ostrel cannot read (%1). The program was stopped.
     <name>ostrel::ExplorerModel</name>
     <message>
         <source>%1, 1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 1 проблема</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n проблема</numerusform>
+            <numerusform>%1, %n проблеми</numerusform>
+            <numerusform>%1, %n проблем</numerusform>
         </translation>
     </message>
 </context>
@@ -825,7 +825,7 @@ Its name is not valid UTF-8 text, so it cannot be opened or saved under that nam
     </message>
     <message>
         <source>Project files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли проєкту</translation>
     </message>
 </context>
 <context>
@@ -840,23 +840,23 @@ Its name is not valid UTF-8 text, so it cannot be opened or saved under that nam
     </message>
     <message>
         <source>Find bar</source>
-        <translation type="unfinished">Панель пошуку</translation>
+        <translation>Панель пошуку</translation>
     </message>
     <message>
         <source>Find in file</source>
-        <translation type="unfinished">Знайти у файлі</translation>
+        <translation>Знайти у файлі</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній збіг</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний збіг</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished">Закрити панель пошуку</translation>
+        <translation>Закрити панель пошуку</translation>
     </message>
 </context>
 <context>
@@ -1677,67 +1677,67 @@ Creating one makes %2 with its own interpreter and packages.</source>
     </message>
     <message>
         <source>Code editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор коду</translation>
     </message>
     <message>
         <source>The open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкритий файл</translation>
     </message>
     <message>
         <source>Explorer panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель провідника</translation>
     </message>
     <message>
         <source>Terminal panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель термінала</translation>
     </message>
     <message>
         <source>Debugger panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель налагоджувача</translation>
     </message>
     <message>
         <source>Output panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель виведення</translation>
     </message>
     <message>
         <source>1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 проблема</translation>
     </message>
     <message numerus="yes">
         <source>%n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n проблема</numerusform>
+            <numerusform>%n проблеми</numerusform>
+            <numerusform>%n проблем</numerusform>
         </translation>
     </message>
     <message>
         <source>No issues in this file</source>
-        <translation type="unfinished"></translation>
+        <translation>У цьому файлі немає проблем</translation>
     </message>
     <message>
         <source>Next Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна проблема</translation>
     </message>
     <message>
         <source>Previous Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня проблема</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт...</translation>
     </message>
     <message>
         <source>Font of the Editor, Output and Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт редактора, виведення і термінала</translation>
     </message>
     <message>
         <source>Welcome page</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка привітання</translation>
     </message>
 </context>
 <context>
@@ -2099,7 +2099,7 @@ Process finished with exit code %1. Thank You for using Ostrel!
     </message>
     <message>
         <source>the runner sent an error that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>програма запуску надіслала незрозумілу помилку</translation>
     </message>
 </context>
 <context>
@@ -2248,7 +2248,7 @@ Unable to compare the installed and published versions.</source>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">Змінні</translation>
+        <translation>Змінні</translation>
     </message>
 </context>
 </TS>

@@ -36,335 +36,335 @@
     <name>ErrorExplanations</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 或 %2</translation>
     </message>
     <message>
         <source>a value</source>
-        <translation type="unfinished"></translation>
+        <translation>一个值</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>一个数字</translation>
     </message>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>一个字符串</translation>
     </message>
     <message>
         <source>True or False</source>
-        <translation type="unfinished"></translation>
+        <translation>True 或 False</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>一个列表</translation>
     </message>
     <message>
         <source>a tuple</source>
-        <translation type="unfinished"></translation>
+        <translation>一个元组</translation>
     </message>
     <message>
         <source>a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>一个字典</translation>
     </message>
     <message>
         <source>a set</source>
-        <translation type="unfinished"></translation>
+        <translation>一个集合</translation>
     </message>
     <message>
         <source>a function</source>
-        <translation type="unfinished"></translation>
+        <translation>一个函数</translation>
     </message>
     <message>
         <source>a class</source>
-        <translation type="unfinished"></translation>
+        <translation>一个类</translation>
     </message>
     <message>
         <source>a module</source>
-        <translation type="unfinished"></translation>
+        <translation>一个模块</translation>
     </message>
     <message>
         <source>a value of type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>一个 %1 类型的值</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>数字 %1</translation>
     </message>
     <message>
         <source>the text %1</source>
-        <translation type="unfinished"></translation>
+        <translation>字符串 %1</translation>
     </message>
     <message>
         <source>the list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列表 %1</translation>
     </message>
     <message>
         <source>the tuple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>元组 %1</translation>
     </message>
     <message>
         <source>the dictionary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>字典 %1</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是 %2</translation>
     </message>
     <message>
         <source>This value is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>这个值是 %1</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;. Did you mean %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Python 不认识名称 &apos;%1&apos;。你是想写 %2 吗？</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program made a function with that name before this line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python 不认识名称 &apos;%1&apos;：在这一行之前，程序中没有创建过这个名称的函数。</translation>
     </message>
     <message>
         <source>Python does not know the name &apos;%1&apos;: nothing in the program gave it a value before this line. If you meant the text, write &quot;%1&quot; in quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python 不认识名称 &apos;%1&apos;：在这一行之前，程序中没有给它赋过值。如果你想表示的是文字，请加上引号写成 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>This line gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, so it cannot be read here before it has one. To change the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>这一行在 %2() 中给 &apos;%1&apos; 赋了值，这使 &apos;%1&apos; 成为只属于 %2() 的名称，所以在它有值之前，这里不能读取它。要修改函数外面的 %1，请把 global %1 写在 %2() 的第一行。</translation>
     </message>
     <message>
         <source>Line %3 gives &apos;%1&apos; a value inside %2(), which makes &apos;%1&apos; a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %3 行在 %2() 中给 &apos;%1&apos; 赋了值，这使 &apos;%1&apos; 成为只属于 %2() 的名称，而这里在它有值之前就读取了它。要使用函数外面的 %1，请把 global %1 写在 %2() 的第一行。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is given a value somewhere inside %2(), which makes it a name of %2() alone, and here it is read before it has one. To use the %1 outside the function, write global %1 as the first line of %2().</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; 在 %2() 中的某处被赋了值，这使它成为只属于 %2() 的名称，而这里在它有值之前就读取了它。要使用函数外面的 %1，请把 global %1 写在 %2() 的第一行。</translation>
     </message>
     <message>
         <source>%1, which is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or write it inside the text: &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>你想把 %1 和 %2 连接起来。请用 str(%3) 把数字转换成字符串，或者直接把它写进字符串里：&quot;%4&quot;。</translation>
     </message>
     <message>
         <source>You tried to join %1 and %2. Turn the number into text with str(%3), or use an f-string: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>你想把 %1 和 %2 连接起来。请用 str(%3) 把数字转换成字符串，或者使用 f-string：%4。</translation>
     </message>
     <message>
         <source>You tried to add %1 and %2. To add them as numbers, turn the text into a number with int(%3); to join them as text, write str(%4) + %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>你想把 %1 和 %2 相加。如果要按数字相加，请用 int(%3) 把字符串转换成数字；如果要按字符串连接，请写 str(%4) + %3。</translation>
     </message>
     <message>
         <source>You tried to use %1 on %2 and %3, and Python cannot do that with these kinds of values.</source>
-        <translation type="unfinished"></translation>
+        <translation>你想对 %2 和 %3 使用 %1，但 Python 无法对这些类型的值这样做。</translation>
     </message>
     <message>
         <source>%1, not a function, so it cannot be called with ( ).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，不是函数，所以不能用 ( ) 调用。</translation>
     </message>
     <message>
         <source>The program gave %1 a value of its own, which hides Python&apos;s %1(): give your value another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序给 %1 赋了一个自己的值，这会挡住 Python 自带的 %1()：请给你的值换一个名称。</translation>
     </message>
     <message>
         <source>To multiply, put * before the bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果要做乘法，请在括号前加上 *。</translation>
     </message>
     <message>
         <source>This value</source>
-        <translation type="unfinished"></translation>
+        <translation>这个值</translation>
     </message>
     <message>
         <source>%1 is None here, so it cannot be used with [ ]: the function that gave it may have no return.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在这里是 None，所以不能使用 [ ]：给出它的函数可能没有 return。</translation>
     </message>
     <message>
         <source>%1 is a function: call it with ( ), not [ ].</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是一个函数：请用 ( ) 调用它，而不是 [ ]。</translation>
     </message>
     <message>
         <source>%1, which cannot be used with [ ]. Only texts, lists, tuples and dictionaries can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，不能使用 [ ]。只有字符串、列表、元组和字典才可以。</translation>
     </message>
     <message>
         <source>Making a %1 needs a value for %2, but the call gives none. Add it between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 %1 对象需要为 %2 提供一个值，但这次调用没有提供。请在括号中加上它。</translation>
     </message>
     <message>
         <source>The call %1 gives no value for %2, but %3 needs one for each of its parameters. Add the missing values between the brackets.</source>
-        <translation type="unfinished"></translation>
+        <translation>调用 %1 没有为 %2 提供值，但 %3 的每个参数都需要一个值。请在括号中补上缺少的值。</translation>
     </message>
     <message>
         <source>The call %1 gives more values than %2 has parameters for (it takes %3, the call gives %4). Remove the extra values, or add parameters to its def line.</source>
-        <translation type="unfinished"></translation>
+        <translation>调用 %1 提供的值比 %2 的参数多（需要：%3，调用给出：%4）。请删除多余的值，或者在它的 def 行中添加参数。</translation>
     </message>
     <message>
         <source>%1() has no parameter named &apos;%2&apos;, so the call cannot give it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1() 没有名为 &apos;%2&apos; 的参数，所以调用不能给它传值。</translation>
     </message>
     <message>
         <source>%1, and len() counts only what holds several values, such as texts, lists and dictionaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，而 len() 只能计算包含多个值的东西，例如字符串、列表和字典。</translation>
     </message>
     <message>
         <source>%1, which cannot be gone through one by one as a for loop does.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，不能像 for 循环那样逐个取出其中的值。</translation>
     </message>
     <message>
         <source>To repeat something %1 times, write range(%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>要把某件事重复 %1 次，请写 range(%1)。</translation>
     </message>
     <message>
         <source>The program asked for a position past the end of a %1. Positions start at 0, so the last one is one less than its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序要取的位置超出了 %1 类型的值的末尾。位置从 0 开始，所以最后一个位置比长度小 1。</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>str</translation>
     </message>
     <message>
         <source>%1 is empty, so it has no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是空的，所以没有位置 %2。</translation>
     </message>
     <message>
         <source>%1 has only one value, at position 0, so there is no position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 只有一个值，在位置 0，所以没有位置 %2。</translation>
     </message>
     <message numerus="yes">
         <source>%1 has %n values, at positions 0 to %2, so there is no position %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 有 %n 个值，位置从 0 到 %2，所以没有位置 %3。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has no position %2. Positions start at 0, so the last one is len(%1) - 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有位置 %2。位置从 0 开始，所以最后一个位置是 len(%1) - 1。</translation>
     </message>
     <message>
         <source>The dictionary %1 is empty, so it has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>字典 %1 是空的，所以没有键 %2。</translation>
     </message>
     <message>
         <source>The dictionary has no key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>字典中没有键 %1。</translation>
     </message>
     <message>
         <source>The dictionary %1 has no key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>字典 %1 中没有键 %2。</translation>
     </message>
     <message>
         <source>Check the key&apos;s spelling, or give the key a value first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查键的拼写，或者先给这个键赋值。</translation>
     </message>
     <message>
         <source>Its first %1 keys (of %2) are: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>它的前 %1 个键（共 %2 个）是：%3。</translation>
     </message>
     <message>
         <source>Its keys are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>它的键是：%1。</translation>
     </message>
     <message>
         <source>Did you mean %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>你是想写 %1 吗？</translation>
     </message>
     <message>
         <source>int() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() 得到的是空字符串 (&apos;&apos;)，里面没有可以转换成数字的内容。</translation>
     </message>
     <message>
         <source>int() cannot read the decimal point in %1: use float(%1) for a decimal number, or int(float(%1)) to drop what follows the point.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() 无法读取 %1 中的小数点：要得到小数，请用 float(%1)；要去掉小数点后面的部分，请用 int(float(%1))。</translation>
     </message>
     <message>
         <source>int() can only turn a text holding a whole number, such as &apos;42&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>int() 只能把包含整数的字符串（例如 &apos;42&apos;）转换成数字，而它得到的是 %1。</translation>
     </message>
     <message>
         <source>float() was given an empty text (&apos;&apos;), so there is no number to turn it into.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() 得到的是空字符串 (&apos;&apos;)，里面没有可以转换成数字的内容。</translation>
     </message>
     <message>
         <source>float() can only turn a text holding a number, such as &apos;3.5&apos;, into a number, and it was given %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>float() 只能把包含数字的字符串（例如 &apos;3.5&apos;）转换成数字，而它得到的是 %1。</translation>
     </message>
     <message>
         <source>The module %1 has no %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>模块 %1 中没有 %2。</translation>
     </message>
     <message>
         <source>%1 is None here: the function that gave it may have no return, and None has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在这里是 None：给出它的函数可能没有 return，而 None 没有 .%2。</translation>
     </message>
     <message>
         <source>%1, which has no .%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，没有 .%2。</translation>
     </message>
     <message>
         <source>Did you mean .%1?</source>
-        <translation type="unfinished"></translation>
+        <translation>你是想写 .%1 吗？</translation>
     </message>
     <message>
         <source>In %1, %2 is 0, and no number can be divided by zero. Check %2 before dividing, for example with if %2 != 0:</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中，%2 是 0，而任何数都不能除以零。请在做除法之前检查 %2，例如用 if %2 != 0:</translation>
     </message>
     <message>
         <source>In %1, the number after %2 is 0, and no number can be divided by zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中，%2 后面的数是 0，而任何数都不能除以零。</translation>
     </message>
     <message>
         <source>The program divided by zero here, and no number can be divided by zero. Check the number you divide by before dividing.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序在这里除以了零，而任何数都不能除以零。请在做除法之前检查除数。</translation>
     </message>
     <message numerus="yes">
         <source>The function %1() calls itself again and again and never stops: Python gave up %n calls deep. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>函数 %1() 一次又一次地调用自己，永远停不下来：调用深度达到 %n 层时，Python 放弃了。请给 %1() 设置一种不再调用自己就返回的情况，并让每次调用都更接近这种情况。</numerusform>
         </translation>
     </message>
     <message>
         <source>The function %1() calls itself again and again and never stops. Give %1() a case in which it returns without calling itself, and make every call come closer to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>函数 %1() 一次又一次地调用自己，永远停不下来。请给 %1() 设置一种不再调用自己就返回的情况，并让每次调用都更接近这种情况。</translation>
     </message>
     <message>
         <source>There is no file %1. Check the path and its spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有文件 %1。请检查路径及其拼写。</translation>
     </message>
     <message>
         <source>There is no file %1 in the folder the program runs in, %2. Put the file there, or write its full path.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序运行所在的文件夹 %2 中没有文件 %1。请把文件放到那里，或者写出它的完整路径。</translation>
     </message>
     <message>
         <source>Python found %1, but it has no part named %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python 找到了 %1，但它里面没有名为 %2 的部分。</translation>
     </message>
     <message>
         <source>Python cannot find its own module &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python 找不到它自带的模块 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;. Did you mean &apos;%2&apos;, which comes with Python?</source>
-        <translation type="unfinished"></translation>
+        <translation>Python 找不到模块 &apos;%1&apos;。你是想写 Python 自带的 &apos;%2&apos; 吗？</translation>
     </message>
     <message>
         <source>Python cannot find the module &apos;%1&apos;: it is not part of Python, so it must be installed for this project first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python 找不到模块 &apos;%1&apos;：它不是 Python 自带的，必须先为这个项目安装它。</translation>
     </message>
     <message>
         <source>input() was waiting for an answer, but the program&apos;s input had already ended, so there was nothing left to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>input() 在等待回答，但程序的输入已经结束了，所以没有剩下可以读取的内容。</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行</translation>
     </message>
     <message>
         <source>%1, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 行</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -419,22 +419,22 @@
     <name>RunSession</name>
     <message>
         <source>Install %1...</source>
-        <translation type="unfinished">安装 %1...</translation>
+        <translation>安装 %1...</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色</translation>
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>高对比度</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@
     <name>ostrel::CompletionController</name>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载…</translation>
     </message>
 </context>
 <context>
@@ -641,12 +641,12 @@ The debugger sent a message Ostrel cannot read (%1). The program was stopped.
     <name>ostrel::ExplorerModel</name>
     <message>
         <source>%1, 1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，1 个问题</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1，%n 个问题</numerusform>
         </translation>
     </message>
 </context>
@@ -819,7 +819,7 @@ Its name is not valid UTF-8 text, so it cannot be opened or saved under that nam
     </message>
     <message>
         <source>Project files</source>
-        <translation type="unfinished"></translation>
+        <translation>项目文件</translation>
     </message>
 </context>
 <context>
@@ -834,23 +834,23 @@ Its name is not valid UTF-8 text, so it cannot be opened or saved under that nam
     </message>
     <message>
         <source>Find bar</source>
-        <translation type="unfinished">查找栏</translation>
+        <translation>查找栏</translation>
     </message>
     <message>
         <source>Find in file</source>
-        <translation type="unfinished">在文件中查找</translation>
+        <translation>在文件中查找</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个匹配</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个匹配</translation>
     </message>
     <message>
         <source>Close the find bar</source>
-        <translation type="unfinished">关闭查找栏</translation>
+        <translation>关闭查找栏</translation>
     </message>
 </context>
 <context>
@@ -1669,65 +1669,65 @@ Creating one makes %2 with its own interpreter and packages.</source>
     </message>
     <message>
         <source>Code editor</source>
-        <translation type="unfinished"></translation>
+        <translation>代码编辑器</translation>
     </message>
     <message>
         <source>The open file</source>
-        <translation type="unfinished"></translation>
+        <translation>当前打开的文件</translation>
     </message>
     <message>
         <source>Explorer panel</source>
-        <translation type="unfinished"></translation>
+        <translation>资源管理器面板</translation>
     </message>
     <message>
         <source>Terminal panel</source>
-        <translation type="unfinished"></translation>
+        <translation>终端面板</translation>
     </message>
     <message>
         <source>Debugger panel</source>
-        <translation type="unfinished"></translation>
+        <translation>调试器面板</translation>
     </message>
     <message>
         <source>Output panel</source>
-        <translation type="unfinished"></translation>
+        <translation>输出面板</translation>
     </message>
     <message>
         <source>1 issue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个问题</translation>
     </message>
     <message numerus="yes">
         <source>%n issues</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个问题</numerusform>
         </translation>
     </message>
     <message>
         <source>No issues in this file</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件中没有问题</translation>
     </message>
     <message>
         <source>Next Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个问题</translation>
     </message>
     <message>
         <source>Previous Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个问题</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>主题</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>字体...</translation>
     </message>
     <message>
         <source>Font of the Editor, Output and Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑器、输出和终端的字体</translation>
     </message>
     <message>
         <source>Welcome page</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎页面</translation>
     </message>
 </context>
 <context>
@@ -2079,7 +2079,7 @@ Process finished with exit code %1. Thank You for using Ostrel!
     </message>
     <message>
         <source>the runner sent an error that is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>无法理解运行器发来的错误</translation>
     </message>
 </context>
 <context>
@@ -2228,7 +2228,7 @@ Unable to compare the installed and published versions.</source>
     </message>
     <message>
         <source>Variables</source>
-        <translation type="unfinished">变量</translation>
+        <translation>变量</translation>
     </message>
 </context>
 </TS>

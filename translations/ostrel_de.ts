@@ -579,6 +579,14 @@
         <source>… %1 more …</source>
         <translation>… %1 weitere …</translation>
     </message>
+    <message>
+        <source>the debugger sent variables that are not understood</source>
+        <translation>der Debugger hat Variablen geschickt, die nicht verstanden werden</translation>
+    </message>
+    <message>
+        <source>the debugger sent a prompt that is not understood</source>
+        <translation>der Debugger hat eine Eingabeaufforderung geschickt, die nicht verstanden wird</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::DebugSession</name>
@@ -1734,6 +1742,26 @@ Beim Anlegen entsteht %2 mit eigenem Interpreter und eigenen Paketen.</translati
         <source>Welcome page</source>
         <translation>Willkommensseite</translation>
     </message>
+    <message>
+        <source>Output, at the &gt;&gt;&gt; prompt</source>
+        <translation>Ausgabe, an der Eingabeaufforderung &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Earlier line, later line of this shell</source>
+        <translation>Frühere Zeile, spätere Zeile dieser Shell</translation>
+    </message>
+    <message>
+        <source>Interrupt the program or the line that runs (KeyboardInterrupt)</source>
+        <translation>Das Programm oder die laufende Zeile unterbrechen (KeyboardInterrupt)</translation>
+    </message>
+    <message>
+        <source>End the shell after a run</source>
+        <translation>Die Shell nach dem Ausführen beenden</translation>
+    </message>
+    <message>
+        <source>While paused, lines run in the stopped frame. Assigning to a variable the function already has takes effect; a new name stays at the prompt (the function does not see it), and del of a local does not remove it</source>
+        <translation>Während der Pause laufen Zeilen in der angehaltenen Funktion. Wenn du einer Variablen, die die Funktion schon hat, einen Wert gibst, wirkt das; ein neuer Name bleibt an der Eingabeaufforderung (die Funktion sieht ihn nicht), und del entfernt eine lokale Variable nicht</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
@@ -2044,6 +2072,30 @@ Prozess beendet mit Exit-Code %1. Danke, dass du Ostrel benutzt!
         <translation>Python konnte nicht gestartet werden (%1): %2
 </translation>
     </message>
+    <message>
+        <source>
+The shell sent a message Ostrel cannot read (%1). The program was stopped.
+</source>
+        <translation>
+Die Shell hat eine Nachricht geschickt, die Ostrel nicht lesen kann (%1). Das Programm wurde gestoppt.
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended.
+</source>
+        <translation>
+Die Shell ist beendet.
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended (exit code %1).
+</source>
+        <translation>
+Die Shell ist beendet (Exit-Code %1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ShellChannel</name>
@@ -2239,6 +2291,10 @@ Die installierte und die veröffentlichte Version lassen sich nicht vergleichen.
     <message>
         <source>Variables</source>
         <translation>Variablen</translation>
+    </message>
+    <message>
+        <source>After the run</source>
+        <translation>Nach dem Ausführen</translation>
     </message>
 </context>
 </TS>

@@ -579,6 +579,14 @@
         <source>… %1 more …</source>
         <translation>… %1 más …</translation>
     </message>
+    <message>
+        <source>the debugger sent variables that are not understood</source>
+        <translation>el depurador envió variables que no se entienden</translation>
+    </message>
+    <message>
+        <source>the debugger sent a prompt that is not understood</source>
+        <translation>el depurador envió una petición de entrada que no se entiende</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::DebugSession</name>
@@ -1734,6 +1742,26 @@ Al crear uno se hace %2 con su propio intérprete y sus paquetes.</translation>
         <source>Welcome page</source>
         <translation>Página de bienvenida</translation>
     </message>
+    <message>
+        <source>Output, at the &gt;&gt;&gt; prompt</source>
+        <translation>Salida, en el indicador &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Earlier line, later line of this shell</source>
+        <translation>Línea anterior, línea siguiente de esta consola</translation>
+    </message>
+    <message>
+        <source>Interrupt the program or the line that runs (KeyboardInterrupt)</source>
+        <translation>Interrumpir el programa o la línea que se ejecuta (KeyboardInterrupt)</translation>
+    </message>
+    <message>
+        <source>End the shell after a run</source>
+        <translation>Cerrar la consola tras una ejecución</translation>
+    </message>
+    <message>
+        <source>While paused, lines run in the stopped frame. Assigning to a variable the function already has takes effect; a new name stays at the prompt (the function does not see it), and del of a local does not remove it</source>
+        <translation>En pausa, las líneas se ejecutan en la función detenida. Dar un valor a una variable que la función ya tiene surte efecto; un nombre nuevo se queda en el indicador (la función no lo ve) y del no borra una variable local</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
@@ -2044,6 +2072,30 @@ Proceso terminado con código de salida %1. ¡Gracias por usar Ostrel!
         <translation>No se pudo iniciar Python (%1): %2
 </translation>
     </message>
+    <message>
+        <source>
+The shell sent a message Ostrel cannot read (%1). The program was stopped.
+</source>
+        <translation>
+La consola envió un mensaje que Ostrel no puede leer (%1). Se detuvo el programa.
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended.
+</source>
+        <translation>
+La consola ha terminado.
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended (exit code %1).
+</source>
+        <translation>
+La consola ha terminado (código de salida %1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ShellChannel</name>
@@ -2239,6 +2291,10 @@ No se pueden comparar la versión instalada y la publicada.</translation>
     <message>
         <source>Variables</source>
         <translation>Variables</translation>
+    </message>
+    <message>
+        <source>After the run</source>
+        <translation>Después de la ejecución</translation>
     </message>
 </context>
 </TS>

@@ -579,6 +579,14 @@
         <source>… %1 more …</source>
         <translation>… %1 de plus …</translation>
     </message>
+    <message>
+        <source>the debugger sent variables that are not understood</source>
+        <translation>le débogueur a envoyé des variables qui ne sont pas comprises</translation>
+    </message>
+    <message>
+        <source>the debugger sent a prompt that is not understood</source>
+        <translation>le débogueur a envoyé une demande de saisie qui n&apos;est pas comprise</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::DebugSession</name>
@@ -1734,6 +1742,26 @@ En créer un crée %2 avec son propre interpréteur et ses paquets.</translation
         <source>Welcome page</source>
         <translation>Page d&apos;accueil</translation>
     </message>
+    <message>
+        <source>Output, at the &gt;&gt;&gt; prompt</source>
+        <translation>Sortie, à l’invite &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Earlier line, later line of this shell</source>
+        <translation>Ligne précédente, ligne suivante de cette console</translation>
+    </message>
+    <message>
+        <source>Interrupt the program or the line that runs (KeyboardInterrupt)</source>
+        <translation>Interrompre le programme ou la ligne en cours (KeyboardInterrupt)</translation>
+    </message>
+    <message>
+        <source>End the shell after a run</source>
+        <translation>Fermer la console après une exécution</translation>
+    </message>
+    <message>
+        <source>While paused, lines run in the stopped frame. Assigning to a variable the function already has takes effect; a new name stays at the prompt (the function does not see it), and del of a local does not remove it</source>
+        <translation>En pause, les lignes s’exécutent dans la fonction arrêtée. Donner une valeur à une variable que la fonction a déjà fonctionne ; un nouveau nom reste à l’invite (la fonction ne le voit pas), et del ne supprime pas une variable locale</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
@@ -2044,6 +2072,30 @@ Processus terminé avec le code de sortie %1. Merci d&apos;utiliser Ostrel&#xa0;
         <translation>Python n&apos;a pas pu être lancé (%1)&#xa0;: %2
 </translation>
     </message>
+    <message>
+        <source>
+The shell sent a message Ostrel cannot read (%1). The program was stopped.
+</source>
+        <translation>
+La console a envoyé un message qu’Ostrel ne peut pas lire (%1). Le programme a été arrêté.
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended.
+</source>
+        <translation>
+La console est fermée.
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended (exit code %1).
+</source>
+        <translation>
+La console est fermée (code de sortie %1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ShellChannel</name>
@@ -2239,6 +2291,10 @@ impossible de comparer la version installée et la version publiée.</translatio
     <message>
         <source>Variables</source>
         <translation>Variables</translation>
+    </message>
+    <message>
+        <source>After the run</source>
+        <translation>Après l’exécution</translation>
     </message>
 </context>
 </TS>

@@ -579,6 +579,14 @@
         <source>… %1 more …</source>
         <translation>… mais %1 …</translation>
     </message>
+    <message>
+        <source>the debugger sent variables that are not understood</source>
+        <translation>o depurador enviou variáveis que não foram entendidas</translation>
+    </message>
+    <message>
+        <source>the debugger sent a prompt that is not understood</source>
+        <translation>o depurador enviou um pedido de entrada que não foi entendido</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::DebugSession</name>
@@ -1734,6 +1742,26 @@ Criar um ambiente cria %2 com interpretador e pacotes próprios.</translation>
         <source>Welcome page</source>
         <translation>Página de boas-vindas</translation>
     </message>
+    <message>
+        <source>Output, at the &gt;&gt;&gt; prompt</source>
+        <translation>Saída, no prompt &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Earlier line, later line of this shell</source>
+        <translation>Linha anterior, linha seguinte deste console</translation>
+    </message>
+    <message>
+        <source>Interrupt the program or the line that runs (KeyboardInterrupt)</source>
+        <translation>Interromper o programa ou a linha em execução (KeyboardInterrupt)</translation>
+    </message>
+    <message>
+        <source>End the shell after a run</source>
+        <translation>Fechar o console depois de uma execução</translation>
+    </message>
+    <message>
+        <source>While paused, lines run in the stopped frame. Assigning to a variable the function already has takes effect; a new name stays at the prompt (the function does not see it), and del of a local does not remove it</source>
+        <translation>Em pausa, as linhas rodam na função parada. Dar um valor a uma variável que a função já tem funciona; um nome novo fica só no prompt (a função não o vê), e del não remove uma variável local</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
@@ -2044,6 +2072,30 @@ Processo terminado com código de saída %1. Obrigado por usar o Ostrel!
         <translation>Não foi possível iniciar o Python (%1): %2
 </translation>
     </message>
+    <message>
+        <source>
+The shell sent a message Ostrel cannot read (%1). The program was stopped.
+</source>
+        <translation>
+O console enviou uma mensagem que o Ostrel não consegue ler (%1). O programa foi interrompido.
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended.
+</source>
+        <translation>
+O console foi encerrado.
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended (exit code %1).
+</source>
+        <translation>
+O console foi encerrado (código de saída %1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ShellChannel</name>
@@ -2239,6 +2291,10 @@ não dá para comparar a versão instalada com a publicada.</translation>
     <message>
         <source>Variables</source>
         <translation>Variáveis</translation>
+    </message>
+    <message>
+        <source>After the run</source>
+        <translation>Depois da execução</translation>
     </message>
 </context>
 </TS>

@@ -581,6 +581,14 @@
         <source>… %1 more …</source>
         <translation>… ще %1 …</translation>
     </message>
+    <message>
+        <source>the debugger sent variables that are not understood</source>
+        <translation>налагоджувач надіслав незрозумілі змінні</translation>
+    </message>
+    <message>
+        <source>the debugger sent a prompt that is not understood</source>
+        <translation>налагоджувач надіслав незрозумілий запит на введення</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::DebugSession</name>
@@ -1739,6 +1747,26 @@ Creating one makes %2 with its own interpreter and packages.</source>
         <source>Welcome page</source>
         <translation>Сторінка привітання</translation>
     </message>
+    <message>
+        <source>Output, at the &gt;&gt;&gt; prompt</source>
+        <translation>Виведення, біля запрошення &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Earlier line, later line of this shell</source>
+        <translation>Попередній, наступний рядок цієї оболонки</translation>
+    </message>
+    <message>
+        <source>Interrupt the program or the line that runs (KeyboardInterrupt)</source>
+        <translation>Перервати програму або рядок, що виконується (KeyboardInterrupt)</translation>
+    </message>
+    <message>
+        <source>End the shell after a run</source>
+        <translation>Закрити оболонку після запуску</translation>
+    </message>
+    <message>
+        <source>While paused, lines run in the stopped frame. Assigning to a variable the function already has takes effect; a new name stays at the prompt (the function does not see it), and del of a local does not remove it</source>
+        <translation>Під час паузи рядки виконуються в зупиненій функції. Нове значення змінної, яка вже є у функції, діє; нове ім’я лишається лише біля запрошення (функція його не бачить), а del не видаляє локальну змінну</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
@@ -2054,6 +2082,30 @@ Process finished with exit code %1. Thank You for using Ostrel!
         <translation>Не вдалося запустити Python (%1): %2
 </translation>
     </message>
+    <message>
+        <source>
+The shell sent a message Ostrel cannot read (%1). The program was stopped.
+</source>
+        <translation>
+Оболонка надіслала повідомлення, яке Ostrel не може прочитати (%1). Програму зупинено.
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended.
+</source>
+        <translation>
+Оболонку закрито.
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended (exit code %1).
+</source>
+        <translation>
+Оболонку закрито (код завершення %1).
+</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ShellChannel</name>
@@ -2249,6 +2301,10 @@ Unable to compare the installed and published versions.</source>
     <message>
         <source>Variables</source>
         <translation>Змінні</translation>
+    </message>
+    <message>
+        <source>After the run</source>
+        <translation>Після запуску</translation>
     </message>
 </context>
 </TS>

@@ -577,6 +577,14 @@
         <source>… %1 more …</source>
         <translation>… 还有 %1 个 …</translation>
     </message>
+    <message>
+        <source>the debugger sent variables that are not understood</source>
+        <translation>无法理解调试器发来的变量</translation>
+    </message>
+    <message>
+        <source>the debugger sent a prompt that is not understood</source>
+        <translation>无法理解调试器发来的输入提示</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::DebugSession</name>
@@ -1729,6 +1737,26 @@ Creating one makes %2 with its own interpreter and packages.</source>
         <source>Welcome page</source>
         <translation>欢迎页面</translation>
     </message>
+    <message>
+        <source>Output, at the &gt;&gt;&gt; prompt</source>
+        <translation>输出面板，在 &gt;&gt;&gt; 提示符处</translation>
+    </message>
+    <message>
+        <source>Earlier line, later line of this shell</source>
+        <translation>这个交互环境中的上一行、下一行</translation>
+    </message>
+    <message>
+        <source>Interrupt the program or the line that runs (KeyboardInterrupt)</source>
+        <translation>中断程序或正在运行的那一行（KeyboardInterrupt）</translation>
+    </message>
+    <message>
+        <source>End the shell after a run</source>
+        <translation>结束运行后的交互环境</translation>
+    </message>
+    <message>
+        <source>While paused, lines run in the stopped frame. Assigning to a variable the function already has takes effect; a new name stays at the prompt (the function does not see it), and del of a local does not remove it</source>
+        <translation>暂停时，输入的行在停下的函数中运行。给函数已有的变量赋值会生效；新的名字只留在提示符处（函数看不到它），del 也不会删除局部变量</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ManagePackagesDialog</name>
@@ -2034,6 +2062,30 @@ Process finished with exit code %1. Thank You for using Ostrel!
         <translation>无法启动 Python（%1）：%2
 </translation>
     </message>
+    <message>
+        <source>
+The shell sent a message Ostrel cannot read (%1). The program was stopped.
+</source>
+        <translation>
+交互环境发来了 Ostrel 无法读取的消息（%1）。程序已停止。
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended.
+</source>
+        <translation>
+交互环境已结束。
+</translation>
+    </message>
+    <message>
+        <source>
+The shell has ended (exit code %1).
+</source>
+        <translation>
+交互环境已结束（退出代码 %1）。
+</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::ShellChannel</name>
@@ -2229,6 +2281,10 @@ Unable to compare the installed and published versions.</source>
     <message>
         <source>Variables</source>
         <translation>变量</translation>
+    </message>
+    <message>
+        <source>After the run</source>
+        <translation>运行之后</translation>
     </message>
 </context>
 </TS>

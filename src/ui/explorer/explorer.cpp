@@ -342,8 +342,12 @@ void FileExplorer::_select_row(const QString &path)
     if (!row.isValid())
         return;
 
+    // Only the folders between the tree's root and the row open: a folder above the root that
+    // counts as expanded is listed and watched by the view as it scrolls (for a project in
+    // /tmp, thousands of entries and their re-listing whenever another process changes them).
     QList<QModelIndex> ancestors;
-    for (QModelIndex a = row.parent(); a.isValid(); a = a.parent())
+    const QModelIndex root = _tree->rootIndex();
+    for (QModelIndex a = row.parent(); a.isValid() && a != root; a = a.parent())
         ancestors.prepend(a);
     for (const QModelIndex &a : std::as_const(ancestors))
         _tree->expand(a);

@@ -4,9 +4,16 @@
 // 10-line file given on the command line.
 // Then the whole process's resident memory once the start has settled (the file shown, its
 // analysis done, the explorer listed), read from /proc/<pid>/status of a program started with
-// the 10-line file and left running for a few seconds. Target: 40 MiB.
+// the 10-line file and left running for a few seconds. Target: 40 MiB. The floor is measured the
+// same way on this benchmark itself run as an empty QMainWindow of the program's first size,
+// alone and with the embedded interpreter started as the program starts it.
 // Uses the display of the environment (run under xvfb-run for an X server); with neither DISPLAY
 // nor QT_QPA_PLATFORM set it falls back to the offscreen platform.
+#include "core/python/parser_bridge.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,18 +83,19 @@ std::vector<std::string> child_environment(bool quit_after_first_paint = true)
     return env;
 }
 
-// Starts the program (with the 10-line file when with_file), its output discarded; 0 on failure.
-pid_t spawn_ostrel(bool with_file, bool quit_after_first_paint)
+std::string g_self; // this benchmark's own path, for the floor
+
+// Starts binary with the arguments, its output discarded; 0 on failure.
+pid_t spawn_quiet(std::string binary, std::vector<std::string> arguments, bool quit_after_first_paint)
 {
     std::vector<std::string> env = child_environment(quit_after_first_paint);
     std::vector<char *> envp;
     for (std::string &e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    char binary[] = OSTREL_BINARY;
-    std::vector<char *> argv{binary};
-    if (with_file)
-        argv.push_back(g_ten_lines.data());
+    std::vector<char *> argv{binary.data()};
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
@@ -95,9 +103,18 @@ pid_t spawn_ostrel(bool with_file, bool quit_after_first_paint)
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, binary, &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return spawned == 0 ? pid : 0;
+}
+
+// Starts the program, with the 10-line file when with_file.
+pid_t spawn_ostrel(bool with_file, bool quit_after_first_paint)
+{
+    std::vector<std::string> arguments;
+    if (with_file)
+        arguments.push_back(g_ten_lines);
+    return spawn_quiet(OSTREL_BINARY, arguments, quit_after_first_paint);
 }
 
 Run start_until_first_paint(bool with_file = false)
@@ -148,11 +165,12 @@ struct Settled
     long shmem_kib = 0;
 };
 
-// The whole process's resident memory after a start with the 10-line file has settled.
-Settled settled_memory()
+// The whole process's resident memory once a start has settled: the program with the 10-line
+// file, or (floor not empty) this benchmark as the floor of that name.
+Settled settled_memory(const std::string &floor = {})
 {
     Settled settled;
-    const pid_t pid = spawn_ostrel(true, false);
+    const pid_t pid = floor.empty() ? spawn_ostrel(true, false) : spawn_quiet(g_self, {"--floor", floor}, false);
     if (pid == 0)
         return settled;
     std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
@@ -198,6 +216,49 @@ BENCHMARK(BM_StartupToFirstPaint)
 
 namespace {
 
+// The floor's child: an empty main window of the program's first size, and with "python" the
+// interpreter started as the program starts it (the diagnostics worker does so on its thread).
+int run_floor(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    if (std::strcmp(argv[2], "python") == 0) {
+        std::thread start([] { ostrel::python::python_available(); });
+        start.join();
+    }
+    return app.exec();
+}
+
+// The median whole-process figure of a few settled starts; ok is false when none settled.
+Settled median_settled(const std::string &floor = {})
+{
+    std::vector<Settled> settled;
+    for (int i = 0; i < 3; ++i) {
+        const Settled one = settled_memory(floor);
+        if (one.ok)
+            settled.push_back(one);
+    }
+    std::sort(settled.begin(), settled.end(), [](const Settled &a, const Settled &b) { return a.rss_kib < b.rss_kib; });
+    return settled.empty() ? Settled{} : settled[settled.size() / 2];
+}
+
+void print_settled(const char *what, const Settled &m, const char *platform, bool with_target)
+{
+    if (!m.ok) {
+        std::printf("settled whole-process resident memory, %s: did not keep running\n", what);
+        return;
+    }
+    const double rss_mib = double(m.rss_kib) / 1024.0;
+    std::printf("settled whole-process resident memory, %s (%s): %.1f MiB (anonymous %.1f, files %.1f, shared %.1f)",
+                what, platform, rss_mib, double(m.anon_kib) / 1024.0, double(m.file_kib) / 1024.0,
+                double(m.shmem_kib) / 1024.0);
+    if (with_target)
+        std::printf(" (target <= %.0f MiB): %s", SETTLED_TARGET_MIB, rss_mib <= SETTLED_TARGET_MIB ? "met" : "MISSED");
+    std::printf("\n");
+}
+
 // Prints the median time and the peak of one set of timed starts; false when there is none.
 bool print_runs(const char *what, const std::vector<Run> &runs, const char *platform)
 {
@@ -223,6 +284,9 @@ bool print_runs(const char *what, const std::vector<Run> &runs, const char *plat
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--floor") == 0)
+        return run_floor(argc, argv);
+    g_self = std::filesystem::canonical("/proc/self/exe").string();
     char home_template[] = "/tmp/ostrel-bench-home-XXXXXX";
     if (!mkdtemp(home_template)) {
         std::perror("mkdtemp");
@@ -253,24 +317,9 @@ int main(int argc, char **argv)
     const bool printed = print_runs("no file", g_runs, platform);
     const bool printed_file = print_runs("10-line file", g_file_runs, platform);
 
-    // The median of a few settled starts.
-    std::vector<Settled> settled;
-    for (int i = 0; i < 3; ++i) {
-        const Settled one = settled_memory();
-        if (one.ok)
-            settled.push_back(one);
-    }
-    std::sort(settled.begin(), settled.end(), [](const Settled &a, const Settled &b) { return a.rss_kib < b.rss_kib; });
-    if (!settled.empty()) {
-        const Settled &m = settled[settled.size() / 2];
-        const double rss_mib = double(m.rss_kib) / 1024.0;
-        std::printf("settled whole-process resident memory, 10-line file (%s): %.1f MiB (anonymous %.1f, files %.1f,"
-                    " shared %.1f; target <= %.0f MiB): %s\n",
-                    platform, rss_mib, double(m.anon_kib) / 1024.0, double(m.file_kib) / 1024.0,
-                    double(m.shmem_kib) / 1024.0, SETTLED_TARGET_MIB, rss_mib <= SETTLED_TARGET_MIB ? "met" : "MISSED");
-    } else {
-        std::printf("settled whole-process resident memory: the program did not keep running\n");
-    }
+    print_settled("10-line file", median_settled(), platform, true);
+    print_settled("floor: empty QMainWindow", median_settled("window"), platform, false);
+    print_settled("floor: empty QMainWindow and the interpreter", median_settled("python"), platform, false);
     std::error_code ignored;
     std::filesystem::remove_all(g_home, ignored);
     return printed || printed_file ? 0 : 1;

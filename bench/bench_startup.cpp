@@ -54,6 +54,9 @@ std::vector<Run> g_runs;
 std::vector<Run> g_file_runs;
 std::string g_home;
 std::string g_ten_lines; // a 10-line Python file in a project folder of the fresh home
+// The same file in a project whose parent folder holds 3,000 other entries, as /tmp may.
+std::string g_crowded_ten_lines;
+constexpr int CROWDED_ENTRIES = 3000;
 
 constexpr const char *TEN_LINES = "import os\n\n"
                                   "def main():\n"
@@ -165,12 +168,13 @@ struct Settled
     long shmem_kib = 0;
 };
 
-// The whole process's resident memory once a start has settled: the program with the 10-line
-// file, or (floor not empty) this benchmark as the floor of that name.
-Settled settled_memory(const std::string &floor = {})
+// The whole process's resident memory once a start has settled: the program with the file, or
+// (floor not empty) this benchmark as the floor of that name.
+Settled settled_memory(const std::string &file, const std::string &floor)
 {
     Settled settled;
-    const pid_t pid = floor.empty() ? spawn_ostrel(true, false) : spawn_quiet(g_self, {"--floor", floor}, false);
+    const pid_t pid = floor.empty() ? spawn_quiet(OSTREL_BINARY, {file}, false)
+                                    : spawn_quiet(g_self, {"--floor", floor}, false);
     if (pid == 0)
         return settled;
     std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
@@ -232,11 +236,11 @@ int run_floor(int argc, char **argv)
 }
 
 // The median whole-process figure of a few settled starts; ok is false when none settled.
-Settled median_settled(const std::string &floor = {})
+Settled median_settled(const std::string &file, const std::string &floor = {})
 {
     std::vector<Settled> settled;
     for (int i = 0; i < 3; ++i) {
-        const Settled one = settled_memory(floor);
+        const Settled one = settled_memory(file, floor);
         if (one.ok)
             settled.push_back(one);
     }
@@ -297,9 +301,18 @@ int main(int argc, char **argv)
     const std::filesystem::path project = std::filesystem::path(g_home) / "project";
     std::filesystem::create_directories(project);
     g_ten_lines = (project / "ten_lines.py").string();
-    if (FILE *file = std::fopen(g_ten_lines.c_str(), "w")) {
-        std::fputs(TEN_LINES, file);
-        std::fclose(file);
+    const std::filesystem::path crowded = std::filesystem::path(g_home) / "crowded";
+    std::filesystem::create_directories(crowded / "project");
+    g_crowded_ten_lines = (crowded / "project" / "ten_lines.py").string();
+    for (const std::string &path : {g_ten_lines, g_crowded_ten_lines}) {
+        if (FILE *file = std::fopen(path.c_str(), "w")) {
+            std::fputs(TEN_LINES, file);
+            std::fclose(file);
+        }
+    }
+    for (int i = 0; i < CROWDED_ENTRIES; ++i) {
+        if (FILE *file = std::fopen((crowded / ("entry" + std::to_string(i))).c_str(), "w"))
+            std::fclose(file);
     }
 
     benchmark::Initialize(&argc, argv);
@@ -317,9 +330,11 @@ int main(int argc, char **argv)
     const bool printed = print_runs("no file", g_runs, platform);
     const bool printed_file = print_runs("10-line file", g_file_runs, platform);
 
-    print_settled("10-line file", median_settled(), platform, true);
-    print_settled("floor: empty QMainWindow", median_settled("window"), platform, false);
-    print_settled("floor: empty QMainWindow and the interpreter", median_settled("python"), platform, false);
+    print_settled("10-line file", median_settled(g_ten_lines), platform, true);
+    print_settled("10-line file, 3,000 entries beside the project", median_settled(g_crowded_ten_lines), platform,
+                  false);
+    print_settled("floor: empty QMainWindow", median_settled({}, "window"), platform, false);
+    print_settled("floor: empty QMainWindow and the interpreter", median_settled({}, "python"), platform, false);
     std::error_code ignored;
     std::filesystem::remove_all(g_home, ignored);
     return printed || printed_file ? 0 : 1;

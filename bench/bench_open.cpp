@@ -7,6 +7,10 @@
 //   done         until the whole text is in, the lines on screen are coloured and the
 //                diagnostics result of the text is applied
 //   RSS/byte     resident memory grown by the case, per byte of text (UTF-8)
+//   idle B/B     the same once the window has been idle for two seconds after done (target for
+//                the 20 MB of short lines: 10), and the whole process's resident memory then
+// The last row is the floor the editor's document sets: the same short lines in a bare
+// QPlainTextEdit (QTextDocument with Qt's plain-text layout, no highlighter, no analysis).
 // Offscreen by default; QT_QPA_PLATFORM=xcb under Xvfb for a real window.
 #include "ui/editor/editor.h"
 #include "ui/window/main_window.h"
@@ -19,7 +23,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -45,7 +51,19 @@ const Case CASES[] = {
     {"open 10 MB", "open", "mb10"},
     {"open 20 MB short lines", "open", "short20"},
     {"paste 4 MB", "paste", "mb4"},
+    {"floor: bare QPlainTextEdit", "plain", "short20"},
 };
+
+// How long the window stays idle after done before the idle figure is read.
+constexpr int IDLE_MS = 2000;
+
+// Runs the event loop for ms milliseconds, sleeping in it rather than spinning.
+void idle_for(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // Resident memory in KiB from /proc/self/status.
 long vm_rss_kb()
@@ -110,8 +128,38 @@ bool all_done(CodeEditor *editor, bool applied)
            && (!worker || !worker->pending());
 }
 
+// The same text in a bare QPlainTextEdit of the window's size: the document's own cost.
+int run_plain_case(const QString &which)
+{
+    QPlainTextEdit edit;
+    edit.resize(1200, 800);
+    edit.show();
+    idle_for(500);
+    qint64 bytes = 0;
+    const long rss_before = vm_rss_kb();
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const QString text = make_text(which);
+        bytes = text.toUtf8().size();
+        edit.setPlainText(text);
+    }
+    const qint64 done = clock.nsecsElapsed();
+    const long rss_done = vm_rss_kb();
+    idle_for(IDLE_MS);
+    const long rss_idle = vm_rss_kb();
+    std::printf("%8.1f MB %9d lines %11s %10s %10s %10.0f ms %8.1f %8.1f %8.1f MiB\n", double(bytes) / 1e6,
+                edit.document()->blockCount(), "", "", "", done / 1e6,
+                double(rss_done - rss_before) * 1024.0 / double(bytes),
+                double(rss_idle - rss_before) * 1024.0 / double(bytes), double(rss_idle) / 1024.0);
+    return 0;
+}
+
 int run_case(const QString &action, const QString &which)
 {
+    if (action == QLatin1String("plain"))
+        return run_plain_case(which);
+
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
@@ -204,9 +252,12 @@ int run_case(const QString &action, const QString &which)
     ticker.stop();
     const long rss_after = vm_rss_kb();
     const double per_byte = bytes > 0 ? double(rss_after - rss_before) * 1024.0 / double(bytes) : 0.0;
-    std::printf("%8.1f MB %9d lines %11.0f ms %10.0f ms %10.0f ms %10.0f ms %8.1f\n", double(bytes) / 1e6,
+    idle_for(IDLE_MS);
+    const long rss_idle = vm_rss_kb();
+    const double idle_per_byte = bytes > 0 ? double(rss_idle - rss_before) * 1024.0 / double(bytes) : 0.0;
+    std::printf("%8.1f MB %9d lines %11.0f ms %10.0f ms %10.0f ms %10.0f ms %8.1f %8.1f %8.1f MiB\n", double(bytes) / 1e6,
                 editor->document()->blockCount(), first_paint / 1e6, worst_gap / 1e6, gap_after_paint / 1e6,
-                done / 1e6, per_byte);
+                done / 1e6, per_byte, idle_per_byte, double(rss_idle) / 1024.0);
     return done < 0 ? 2 : 0;
 }
 
@@ -223,8 +274,8 @@ int main(int argc, char **argv)
     }
     QCoreApplication app(argc, argv);
     std::printf("platform %s\n", qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("%-24s %11s %15s %14s %13s %13s %13s %8s\n", "case", "size", "", "first paint", "worst gap",
-                "gap after", "done", "RSS/byte");
+    std::printf("%-26s %11s %15s %14s %13s %13s %13s %8s %8s %12s\n", "case", "size", "", "first paint", "worst gap",
+                "gap after", "done", "RSS/byte", "idle B/B", "idle RSS");
     int failures = 0;
     for (const Case &c : CASES) {
         if (argc > 1 && !QString::fromLatin1(c.name).contains(QString::fromLocal8Bit(argv[1])))
@@ -234,7 +285,7 @@ int main(int argc, char **argv)
         child.start(QString::fromLocal8Bit(argv[0]),
                     {QStringLiteral("--case"), QString::fromLatin1(c.action), QString::fromLatin1(c.text)});
         child.waitForFinished(600000);
-        std::printf("%-24s %s", c.name, child.readAllStandardOutput().constData());
+        std::printf("%-26s %s", c.name, child.readAllStandardOutput().constData());
         if (child.exitCode() != 0) {
             std::printf("  (failed: %d)\n", child.exitCode());
             ++failures;

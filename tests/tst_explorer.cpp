@@ -308,6 +308,27 @@ private slots:
         QCOMPARE(visible_child_names(*_explorer, view_index_of(*_explorer, _work)), QStringList{QStringLiteral("app")});
     }
 
+    void reveal_lists_nothing_above_the_project_parent()
+    {
+        open_project(_project, _work);
+        const QString file = _project + QStringLiteral("/pkg/sub/mod.py");
+        QSignalSpy loaded(model_of(*_explorer), &QFileSystemModel::directoryLoaded);
+
+        _explorer->reveal_path(file);
+        QVERIFY(wait_loaded(loaded, {_project + QStringLiteral("/pkg/sub")}));
+        QTest::qWait(300); // a listing asked for later would arrive meanwhile
+
+        QTreeView *tree = tree_of(*_explorer);
+        for (QModelIndex above = tree->rootIndex().parent(); above.isValid(); above = above.parent())
+            QVERIFY2(!tree->isExpanded(above), qPrintable(above.data().toString()));
+        for (const QList<QVariant> &args : std::as_const(loaded))
+            QVERIFY2(args.at(0).toString().startsWith(_work), qPrintable(args.at(0).toString()));
+        // The folder above the parent knows only the path down to the project, not its own
+        // other entries ("elsewhere").
+        const QFileSystemModel *files = model_of(*_explorer);
+        QCOMPARE(child_names(files, files->index(_dir->path())), QStringList{QStringLiteral("work")});
+    }
+
     void reveal_outside_the_project_roots_at_the_file_folder_data()
     {
         QTest::addColumn<QString>("relative");

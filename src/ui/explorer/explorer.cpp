@@ -1,6 +1,7 @@
 #include "ui/explorer/explorer.h"
 
 #include "core/files/file_operations.h"
+#include "core/process_memory.h"
 #include "platform/file_manager_reveal.h"
 #include "ui/window/dialogs.h"
 #include "ui/explorer/error_count_delegate.h"
@@ -90,6 +91,9 @@ QString with_python_suffix(const QString &entry)
     return last.contains(QLatin1Char('.')) ? entry : entry + QStringLiteral(".py");
 }
 
+// How long after a folder's listing ended the memory it freed is handed back.
+constexpr int RELEASE_AFTER_LISTING_MS = 300;
+
 } // namespace
 
 FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
@@ -124,6 +128,19 @@ FileExplorer::FileExplorer(QWidget *parent) : QWidget(parent)
     connect(_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &folder) {
         if (_last_hidden_parent.isValid() && _view->file_path(_last_hidden_parent) == folder)
             _hide_other_rows(_last_hidden_parent, 0, _view->rowCount(_last_hidden_parent) - 1);
+    });
+
+    // The model makes a listing's file information on its own thread and hands it over in
+    // batches; once freed, glibc keeps those pages resident in that thread's heap (about 7 MiB
+    // after a parent folder of 3,000 entries, again after each re-listing). They go back to the
+    // system shortly after a listing ends, at most once per interval however often it re-lists.
+    auto *release_after_listing = new QTimer(this);
+    release_after_listing->setSingleShot(true);
+    release_after_listing->setInterval(RELEASE_AFTER_LISTING_MS);
+    connect(release_after_listing, &QTimer::timeout, this, [] { release_free_memory(); });
+    connect(_model, &QFileSystemModel::directoryLoaded, release_after_listing, [release_after_listing] {
+        if (!release_after_listing->isActive())
+            release_after_listing->start();
     });
 
     QWidget *title_bar = make_panel_title_bar(tr("Explorer"), -1, this);
@@ -343,8 +360,12 @@ void FileExplorer::_select_row(const QString &path)
     if (!row.isValid())
         return;
 
+    // Only the folders between the tree's root and the row open: a folder above the root that
+    // counts as expanded is listed and watched by the view as it scrolls (for a project in
+    // /tmp, thousands of entries and their re-listing whenever another process changes them).
     QList<QModelIndex> ancestors;
-    for (QModelIndex a = row.parent(); a.isValid(); a = a.parent())
+    const QModelIndex root = _tree->rootIndex();
+    for (QModelIndex a = row.parent(); a.isValid() && a != root; a = a.parent())
         ancestors.prepend(a);
     for (const QModelIndex &a : std::as_const(ancestors))
         _tree->expand(a);

@@ -283,10 +283,10 @@ void TstRunSession::ctrl_c_and_stop_in_the_program_and_the_shell()
     // Ctrl+C while the program runs ends it with KeyboardInterrupt and its traceback, without
     // the runner's frames; the shell follows, with the program's names.
     QTest::keyClick(_view, Qt::Key_C, Qt::ControlModifier);
-    QVERIFY2(prompted_after("\nKeyboardInterrupt\n\nProcess finished with exit code 1. Thank You for using Ostrel!\n>>> "),
+    QVERIFY2(prompted_after("\nKeyboardInterrupt\n\nProcess finished with exit code 130. Thank You for using Ostrel!\n>>> "),
              qPrintable(text()));
     QCOMPARE(text(), "Running at " + path + "\nstart\nTraceback (most recent call last):\n  File \"" + path +
-                         "\", line 3, in <module>\n    while True:\nKeyboardInterrupt\n\nProcess finished with exit code 1."
+                         "\", line 3, in <module>\n    while True:\nKeyboardInterrupt\n\nProcess finished with exit code 130."
                          " Thank You for using Ostrel!\n>>> ");
     QVERIFY(_session->in_shell());
 

@@ -158,7 +158,8 @@ class Runner:
             if facts is not None:
                 _flush()  # the traceback is out before its explanation
                 self.send({"event": "error", "facts": facts})
-            return 1
+            # Ended by Ctrl+C, a direct run dies by SIGINT, which a terminal reports as 128 + 2.
+            return 130 if isinstance(error, KeyboardInterrupt) else 1
         return 0
 
     @staticmethod

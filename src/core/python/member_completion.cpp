@@ -2098,19 +2098,20 @@ bool starts_statement(QChar c)
 // whole text, read afresh and not kept (the reading every cached answer must equal).
 std::vector<PiecePtr> pieces_of(const QString &text, bool whole)
 {
-    // Beyond this many cuts a failing piece takes the rest of the text at once.
-    constexpr size_t MAX_GROWN_CUTS = 32;
     const qsizetype size = text.size();
     const QChar *u = text.constData();
     std::vector<qsizetype> cuts = {0};
+    cuts.reserve(size_t(size / 256 + 2));
     for (qsizetype i = 0; i < size && !whole; ++i) {
         const char16_t c = u[i].unicode();
+        if (c > u'\n' && (c < 0xD800 || c > 0xDFFF))
+            continue;
         if (c == u'\n') {
             if (i + 1 < size && starts_statement(u[i + 1]))
                 cuts.push_back(i + 1);
         } else if (c == 0) {
             whole = true; // the tokenizer checks such texts line by line as a whole
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
+        } else if (c >= 0xD800) {
             if (c <= 0xDBFF && i + 1 < size && u[i + 1].isLowSurrogate())
                 ++i;
             else
@@ -2127,7 +2128,9 @@ std::vector<PiecePtr> pieces_of(const QString &text, bool whole)
         PiecePtr piece = cache.find(digest);
         if (!piece) {
             piece = make_piece(b - a == size ? text : view.toString());
-            cache.insert(digest, piece);
+            // A piece that grows next time is not kept.
+            if (piece->clean || b == size)
+                cache.insert(digest, piece);
         }
         return piece;
     };
@@ -2138,11 +2141,10 @@ std::vector<PiecePtr> pieces_of(const QString &text, bool whole)
         PiecePtr piece = piece_at(cuts[k], cuts[next]);
         // A decorator: the definition after it comes along. A failure may come from the piece's
         // end (a string or a bracket left open there, as in a docstring with lines at column 0):
-        // the piece grows, to twice as many cuts, then to the end of the text, where a failure
-        // is the whole text's own.
+        // the piece grows to twice as many cuts until it reads cleanly or reaches the end of the
+        // text, where a failure is the whole text's own.
         while (!piece->clean && next < end) {
-            const size_t span = 2 * (next - k);
-            next = span > MAX_GROWN_CUTS ? end : std::min(end, k + span);
+            next = std::min(end, k + 2 * (next - k));
             piece = piece_at(cuts[k], cuts[next]);
         }
         pieces.push_back(piece);
@@ -2166,6 +2168,15 @@ void splice_tokens(const QString &text, const std::vector<PiecePtr> &pieces, Str
     r._has_bom = pieces[0]->s.tokens_result._has_bom;
     r._line_starts.reserve(size_t(text.size() / 32 + 2));
     out.toks.clear();
+    qsizetype total_tokens = 0;
+    size_t total_toks = 0;
+    for (const PiecePtr &piece : pieces) {
+        total_tokens += piece->s.tokens_result.tokens.size();
+        total_toks += piece->s.toks.size();
+    }
+    r.tokens.resize(total_tokens);
+    out.toks.reserve(total_toks);
+    Token *spliced = r.tokens.data();
     int line_base = 0, char_base = 0, tok_base = 0;
     for (size_t k = 0; k < pieces.size(); ++k) {
         const Structure &ps = pieces[k]->s;
@@ -2174,12 +2185,13 @@ void splice_tokens(const QString &text, const std::vector<PiecePtr> &pieces, Str
         // A piece before the last ends in "\n": its ENDMARKER and its empty last line are the
         // next piece's start.
         const int count = int(pr.tokens.size()) - (last ? 0 : 1);
+        const Token *own = pr.tokens.constData();
         for (int i = 0; i < count; ++i) {
-            Token t = pr.tokens[i];
+            Token t = own[i];
             t.start_line += line_base;
             t.end_line += line_base;
             t.offset += char_base;
-            r.tokens.append(t);
+            spliced[tok_base + i] = t;
         }
         const size_t toks = ps.toks.size() - (last ? 0 : 1);
         for (size_t i = 0; i < toks; ++i)
@@ -2198,6 +2210,7 @@ void splice_tokens(const QString &text, const std::vector<PiecePtr> &pieces, Str
         char_base += int(pr.source.size());
         tok_base += count;
     }
+    r.tokens.resize(tok_base);
     // After a failure the tokens end early; the lines of the rest still count.
     for (int i = char_base; i < int(text.size()); ++i) {
         const QChar c = text[i];
@@ -2233,6 +2246,17 @@ void assemble_structure(const std::vector<PiecePtr> &pieces, Structure &out)
     out.self_attrs.clear();
     out.declared_global.clear();
     out.returns.clear();
+    size_t scopes = 1, blocks = 1, bindings = 0;
+    for (const PiecePtr &piece : pieces) {
+        const Structure &ps = piece->structure();
+        scopes += ps.scopes.size() - 1;
+        blocks += ps.blocks.size() - 1;
+        bindings += ps.bindings.size();
+    }
+    out.scopes.reserve(scopes);
+    out.blocks.reserve(blocks);
+    out.bindings.reserve(bindings);
+    out.by_name.reserve(qsizetype(bindings / 2));
     int tok_base = 0;
     for (size_t k = 0; k < pieces.size(); ++k) {
         const Structure &ps = pieces[k]->structure();

@@ -2142,9 +2142,12 @@ std::vector<PiecePtr> pieces_of(const QString &text, bool whole)
         // A decorator: the definition after it comes along. A failure may come from the piece's
         // end (a string or a bracket left open there, as in a docstring with lines at column 0):
         // the piece grows to twice as many cuts until it reads cleanly or reaches the end of the
-        // text, where a failure is the whole text's own.
+        // text, where a failure is the whole text's own. A bracket left open mostly stays open to
+        // the end (a call being typed), so such a piece takes the rest at once.
         while (!piece->clean && next < end) {
-            next = std::min(end, k + 2 * (next - k));
+            const auto &error = piece->s.tokens_result.error;
+            const bool open_bracket = error && error->message.contains(u"multi-line statement");
+            next = open_bracket ? end : std::min(end, k + 2 * (next - k));
             piece = piece_at(cuts[k], cuts[next]);
         }
         pieces.push_back(piece);

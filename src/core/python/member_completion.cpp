@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -2064,8 +2065,29 @@ public:
         _pieces.removeIf([this](const auto &it) { return it.value().used + KEPT_LOADS < _load; });
     }
 
+    // The pieces of the latest text read in pieces, each with its digest and where it ends.
+    struct Placed
+    {
+        TextDigest digest;
+        PiecePtr piece;
+        qsizetype end = 0;
+    };
+    std::pair<QString, std::vector<Placed>> latest()
+    {
+        QMutexLocker lock(&_mutex);
+        return {_latest_text, _latest};
+    }
+    void set_latest(const QString &text, std::vector<Placed> placed)
+    {
+        QMutexLocker lock(&_mutex);
+        _latest_text = text;
+        _latest = std::move(placed);
+    }
+
 private:
     static constexpr quint64 KEPT_LOADS = 4;
+    QString _latest_text;
+    std::vector<Placed> _latest;
     struct Entry
     {
         PiecePtr piece;
@@ -2096,13 +2118,44 @@ bool starts_statement(QChar c)
 
 // The pieces of text, in order: cached ones where the text is the same. whole: one piece of the
 // whole text, read afresh and not kept (the reading every cached answer must equal).
+// The length of the text a and b start with.
+qsizetype common_start(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    constexpr qsizetype BLOCK = 512;
+    qsizetype i = 0;
+    while (i + BLOCK <= n && std::memcmp(a.data() + i, b.data() + i, BLOCK * sizeof(QChar)) == 0)
+        i += BLOCK;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
 std::vector<PiecePtr> pieces_of(const QString &text, bool whole)
 {
     const qsizetype size = text.size();
     const QChar *u = text.constData();
-    std::vector<qsizetype> cuts = {0};
-    cuts.reserve(size_t(size / 256 + 2));
-    for (qsizetype i = 0; i < size && !whole; ++i) {
+    PieceCache &cache = piece_cache();
+    using Placed = PieceCache::Placed;
+    std::vector<Placed> placed;
+    qsizetype from = 0;
+    if (!whole) {
+        // The pieces of the latest text that end (with the character after them, which decides
+        // the cut) inside what this text starts with are this text's pieces too.
+        auto [latest_text, latest] = cache.latest();
+        const qsizetype same = common_start(text, latest_text);
+        for (Placed &p : latest) {
+            if (p.end >= same)
+                break;
+            if (!cache.find(p.digest))
+                cache.insert(p.digest, p.piece);
+            from = p.end;
+            placed.push_back(std::move(p));
+        }
+    }
+    std::vector<qsizetype> cuts = {from};
+    cuts.reserve(size_t((size - from) / 256 + 2));
+    for (qsizetype i = from; i < size && !whole; ++i) {
         const char16_t c = u[i].unicode();
         if (c > u'\n' && (c < 0xD800 || c > 0xDFFF))
             continue;
@@ -2118,13 +2171,15 @@ std::vector<PiecePtr> pieces_of(const QString &text, bool whole)
                 whole = true;
         }
     }
-    if (whole)
+    if (whole) {
+        cache.set_latest({}, {}); // the latest text had no pieces
         return {make_piece(text)};
+    }
     cuts.push_back(size);
-    PieceCache &cache = piece_cache();
+    TextDigest digest;
     const auto piece_at = [&](qsizetype a, qsizetype b) {
         const QStringView view = QStringView(text).mid(a, b - a);
-        const TextDigest digest = TextDigest::of(view);
+        digest = TextDigest::of(view);
         PiecePtr piece = cache.find(digest);
         if (!piece) {
             piece = make_piece(b - a == size ? text : view.toString());
@@ -2134,7 +2189,6 @@ std::vector<PiecePtr> pieces_of(const QString &text, bool whole)
         }
         return piece;
     };
-    std::vector<PiecePtr> pieces;
     const size_t end = cuts.size() - 1;
     for (size_t k = 0; k < end;) {
         size_t next = k + 1;
@@ -2150,9 +2204,14 @@ std::vector<PiecePtr> pieces_of(const QString &text, bool whole)
             next = open_bracket ? end : std::min(end, k + 2 * (next - k));
             piece = piece_at(cuts[k], cuts[next]);
         }
-        pieces.push_back(piece);
+        placed.push_back({digest, piece, cuts[next]});
         k = next;
     }
+    std::vector<PiecePtr> pieces;
+    pieces.reserve(placed.size());
+    for (const Placed &p : placed)
+        pieces.push_back(p.piece);
+    cache.set_latest(text, std::move(placed));
     cache.loaded();
     return pieces;
 }

@@ -6,6 +6,7 @@
 
 #include "bench_support.h"
 #include "core/python/diagnostics_worker.h"
+#include "core/python/member_completion.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -150,8 +151,58 @@ void BM_dot_in_long_file(benchmark::State &state)
     std::fflush(stdout);
 }
 
+// The member list alone, each time after an edit, as the "." key asks for it: at the caret (the
+// dot itself, arg 0), in a function in the middle of the text (arg 1), at the caret in a call
+// left open in the middle of the text (arg 2), and the first against reading the whole text
+// afresh (arg 3).
+void BM_member_list_after_an_edit(benchmark::State &state)
+{
+    const QString base = stdlib_modules(20000);
+    const qsizetype middle = base.indexOf(QStringLiteral("\ndef "), base.size() / 2) + 1;
+    const qsizetype body = base.indexOf(u'\n', middle) + 1;
+    std::vector<double> samples;
+    int found = 0;
+    for (int i = 0; state.KeepRunningBatch(1); ++i) {
+        state.PauseTiming();
+        // Each text differs from the one before where the arg says.
+        const QString name = QStringLiteral("w%1").arg(i);
+        QString text;
+        qsizetype caret = 0;
+        if (state.range(0) == 1) {
+            text = base.left(body) + QStringLiteral("    %1 = 1\n").arg(name) + base.mid(body)
+                + QStringLiteral("\nwords = input().split()\nwords.");
+            caret = text.size();
+        } else if (state.range(0) == 2) {
+            const QString lines = QStringLiteral("%1 = input().split()\nprint(%1.").arg(name);
+            text = base.left(middle) + lines + u'\n' + base.mid(middle);
+            caret = middle + lines.size();
+        } else {
+            text = base + QStringLiteral("\n%1 = input().split()\n%1.").arg(name);
+            caret = text.size();
+        }
+        const QStringView before = QStringView(text).left(caret);
+        const int line = int(before.count(u'\n')) + 1;
+        const int column = int(caret - before.lastIndexOf(u'\n') - 1);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        const auto members = state.range(0) == 3 ? member_completion_uncached(text, line, column)
+                                                 : member_completion(text, line, column);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+        found = members && members->type_name == u"list";
+    }
+    state.counters["median_ms"] = median(samples);
+    state.counters["found"] = found;
+    static const char *const where[] = {"at the caret", "in the middle", "at the caret in an open call",
+                                        "at the caret, read afresh"};
+    std::printf("%7lld lines, member list after an edit %s: %.2f ms\n", qlonglong(base.count(u'\n')),
+                where[state.range(0)], median(samples));
+    std::fflush(stdout);
+}
+
 } // namespace
 
+BENCHMARK(BM_member_list_after_an_edit)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_dot_in_long_file)->Arg(2000)->Arg(20000)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

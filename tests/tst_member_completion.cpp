@@ -6,10 +6,12 @@
 #include "process_test_support.h"
 #include "test_support.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <QtTest>
@@ -38,6 +40,39 @@ Caret caret_in(const QString &marked)
     return c;
 }
 
+QString read_text(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (!text.endsWith(u'\n'))
+        text += u'\n';
+    return text;
+}
+
+// The caret at a UTF-16 offset of text, as (line, column).
+std::pair<int, int> line_and_column_at(const QString &text, qsizetype offset)
+{
+    const QStringView before = QStringView(text).left(offset);
+    return {int(before.count(u'\n')) + 1, int(offset - (before.lastIndexOf(u'\n') + 1))};
+}
+
+bool same_members(const std::optional<MemberCompletion> &a, const std::optional<MemberCompletion> &b)
+{
+    if (!a || !b)
+        return !a == !b;
+    return a->type_name == b->type_name && a->members == b->members && a->module == b->module;
+}
+
+bool same_signature(const std::optional<CallSignature> &a, const std::optional<CallSignature> &b)
+{
+    if (!a || !b)
+        return !a == !b;
+    return a->label == b->label && a->parameters == b->parameters && a->current_parameter == b->current_parameter
+        && a->doc == b->doc;
+}
+
 } // namespace
 
 class TstMemberCompletion : public QObject
@@ -57,6 +92,8 @@ private slots:
     void no_signature_data();
     void no_signature();
     void every_caret_position_is_safe();
+    void kept_readings_agree_with_fresh_ones_data();
+    void kept_readings_agree_with_fresh_ones();
     void modules_outside_the_tables_data();
     void modules_outside_the_tables();
     void module_level_names_data();
@@ -415,6 +452,96 @@ void TstMemberCompletion::every_caret_position_is_safe()
         QVERIFY(!call_signature(text, 1, -1));
         QVERIFY(!call_signature(text, 1, int(lines[0].size()) + 1));
     }
+}
+
+void TstMemberCompletion::kept_readings_agree_with_fresh_ones_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("seed");
+
+    QString learner;
+    const QDir folder(QStringLiteral(TEST_DATA_DIR "/learner"));
+    for (const QString &name : folder.entryList({QStringLiteral("*.py")}, QDir::Files, QDir::Name))
+        learner += read_text(folder.filePath(name));
+    QTest::newRow("learner programs") << learner << 1u;
+    QTest::newRow("learner programs after a byte-order mark") << QChar(0xFEFF) + learner << 2u;
+    // Top-level decorators, headers without a body and a docstring with lines at column 0.
+    QTest::newRow("decorated and unfinished definitions")
+        << QStringLiteral("\"\"\"Shapes.\n\nUsage: p = Point()\n\"\"\"\nimport functools\n"
+                          "@functools.cache\ndef cached():\n    return 'a'\n@staticmethod\n\n"
+                          "class Point:\n    def __init__(self):\n        self.x = 'a'\n"
+                          "    def name(self) -> str:\n        return 'p'\ndef plain():\n    return 'a'\n"
+                          "class Bare:\ndef header_only():\nwords = plain().split()\np = Point()\n"
+                          "c = cached()\nfor w in words:\n    w = w.strip()\n    w\nc\np\np.x\nwords\nPoint().name()\n")
+        << 7u;
+    // Module docstrings with lines at column 0, decorators, nested classes, long statements.
+    quint32 seed = 3;
+    for (const char *name : {"textwrap.py", "dataclasses.py", "calendar.py"})
+        QTest::newRow(name) << read_text(QStringLiteral("/usr/lib/python3.11/") + QLatin1String(name)) << seed++;
+}
+
+void TstMemberCompletion::kept_readings_agree_with_fresh_ones()
+{
+    // Edits as a learner makes them, each followed by questions at the caret and elsewhere: the
+    // answers worked out from what was kept of the texts before equal those read afresh.
+    QFETCH(QString, text);
+    QFETCH(quint32, seed);
+    QVERIFY(!text.isEmpty());
+    QRandomGenerator random(seed);
+    const QStringList typed = {
+        QStringLiteral("("), QStringLiteral(")"), QStringLiteral("["), QStringLiteral("'"),
+        QStringLiteral("\"\"\""), QStringLiteral("\n"), QStringLiteral("\n    "), QStringLiteral(":"),
+        QStringLiteral("\\"), QStringLiteral("#"), QStringLiteral("$"), QStringLiteral("\t"),
+        QStringLiteral("\r\n"), QStringLiteral("@staticmethod\n"), QStringLiteral("\ndef f(self, s: str):\n    s"),
+        QStringLiteral("\nclass K(str):\n    def m(self):\n        self.v = []\n"), QStringLiteral("x = 'a'\n"),
+        QStringLiteral("\nprint(w"), QStringLiteral("global x\n"), QStringLiteral("yield 1\n"),
+        QStringLiteral("return [1]\n"), QString(QChar(0)), QStringLiteral("\U0001F600"), QString(QChar(0xD800)),
+    };
+    const auto is_word = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    int answers = 0;
+    const auto check = [&](const QString &current, qsizetype caret) {
+        const auto [line, column] = line_and_column_at(current, caret);
+        const auto members = member_completion(current, line, column);
+        answers += members.has_value();
+        return same_members(members, member_completion_uncached(current, line, column))
+            && same_signature(call_signature(current, line, column), call_signature_uncached(current, line, column));
+    };
+    // A small text: a "." after every name of it.
+    for (qsizetype end = 1; text.size() < 4000 && end <= text.size(); ++end) {
+        if (is_word(text[end - 1]) && (end == text.size() || !is_word(text[end]))) {
+            const QString dotted = text.left(end) + u'.' + text.mid(end);
+            QVERIFY2(check(dotted, end + 1), qPrintable(QStringLiteral("a \".\" at %1").arg(end)));
+        }
+    }
+    QString current = text;
+    for (int step = 0; step < 150; ++step) {
+        std::vector<qsizetype> carets;
+        const qsizetype at = random.bounded(int(current.size()) + 1);
+        const int kind = random.bounded(10);
+        if (kind == 0) {
+            current = text;
+        } else if (kind < 3) {
+            current.remove(at, random.bounded(1, 40));
+        } else if (kind < 5) {
+            current.insert(at, typed[random.bounded(int(typed.size()))]);
+            carets.push_back(at + 1);
+        } else {
+            // A "." (or "." and a letter) typed after the end of a name.
+            qsizetype end = at;
+            while (end < current.size() && !(end > 0 && is_word(current[end - 1]) && !is_word(current[end])))
+                ++end;
+            static const QStringList dots = {QStringLiteral("."), QStringLiteral(".s"), QStringLiteral("().")};
+            const QString dot = dots[random.bounded(int(dots.size()))];
+            current.insert(end, dot);
+            carets.push_back(end + dot.size());
+        }
+        carets.push_back(random.bounded(int(current.size()) + 1));
+        for (const qsizetype caret : carets) {
+            QVERIFY2(check(current, caret), qPrintable(QStringLiteral("step %1, caret at %2").arg(step).arg(caret)));
+        }
+    }
+    // The edits reached texts that have answers, not only broken ones.
+    QVERIFY(answers > 0);
 }
 
 void TstMemberCompletion::modules_outside_the_tables_data()

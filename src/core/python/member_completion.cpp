@@ -3,13 +3,19 @@
 #include "core/python/completion_list.h"
 #include "core/python/module_attributes.h"
 #include "core/python/python_words.h"
+#include "core/python/text_digest.h"
 #include "core/python/tokenizer.h"
 #include "core/python/type_members.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace ostrel {
@@ -539,6 +545,9 @@ public:
             _block_stack.pop_back();
         }
     }
+
+    // A decorator line at the end waits for the definition it decorates.
+    bool decorator_waiting() const { return _static || _classmethod || _decorated; }
 
 private:
     int cur_block() const { return _block_stack.back(); }
@@ -1955,12 +1964,437 @@ Type Analyzer::name_type(const QString &name, int scope, int pos, int block)
 }
 
 
+// ---------------------------------------------------------------------------------------------
+// Pieces: the text cut before its top-level statements, each tokenized and read alone and kept
+// for the next request, so that an edit inside one function re-reads only the piece that holds it.
+//
+// A piece starts at the start of a line whose first character begins a token at column 0, and runs
+// to the next such line. When a piece alone tokenizes without failure it ends outside any bracket,
+// string or continued line, so the line after it starts in the state the tokenizer starts a text
+// in (every indent closed by the piece's own trailing DEDENTs); and when no decorator line waits at
+// its end, the structure reader is at the top level with nothing pending as well. The pieces' tokens
+// and structures, shifted to their place, are then exactly those of the whole text. When a piece
+// alone fails, the rest of the text from its start is read as one last piece, as the whole text
+// would have been.
+
+struct Piece
+{
+    Structure s;           // tokenized alone: lines, offsets and token indexes are the piece's own
+    bool tokens_ok = false; // tokenized without failure
+    bool clean = false;     // ... and no decorator waits at its end for the next line
+
+    // The structure, read on first use (a failing last piece may never need it).
+    const Structure &structure() const
+    {
+        std::call_once(_built, [this] {
+            Structure &own = const_cast<Structure &>(s);
+            StructureBuilder builder(own);
+            builder.build();
+            _decorator_waiting = builder.decorator_waiting();
+        });
+        return s;
+    }
+    bool decorator_waiting() const
+    {
+        structure();
+        return _decorator_waiting;
+    }
+
+private:
+    mutable std::once_flag _built;
+    mutable bool _decorator_waiting = false;
+};
+
+using PiecePtr = std::shared_ptr<const Piece>;
+
+void tokenize_into(Structure &s, const QString &source)
+{
+    s.tokens_result = tokenize_python(source);
+    s.toks.clear();
+    const auto &tokens = s.tokens_result.tokens;
+    s.toks.reserve(size_t(tokens.size()));
+    for (int i = 0; i < int(tokens.size()); ++i) {
+        const TokenType t = tokens[i].type;
+        if (t != TokenType::COMMENT && t != TokenType::NL)
+            s.toks.push_back(i);
+    }
+}
+
+PiecePtr make_piece(const QString &source)
+{
+    auto piece = std::make_shared<Piece>();
+    tokenize_into(piece->s, source);
+    piece->tokens_ok = piece->s.tokens_result.ok();
+    piece->clean = piece->tokens_ok && !piece->decorator_waiting();
+    return piece;
+}
+
+struct DigestKey
+{
+    TextDigest digest;
+    bool operator==(const DigestKey &o) const { return digest == o.digest; }
+};
+
+size_t qHash(const DigestKey &k, size_t seed = 0)
+{
+    return k.digest.first ^ seed;
+}
+
+// The pieces of the latest texts, by their text. Entries not used by the last few loads go.
+class PieceCache
+{
+public:
+    PiecePtr find(const TextDigest &d)
+    {
+        QMutexLocker lock(&_mutex);
+        const auto it = _pieces.find(DigestKey{d});
+        if (it == _pieces.end())
+            return {};
+        it->used = _load;
+        return it->piece;
+    }
+    void insert(const TextDigest &d, const PiecePtr &piece)
+    {
+        QMutexLocker lock(&_mutex);
+        _pieces.insert(DigestKey{d}, {piece, _load});
+    }
+    void loaded()
+    {
+        QMutexLocker lock(&_mutex);
+        ++_load;
+        _pieces.removeIf([this](const auto &it) { return it.value().used + KEPT_LOADS < _load; });
+    }
+
+    // The pieces of the latest text read in pieces, each with its digest and where it ends.
+    struct Placed
+    {
+        TextDigest digest;
+        PiecePtr piece;
+        qsizetype end = 0;
+    };
+    std::pair<QString, std::vector<Placed>> latest()
+    {
+        QMutexLocker lock(&_mutex);
+        return {_latest_text, _latest};
+    }
+    void set_latest(const QString &text, std::vector<Placed> placed)
+    {
+        QMutexLocker lock(&_mutex);
+        _latest_text = text;
+        _latest = std::move(placed);
+    }
+
+private:
+    static constexpr quint64 KEPT_LOADS = 4;
+    QString _latest_text;
+    std::vector<Placed> _latest;
+    struct Entry
+    {
+        PiecePtr piece;
+        quint64 used = 0;
+    };
+    QMutex _mutex;
+    QHash<DigestKey, Entry> _pieces;
+    quint64 _load = 0;
+};
+
+PieceCache &piece_cache()
+{
+    static PieceCache cache;
+    return cache;
+}
+
+// Whether a line that starts with c starts with a token at column 0 (so the tokenizer treats it
+// as a line of code and closes every indent before it). A BOM is left out: the tokenizer skips
+// one at the start of a text.
+bool starts_statement(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '@'
+            || u == '(' || u == '[' || u == '{' || u == '"' || u == '\'';
+    return u != 0xFEFF && c.isLetter();
+}
+
+// The pieces of text, in order: cached ones where the text is the same. whole: one piece of the
+// whole text, read afresh and not kept (the reading every cached answer must equal).
+// The length of the text a and b start with.
+qsizetype common_start(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    constexpr qsizetype BLOCK = 512;
+    qsizetype i = 0;
+    while (i + BLOCK <= n && std::memcmp(a.data() + i, b.data() + i, BLOCK * sizeof(QChar)) == 0)
+        i += BLOCK;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+std::vector<PiecePtr> pieces_of(const QString &text, bool whole)
+{
+    const qsizetype size = text.size();
+    const QChar *u = text.constData();
+    PieceCache &cache = piece_cache();
+    using Placed = PieceCache::Placed;
+    std::vector<Placed> placed;
+    qsizetype from = 0;
+    if (!whole) {
+        // The pieces of the latest text that end (with the character after them, which decides
+        // the cut) inside what this text starts with are this text's pieces too.
+        auto [latest_text, latest] = cache.latest();
+        const qsizetype same = common_start(text, latest_text);
+        for (Placed &p : latest) {
+            if (p.end >= same)
+                break;
+            if (!cache.find(p.digest))
+                cache.insert(p.digest, p.piece);
+            from = p.end;
+            placed.push_back(std::move(p));
+        }
+    }
+    std::vector<qsizetype> cuts = {from};
+    cuts.reserve(size_t((size - from) / 256 + 2));
+    for (qsizetype i = from; i < size && !whole; ++i) {
+        const char16_t c = u[i].unicode();
+        if (c > u'\n' && (c < 0xD800 || c > 0xDFFF))
+            continue;
+        if (c == u'\n') {
+            if (i + 1 < size && starts_statement(u[i + 1]))
+                cuts.push_back(i + 1);
+        } else if (c == 0) {
+            whole = true; // the tokenizer checks such texts line by line as a whole
+        } else if (c >= 0xD800) {
+            if (c <= 0xDBFF && i + 1 < size && u[i + 1].isLowSurrogate())
+                ++i;
+            else
+                whole = true;
+        }
+    }
+    if (whole) {
+        cache.set_latest({}, {}); // the latest text had no pieces
+        return {make_piece(text)};
+    }
+    cuts.push_back(size);
+    TextDigest digest;
+    const auto piece_at = [&](qsizetype a, qsizetype b) {
+        const QStringView view = QStringView(text).mid(a, b - a);
+        digest = TextDigest::of(view);
+        PiecePtr piece = cache.find(digest);
+        if (!piece) {
+            piece = make_piece(b - a == size ? text : view.toString());
+            // A piece that grows next time is not kept.
+            if (piece->clean || b == size)
+                cache.insert(digest, piece);
+        }
+        return piece;
+    };
+    const size_t end = cuts.size() - 1;
+    for (size_t k = 0; k < end;) {
+        size_t next = k + 1;
+        PiecePtr piece = piece_at(cuts[k], cuts[next]);
+        // A decorator: the definition after it comes along. A failure may come from the piece's
+        // end (a string or a bracket left open there, as in a docstring with lines at column 0):
+        // the piece grows to twice as many cuts until it reads cleanly or reaches the end of the
+        // text, where a failure is the whole text's own. A bracket left open mostly stays open to
+        // the end (a call being typed), so such a piece takes the rest at once.
+        while (!piece->clean && next < end) {
+            const auto &error = piece->s.tokens_result.error;
+            const bool open_bracket = error && error->message.contains(u"multi-line statement");
+            next = open_bracket ? end : std::min(end, k + 2 * (next - k));
+            piece = piece_at(cuts[k], cuts[next]);
+        }
+        placed.push_back({digest, piece, cuts[next]});
+        k = next;
+    }
+    std::vector<PiecePtr> pieces;
+    pieces.reserve(placed.size());
+    for (const Placed &p : placed)
+        pieces.push_back(p.piece);
+    cache.set_latest(text, std::move(placed));
+    cache.loaded();
+    return pieces;
+}
+
+// The tokens of the pieces, shifted to their place in text, as tokenizing text gives them.
+void splice_tokens(const QString &text, const std::vector<PiecePtr> &pieces, Structure &out)
+{
+    if (pieces.size() == 1) {
+        out.tokens_result = pieces[0]->s.tokens_result;
+        out.toks = pieces[0]->s.toks;
+        return;
+    }
+    TokenizeResult &r = out.tokens_result;
+    r = TokenizeResult();
+    r.source = text;
+    r._has_bom = pieces[0]->s.tokens_result._has_bom;
+    r._line_starts.reserve(size_t(text.size() / 32 + 2));
+    out.toks.clear();
+    qsizetype total_tokens = 0;
+    size_t total_toks = 0;
+    for (const PiecePtr &piece : pieces) {
+        total_tokens += piece->s.tokens_result.tokens.size();
+        total_toks += piece->s.toks.size();
+    }
+    r.tokens.resize(total_tokens);
+    out.toks.reserve(total_toks);
+    Token *spliced = r.tokens.data();
+    int line_base = 0, char_base = 0, tok_base = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const Structure &ps = pieces[k]->s;
+        const TokenizeResult &pr = ps.tokens_result;
+        const bool last = k + 1 == pieces.size();
+        // A piece before the last ends in "\n": its ENDMARKER and its empty last line are the
+        // next piece's start.
+        const int count = int(pr.tokens.size()) - (last ? 0 : 1);
+        const Token *own = pr.tokens.constData();
+        for (int i = 0; i < count; ++i) {
+            Token t = own[i];
+            t.start_line += line_base;
+            t.end_line += line_base;
+            t.offset += char_base;
+            spliced[tok_base + i] = t;
+        }
+        const size_t toks = ps.toks.size() - (last ? 0 : 1);
+        for (size_t i = 0; i < toks; ++i)
+            out.toks.push_back(tok_base + ps.toks[i]);
+        const size_t lines = pr._line_starts.size() - (last ? 0 : 1);
+        for (size_t i = 0; i < lines; ++i) {
+            r._line_starts.push_back(char_base + pr._line_starts[i]);
+            r._line_has_surrogates.push_back(pr._line_has_surrogates[i]);
+        }
+        if (last && pr.error) {
+            r.error = pr.error;
+            if (r.error->has_location)
+                r.error->line += line_base;
+        }
+        line_base += int(lines);
+        char_base += int(pr.source.size());
+        tok_base += count;
+    }
+    r.tokens.resize(tok_base);
+    // After a failure the tokens end early; the lines of the rest still count.
+    for (int i = char_base; i < int(text.size()); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n') {
+            r._line_starts.push_back(i + 1);
+            r._line_has_surrogates.push_back(false);
+        } else if (c.isSurrogate()) {
+            r._line_has_surrogates.back() = true;
+        }
+    }
+}
+
+// The structure of the pieces, shifted to their place: the one StructureBuilder reads from the
+// spliced tokens, without reading them again.
+void assemble_structure(const std::vector<PiecePtr> &pieces, Structure &out)
+{
+    if (pieces.size() == 1) {
+        const Structure &ps = pieces[0]->structure();
+        out.scopes = ps.scopes;
+        out.blocks = ps.blocks;
+        out.bindings = ps.bindings;
+        out.by_name = ps.by_name;
+        out.self_attrs = ps.self_attrs;
+        out.declared_global = ps.declared_global;
+        out.returns = ps.returns;
+        return;
+    }
+    const int total = out.size();
+    out.scopes = {Scope()};
+    out.blocks = {Block{-1, 0, false, -1, 0, total}};
+    out.bindings.clear();
+    out.by_name.clear();
+    out.self_attrs.clear();
+    out.declared_global.clear();
+    out.returns.clear();
+    size_t scopes = 1, blocks = 1, bindings = 0;
+    for (const PiecePtr &piece : pieces) {
+        const Structure &ps = piece->structure();
+        scopes += ps.scopes.size() - 1;
+        blocks += ps.blocks.size() - 1;
+        bindings += ps.bindings.size();
+    }
+    out.scopes.reserve(scopes);
+    out.blocks.reserve(blocks);
+    out.bindings.reserve(bindings);
+    out.by_name.reserve(qsizetype(bindings / 2));
+    int tok_base = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const Structure &ps = pieces[k]->structure();
+        const bool last = k + 1 == pieces.size();
+        const int n = ps.size();
+        const int scope_base = int(out.scopes.size()) - 1;
+        const int block_base = int(out.blocks.size()) - 1;
+        const int binding_base = int(out.bindings.size());
+        // Local indexes to the whole text's: the module's scope and block are shared, -1 stays,
+        // and a piece's own end (a block never closed) is the end of the whole text.
+        const auto tok = [&](int t) { return t < 0 ? t : t == n ? total : tok_base + t; };
+        const auto scope = [&](int i) { return i <= 0 ? i : scope_base + i; };
+        const auto block = [&](int i) { return i <= 0 ? i : block_base + i; };
+        out.scopes[0].has_yield = out.scopes[0].has_yield || ps.scopes[0].has_yield;
+        for (size_t i = 1; i < ps.scopes.size(); ++i) {
+            Scope sc = ps.scopes[i];
+            sc.parent = scope(sc.parent);
+            sc.header = tok(sc.header);
+            sc.params_open = tok(sc.params_open);
+            sc.params_close = tok(sc.params_close);
+            sc.returns = tok(sc.returns);
+            sc.returns_end = tok(sc.returns_end);
+            sc.body_first = sc.body_first == 0 ? 0 : tok(sc.body_first); // 0: a header without ":"
+            sc.scope_index = scope(sc.scope_index);
+            sc.body_block = block(sc.body_block);
+            out.scopes.push_back(std::move(sc));
+        }
+        for (size_t i = 1; i < ps.blocks.size(); ++i) {
+            Block b = ps.blocks[i];
+            b.parent = block(b.parent);
+            b.scope = scope(b.scope);
+            b.header = tok(b.header);
+            b.first = tok(b.first);
+            b.end = tok(b.end);
+            out.blocks.push_back(b);
+        }
+        for (const Binding &pb : ps.bindings) {
+            Binding b = pb;
+            b.scope = scope(b.scope);
+            b.block = block(b.block);
+            b.pos = tok(b.pos);
+            b.a = tok(b.a);
+            b.b = tok(b.b);
+            b.ann_a = tok(b.ann_a);
+            b.ann_b = tok(b.ann_b);
+            b.target_scope = scope(b.target_scope);
+            out.bindings.push_back(std::move(b));
+        }
+        for (auto it = ps.by_name.cbegin(); it != ps.by_name.cend(); ++it) {
+            std::vector<int> &list = out.by_name[it.key()];
+            for (const int i : it.value())
+                list.push_back(binding_base + i);
+        }
+        for (auto it = ps.self_attrs.cbegin(); it != ps.self_attrs.cend(); ++it) {
+            QHash<QString, std::vector<int>> &attrs = out.self_attrs[scope(it.key())];
+            for (auto a = it.value().cbegin(); a != it.value().cend(); ++a) {
+                std::vector<int> &list = attrs[a.key()];
+                for (const int i : a.value())
+                    list.push_back(binding_base + i);
+            }
+        }
+        out.declared_global.unite(ps.declared_global);
+        for (const Structure::Return &r : ps.returns)
+            out.returns.push_back({scope(r.scope), tok(r.a), tok(r.b)});
+        tok_base += n - (last ? 0 : 1);
+    }
+}
+
+
 // The structure of text, from its tokens. When the text after the caret leaves a bracket open to
 // the end, the caret's line is cut at the caret and its brackets closed, so that the lines after
 // it keep their statements.
 struct Prepared
 {
     Structure s;
+    std::vector<PiecePtr> pieces; // where s comes from
     int caret = -1; // the first token at or after the caret
     int line = 0;
     int column_cp = 0;
@@ -1980,17 +2414,11 @@ int caret_token(const Structure &s, int line, int column_cp)
     return lo;
 }
 
-bool prepare(const QString &text, int line, int column, Prepared &out)
+bool prepare(const QString &text, int line, int column, Prepared &out, bool whole)
 {
-    const auto load = [&out](const QString &source) {
-        out.s.tokens_result = tokenize_python(source);
-        out.s.toks.clear();
-        const auto &tokens = out.s.tokens_result.tokens;
-        for (int i = 0; i < int(tokens.size()); ++i) {
-            const TokenType t = tokens[i].type;
-            if (t != TokenType::COMMENT && t != TokenType::NL)
-                out.s.toks.push_back(i);
-        }
+    const auto load = [&out, whole](const QString &source) {
+        out.pieces = pieces_of(source, whole);
+        splice_tokens(source, out.pieces, out.s);
     };
     load(text);
     const TokenizeResult &r = out.s.tokens_result;
@@ -2039,7 +2467,7 @@ bool prepare(const QString &text, int line, int column, Prepared &out)
         if (e.line < line || (e.line == line && e.column < cp))
             return false; // the text is broken before the caret
     }
-    StructureBuilder(out.s).build();
+    assemble_structure(out.pieces, out.s);
     out.caret = caret_token(out.s, line, cp);
     // The caret must not lie inside a token other than the name it ends (a string, a comment...).
     const auto &tokens = out.s.tokens_result.tokens;
@@ -2388,10 +2816,12 @@ std::optional<CallableInfo> callable_of(Analyzer &an, const Type &callee)
 
 } // namespace
 
-std::optional<CallSignature> call_signature(const QString &text, int line, int column)
+namespace {
+
+std::optional<CallSignature> call_signature_in(const QString &text, int line, int column, bool whole)
 {
     Prepared p;
-    if (!prepare(text, line, column, p))
+    if (!prepare(text, line, column, p, whole))
         return std::nullopt;
     const Structure &s = p.s;
     // The innermost call whose parentheses hold the caret, past displays and plain parentheses.
@@ -2501,10 +2931,24 @@ std::optional<CallSignature> call_signature(const QString &text, int line, int c
     return out;
 }
 
-std::optional<MemberCompletion> member_completion(const QString &text, int line, int column)
+} // namespace
+
+std::optional<CallSignature> call_signature(const QString &text, int line, int column)
+{
+    return call_signature_in(text, line, column, false);
+}
+
+std::optional<CallSignature> call_signature_uncached(const QString &text, int line, int column)
+{
+    return call_signature_in(text, line, column, true);
+}
+
+namespace {
+
+std::optional<MemberCompletion> member_completion_in(const QString &text, int line, int column, bool whole)
 {
     Prepared p;
-    if (!prepare(text, line, column, p))
+    if (!prepare(text, line, column, p, whole))
         return std::nullopt;
     const Structure &s = p.s;
     // The dot: just before the caret, or before the name the caret ends.
@@ -2548,6 +2992,18 @@ std::optional<MemberCompletion> member_completion(const QString &text, int line,
     if (out.members.isEmpty())
         return std::nullopt;
     return out;
+}
+
+} // namespace
+
+std::optional<MemberCompletion> member_completion(const QString &text, int line, int column)
+{
+    return member_completion_in(text, line, column, false);
+}
+
+std::optional<MemberCompletion> member_completion_uncached(const QString &text, int line, int column)
+{
+    return member_completion_in(text, line, column, true);
 }
 
 QStringList module_level_names(const QString &text)

@@ -44,6 +44,12 @@ struct CallSignature
 
 std::optional<CallSignature> call_signature(const QString &text, int line, int column);
 
+// Both functions keep what they read of the top-level statements of the latest texts (by their
+// text) and read again only the statements an edit changed. These read the whole text afresh and
+// keep nothing: the answers the kept readings must always agree with.
+std::optional<MemberCompletion> member_completion_uncached(const QString &text, int line, int column);
+std::optional<CallSignature> call_signature_uncached(const QString &text, int line, int column);
+
 // The public names (no leading "_") that the top level of a module's text binds: its functions,
 // classes, assignments and imports, in character-code order. The text need not parse.
 QStringList module_level_names(const QString &text);

@@ -35,6 +35,25 @@ class ChannelLost(Exception):
     pass
 
 
+def run_as_module(path, name):
+    """Runs the script at `path` as the module `name`, registered in sys.modules first, and returns
+    it. No __pycache__ is written beside the script: the resource folder is read-only data."""
+    import importlib.machinery
+    import types
+    loader = importlib.machinery.SourceFileLoader(name, path)
+    module = types.ModuleType(name)
+    module.__file__ = path
+    module.__loader__ = loader
+    sys.modules[name] = module
+    writes_bytecode = not sys.dont_write_bytecode
+    sys.dont_write_bytecode = True
+    try:
+        loader.exec_module(module)
+    finally:
+        sys.dont_write_bytecode = not writes_bytecode
+    return module
+
+
 def say(prefix, text):
     """Writes a line to the process's standard error, whatever the program did to sys.stderr."""
     try:

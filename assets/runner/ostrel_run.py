@@ -28,11 +28,13 @@ import sys
 
 def _load_shared():
     """ostrel_channel.py beside this script, loaded by its path: sys.path stays the program's."""
-    import importlib.util
+    import importlib.machinery
+    import types
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ostrel_channel.py")
-    spec = importlib.util.spec_from_file_location("_ostrel_channel", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader = importlib.machinery.SourceFileLoader("_ostrel_channel", path)
+    module = types.ModuleType(loader.name)
+    module.__file__ = path
+    loader.exec_module(module)
     return module
 
 
@@ -493,13 +495,4 @@ def main():
 if __name__ == "__main__":
     # Run as a module of its own so that clearing __main__ for the program leaves the runner's
     # functions their namespace.
-    import importlib.util
-    _spec = importlib.util.spec_from_file_location("_ostrel_run", __file__)
-    _module = importlib.util.module_from_spec(_spec)
-    sys.modules["_ostrel_run"] = _module
-    # No __pycache__ beside the script: the resource folder is read-only data.
-    _writes_bytecode = not sys.dont_write_bytecode
-    sys.dont_write_bytecode = True
-    _spec.loader.exec_module(_module)
-    sys.dont_write_bytecode = not _writes_bytecode
-    sys.exit(_module.main())
+    sys.exit(shared.run_as_module(__file__, "_ostrel_run").main())

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace ostrel {
 
@@ -368,8 +369,9 @@ QString explain_binary_operation(ErrorFacts facts)
         .arg(facts.op, value_or_code(facts.left), value_or_code(facts.right));
 }
 
-QString explain_type_error(ErrorFacts facts)
+QString explain_type_error(const ErrorFacts &reported)
 {
+    ErrorFacts facts = reported; // filled in further from its own message below
     const QString &message = facts.message;
     QRegularExpressionMatch m;
     if ((m = match(R"re(^can only concatenate (\w+) \(not "(\w+)"\) to \w+)re", message)).hasMatch()) {
@@ -609,8 +611,9 @@ QString explain_value_error(const ErrorFacts &facts)
     return QString();
 }
 
-QString explain_attribute_error(ErrorFacts facts)
+QString explain_attribute_error(const ErrorFacts &reported)
 {
+    ErrorFacts facts = reported; // filled in further from its own message below
     QRegularExpressionMatch m = match(R"(^'(\w+)' object has no attribute '(\w+)')", facts.message);
     const bool module = !m.hasMatch();
     if (module)
@@ -920,35 +923,36 @@ std::optional<ErrorFacts> error_facts_from_json(const QJsonObject &object)
 
 ErrorExplanation explain_error(const ErrorFacts &facts)
 {
+    // The kinds explained by their words alone; a missing module may also offer its package.
+    static const std::pair<QLatin1StringView, QString (*)(const ErrorFacts &)> EXPLAINERS[] = {
+        {QLatin1StringView("NameError"), explain_name_error},
+        {QLatin1StringView("UnboundLocalError"), explain_unbound_local},
+        {QLatin1StringView("TypeError"), explain_type_error},
+        {QLatin1StringView("IndexError"), explain_index_error},
+        {QLatin1StringView("KeyError"), explain_key_error},
+        {QLatin1StringView("ValueError"), explain_value_error},
+        {QLatin1StringView("AttributeError"), explain_attribute_error},
+        {QLatin1StringView("ZeroDivisionError"), explain_zero_division},
+        {QLatin1StringView("RecursionError"), explain_recursion},
+        {QLatin1StringView("FileNotFoundError"), explain_file_not_found},
+    };
     ErrorExplanation out;
     const QString &type = facts.type;
-    if (type == QLatin1String("ModuleNotFoundError"))
+    if (type == QLatin1String("ModuleNotFoundError")) {
         out = explain_missing_module(facts);
-    else if (type == QLatin1String("NameError"))
-        out.text = explain_name_error(facts);
-    else if (type == QLatin1String("UnboundLocalError"))
-        out.text = explain_unbound_local(facts);
-    else if (type == QLatin1String("TypeError"))
-        out.text = explain_type_error(facts);
-    else if (type == QLatin1String("IndexError"))
-        out.text = explain_index_error(facts);
-    else if (type == QLatin1String("KeyError"))
-        out.text = explain_key_error(facts);
-    else if (type == QLatin1String("ValueError"))
-        out.text = explain_value_error(facts);
-    else if (type == QLatin1String("AttributeError"))
-        out.text = explain_attribute_error(facts);
-    else if (type == QLatin1String("ZeroDivisionError"))
-        out.text = explain_zero_division(facts);
-    else if (type == QLatin1String("RecursionError"))
-        out.text = explain_recursion(facts);
-    else if (type == QLatin1String("FileNotFoundError"))
-        out.text = explain_file_not_found(facts);
-    else if (type == QLatin1String("EOFError") && facts.message.startsWith(QLatin1String("EOF when reading a line")))
+    } else if (type == QLatin1String("EOFError") && facts.message.startsWith(QLatin1String("EOF when reading a line"))) {
         out.text = QCoreApplication::translate(
             "ErrorExplanations",
             "input() was waiting for an answer, but the program's input had already ended, so there was "
             "nothing left to read.");
+    } else {
+        for (const auto &[kind, explain] : EXPLAINERS) {
+            if (type == kind) {
+                out.text = explain(facts);
+                break;
+            }
+        }
+    }
     if (!out.text.isEmpty()) {
         out.path = facts.path;
         out.line = facts.line;

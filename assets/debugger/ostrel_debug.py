@@ -633,16 +633,10 @@ USAGE = "usage: ostrel_debug.py --channel ADDRESS [--project FOLDER] PROGRAM [AR
 
 
 def main():
-    address, project, program, arguments = shared.parse_arguments(sys.argv[1:], USAGE)
-    try:
-        channel = shared.connect(address)
-    except OSError as error:
-        _say("cannot reach Ostrel at %s (%s)" % (address, error))
+    started = shared.start(sys.argv[1:], USAGE, PREFIX)
+    if started is None:
         return 2
-
-    roots = [os.path.dirname(os.path.abspath(program))]
-    if project:
-        roots.append(project)
+    channel, roots, program, arguments = started
     debugger = Debugger(channel, roots, program)
     try:
         debugger.send({"event": "hello", "protocol": PROTOCOL, "pid": os.getpid(),
@@ -653,20 +647,7 @@ def main():
     if hasattr(os, "register_at_fork"):
         os.register_at_fork(after_in_child=debugger.forked_child)
 
-    # The program's own view of its run: its path as sys.argv[0], its folder first on sys.path
-    # (instead of the debugger's), a fresh __main__ namespace.
-    sys.argv[:] = [program] + arguments
-    sys.path[0] = os.path.dirname(os.path.realpath(program))
-    import __main__
-    import builtins
-    import importlib.machinery
-    namespace = __main__.__dict__
-    namespace.clear()
-    namespace.update({
-        "__name__": "__main__", "__file__": program, "__builtins__": builtins,
-        "__cached__": None, "__package__": None, "__spec__": None, "__doc__": None,
-        "__loader__": importlib.machinery.SourceFileLoader("__main__", program),
-    })
+    namespace, _ = shared.program_namespace(program, arguments)
     try:
         with open(program, "rb") as source:
             code = compile(source.read(), program, "exec", dont_inherit=True)

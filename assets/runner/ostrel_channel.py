@@ -342,3 +342,39 @@ def parse_arguments(argv, usage):
         raise SystemExit(usage)
     return channel, project, rest[0], rest[1:]
 
+
+def start(argv, usage, prefix):
+    """Reads the command line and connects to Ostrel: (channel, roots, program, arguments), the
+    roots being the program's folder and the project's; None, said on standard error with
+    `prefix`, when Ostrel cannot be reached."""
+    address, project, program, arguments = parse_arguments(argv, usage)
+    try:
+        channel = connect(address)
+    except OSError as error:
+        say(prefix, "cannot reach Ostrel at %s (%s)" % (address, error))
+        return None
+    roots = [os.path.dirname(os.path.abspath(program))]
+    if project:
+        roots.append(project)
+    return channel, roots, program, arguments
+
+
+def program_namespace(program, arguments):
+    """Gives the program its own view of its run, as a plain `python3 PROGRAM ARGS` has it: its
+    path as sys.argv[0], its folder first on sys.path (instead of the script's), and __main__
+    emptied to what a plain run's holds. Returns that namespace and the program's absolute path."""
+    import __main__
+    import builtins
+    import importlib.machinery
+    path = os.path.abspath(program)
+    sys.argv[:] = [program] + arguments
+    sys.path[0] = os.path.dirname(os.path.realpath(program))
+    namespace = __main__.__dict__
+    namespace.clear()
+    namespace.update({
+        "__name__": "__main__", "__doc__": None, "__package__": None,
+        "__loader__": importlib.machinery.SourceFileLoader("__main__", path), "__spec__": None,
+        "__annotations__": {}, "__builtins__": builtins, "__file__": path, "__cached__": None,
+    })
+    return namespace, path
+

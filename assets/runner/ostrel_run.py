@@ -430,35 +430,16 @@ def streams_problem():
 
 
 def main():
-    address, project, program, arguments = shared.parse_arguments(sys.argv[1:], USAGE)
-    try:
-        channel = shared.connect(address)
-    except OSError as error:
-        _say("cannot reach Ostrel at %s (%s)" % (address, error))
+    started = shared.start(sys.argv[1:], USAGE, PREFIX)
+    if started is None:
         return 2
-    roots = [os.path.dirname(os.path.abspath(program))]
-    if project:
-        roots.append(project)
+    channel, roots, program, arguments = started
     runner = Runner(channel, roots, program)
     # Written by hand: json is loaded only once the program has ended.
     if not runner.send_raw(b'{"event":"hello","protocol":%d,"pid":%d}\n' % (PROTOCOL, os.getpid())):
         return 2
 
-    # The program's own view of its run: its path as sys.argv[0], its folder first on sys.path
-    # (instead of the runner's), a fresh __main__ namespace holding what a plain run's holds.
-    path = os.path.abspath(program)
-    sys.argv[:] = [program] + arguments
-    sys.path[0] = os.path.dirname(os.path.realpath(program))
-    import __main__
-    import builtins
-    import importlib.machinery
-    namespace = __main__.__dict__
-    namespace.clear()
-    namespace.update({
-        "__name__": "__main__", "__doc__": None, "__package__": None,
-        "__loader__": importlib.machinery.SourceFileLoader("__main__", path), "__spec__": None,
-        "__annotations__": {}, "__builtins__": builtins, "__file__": path, "__cached__": None,
-    })
+    namespace, path = shared.program_namespace(program, arguments)
     try:
         with open(program, "rb") as source:
             code = compile(source.read(), path, "exec", dont_inherit=True)
